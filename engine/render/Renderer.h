@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode { Alpha, Additive };
+
+// One corner of a textured quad, already in design coordinates (the node tree is flattened on
+// the CPU so that a batch of sprites is one draw call). u, v in 0..1, v = 0 at the image top.
+struct QuadVertex {
+    Vec2 position;
+    float u = 0, v = 0;
+    Color4B color;
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    QuadVertex bl, br, tl, tr;
+};
+
+enum class LineMode { Segments, Strip, Loop };
+
+// What draws. Two implementations: GLES2 (the game) and a null renderer that records calls
+// (unit tests, the auto-player, benchmarks). Every draw* call counts as one draw call.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // The design area maps onto the viewport through an orthographic projection of this size.
+    virtual void setDesignSize(Size design) = 0;
+    virtual void beginFrame() = 0;  // clears, resets the per-frame draw-call count
+    virtual void endFrame() = 0;
+
+    virtual void setViewport(RectI pixels) = 0;
+    virtual RectI viewport() const = 0;
+
+    // Model-view transform applied to primitives (quads arrive already transformed).
+    virtual void setTransform(const Affine& modelView) = 0;
+    virtual const Affine& transform() const = 0;
+
+    virtual void drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) = 0;
+    virtual void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
+                           float lineWidth) = 0;
+    virtual void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) = 0;
+
+    // Draw calls issued since the last beginFrame, and in the last complete frame.
+    virtual int drawCallsThisFrame() const = 0;
+    virtual int drawCallsLastFrame() const = 0;
+
+    // Lost context: forget every GL object; they are rebuilt lazily.
+    virtual void invalidateDeviceObjects() = 0;
+
+    static Renderer* current();
+    static void setCurrent(Renderer* renderer);  // not owned
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Textures keyed by file name (as the game names them, e.g. "1U.png").
+// Every image file's raw bytes pass through the image-bytes hook before decoding:
+// the application installs its unscrambling routine there.
+class TextureCache {
+public:
+    using BytesHook = std::function<void(std::uint8_t* data, int length)>;
+
+    static TextureCache& instance();
+
+    void setImageBytesHook(BytesHook hook);
+
+    // Loads (or returns the cached) texture. On a missing or undecodable file returns null
+    // and records an error message naming the file (see lastError()).
+    Texture* addImage(const std::string& file);
+    Texture* textureForKey(const std::string& file) const;
+
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& file);
+    void removeAllTextures();
+    // After a lost GL context: every texture forgets its GL name and uploads again on next draw.
+    void reloadAllTextures();
+
+    std::size_t count() const { return textures_.size(); }
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    std::map<std::string, Texture*> textures_;  // one reference each
+    BytesHook hook_;
+    std::string lastError_;
+};
+
+}  // namespace engine
