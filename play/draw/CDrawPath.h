@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// The shot's dashed trail: stored points pair up into dashes (1–2, 3–4, …), each dash and gap at
+// least 13 units long, all drawn in one call.
+class CDrawPath : public engine::Node {
+public:
+    static constexpr float kMinSpacing = 13.0f;
+    static constexpr std::size_t kReservedPoints = 500;
+
+    CDrawPath();
+    ~CDrawPath() override;
+    static CDrawPath* create();
+
+    float SetPenW_pr(float k);
+    // Takes ownership of `p`; a point closer than 13 units to the last one is deleted instead.
+    void AddPosVOK(engine::Vec2* p);
+    // Drops the last point when the count is odd, so that no dash spans a teleport.
+    void DeliveryEspeciallySet();
+    void FreePosVOK();
+
+    const std::vector<engine::Vec2*>& GetTrailPoints() const { return trailPoints; }
+    float GetPenWidth() const { return penWidth; }
+
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    std::vector<engine::Vec2*> trailPoints;
+    float penWidth = 5;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+// A letterbox band: a picture squeezed into the bar above or below the design area on windows
+// taller than the design's shape.
+class CVokBorder : public engine::Sprite {
+public:
+    // Null when the picture cannot be loaded; otherwise autoreleased and placed.
+    static CVokBorder* create(const std::string& file, const engine::Rect& rect, bool isTop);
+
+    // Covers the design area and works out its band from the window's frame size.
+    void initpos(bool isTop);
+
+    const engine::RectI& GetBandViewport() const { return bandViewport; }
+    const engine::RectI& GetSavedViewport() const { return savedViewport; }
+
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    engine::RectI bandViewport;
+    engine::RectI savedViewport;
+};

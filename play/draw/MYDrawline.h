@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// The aim line: a half-transparent red ray from the cannon through the finger to the screen edge.
+class MYDrawline : public engine::Node {
+public:
+    static constexpr float kRayLength = 1000.0f;
+
+    static MYDrawline* create();
+
+    // Multiplies the pen width by `k` (the display scale); returns the new width.
+    float SetPenW_pr(float k);
+    // A ray of length 1000 from `a` through `b`. With `b` equal to `a` there is no direction:
+    // the line is hidden until it gets one.
+    void SetDrawPoint(const engine::Vec2& a, const engine::Vec2& b);
+
+    const engine::Vec2& GetStartPoint() const { return startPoint; }
+    const engine::Vec2& GetEndPoint() const { return endPoint; }
+    float GetPenWidth() const { return penWidth; }
+
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    engine::Vec2 startPoint;
+    engine::Vec2 endPoint;
+    float penWidth = 4;
+};
