@@ -30,7 +30,7 @@ public:
     virtual void TimeUpData(const float& stepRatio);
 
     // The sprite a body of the world belongs to.
-    static CSpriteBox* FromBody(const b2Body* body);
+    static CSpriteBox* FromBody(b2Body* body);
 
 protected:
     float mass = 0;  // mass in the game's own gravity law, not the Box2D mass
