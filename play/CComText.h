@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class LabelAtlas;
+class Node;
+class Sequence;
+}  // namespace engine
+
+// One floating score text: pops up where a hit scored, then fades away. Red for a loss, green else.
+class CComText {
+public:
+    // How long the text stays: pop 0.2 + settle 0.2 + wait 0.4 + fade 0.45 seconds.
+    static constexpr float kLifetime = 1.25f;
+
+    CComText() = default;
+    CComText(const CComText&) = delete;
+    CComText& operator=(const CComText&) = delete;
+    ~CComText();
+
+    void VOKShow(const engine::Vec2& point, engine::Node* parent, int z, int value);
+    // Frees the text once its animation has finished; true when nothing is left of it.
+    bool IF_Free();
+
+    engine::LabelAtlas* GetLabel() const { return textLabel; }
+
+private:
+    engine::LabelAtlas* textLabel = nullptr;
+    engine::Sequence* textAction = nullptr;  // retained, asked whether it has finished
+};
