@@ -1,0 +1,138 @@
+#include "app/host/Script.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<double> ParseReal(std::string_view word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<long> ParseCount(std::string_view word) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+struct OpName {
+    std::string_view word;
+    ScriptOp op;
+    int arguments;
+};
+
+constexpr OpName kOps[] = {
+    {"wait", ScriptOp::Wait, 1},          {"frames", ScriptOp::Frames, 1},
+    {"tap", ScriptOp::Tap, 2},            {"down", ScriptOp::Down, 2},
+    {"move", ScriptOp::Move, 2},          {"up", ScriptOp::Up, 2},
+    {"back", ScriptOp::Back, 0},          {"background", ScriptOp::Background, 0},
+    {"foreground", ScriptOp::Foreground, 0}, {"screenshot", ScriptOp::Screenshot, 1},
+    {"state", ScriptOp::State, 1},        {"quit", ScriptOp::Quit, 0},
+};
+
+// Fills `command` from the words after the command name, or says what is wrong.
+std::optional<std::string> ReadArguments(ScriptCommand& command,
+                                         const std::vector<std::string_view>& words) {
+    switch (command.op) {
+        case ScriptOp::Wait: {
+            auto seconds = ParseReal(words[1]);
+            if (!seconds || *seconds < 0 || *seconds > kScriptMaxWaitSeconds) {
+                return "bad number of seconds '" + std::string(words[1]) + "'";
+            }
+            command.seconds = *seconds;
+            return std::nullopt;
+        }
+        case ScriptOp::Frames: {
+            auto frames = ParseCount(words[1]);
+            if (!frames || *frames < 0 || *frames > kScriptMaxFrames) {
+                return "bad frame count '" + std::string(words[1]) + "'";
+            }
+            command.frames = *frames;
+            return std::nullopt;
+        }
+        case ScriptOp::Tap:
+        case ScriptOp::Down:
+        case ScriptOp::Move:
+        case ScriptOp::Up: {
+            auto x = ParseReal(words[1]);
+            auto y = ParseReal(words[2]);
+            if (!x) return "bad number '" + std::string(words[1]) + "'";
+            if (!y) return "bad number '" + std::string(words[2]) + "'";
+            command.x = static_cast<float>(*x);
+            command.y = static_cast<float>(*y);
+            return std::nullopt;
+        }
+        case ScriptOp::Screenshot:
+        case ScriptOp::State:
+            command.path = std::string(words[1]);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string ScriptError::describe() const {
+    return "line " + std::to_string(line) + ": " + message;
+}
+
+ScriptParse ParseScript(std::string_view text) {
+    ScriptParse result;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        auto words = SplitWords(line);
+        if (words.empty()) continue;
+
+        const OpName* found = nullptr;
+        for (const auto& op : kOps) {
+            if (op.word == words[0]) found = &op;
+        }
+        if (!found) {
+            result.error = ScriptError{lineNumber, "unknown command '" + std::string(words[0]) + "'"};
+            return result;
+        }
+        const int given = static_cast<int>(words.size()) - 1;
+        if (given != found->arguments) {
+            result.error = ScriptError{lineNumber, "'" + std::string(found->word) + "' takes " +
+                                                       std::to_string(found->arguments) +
+                                                       " argument(s), got " + std::to_string(given)};
+            return result;
+        }
+        ScriptCommand command;
+        command.op = found->op;
+        command.line = lineNumber;
+        if (auto problem = ReadArguments(command, words)) {
+            result.error = ScriptError{lineNumber, *problem};
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A desktop script drives the game as a player would: taps and drags in design units
+// (960 x 540, origin bottom-left), the back key, the app's background and foreground,
+// plus screenshots and state dumps for the tests that read them.
+enum class ScriptOp {
+    Wait,        // seconds
+    Frames,      // count
+    Tap,         // x y
+    Down,        // x y
+    Move,        // x y
+    Up,          // x y
+    Back,
+    Background,
+    Foreground,
+    Screenshot,  // path
+    State,       // path
+    Quit,
+};
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Quit;
+    int line = 0;          // 1-based line of the script it came from
+    double seconds = 0;    // Wait
+    long frames = 0;       // Frames
+    float x = 0, y = 0;    // Tap, Down, Move, Up
+    std::string path;      // Screenshot, State
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    // "line 3: unknown command 'jump'"
+    std::string describe() const;
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    std::optional<ScriptError> error;  // the first bad line stops the parse
+};
+
+// Longest run a script may ask for in one command; longer ones are typing mistakes.
+inline constexpr double kScriptMaxWaitSeconds = 3600;
+inline constexpr long kScriptMaxFrames = 60L * 3600;
+
+// Parses a whole script held in memory. `#` starts a comment; blank lines are skipped.
+ScriptParse ParseScript(std::string_view text);

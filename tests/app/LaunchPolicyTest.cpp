@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/LaunchPolicy.h"
+
+namespace {
+
+constexpr int kPhone = 3;
+constexpr int kTablet = 5;
+
+struct Case {
+    const char* screen;
+    engine::Size frame;
+    int platform;
+    bool borderBefore;
+    bool border;
+    bool showAll;
+};
+
+class LaunchPolicyTable : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LaunchPolicyTable, BorderAndFit) {
+    const Case& c = GetParam();
+    LaunchPolicy policy = ChooseLaunchPolicy(c.frame, c.platform, kTablet, c.borderBefore);
+    EXPECT_EQ(policy.border, c.border) << c.screen;
+    EXPECT_EQ(policy.showAll, c.showAll) << c.screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LaunchPolicyTable,
+    ::testing::Values(
+        Case{"4:3 (0.75)", {1024, 768}, kPhone, false, true, true},
+        Case{"0.68 letter-boxed", {1000, 680}, kPhone, false, false, true},
+        Case{"16:10 (0.625) stretched", {1280, 800}, kPhone, false, false, false},
+        Case{"16:9 design ratio stretched", {960, 540}, kPhone, false, false, false},
+        Case{"exactly 0.7 is not border", {1000, 700}, kPhone, false, false, true},
+        Case{"exactly 0.65 is stretched", {1000, 650}, kPhone, false, false, false},
+        Case{"tablet code on a wide screen", {1280, 720}, kTablet, false, true, true},
+        Case{"border once set stays set", {1280, 720}, kPhone, true, true, true},
+        Case{"frame not sized yet", {0, 0}, kPhone, false, false, false}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace

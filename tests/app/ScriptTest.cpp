@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/host/Script.h"
+
+namespace {
+
+TEST(Script, ReadsEveryCommand) {
+    const char* text =
+        "# a walk into level 1-1\n"
+        "wait 1.5\n"
+        "frames 30   # half a second\n"
+        "tap 830 150\n"
+        "down 100 200\r\n"
+        "move 150.5 -20\n"
+        "up 200 250\n"
+        "\n"
+        "back\n"
+        "background\n"
+        "foreground\n"
+        "screenshot out/menu.png\n"
+        "state out/state.json\n"
+        "quit";
+    ScriptParse parse = ParseScript(text);
+    ASSERT_FALSE(parse.error) << parse.error->describe();
+    ASSERT_EQ(parse.commands.size(), 12u);
+
+    const auto& c = parse.commands;
+    EXPECT_EQ(c[0].op, ScriptOp::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 1.5);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].op, ScriptOp::Frames);
+    EXPECT_EQ(c[1].frames, 30);
+    EXPECT_EQ(c[2].op, ScriptOp::Tap);
+    EXPECT_FLOAT_EQ(c[2].x, 830);
+    EXPECT_FLOAT_EQ(c[2].y, 150);
+    EXPECT_EQ(c[3].op, ScriptOp::Down);
+    EXPECT_EQ(c[4].op, ScriptOp::Move);
+    EXPECT_FLOAT_EQ(c[4].x, 150.5f);
+    EXPECT_FLOAT_EQ(c[4].y, -20);
+    EXPECT_EQ(c[5].op, ScriptOp::Up);
+    EXPECT_EQ(c[6].op, ScriptOp::Back);
+    EXPECT_EQ(c[6].line, 9);
+    EXPECT_EQ(c[7].op, ScriptOp::Background);
+    EXPECT_EQ(c[8].op, ScriptOp::Foreground);
+    EXPECT_EQ(c[9].op, ScriptOp::Screenshot);
+    EXPECT_EQ(c[9].path, "out/menu.png");
+    EXPECT_EQ(c[10].op, ScriptOp::State);
+    EXPECT_EQ(c[10].path, "out/state.json");
+    EXPECT_EQ(c[11].op, ScriptOp::Quit);
+    EXPECT_EQ(c[11].line, 14);
+}
+
+TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands) {
+    for (const char* text : {"", "\n\n", "# nothing\n   # still nothing", "\t \r\n"}) {
+        ScriptParse parse = ParseScript(text);
+        EXPECT_FALSE(parse.error) << text;
+        EXPECT_TRUE(parse.commands.empty()) << text;
+    }
+}
+
+struct BadLine {
+    const char* text;
+    int line;
+    const char* says;  // part of the message
+};
+
+class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrors, NameTheLine) {
+    const BadLine& bad = GetParam();
+    ScriptParse parse = ParseScript(bad.text);
+    ASSERT_TRUE(parse.error) << bad.text;
+    EXPECT_EQ(parse.error->line, bad.line) << bad.text;
+    EXPECT_NE(parse.error->message.find(bad.says), std::string::npos) << parse.error->message;
+    EXPECT_EQ(parse.error->describe().rfind("line " + std::to_string(bad.line) + ": ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptErrors,
+    ::testing::Values(BadLine{"wait 1\njump 3 4\n", 2, "unknown command 'jump'"},
+                      BadLine{"# c\n\nwait abc\n", 3, "bad number of seconds 'abc'"},
+                      BadLine{"wait -1\n", 1, "bad number of seconds"},
+                      BadLine{"wait nan\n", 1, "bad number of seconds"},
+                      BadLine{"wait 1e9\n", 1, "bad number of seconds"},
+                      BadLine{"frames 2.5\n", 1, "bad frame count '2.5'"},
+                      BadLine{"frames 99999999999999999999\n", 1, "bad frame count"},
+                      BadLine{"tap 10\n", 1, "takes 2 argument(s), got 1"},
+                      BadLine{"tap 10 y\n", 1, "bad number 'y'"},
+                      BadLine{"tap 1x 2\n", 1, "bad number '1x'"},
+                      BadLine{"tap inf 2\n", 1, "bad number 'inf'"},
+                      BadLine{"back now\n", 1, "takes 0 argument(s)"},
+                      BadLine{"screenshot\n", 1, "takes 1 argument(s), got 0"},
+                      BadLine{"state a b\n", 1, "takes 1 argument(s), got 2"},
+                      BadLine{"quit\nTAP 1 2\n", 2, "unknown command 'TAP'"}));
+
+TEST(Script, StopsAtTheFirstBadLine) {
+    ScriptParse parse = ParseScript("frames 1\nbogus\nfly\n");
+    ASSERT_TRUE(parse.error);
+    EXPECT_EQ(parse.error->line, 2);
+    EXPECT_EQ(parse.commands.size(), 1u);
+}
+
+}  // namespace
