@@ -23,14 +23,26 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
 
     // GL side, managed by the GLES2 renderer. 0 = not uploaded (or context lost).
+    // The generation tells which GL context the name belongs to: a name from a context that
+    // has since been lost means nothing, so the renderer uploads again.
     unsigned glName() const { return glName_; }
-    void setGlName(unsigned name) { glName_ = name; }
+    unsigned glGeneration() const { return glGeneration_; }
+    void setGlName(unsigned name, unsigned generation = 0) {
+        glName_ = name;
+        glGeneration_ = generation;
+    }
+
+    // Who frees GL names when a texture dies: the live GLES2 renderer installs itself here
+    // (and removes itself when it goes), so that no GL call happens without a context.
+    using GlNameReleaser = void (*)(unsigned name, unsigned generation);
+    static void setGlNameReleaser(GlNameReleaser releaser);
 
 private:
     std::string key_;
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> rgba_;
     unsigned glName_ = 0;
+    unsigned glGeneration_ = 0;
 };
 
 }  // namespace engine
