@@ -42,6 +42,7 @@ void NullRenderer::setTransform(const Affine& modelView) {
 }
 
 void NullRenderer::drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) {
+    if (quads.empty()) return;
     ++drawCalls_;
     Record& r = record(Call::Quads);
     r.textureKey = texture.key();
@@ -53,6 +54,7 @@ void NullRenderer::drawQuads(Texture& texture, std::span<const Quad> quads, Blen
 
 void NullRenderer::drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                              float lineWidth) {
+    if (vertices.size() < 2) return;
     ++drawCalls_;
     Record& r = record(Call::Lines);
     r.vertexCount = int(vertices.size());
@@ -63,6 +65,7 @@ void NullRenderer::drawLines(std::span<const Vec2> vertices, LineMode mode, Colo
 }
 
 void NullRenderer::drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) {
+    if (vertices.size() < 3) return;
     ++drawCalls_;
     Record& r = record(Call::SolidPolygon);
     r.vertexCount = int(vertices.size());

@@ -10,6 +10,7 @@ namespace engine {
 // A renderer that draws nothing and writes down every call instead, so that unit tests, the
 // level checker and the benchmarks can run the real scene code without a GL context.
 // The log holds the calls since the last beginFrame (it would otherwise grow without end).
+// Like the GLES2 renderer it skips, and does not count, draws with too few vertices to show.
 class NullRenderer : public Renderer {
 public:
     enum class Call { SetDesignSize, BeginFrame, EndFrame, SetViewport, SetTransform, Quads, Lines,

@@ -28,7 +28,8 @@ struct Quad {
 enum class LineMode { Segments, Strip, Loop };
 
 // What draws. Two implementations: GLES2 (the game) and a null renderer that records calls
-// (unit tests, the auto-player, benchmarks). Every draw* call counts as one draw call.
+// (unit tests, the auto-player, benchmarks). Every draw* call counts as one draw call, except one
+// with nothing to show (no quads, fewer than 2 line or 3 polygon vertices), which is skipped.
 class Renderer {
 public:
     virtual ~Renderer() = default;

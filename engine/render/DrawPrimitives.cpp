@@ -1,0 +1,104 @@
+#include "engine/render/DrawPrimitives.h"
+
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine::DrawPrimitives {
+
+namespace {
+
+constexpr float kDefaultLineWidth = 1;
+constexpr Color4F kDefaultColor{1, 1, 1, 1};
+
+struct State {
+    bool initialized = false;
+    float lineWidth = kDefaultLineWidth;
+    Color4F color = kDefaultColor;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+Renderer* target() {
+    if (!state().initialized) initialize();
+    return Renderer::current();
+}
+
+}  // namespace
+
+void initialize() {
+    State& s = state();
+    s.lineWidth = kDefaultLineWidth;
+    s.color = kDefaultColor;
+    s.initialized = true;
+}
+
+void reinitialize() { initialize(); }
+
+void setLineWidth(float pixels) {
+    if (!state().initialized) initialize();
+    state().lineWidth = pixels;
+}
+
+float lineWidth() { return state().lineWidth; }
+
+void setDrawColor(Color4F color) {
+    if (!state().initialized) initialize();
+    state().color = color;
+}
+
+void setDrawColor(float r, float g, float b, float a) { setDrawColor(Color4F{r, g, b, a}); }
+
+Color4F drawColor() { return state().color; }
+
+void drawLine(Vec2 from, Vec2 to) {
+    const Vec2 segment[2] = {from, to};
+    drawLines(segment, 2);
+}
+
+void drawLines(const Vec2* vertices, int n) {
+    Renderer* renderer = target();
+    if (!renderer || !vertices || n < 2) return;
+    std::span<const Vec2> pairs(vertices, std::size_t(n - n % 2));
+    renderer->drawLines(pairs, LineMode::Segments, state().color, state().lineWidth);
+}
+
+void drawCircle(Vec2 center, float radius, float angle, int segments, bool drawLineToCenter) {
+    Renderer* renderer = target();
+    if (!renderer || segments < 1) return;
+    std::vector<Vec2> points;
+    points.reserve(std::size_t(segments) + 2);
+    const float step = 2 * std::numbers::pi_v<float> / float(segments);
+    // segments + 1 points: the last one closes the outline on the first.
+    for (int i = 0; i <= segments; ++i) {
+        float a = angle + step * float(i % segments);
+        points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+    }
+    if (drawLineToCenter) points.push_back(center);
+    renderer->drawLines(points, LineMode::Strip, state().color, state().lineWidth);
+}
+
+void drawSolidRect(Vec2 origin, Vec2 destination, Color4F color) {
+    Renderer* renderer = target();
+    if (!renderer) return;
+    const Vec2 corners[4] = {origin, {destination.x, origin.y}, destination,
+                             {origin.x, destination.y}};
+    renderer->drawSolidPolygon(corners, color);
+}
+
+void setViewport(RectI pixels) {
+    if (Renderer* renderer = target()) renderer->setViewport(pixels);
+}
+
+RectI getViewport() {
+    Renderer* renderer = target();
+    return renderer ? renderer->viewport() : RectI{};
+}
+
+}  // namespace engine::DrawPrimitives

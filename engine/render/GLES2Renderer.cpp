@@ -1,0 +1,244 @@
+#include "engine/render/GLES2Renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+// Quads are handed to GL as they are: the vertex layout below must match QuadVertex.
+static_assert(sizeof(QuadVertex) == 20);
+static_assert(offsetof(QuadVertex, u) == 8);
+static_assert(offsetof(QuadVertex, color) == 16);
+static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex));
+static_assert(sizeof(Vec2) == 2 * sizeof(float));
+
+// 16-bit indices reach 65536 vertices: larger batches are drawn in slices of this many quads.
+constexpr std::size_t kQuadsPerSlice = 65536 / 4;
+
+// Two triangles per quad, corners bl, br, tl, tr: (bl br tl) and (tl br tr).
+const std::vector<GLushort>& quadIndices() {
+    static const std::vector<GLushort> indices = [] {
+        std::vector<GLushort> out;
+        out.reserve(kQuadsPerSlice * 6);
+        for (std::size_t q = 0; q < kQuadsPerSlice; ++q) {
+            auto base = GLushort(q * 4);
+            for (GLushort corner : {0, 1, 2, 2, 1, 3}) out.push_back(GLushort(base + corner));
+        }
+        return out;
+    }();
+    return indices;
+}
+
+// A new number for every renderer and every lost context, so stale texture names are noticed.
+unsigned nextGeneration() {
+    static unsigned generation = 0;
+    return ++generation;
+}
+
+GLES2Renderer* liveRenderer = nullptr;
+
+// Column-major 4×4 form of a 2D affine transform.
+void toMatrix(const Affine& m, GLfloat out[16]) {
+    const GLfloat values[16] = {m.a, m.b, 0, 0, m.c, m.d, 0, 0, 0, 0, 1, 0, m.tx, m.ty, 0, 1};
+    std::copy(values, values + 16, out);
+}
+
+GLenum primitiveFor(LineMode mode) {
+    switch (mode) {
+        case LineMode::Strip: return GL_LINE_STRIP;
+        case LineMode::Loop: return GL_LINE_LOOP;
+        case LineMode::Segments: break;
+    }
+    return GL_LINES;
+}
+
+}  // namespace
+
+GLES2Renderer::GLES2Renderer() : generation_(nextGeneration()) {
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    viewport_ = {vp[0], vp[1], vp[2], vp[3]};
+    GLfloat range[2] = {1, 1};
+    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
+    lineWidthMin_ = range[0];
+    lineWidthMax_ = std::max(range[0], range[1]);
+    resetStateCache();
+    liveRenderer = this;
+    Texture::setGlNameReleaser(&GLES2Renderer::releaseTextureName);
+}
+
+GLES2Renderer::~GLES2Renderer() {
+    if (liveRenderer == this) {
+        liveRenderer = nullptr;
+        Texture::setGlNameReleaser(nullptr);
+    }
+}
+
+void GLES2Renderer::releaseTextureName(unsigned name, unsigned generation) {
+    if (liveRenderer && generation == liveRenderer->generation_) {
+        GLuint texture = name;
+        if (liveRenderer->currentTexture_ == texture) liveRenderer->currentTexture_ = 0;
+        glDeleteTextures(1, &texture);
+    }
+}
+
+void GLES2Renderer::setDesignSize(Size design) { design_ = design; }
+
+void GLES2Renderer::beginFrame() {
+    drawCalls_ = 0;
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GLES2Renderer::endFrame() { drawCallsLastFrame_ = drawCalls_; }
+
+void GLES2Renderer::setViewport(RectI pixels) {
+    viewport_ = pixels;
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void GLES2Renderer::resetStateCache() {
+    currentProgram_ = 0;
+    currentTexture_ = 0;
+    currentBlend_ = -1;
+    currentLineWidth_ = -1;
+    texturedAttribs_ = false;
+    glUseProgram(0);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glEnableVertexAttribArray(kAttribPosition);
+    glDisableVertexAttribArray(kAttribTexCoord);
+    glDisableVertexAttribArray(kAttribColor);
+}
+
+void GLES2Renderer::invalidateDeviceObjects() {
+    shaders_.forget();
+    generation_ = nextGeneration();
+    resetStateCache();
+    setViewport(viewport_);
+}
+
+const ShaderProgram* GLES2Renderer::use(ShaderKind kind, const Affine& modelView) {
+    const ShaderProgram* p = shaders_.program(kind);
+    if (!p) return nullptr;
+    if (currentProgram_ != p->program) {
+        glUseProgram(p->program);
+        currentProgram_ = p->program;
+    }
+    bool textured = kind == ShaderKind::TexturedColor;
+    if (textured != texturedAttribs_) {
+        if (textured) {
+            glEnableVertexAttribArray(kAttribTexCoord);
+            glEnableVertexAttribArray(kAttribColor);
+        } else {
+            glDisableVertexAttribArray(kAttribTexCoord);
+            glDisableVertexAttribArray(kAttribColor);
+        }
+        texturedAttribs_ = textured;
+    }
+    // Design units onto clip space: (0, 0) .. design size → (−1, −1) .. (1, 1).
+    float w = design_.width > 0 ? design_.width : kDesignSize.width;
+    float h = design_.height > 0 ? design_.height : kDesignSize.height;
+    const Affine projection{2 / w, 0, 0, 2 / h, -1, -1};
+    GLfloat mvp[16];
+    toMatrix(projection * modelView, mvp);
+    glUniformMatrix4fv(p->mvp, 1, GL_FALSE, mvp);
+    return p;
+}
+
+void GLES2Renderer::applyBlend(BlendMode blend) {
+    int wanted = int(blend);
+    if (currentBlend_ == wanted) return;
+    // The frame buffer's own alpha stays opaque so that read-back pictures are opaque too.
+    if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    currentBlend_ = wanted;
+}
+
+void GLES2Renderer::bindTexture(Texture& texture) {
+    if (texture.glName() == 0 || texture.glGeneration() != generation_) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelsWide(), texture.pixelsHigh(), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+        texture.setGlName(name, generation_);
+        currentTexture_ = name;
+        return;
+    }
+    if (currentTexture_ != texture.glName()) {
+        glBindTexture(GL_TEXTURE_2D, texture.glName());
+        currentTexture_ = texture.glName();
+    }
+}
+
+void GLES2Renderer::applyLineWidth(float width) {
+    width = std::clamp(width, lineWidthMin_, lineWidthMax_);
+    if (width == currentLineWidth_) return;
+    glLineWidth(width);
+    currentLineWidth_ = width;
+}
+
+void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) {
+    if (quads.empty()) return;
+    if (texture.pixelsWide() <= 0 || texture.pixelsHigh() <= 0) return;
+    const ShaderProgram* p = use(ShaderKind::TexturedColor, Affine::identity());
+    if (!p) return;
+    applyBlend(blend);
+    glActiveTexture(GL_TEXTURE0);
+    bindTexture(texture);
+    glUniform1i(p->texture, 0);
+
+    ++drawCalls_;
+    const auto& indices = quadIndices();
+    for (std::size_t first = 0; first < quads.size(); first += kQuadsPerSlice) {
+        std::size_t count = std::min(kQuadsPerSlice, quads.size() - first);
+        const QuadVertex* v = &quads[first].bl;
+        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                              &v->position);
+        glVertexAttribPointer(kAttribTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), &v->u);
+        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                              &v->color);
+        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, indices.data());
+    }
+}
+
+void GLES2Renderer::drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
+                              float lineWidth) {
+    if (vertices.size() < 2) return;
+    const ShaderProgram* p = use(ShaderKind::UniformColor, modelView_);
+    if (!p) return;
+    applyBlend(BlendMode::Alpha);
+    applyLineWidth(lineWidth);
+    glUniform4f(p->color, color.r, color.g, color.b, color.a);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), vertices.data());
+    ++drawCalls_;
+    glDrawArrays(primitiveFor(mode), 0, GLsizei(vertices.size()));
+}
+
+void GLES2Renderer::drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) {
+    if (vertices.size() < 3) return;
+    const ShaderProgram* p = use(ShaderKind::UniformColor, modelView_);
+    if (!p) return;
+    applyBlend(BlendMode::Alpha);
+    glUniform4f(p->color, color.r, color.g, color.b, color.a);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), vertices.data());
+    ++drawCalls_;
+    glDrawArrays(GL_TRIANGLE_FAN, 0, GLsizei(vertices.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
+
+namespace engine {
+
+// Draws with OpenGL ES 2.0 into whatever context is current. The design area is projected
+// orthographically onto the viewport; textures are uploaded on the first draw that needs them.
+// Construct and destroy it while its context is current.
+class GLES2Renderer : public Renderer {
+public:
+    GLES2Renderer();
+    ~GLES2Renderer() override;
+    GLES2Renderer(const GLES2Renderer&) = delete;
+    GLES2Renderer& operator=(const GLES2Renderer&) = delete;
+
+    void setDesignSize(Size design) override;
+    void beginFrame() override;
+    void endFrame() override;
+
+    void setViewport(RectI pixels) override;
+    RectI viewport() const override { return viewport_; }
+
+    void setTransform(const Affine& modelView) override { modelView_ = modelView; }
+    const Affine& transform() const override { return modelView_; }
+
+    void drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) override;
+    void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
+                   float lineWidth) override;
+    void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) override;
+
+    int drawCallsThisFrame() const override { return drawCalls_; }
+    int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
+
+    void invalidateDeviceObjects() override;
+
+    // Why the last draw did not happen (a shader that failed to build); empty when all is well.
+    const std::string& lastError() const { return shaders_.lastError(); }
+
+private:
+    const ShaderProgram* use(ShaderKind kind, const Affine& modelView);
+    void applyBlend(BlendMode blend);
+    void bindTexture(Texture& texture);
+    void applyLineWidth(float width);
+    void resetStateCache();
+
+    static void releaseTextureName(unsigned name, unsigned generation);
+
+    ShaderCache shaders_;
+    unsigned generation_ = 0;  // which context our GL names belong to
+    Size design_ = kDesignSize;
+    RectI viewport_;
+    Affine modelView_;
+    float lineWidthMin_ = 1, lineWidthMax_ = 1;
+    int drawCalls_ = 0;
+    int drawCallsLastFrame_ = 0;
+
+    // What GL already has, so unchanged state is not sent again.
+    GLuint currentProgram_ = 0;
+    GLuint currentTexture_ = 0;
+    int currentBlend_ = -1;
+    float currentLineWidth_ = -1;
+    bool texturedAttribs_ = false;
+};
+
+}  // namespace engine
