@@ -1,0 +1,36 @@
+#include "engine/sdl/FramePacer.h"
+
+#include <thread>
+
+namespace engine {
+
+FramePacer::FramePacer(double framesPerSecond)
+    : interval_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / (framesPerSecond > 0 ? framesPerSecond : 60.0)))) {
+    restart();
+}
+
+void FramePacer::restart() {
+    lastFrame_ = Clock::now();
+    deadline_ = lastFrame_;
+}
+
+FramePacer::Clock::time_point FramePacer::nextDeadline(Clock::time_point previous,
+                                                      Clock::time_point now,
+                                                      Clock::duration interval) {
+    Clock::time_point next = previous + interval;
+    // More than a whole frame behind: begin a fresh schedule instead of rushing frames.
+    if (now > next + interval) return now + interval;
+    return next;
+}
+
+double FramePacer::waitForNextFrame() {
+    deadline_ = nextDeadline(deadline_, Clock::now(), interval_);
+    std::this_thread::sleep_until(deadline_);
+    Clock::time_point now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return elapsed;
+}
+
+}  // namespace engine
