@@ -134,4 +134,29 @@ public:
 
 private:
     CGame() = default;
+
+    // The panel's common frame: background, title, the stars of the score and the level label.
+    struct PanelFrame {
+        engine::SpriteBatch* batch;
+        engine::Sprite* title;
+    };
+
+    bool AcceptsInput() const;   // ready, and the play scene is the scene in charge
+    bool AcceptsAiming() const;  // ...and neither a panel nor the pause is in the way
+    void TurnCannonToward(const engine::Vec2& p);
+    void DrawAimLineTo(const engine::Vec2& p);
+    void FireAimedShot(const engine::Vec2& p);
+    void PlayCannonFiring();
+    void SlideCannonIn();
+    void HidePanel();
+    void OpenPauseMenu();
+    PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
+    void ShowSuccessSummary();
+    void ShowFailureSummary();
+    void CameraFollowToward(engine::Node* background, engine::Node* field, signed char state);
+    void CameraReturnToNormal(engine::Node* background, engine::Node* field);
+    // Stops the logic thread, handles and frees its last messages and frees the world.
+    void StopLevel();
+    void LeaveFor(int sceneState, engine::Scene* next, float fadeSeconds);
+    void ReleaseSceneNodes();
 };

@@ -12,6 +12,10 @@ inline constexpr engine::Rect kHudPauseButton{560, 570, 55, 55};
 inline constexpr engine::Rect kHudPropButton{865, 595, 60, 64};
 inline constexpr engine::Rect kHudPropDigit0{36, 31, 10, 18};  // digit n lies 10·n to the right
 inline constexpr float kHudPropDigitStep = 10;
+constexpr engine::Rect PropDigitRect(int n) {
+    return {kHudPropDigit0.origin.x + kHudPropDigitStep * n, kHudPropDigit0.origin.y, kHudPropDigit0.size.width,
+            kHudPropDigit0.size.height};
+}
 inline constexpr engine::Rect kHudCoinIcon{143, 6, 21, 25};
 inline constexpr engine::Rect kHudScoreCaption{3, 5, 60, 15};
 inline constexpr engine::Rect kHudStarUnlit{597, 9, 32, 32};
