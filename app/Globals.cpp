@@ -1,5 +1,7 @@
 #include "app/Globals.h"
 
+#include "progress/save/CMySaveV2.h"
+
 int EX_TargetPlatform = 3;
 bool EX_isBorder = false;
 engine::Size EX_Display_Size{0, 0};
@@ -10,6 +12,7 @@ int EX_SceneState_int = EX_Scene_Startup;
 int EX_in_Chapters_num = 0;
 int EX_in_Checkpoint_num = 0;
 std::atomic<bool> EX_isPause{false};
+CMySaveV2* EX_SaveClass = new CMySaveV2;
 
 engine::SpriteBatch* EX_Sprite_begin_B = nullptr;
 engine::SpriteBatch* EX_SpriteBatch_UI_1 = nullptr;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// The building blocks of both save files. They are stored byte for byte (little-endian, as the
+// device keeps them), so every record is a plain standard-layout block whose padding is an explicit
+// field kept at zero.
+
+// Every saved value is kept twice: plainly and XOR-ed with this byte. A value edited behind the
+// game's back no longer matches its copy and the progress is thrown away.
+inline constexpr std::uint8_t kSaveMirrorMask = 0xA7;
+
+inline constexpr std::uint8_t SaveMirror8(std::uint8_t value) {
+    return static_cast<std::uint8_t>(value ^ kSaveMirrorMask);
+}
+// Wider fields carry the mask in their lowest byte; the upper bytes equal the plain value's.
+inline constexpr std::int16_t SaveMirror16(std::int16_t value) {
+    return static_cast<std::int16_t>(value ^ kSaveMirrorMask);
+}
+inline constexpr std::int32_t SaveMirror32(std::int32_t value) { return value ^ kSaveMirrorMask; }
+
+inline constexpr int kSaveChapterCount = 4;        // chapters 0..3; the fourth lives in the v2 object
+inline constexpr int kSaveV1ChapterCount = 3;      // chapters 0..2 in the v1 record
+inline constexpr int kSaveLevelsPerChapter = 20;
+inline constexpr int kSaveLastLevel = kSaveLevelsPerChapter - 1;
+inline constexpr int kSaveV2Chapter = 3;           // the chapter served by CMySaveV2
+inline constexpr int kSaveCannonCount = 4;
+
+inline bool SaveIsLevelIndex(int level) { return level >= 0 && level < kSaveLevelsPerChapter; }
+inline bool SaveIsCannonIndex(int cannon) { return cannon >= 0 && cannon < kSaveCannonCount; }
+
+// One level's progress.
+struct STCheckpoint {
+    std::uint8_t open = 0;    // 1 = may be played
+    std::uint8_t stars = 0;   // best star count 0..3
+    std::uint8_t padding[2] = {0, 0};
+    std::int32_t score = 0;   // best score
+};
+
+// The 20 levels of one chapter.
+struct STChapters {
+    STCheckpoint levels[kSaveLevelsPerChapter];
+};
+
+// Ownership flags of the four cannons: 1 = owned. Cannons 0, 2 and 3 come with the game.
+struct CannonNUM {
+    std::int32_t owned[kSaveCannonCount] = {1, 0, 1, 1};
+};
+inline constexpr CannonNUM kSaveDefaultCannons{};
+
+static_assert(sizeof(STCheckpoint) == 8 && offsetof(STCheckpoint, stars) == 1 &&
+              offsetof(STCheckpoint, score) == 4);
+static_assert(sizeof(STChapters) == 160);
+static_assert(sizeof(CannonNUM) == 16);
+static_assert(std::is_standard_layout_v<STChapters> && std::is_trivially_copyable_v<STChapters>);
+static_assert(std::is_standard_layout_v<CannonNUM> && std::is_trivially_copyable_v<CannonNUM>);
