@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/TextureCache.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint8_t kTestKey = 0x5A;
+
+std::vector<std::uint8_t> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A 3 × 2 picture: top row red, green, blue; bottom row white, black, half-transparent grey.
+const std::vector<std::uint8_t> kPixels = {
+    255, 0, 0, 255,     0, 255, 0, 255,  0, 0, 255, 255,
+    255, 255, 255, 255, 0, 0, 0, 255,    128, 128, 128, 128,
+};
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string previousAssets;
+    TextureCache& cache = TextureCache::instance();
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("morva-texture-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        previousAssets = FileUtils::instance().assetsPath();
+        FileUtils::instance().setAssetsPath(dir.string());
+        ASSERT_TRUE(writePngFile((dir / "plain.png").string(), 3, 2, kPixels));
+    }
+    void TearDown() override {
+        cache.removeAllTextures();
+        cache.setImageBytesHook(nullptr);
+        FileUtils::instance().setAssetsPath(previousAssets);
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(TextureCacheTest, DecodesToRgbaTopRowFirstAndCachesByName) {
+    std::size_t liveBefore = Ref::liveCount();
+    Texture* texture = cache.addImage("plain.png");
+    ASSERT_NE(texture, nullptr) << cache.lastError();
+    EXPECT_EQ(texture->key(), "plain.png");
+    EXPECT_EQ(texture->pixelsWide(), 3);
+    EXPECT_EQ(texture->pixelsHigh(), 2);
+    EXPECT_EQ(texture->pixels(), kPixels);
+    EXPECT_EQ(texture->glName(), 0u);
+    EXPECT_EQ(Ref::liveCount(), liveBefore + 1);
+
+    EXPECT_EQ(cache.addImage("plain.png"), texture);
+    EXPECT_EQ(cache.textureForKey("plain.png"), texture);
+    EXPECT_EQ(cache.count(), 1u);
+}
+
+TEST_F(TextureCacheTest, HookSeesTheRawFileBytesBeforeDecoding) {
+    std::vector<std::uint8_t> raw = readFile(dir / "plain.png");
+    for (auto& b : raw) b ^= kTestKey;
+    writeFile(dir / "scrambled.png", raw);
+
+    std::vector<std::uint8_t> seen;
+    cache.setImageBytesHook([&](std::uint8_t* data, int length) {
+        seen.assign(data, data + length);
+        for (int i = 0; i < length; ++i) data[i] ^= kTestKey;
+    });
+    Texture* texture = cache.addImage("scrambled.png");
+    ASSERT_NE(texture, nullptr) << cache.lastError();
+    EXPECT_EQ(seen, raw);
+    EXPECT_EQ(texture->pixels(), kPixels);
+}
+
+TEST_F(TextureCacheTest, FailuresReturnNullAndNameTheFile) {
+    writeFile(dir / "garbage.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    writeFile(dir / "empty.png", {});
+    std::vector<std::uint8_t> truncated = readFile(dir / "plain.png");
+    truncated.resize(truncated.size() / 2);
+    writeFile(dir / "truncated.png", truncated);
+
+    for (const char* file : {"missing.png", "garbage.png", "empty.png", "truncated.png"}) {
+        EXPECT_EQ(cache.addImage(file), nullptr) << file;
+        EXPECT_NE(cache.lastError().find(file), std::string::npos) << cache.lastError();
+        EXPECT_EQ(cache.textureForKey(file), nullptr);
+    }
+    EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(TextureCacheTest, AHookThatGarblesTheBytesMakesTheFileUndecodable) {
+    cache.setImageBytesHook([](std::uint8_t* data, int length) {
+        for (int i = 0; i < length; ++i) data[i] ^= 0xFF;
+    });
+    EXPECT_EQ(cache.addImage("plain.png"), nullptr);
+    EXPECT_NE(cache.lastError().find("decode"), std::string::npos) << cache.lastError();
+}
+
+TEST_F(TextureCacheTest, RemovingGivesUpTheCachesReference) {
+    ASSERT_TRUE(writePngFile((dir / "other.png").string(), 3, 2, kPixels));
+    std::size_t liveBefore = Ref::liveCount();
+
+    Texture* kept = cache.addImage("plain.png");
+    kept->retain();  // a sprite still showing it
+    Texture* other = cache.addImage("other.png");
+    ASSERT_NE(other, nullptr);
+
+    cache.removeTextureForKey("plain.png");
+    EXPECT_EQ(cache.textureForKey("plain.png"), nullptr);
+    EXPECT_EQ(kept->referenceCount(), 1u);
+    cache.removeTexture(other);
+    EXPECT_EQ(cache.count(), 0u);
+    EXPECT_EQ(Ref::liveCount(), liveBefore + 1);
+
+    cache.removeTextureForKey("never-loaded.png");
+    cache.removeTexture(nullptr);
+    kept->release();
+    EXPECT_EQ(Ref::liveCount(), liveBefore);
+
+    // Loaded again from the file after removal.
+    EXPECT_NE(cache.addImage("plain.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ReloadForgetsTheGlNames) {
+    Texture* texture = cache.addImage("plain.png");
+    ASSERT_NE(texture, nullptr);
+    texture->setGlName(7, 3);
+    cache.reloadAllTextures();
+    EXPECT_EQ(texture->glName(), 0u);
+    EXPECT_EQ(texture->pixels(), kPixels);
+}
+
+}  // namespace
