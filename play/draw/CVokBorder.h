@@ -14,12 +14,12 @@ public:
     // Covers the design area and works out its band from the window's frame size.
     void initpos(bool isTop);
 
-    const engine::RectI& GetBandViewport() const { return bandViewport; }
+    const engine::Rect& GetBandViewport() const { return bandViewport; }
     const engine::RectI& GetSavedViewport() const { return savedViewport; }
 
     void draw(engine::Renderer& renderer) override;
 
 private:
-    engine::RectI bandViewport;
+    engine::Rect bandViewport;  // window pixels; truncated when drawn
     engine::RectI savedViewport;
 };
