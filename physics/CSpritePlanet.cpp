@@ -1,0 +1,64 @@
+#include "physics/CSpriteRadian.h"
+
+#include "engine/action/ActionInterval.h"
+#include "menus/FrameAnimation.h"
+#include "physics/Species.h"
+
+namespace {
+// Switching a planet to the inverse-distance law divides its mass by this.
+constexpr float kInverseDistanceMassDivisor = 20.0f;
+// Each damage state shows the animation one row lower in the texture.
+constexpr float kDamageRowStep = 102.0f;
+// The fully damaged still picture of each planet size, by picture width.
+struct StillPicture {
+    float width;
+    float x;
+};
+constexpr StillPicture kStillPictures[] = {{100, 0}, {80, 100}, {60, 180}};
+// The shudder of a hit planet, run twice.
+constexpr float kShudderTime = 0.08f;
+constexpr float kShudderSmall = 0.925f, kShudderLarge = 1.075f;
+constexpr unsigned kShudderRepeats = 2;
+}  // namespace
+
+CSpritePlanet::CSpritePlanet(b2Body* body, std::uint8_t species, float range, float damping, float mass)
+    : CSpriteRadian(body, species), range(range), damping(damping) {
+    this->mass = mass;
+}
+
+void CSpritePlanet::SetisDoubleRin(bool value) {
+    if (value == isDoubleRin) return;
+    mass = value ? mass * kInverseDistanceMassDivisor : mass / kInverseDistanceMassDivisor;
+    isDoubleRin = value;
+}
+
+void CSpritePlanet::SetFpsNum(int frames, float delay, const engine::Rect& firstFrame) {
+    fpsNum = frames;
+    fpsDelay = delay;
+    fpsRect = firstFrame;
+}
+
+void CSpritePlanet::ReductionShowState() {
+    if (species != EX_SpeciesPlanet || showState == 0) return;
+    --showState;
+    stopAllActions();
+    fpsRect.origin.y += kDamageRowStep;
+
+    if (showState > 0) {
+        setTextureRect(fpsRect);
+        runAction(EX_FrameAnimationForever(getTexture(), fpsRect, fpsNum, fpsDelay, false, 1));
+    } else {
+        for (const StillPicture& still : kStillPictures) {
+            if (fpsRect.size.width == still.width) fpsRect.origin.x = still.x;
+        }
+        setTextureRect(fpsRect);
+    }
+
+    using namespace engine;
+    runAction(Repeat::create(Sequence::create({ScaleTo::create(kShudderTime, kShudderSmall),
+                                               ScaleTo::create(kShudderTime, kShudderLarge),
+                                               ScaleTo::create(kShudderTime, 1.0f)}),
+                             kShudderRepeats));
+}
+
+CSpriteAttack::CSpriteAttack(b2Body* body, std::uint8_t species) : CSpriteRadian(body, species) {}

@@ -1,0 +1,134 @@
+#include <mutex>
+
+#include "app/Globals.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/ParticleSystem.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "physics/ObjectRegions.h"
+#include "physics/PhysicsSounds.h"
+#include "physics/PhysicsUnits.h"
+#include "physics/VectorHelpers.h"
+#include "play/CGame.h"
+#include "play/draw/CDrawPath.h"
+#include "progress/save/CMySaveV2.h"
+
+// Firing: the shot's body, its push for the next tick, its picture and the scene's launch effects.
+
+namespace {
+
+// The shot's box is a little smaller than its 32 × 22 picture.
+constexpr float kShotHalfWidth = (32.0f - 6) / 2 / EX_PixelsPerMetre;
+constexpr float kShotHalfHeight = (22.0f - 4) / 2 / EX_PixelsPerMetre;
+constexpr float kShotDensity = 0.085f, kShotFriction = 0.1f;
+constexpr int kZShot = 2, kZDecoration = 1;
+const engine::Vec2 kShotAnchor{0.4f, 0.4f};
+// A replaced shot or a steered launch shows an explosion without its sound.
+constexpr float kSilent = 100.0f;
+constexpr float kFlightVolume = 0.65f;
+// The cannon decoration glows: fade out, fade in, rest.
+constexpr float kGlowFade = 1.0f, kGlowRest = 0.5f;
+
+// Removes a shot still in flight and has the scene take it off the screen at once.
+void ReplaceShotInFlight(CGame* scene) {
+    if (CSpriteBullet* old = CVOKGame::staticP_MyBox.exchange(nullptr)) {
+        DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, old);
+        old->DestroyBody(CVOKGame::staticP_World);
+        const engine::Vec2 at = old->getPosition();
+        Cmessage::Post(EX_MsgExplosion, nullptr, at.x, at.y, kSilent);
+        Cmessage::Post(EX_MsgRemove, static_cast<CSpriteBox*>(old), 0, 0, 0);
+    }
+    Cmessage::box2d_to_Interactive();
+    if (scene) Cmessage::CG_SceneHandleMSG(scene);
+}
+
+b2Body* NewShotBody(const engine::Vec2& position) {
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.position.Set(position.x / EX_PixelsPerMetre, position.y / EX_PixelsPerMetre);
+    definition.bullet = true;
+    b2Body* body = CVOKGame::staticP_World->CreateBody(&definition);
+    b2PolygonShape box;
+    box.SetAsBox(kShotHalfWidth, kShotHalfHeight);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = kShotDensity;
+    fixture.friction = kShotFriction;
+    body->CreateFixture(&fixture);
+    return body;
+}
+
+void AddCannonDecoration(CSpriteBullet* shot, engine::Texture* texture) {
+    if (!EX_SaveClass) return;
+    const int cannon = EX_SaveClass->GetSaveV1()->SAVE_GetCannonTag();
+    if (cannon < 1 || cannon > static_cast<int>(std::size(EX_CannonDecorations))) return;
+    const EX_CannonDecoration& decoration = EX_CannonDecorations[cannon - 1];
+    using namespace engine;
+    Sprite* glow = Sprite::createWithTexture(texture, decoration.region);
+    glow->setPosition(decoration.offset);
+    shot->addChild(glow, kZDecoration);
+    glow->runAction(RepeatForever::create(Sequence::create(
+        {FadeOut::create(kGlowFade), FadeIn::create(kGlowFade), DelayTime::create(kGlowRest)})));
+}
+
+void RestartTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& position) {
+    if (!emitter) return;
+    emitter->resetSystem();
+    emitter->setPosition(position);
+}
+
+void StartFlightSounds() {
+    engine::AudioEngine* audio = engine::AudioEngine::instance();
+    if (!audio) return;
+    const engine::FileUtils& files = engine::FileUtils::instance();
+    audio->playEffect(files.fullPathForFilename(EX_SoundShotFired));
+    audio->playBackgroundMusic(files.fullPathForFilename(EX_MusicShotFlight), true);
+    if (EX_Music_B) audio->setBackgroundMusicVolume(kFlightVolume);
+}
+
+}  // namespace
+
+CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* texture,
+                                      const engine::Vec2& position, b2Vec2 direction, CGame* scene,
+                                      bool isSteeringWheel) {
+    if (static_isVictoryOrDefeat) return nullptr;
+    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+    if (!staticP_World) return nullptr;
+
+    ReplaceShotInFlight(scene);
+    if (staticP_DrawPath) staticP_DrawPath->FreePosVOK();
+
+    b2Body* body = NewShotBody(position);
+    // A release exactly on the cannon gives no direction: the shot leaves along the barrel (+x).
+    if (direction.LengthSquared() == 0) direction.Set(1, 0);
+    direction.Normalize();
+    static_InitForce = (isSteeringWheel ? 0.0f : kLaunchForce) * direction;
+    static_isEmissionFPS = true;
+    if (isSteeringWheel) Cmessage::Post(EX_MsgExplosion, nullptr, position.x, position.y, kSilent);
+
+    auto* shot = new CSpriteBullet(body, isSteeringWheel);
+    shot->setTexture(texture);
+    shot->setTextureRect(EX_RegionShot);
+    shot->setPosition(position);
+    shot->setRotation(-Calc2VecAngleVOK(b2Vec2(1, 0), direction));
+    parent->addChild(shot, kZShot);
+    shot->SetUserDataThis();
+    AddCannonDecoration(shot, texture);
+
+    staticP_vector_PlayObject->push_back(shot);
+    staticP_MyBox.store(shot);
+    shot->setAnchorPoint(kShotAnchor);
+
+    if (scene) {
+        scene->NewEmitter_Emission();
+        RestartTrailEffect(scene->smokeEmitter, position);
+        RestartTrailEffect(scene->glowEmitter, position);
+        scene->isFlightSoundFading = false;
+        scene->flightVolume = kFlightVolume;
+    }
+    StartFlightSounds();
+    return shot;
+}

@@ -1,0 +1,246 @@
+#include "engine/action/ActionInterval.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "menus/FrameAnimation.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/CSpriteRadian.h"
+#include "physics/CVOKGame.h"
+#include "physics/ObjectRegions.h"
+#include "physics/PhysicsUnits.h"
+#include "physics/Species.h"
+#include "play/draw/CDrawPath.h"
+#include "play/draw/MYDrawCircle.h"
+#include "app/Globals.h"
+
+// The objects of a level: each factory makes the body and fixture, the sprite with its looping
+// animation and, for gravity sources, the range circle; then registers the object.
+
+namespace {
+
+// Drawing order inside the object batch and the play field.
+constexpr int kZBehind = 1, kZMoving = 2, kZPlanet = 3, kZAttack = 4;
+constexpr int kZRangeCircle = 2, kZTrail = 1, kZBlackHoleEffect = 1;
+
+constexpr float kDefaultFriction = 0.2f;
+// Weapons: a rocky, bouncy body that slows down by itself.
+constexpr float kWeaponDensity = 0.0008f, kWeaponFriction = 0.1f, kWeaponRestitution = 0.6f;
+constexpr float kWeaponLinearDamping = 0.2f, kWeaponAngularDamping = 0.1f;
+const b2Vec2 kWeaponOutline[] = {{-4.6f, 4.6f}, {-6, -0.8f}, {-3, -5}, {-0.4f, -6},
+                                 {3.6f, -3.6f}, {6, -0.6f},  {2.8f, 5.2f}, {-0.8f, 5.8f}};
+
+// Looping animations: frames, seconds per frame, back and forth, backward step.
+struct Loop {
+    int frames;
+    float delay;
+    bool pingPong;
+    int backStep;
+};
+constexpr Loop kPlanetLoop{4, 0.1f, false, 1};
+constexpr Loop kBlackHoleLoop{8, 0.12f, true, 2};
+constexpr Loop kTeleporterLoop{8, 0.12f, false, 1};
+constexpr Loop kTargetLoop{8, 0.12f, false, 1};
+constexpr Loop kProtectedLoop{4, 0.12f, false, 1};
+
+// The ring of a teleporter end pulses through the outer 15 %.
+constexpr float kTeleporterRingRatio = 0.85f;
+
+b2Vec2 ToMetres(const engine::Vec2& pixels) {
+    return {pixels.x / EX_PixelsPerMetre, pixels.y / EX_PixelsPerMetre};
+}
+
+b2Body* NewBody(b2BodyType type, const engine::Vec2& position) {
+    b2BodyDef definition;
+    definition.type = type;
+    definition.position = ToMetres(position);
+    return CVOKGame::staticP_World->CreateBody(&definition);
+}
+
+b2Body* NewStaticCircle(const engine::Vec2& position, float radiusMetres, bool isSensor) {
+    b2Body* body = NewBody(b2_staticBody, position);
+    b2CircleShape circle;
+    circle.m_radius = radiusMetres;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.friction = kDefaultFriction;
+    fixture.isSensor = isSensor;
+    body->CreateFixture(&fixture);
+    return body;
+}
+
+// Cuts the picture, places the sprite and links it to its body.
+void Show(CSpriteBox* sprite, engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
+          const engine::Vec2& position, int z) {
+    sprite->setTexture(texture);
+    sprite->setTextureRect(rect);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    sprite->SetUserDataThis();
+}
+
+void StartLoop(CSpriteBox* sprite, engine::Texture* texture, const engine::Rect& rect, const Loop& loop) {
+    sprite->runAction(EX_FrameAnimationForever(texture, rect, loop.frames, loop.delay, loop.pingPong, loop.backStep));
+}
+
+MYDrawCircle* NewRangeCircle(CSpritePlanet* planet, engine::Node* circleParent, const engine::Vec2& centre,
+                             float radiusPixels) {
+    MYDrawCircle* circle = MYDrawCircle::create();
+    circle->SetRinVOK(radiusPixels);
+    circle->SetPointVOK(centre);
+    circle->SetPenW_pr(EX_Proportion_C);
+    circleParent->addChild(circle, kZRangeCircle);
+    planet->SetOutsideCircle(circle);
+    return circle;
+}
+
+// Blue sparks drawn in from the black hole's range circle to its centre.
+void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
+    using engine::ParticleSystem;
+    ParticleSystem* effect = ParticleSystem::create(15);
+    effect->setEmitterMode(ParticleSystem::Mode::Radius);
+    effect->setTexture(engine::TextureCache::instance().addImage(EX_FileParticleFire));
+    effect->setDuration(-1);
+    effect->setLife(0.824f);
+    effect->setLifeVar(0.471f);
+    effect->setAngle(90);
+    effect->setAngleVar(360);
+    effect->setStartSize(11);
+    effect->setStartSizeVar(0);
+    effect->setEndSize(2);
+    effect->setEndSizeVar(0);
+    effect->setStartSpin(30);
+    effect->setStartSpinVar(0);
+    effect->setEndSpin(15);
+    effect->setEndSpinVar(0);
+    effect->setStartColor({0.265f, 0.529f, 1, 1});
+    effect->setStartColorVar({0, 0, 0, 0});
+    effect->setEndColor({0.247f, 0.524f, 1, 1});
+    effect->setEndColorVar({0, 0, 0, 0});
+    effect->setPosition(circle->GetPointVOK());
+    effect->setPosVar({0, 0});
+    effect->setStartRadius(circle->GetRingRadius());
+    effect->setStartRadiusVar(0);
+    effect->setEndRadius(0);
+    effect->setEndRadiusVar(10);
+    effect->setRotatePerSecond(0);
+    effect->setRotatePerSecondVar(0);
+    effect->setEmissionRate(15.824f);
+    effect->setBlendAdditive(true);
+    effect->setPositionType(ParticleSystem::PositionType::Grouped);
+    circle->addChild(effect, kZBlackHoleEffect);
+    blackHole->SetBlackEmitter(effect);
+}
+
+// One gravity source of any species, registered; the caller adds its range circle.
+CSpritePlanet* NewGravitySource(engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
+                                const engine::Vec2& position, std::uint8_t species, float bodyRadius,
+                                float trueRin, bool isSensor, int z, const Loop& loop, float range,
+                                float damping, float mass) {
+    b2Body* body = NewStaticCircle(position, bodyRadius, isSensor);
+    auto* planet = new CSpritePlanet(body, species, range, damping, mass);
+    Show(planet, parent, texture, rect, position, z);
+    planet->SetTrueRin(trueRin);
+    StartLoop(planet, texture, rect, loop);
+    if (species == EX_SpeciesPlanet) planet->SetFpsNum(loop.frames, loop.delay, rect);
+    CVOKGame::staticP_vector_PlanetGravit->push_back(planet);
+    return planet;
+}
+
+}  // namespace
+
+void CVOKGame::CG_New_DrawPath(engine::Node* node) {
+    staticP_DrawPath = new CDrawPath();
+    staticP_DrawPath->SetPenW_pr(EX_Proportion_C);
+    node->addChild(staticP_DrawPath, kZTrail);
+}
+
+CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
+                                      const engine::Vec2& position, const std::uint8_t& species,
+                                      engine::Node* circleParent, float range, float damping, float mass) {
+    engine::Rect rect;
+    float bodyRadius = 0;
+    int z = kZPlanet;
+    Loop loop = kPlanetLoop;
+    switch (species) {
+        case EX_SpeciesPlanet:
+            rect = EX_RegionPlanet[size < EX_PlanetSizes ? size : 0];
+            bodyRadius = rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
+            break;
+        case EX_SpeciesRepellingPlanet:
+            rect = EX_RegionRepellingPlanet;
+            bodyRadius = (rect.size.width - 10) / 2 / EX_PixelsPerMetre;
+            break;
+        case EX_SpeciesBlackHole:
+            rect = EX_RegionBlackHole;
+            bodyRadius = rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
+            z = kZBehind;
+            loop = kBlackHoleLoop;
+            break;
+        default: return nullptr;
+    }
+    const float w = rect.size.width;
+    CSpritePlanet* planet = NewGravitySource(parent, texture, rect, position, species, bodyRadius,
+                                             w / 2 / EX_PixelsPerMetre, false, z, loop, range, damping, mass);
+    const float ringRadius = w / 2 * range;
+    MYDrawCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
+    if (species == EX_SpeciesRepellingPlanet) circle->Setdirection(false);
+    if (species == EX_SpeciesBlackHole) {
+        circle->SetNumVOK((w / 2) / ringRadius);
+        AddBlackHoleEffect(planet, circle);
+    }
+    return planet;
+}
+
+DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* texture,
+                                        engine::Node* circleParent, const engine::Vec2& positionA,
+                                        const engine::Vec2& positionB, float range, float damping,
+                                        float mass) {
+    const engine::Rect rect = EX_RegionTeleporterEnd;
+    const float inner = rect.size.width - 10;
+    auto makeEnd = [&](const engine::Vec2& position) {
+        return NewGravitySource(parent, texture, rect, position, EX_SpeciesTeleporterEnd,
+                                inner * 0.7f / 2 / EX_PixelsPerMetre, inner / 2 / EX_PixelsPerMetre, true,
+                                kZBehind, kTeleporterLoop, range, damping, mass);
+    };
+    auto* pair = new DoubleBox;
+    pair->first = makeEnd(positionA);
+    pair->second = makeEnd(positionB);
+    staticP_vector_PlanetDelivery->push_back(pair);
+    for (auto [end, position] : {std::pair{pair->first, positionA}, std::pair{pair->second, positionB}}) {
+        NewRangeCircle(end, circleParent, position, inner / 2 * range)->SetNumVOK(kTeleporterRingRatio);
+    }
+    return pair;
+}
+
+CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
+                                             const engine::Vec2& position, const std::uint8_t& species) {
+    const bool isTarget = species == EX_SpeciesTarget;
+    const engine::Rect rect = isTarget ? EX_RegionTarget : EX_RegionProtected;
+    const float w = rect.size.width, h = rect.size.height;
+    const float radius = isTarget ? (w - 15) / 2 / EX_PixelsPerMetre : (w + h) / 2 / 2 / EX_PixelsPerMetre;
+    b2Body* body = NewStaticCircle(position, radius, true);
+    auto* attack = new CSpriteAttack(body, species);
+    Show(attack, parent, texture, rect, position, kZAttack);
+    StartLoop(attack, texture, rect, isTarget ? kTargetLoop : kProtectedLoop);
+    staticP_vector_AttackObjects->push_back(attack);
+    return attack;
+}
+
+CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Texture* texture,
+                                            const engine::Vec2& position) {
+    b2Body* body = NewBody(b2_dynamicBody, position);
+    body->SetLinearDamping(kWeaponLinearDamping);
+    body->SetAngularDamping(kWeaponAngularDamping);
+    b2PolygonShape outline;
+    outline.Set(kWeaponOutline, static_cast<int32>(std::size(kWeaponOutline)));
+    b2FixtureDef fixture;
+    fixture.shape = &outline;
+    fixture.density = kWeaponDensity;
+    fixture.friction = kWeaponFriction;
+    fixture.restitution = kWeaponRestitution;
+    body->CreateFixture(&fixture);
+
+    auto* weapon = new CSpriteWeapon(body);
+    Show(weapon, parent, texture, EX_RegionWeapon, position, kZMoving);
+    staticP_vector_PlayObject->push_back(weapon);
+    return weapon;
+}
