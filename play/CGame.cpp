@@ -1,0 +1,240 @@
+#include "play/CGame.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/action/Animation.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/FrameAnimation.h"
+#include "play/CComText.h"
+#include "play/PlayLayout.h"
+#include "play/PlayRegions.h"
+#include "play/PlaySave.h"
+#include "play/draw/CVOKSummary.h"
+#include "play/draw/CVokBorder.h"
+#include "play/draw/MYDrawline.h"
+
+namespace {
+engine::Rect WholeTexture(engine::Texture* texture) {
+    return {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())};
+}
+
+// An empty node the size of the design area, scaled about its centre.
+engine::Node* NewCentredNode() {
+    engine::Node* node = engine::Node::create();
+    node->retain();
+    node->setContentSize(engine::kDesignSize);
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(play::kScreenCentre);
+    return node;
+}
+
+engine::LabelAtlas* NewDigitLabel(const std::string& text, const play::DigitAtlas& digits) {
+    engine::LabelAtlas* label =
+        engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+    label->retain();
+    return label;
+}
+}  // namespace
+
+engine::Scene* CGame::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (CGame* layer = CGame::create()) scene->addChild(layer);
+    return scene;
+}
+
+CGame* CGame::create() {
+    CGame* layer = new CGame();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+CGame::~CGame() {
+    // A layer that never went through its exit still gives up what it holds.
+    ReleaseSceneNodes();
+}
+
+bool CGame::init() {
+    EX_isPause = false;
+    engine::Texture* uiTexture = EX_SpriteBatch_UI_2->getTexture();
+
+    backgroundRoot = NewCentredNode();
+    addChild(backgroundRoot, play::kZBackgroundRoot);
+    backgroundSprite = engine::Sprite::createWithTexture(EX_Sprite_Game_B->getTexture(),
+                                                         WholeTexture(EX_Sprite_Game_B->getTexture()));
+    backgroundSprite->retain();
+    backgroundSprite->setPosition(play::kScreenCentre);
+    backgroundRoot->addChild(backgroundSprite, play::kZBackground);
+    lightSprite = engine::Sprite::createWithTexture(EX_Sprite_Game_light->getTexture(),
+                                                    WholeTexture(EX_Sprite_Game_light->getTexture()));
+    lightSprite->retain();
+    lightSprite->setPosition(play::kScreenCentre);
+    backgroundRoot->addChild(lightSprite, play::kZLight);
+    lightSprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(play::kLightTurnSeconds, 360)));
+
+    uiBatch = engine::SpriteBatch::createWithTexture(uiTexture, play::kUiBatchCapacity);
+    uiBatch->retain();
+    addChild(uiBatch, play::kZUiBatch);
+    steeringWheel.InitTexture(uiBatch, play::kZSteeringWheel, uiTexture, play::kSteeringWheelCentre);
+
+    EX_Menu_load_init(uiTexture, play::kHudRestartButton, this, play::kZHudButtons, play::kRestartButtonPos,
+                      hudButtons[0], &CGame::Callback_pauseAndinit);
+    EX_Menu_load_init(uiTexture, play::kHudPauseButton, this, play::kZHudButtons, play::kPauseButtonPos,
+                      hudButtons[1], &CGame::Callback_pauseAndinit);
+    EX_Menu_load_init(uiTexture, play::kHudPropButton, this, play::kZHudButtons, play::kPropButtonPos,
+                      hudButtons[2], &CGame::Callback_ManipulationButton);
+    propCountDigit = engine::Sprite::createWithTexture(uiTexture, play::PropDigitRect(play::SaveProps()));
+    propCountDigit->retain();
+    propCountDigit->setColor({0, 0, 0});
+    propCountDigit->setPosition(play::kPropCountPos);
+    hudButtons[2].sprite->addChild(propCountDigit, 1);
+
+    coinIcon = engine::Sprite::createWithTexture(uiTexture, play::kHudCoinIcon);
+    coinIcon->retain();
+    coinIcon->setPosition(play::kCoinIconPos);
+    uiBatch->addChild(coinIcon, play::kZHudPictures);
+    coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), play::kCoinDigits);
+    coinLabel->setPosition(play::kCoinLabelPos);
+    addChild(coinLabel, play::kZHudLabels);
+    scoreCaption = engine::Sprite::createWithTexture(uiTexture, play::kHudScoreCaption);
+    scoreCaption->retain();
+    scoreCaption->setPosition(play::kScoreCaptionPos);
+    uiBatch->addChild(scoreCaption, play::kZHudPictures);
+    scoreLabel = NewDigitLabel("0", play::kScoreDigits);
+    scoreLabel->setPosition(play::kScoreLabelPos);
+    addChild(scoreLabel, play::kZHudLabels);
+    star.loadinit(uiBatch, play::kZHudPictures, play::kHudStarUnlit, play::kHudStarLit, play::kStarWidgetCentre);
+
+    summaryNode = CVOKSummary::create();
+    summaryNode->retain();
+    summaryNode->setContentSize(engine::kDesignSize);
+    summaryNode->setAnchorPoint({0.5f, 0.5f});
+    summaryNode->setPosition(play::kScreenCentre);
+    summaryNode->setVisible(false);
+    addChild(summaryNode, play::kZPanel);
+
+    struct PanelButton {
+        LTButton& button;
+        const engine::Rect& rect;
+        engine::Vec2 position;
+        void (CGame::*callback)(engine::Ref*);
+    };
+    const PanelButton panelButtons[] = {
+        {btnShop, play::kHudShopButton, play::kShopButtonPos, &CGame::Callback_Shop},
+        {btnMainMenu, play::kHudMainMenuButton, play::kMainMenuButtonPos, &CGame::Callback_MainMenu},
+        {btnContinue, play::kHudContinueButton, play::kContinueButtonPos, &CGame::Callback_Continue},
+        {btnChooseLevel, play::kHudChooseLevelButton, play::kChooseLevelButtonPos, &CGame::Callback_ChooseLevel},
+        {btnNextLevel, play::kHudNextLevelButton, play::kNextLevelButtonPos, &CGame::Callback_NextLevel},
+        {btnRetry, play::kHudRetryButton, play::kRetryButtonPos, &CGame::Callback_Retry},
+    };
+    for (const PanelButton& b : panelButtons) {
+        EX_Menu_load_init(uiTexture, b.rect, this, play::kZPanelButtons, b.position, b.button, b.callback);
+        b.button.menu->setVisible(false);
+        b.button.Retain_vok();
+    }
+
+    playField = NewCentredNode();
+    addChild(playField, play::kZPlayField);
+    objectBatch = engine::SpriteBatch::createWithTexture(EX_SpriteBatch_object->getTexture(),
+                                                         play::kObjectBatchCapacity);
+    objectBatch->retain();
+    objectBatch->setContentSize(engine::kDesignSize);
+    objectBatch->setAnchorPoint({0.5f, 0.5f});
+    objectBatch->setPosition(play::kScreenCentre);
+    playField->addChild(objectBatch, play::kZObjectBatch);
+    aimLine = MYDrawline::create();
+    aimLine->retain();
+    aimLine->SetPenW_pr(EX_Proportion_C);
+    aimLine->setVisible(false);
+    playField->addChild(aimLine, play::kZAimLine);
+
+    const int cannonTag = play::SaveCannonTag();
+    engine::Texture* cannonTexture = nullptr;
+    if (cannonTag >= 0 && cannonTag < 4)
+        cannonTexture = engine::TextureCache::instance().addImage(play::kCannonFiles[cannonTag]);
+    cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, play::kCannonRestFrame)
+                           : engine::Sprite::create();
+    cannon->retain();
+    cannon->setPosition(play::kCannonStartPos);
+    playField->addChild(cannon, play::kZCannon);
+    if (cannonTexture)
+        cannonFireAnim = EX_FrameAnimation(cannonTexture, play::kCannonCockedFrame, play::kCannonFireFrames,
+                                           play::kCannonFireFrameSeconds, 1, play::kCannonFireFirstRow, true);
+
+    EX_nAnimationInterval = play::kLogicTickMilliseconds;
+
+    const engine::Rect* speedRects[3] = {&play::kHudSpeedX1, &play::kHudSpeedX2, &play::kHudSpeedX3};
+    void (CGame::*speedCallbacks[3])(engine::Ref*) = {&CGame::SpeedX1, &CGame::SpeedX2, &CGame::SpeedX3};
+    for (int i = 0; i < 3; ++i)
+        EX_Menu_load_init(uiTexture, *speedRects[i], this, play::kZHudButtons, play::kSpeedButtonPos,
+                          speedButtons[i], speedCallbacks[i]);
+    // Only the ×1 button is ever shown; the other speeds do not exist in the game.
+    speedButtons[1].item->setVisible(false);
+    speedButtons[2].item->setVisible(false);
+
+    init_Emitter();
+    scheduleUpdate();
+
+    if (EX_isBorder) {
+        if (CVokBorder* top = CVokBorder::create(play::kBorderFile, play::kBorderTop, true))
+            addChild(top, play::kZBorderBands);
+        if (CVokBorder* bottom = CVokBorder::create(play::kBorderFile, play::kBorderBottom, false))
+            addChild(bottom, play::kZBorderBands);
+    }
+    return true;
+}
+
+void CGame::ReleaseSceneNodes() {
+    auto drop = [](auto*& node) {
+        if (node) node->release();
+        node = nullptr;
+    };
+    drop(backgroundRoot);
+    drop(playField);
+    drop(aimLine);
+    if (cannonFireAnim) {
+        cannonFireAnim->stop();
+        drop(cannonFireAnim);
+    }
+    if (cannon) {
+        if (cannon->getTexture()) engine::TextureCache::instance().removeTexture(cannon->getTexture());
+        cannon->removeFromParentAndCleanup(true);
+        drop(cannon);
+    }
+    drop(smokeEmitter);
+    drop(glowEmitter);
+    if (hintNode) {
+        hintNode->stopAllActions();
+        hintNode->removeAllChildrenWithCleanup(true);
+        hintNode->removeFromParentAndCleanup(true);
+        drop(hintNode);
+    }
+    drop(backgroundSprite);
+    drop(lightSprite);
+    drop(uiBatch);
+    drop(objectBatch);
+    drop(coinIcon);
+    drop(coinLabel);
+    drop(scoreCaption);
+    drop(scoreLabel);
+    drop(ambientEmitter);
+    drop(propCountDigit);
+    star.Free_Star();
+    if (summaryNode) {
+        summaryNode->removeAllChildrenWithCleanup(true);
+        drop(summaryNode);
+    }
+    for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel, &btnNextLevel, &btnRetry})
+        button->Button_Free();
+}

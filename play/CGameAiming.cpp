@@ -1,0 +1,103 @@
+#include "app/Globals.h"
+#include "engine/action/Animation.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/Touch.h"
+#include "physics/CVOKGame.h"
+#include "physics/VectorHelpers.h"
+#include "play/CGame.h"
+#include "play/CameraFollow.h"
+#include "play/PlayLayout.h"
+#include "play/PlayRegions.h"
+#include "play/PlaySave.h"
+#include "play/draw/CVOKSummary.h"
+#include "play/draw/MYDrawline.h"
+
+namespace {
+bool CameraAllowsAiming(signed char state) {
+    return state == EX_CameraNormal || state == EX_CameraDismissed;
+}
+}  // namespace
+
+bool CGame::AcceptsInput() const { return isReady && EX_SceneState_int == EX_Scene_Play; }
+
+bool CGame::AcceptsAiming() const { return AcceptsInput() && !summaryNode->isVisible() && !EX_isPause; }
+
+void CGame::TurnCannonToward(const engine::Vec2& p) {
+    const engine::Vec2 d = p - cannon->getPosition();
+    cannon->setRotation(-Calc2VecAngleVOK(play::kCannonFacing, d));
+}
+
+void CGame::DrawAimLineTo(const engine::Vec2& p) {
+    aimLine->setVisible(true);
+    aimLine->SetDrawPoint(play::kCannonPos, aimLine->convertToNodeSpace(p));
+}
+
+void CGame::PlayCannonFiring() {
+    if (cannonFireAnim) cannon->stopAction(cannonFireAnim);
+    cannon->setTextureRect(play::kCannonRestFrame);
+    if (cannonFireAnim) cannon->runAction(cannonFireAnim);
+}
+
+void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
+    if (touches.empty() || !AcceptsAiming()) return;
+    const engine::Vec2 p = touches.front().location;
+    steeringWheel.TouchBegin(p);
+    if (steeringWheel.GetIsVisible() || fireDelay >= 0) return;
+    isAiming = true;
+    if (!CameraAllowsAiming(cameraState)) return;
+    TurnCannonToward(p);
+    cannon->setTextureRect(play::kCannonCockedFrame);
+    DrawAimLineTo(p);
+}
+
+void CGame::onTouchesMoved(const std::vector<engine::Touch>& touches) {
+    if (touches.empty() || !AcceptsAiming()) return;
+    const engine::Vec2 p = touches.front().location;
+    steeringWheel.TouchMove(p);
+    if (steeringWheel.GetIsVisible() || !isAiming || fireDelay >= 0 || !CameraAllowsAiming(cameraState))
+        return;
+    TurnCannonToward(p);
+    DrawAimLineTo(p);
+}
+
+void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
+    if (touches.empty() || !AcceptsInput()) return;
+    const engine::Vec2 p = touches.front().location;
+    if (!summaryNode->isVisible() && !EX_isPause) {
+        steeringWheel.TouchEnd(p);
+        if (!steeringWheel.GetIsVisible() && isAiming && fireDelay < 0) {
+            if (ShowBModeTouch(backgroundRoot, playField))
+                FireAimedShot(p);
+            else
+                cannon->setTextureRect(play::kCannonRestFrame);
+        }
+    }
+    isAiming = false;
+}
+
+void CGame::FireAimedShot(const engine::Vec2& p) {
+    TurnCannonToward(p);
+    engine::Vec2 d = p - cannon->getPosition();
+    // A release exactly on the cannon gives no direction; the shot then leaves along the cannon's
+    // facing rather than along a vector that cannot be normalised.
+    if (d.x == 0 && d.y == 0) d = {1, 0};
+    CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kAimedShotStart, b2Vec2(d.x, d.y),
+                           this, false);
+    FreeShowGhost();
+    PlayCannonFiring();
+    aimLine->setVisible(false);
+}
+
+void CGame::Callback_ManipulationButton(engine::Ref*) {
+    if (!AcceptsInput() || summaryNode->isVisible() || isLevelOver) return;
+    // The prop shot costs no prop: the count only shows what the shop has sold.
+    cannon->setRotation(0);
+    CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kPropShotStart, b2Vec2(1, 0), this,
+                           true);
+    FreeShowGhost();
+    PlayCannonFiring();
+    aimLine->setVisible(false);
+    steeringWheel.SetVisible(true);
+    propCountDigit->setTextureRect(play::PropDigitRect(play::SaveProps()));
+}

@@ -1,0 +1,33 @@
+#include "play/PlayAudio.h"
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "play/PlaySounds.h"
+
+namespace play {
+
+unsigned PlayEffect(const char* path) {
+    engine::AudioEngine* audio = engine::AudioEngine::instance();
+    return audio ? audio->playEffect(engine::FileUtils::instance().fullPathForFilename(path)) : 0;
+}
+
+void StopEffect(unsigned id) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopEffect(id);
+}
+
+void PlayButtonSound() { PlayEffect(kSoundButton); }
+
+void PlayMusic(const char* path, bool loop) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->playBackgroundMusic(engine::FileUtils::instance().fullPathForFilename(path), loop);
+}
+
+void StopMusic() {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
+}
+
+void SetMusicVolume(float volume) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->setBackgroundMusicVolume(volume);
+}
+
+}  // namespace play
