@@ -1,0 +1,95 @@
+// One frame of the play scene on level 1-0 with a shot in flight: message drain, updates, actions,
+// particles, visit and draw with the null renderer. The world step itself is not timed.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "app/Globals.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/SharedResources.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "play/CGame.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+CGame* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& audio) {
+    engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
+    engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
+    SetImageUnscramble(true, kImageKey);
+    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+    engine::Renderer::setCurrent(&renderer);
+    engine::AudioEngine::setInstance(&audio);
+    engine::GLView::instance().setFrameSize(960, 540);
+    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setRenderer(&renderer);
+    EX_Load_Resources();
+    EX_in_Chapters_num = 1;
+    EX_in_Checkpoint_num = 0;
+    EX_Load_Resources_Choice();
+    EX_SceneState_int = EX_Scene_Play;
+    engine::Director::instance().runWithScene(CGame::scene());
+    engine::Director::instance().mainLoop(kFrame);
+    engine::Director::instance().mainLoop(kFrame);
+    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
+        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+    return nullptr;
+}
+
+void FireAcross(CGame* game) {
+    CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), {100, 270}, b2Vec2(1, 0.2f), game,
+                           false);
+}
+
+void BM_PlaySceneFrame(benchmark::State& state) {
+    engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
+    engine::RecordingAudioEngine audio;
+    CGame* game = StartLevel(renderer, audio);
+    if (!game) {
+        state.SkipWithError("the play scene did not start");
+        return;
+    }
+    // The world is stepped here, between the timed frames, so the numbers do not depend on the
+    // logic thread's timing.
+    Cmessage::VOK_SleepExit();
+    FireAcross(game);
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!CVOKGame::staticP_MyBox.load() || ++ticks > 240) {
+            FireAcross(game);
+            ticks = 0;
+        }
+        {
+            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+            CVOKGame::CG_Step(kFrame);
+        }
+        audio.takeCalls();
+        state.ResumeTiming();
+        engine::Director::instance().mainLoop(kFrame);
+    }
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    EX_SceneState_int = EX_Scene_Level;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().mainLoop(kFrame);
+    engine::Director::instance().mainLoop(kFrame);
+}
+BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

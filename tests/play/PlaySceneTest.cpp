@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/Globals.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/SharedResources.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "play/CGame.h"
+#include "play/PlayRegions.h"
+#include "play/ScoreRules.h"
+#include "play/draw/CVOKSummary.h"
+#include "engine/scene/Sprite.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr engine::Vec2 kCannon{100, 270};
+
+// A headless game: the real director, scenes and logic thread, with the null renderer, recorded
+// sound and message boxes, the generated assets and a save in a scratch directory.
+class PlaySceneTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
+        writable = std::filesystem::temp_directory_path() / ("morva-play-" + std::to_string(getpid()));
+        std::filesystem::create_directories(writable);
+        engine::FileUtils::instance().setWritablePath(writable.string() + "/");
+        SetImageUnscramble(true, kImageKey);
+        engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+        engine::Renderer::setCurrent(&renderer);
+        engine::AudioEngine::setInstance(&audio);
+        engine::MessageBox::setInstance(&boxes);
+        engine::GLView::instance().setFrameSize(960, 540);
+        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+        engine::Director::instance().setRenderer(&renderer);
+        EX_Load_Resources();
+    }
+    static void TearDownTestSuite() {
+        EX_Release_Resources_All();
+        std::filesystem::remove_all(writable);
+    }
+
+    void SetUp() override {
+        EX_SaveClass->SAVE_INIT_V2(true);
+        EX_in_Chapters_num = 0;
+        EX_in_Checkpoint_num = 0;
+        EX_Load_Resources_Choice();
+        EX_SceneState_int = EX_Scene_Play;
+        engine::Director::instance().runWithScene(CGame::scene());
+        Frames(2);  // entry and the end of the entry transition
+        game = FindGame();
+        ASSERT_NE(game, nullptr);
+    }
+    void TearDown() override {
+        Frames(60);  // a fade that a leaving action started runs to its end
+        EX_SceneState_int = EX_Scene_Level;
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        Frames(2);
+        EXPECT_TRUE(Cmessage::EX_Thread_isExit.load()) << "the logic thread still runs after exit";
+    }
+
+    static CGame* FindGame() {
+        for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
+            if (auto* layer = dynamic_cast<CGame*>(child)) return layer;
+        return nullptr;
+    }
+
+    // Frames of 1/60 s, paced in real time so that the logic thread ticks alongside.
+    static void Frames(int n, bool paced = false) {
+        for (int i = 0; i < n; ++i) {
+            engine::Director::instance().mainLoop(kFrame);
+            if (paced) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+    }
+
+    static engine::Vec2 AimPoint(float degrees) {
+        const float a = degrees * 3.14159265f / 180;
+        return kCannon + engine::Vec2(std::cos(a), std::sin(a)) * 200;
+    }
+
+    // A release at design point p through the window's touch path (pixels, origin top-left).
+    static void Tap(engine::Vec2 p) {
+        engine::GLView::instance().handleTouchBegin(p.x, 540 - p.y);
+        engine::GLView::instance().handleTouchEnd(p.x, 540 - p.y);
+    }
+
+    // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
+    bool WinsWithoutThread(float degrees) {
+        Cmessage::VOK_SleepExit();
+        Cmessage::box2d_to_Interactive();
+        Cmessage::CG_SceneHandleMSG(game);
+        Cmessage::FreeAllMsg(true);
+        CVOKGame::CG_Release();
+        game->initLevel();
+        game->loadLevelObject();
+        const engine::Vec2 d = AimPoint(degrees) - kCannon;
+        CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(d.x, d.y),
+                               game, false);
+        for (int tick = 0; tick < 60 * 20 && !game->isLevelOver; ++tick) {
+            {
+                std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+                CVOKGame::CG_Step(1.0f / 60);
+            }
+            Cmessage::CG_SceneHandleMSG(game);
+        }
+        return game->isLevelOver && game->isLevelWon;
+    }
+
+    std::optional<float> FindWinningAngle() {
+        for (float degrees = -30; degrees <= 60; degrees += 0.25f)
+            if (WinsWithoutThread(degrees)) return degrees;
+        return std::nullopt;
+    }
+
+    static inline std::filesystem::path writable;
+    static inline engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
+    static inline engine::RecordingAudioEngine audio;
+    static inline engine::RecordingMessageBox boxes;
+    CGame* game = nullptr;
+};
+
+TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesTheSave) {
+    const std::optional<float> angle = FindWinningAngle();
+    ASSERT_TRUE(angle) << "no single shot wins level 0-0";
+    game->RestartInPlace();
+    ASSERT_FALSE(Cmessage::EX_Thread_isExit.load());
+
+    // The first second refuses aimed shots: a release now fires nothing.
+    Tap(AimPoint(*angle));
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    Frames(61);
+    Tap(AimPoint(*angle));
+    ASSERT_NE(CVOKGame::staticP_MyBox.load(), nullptr);
+
+    int framesToEnd = 0;
+    while (!game->isLevelOver && !game->summaryNode->isVisible() && framesToEnd < 60 * 30) {
+        Frames(1, true);
+        ++framesToEnd;
+    }
+    ASSERT_TRUE(game->isLevelOver) << "the level did not end";
+    EXPECT_TRUE(game->isLevelWon);
+    EXPECT_GE(game->score, 15000);
+
+    int framesToSummary = 0;
+    while (!game->summaryNode->isVisible() && framesToSummary < 300) {
+        Frames(1);
+        ++framesToSummary;
+    }
+    EXPECT_NEAR(framesToSummary * kFrame, 1.8f, 1.5f * kFrame);
+    EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
+    EXPECT_TRUE(game->btnShop.menu->isVisible());
+
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), game->score);
+    EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), game->starLevel);
+    EXPECT_GE(save->SAVE_GetMoney(), game->starLevel * 150);
+    EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
+}
+
+TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
+    Frames(61);
+    // The cannon has slid in by now; its point is (100, 270).
+    Tap(kCannon);
+    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
+    ASSERT_NE(shot, nullptr);
+    Frames(10, true);
+    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+    if (CSpriteBullet* flying = CVOKGame::staticP_MyBox.load()) {
+        const b2Vec2 v = flying->GetbodyTheMain()->GetLinearVelocity();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        EXPECT_GT(v.x, 0);
+    }
+}
+
+TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
+    engine::AutoreleasePool::drain();
+    const std::size_t before = engine::Ref::liveCount();
+    for (int i = 0; i < 100; ++i) game->RestartInPlace();
+    Frames(1);
+    engine::AutoreleasePool::drain();
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+    EXPECT_FALSE(Cmessage::EX_Thread_isExit.load());
+}
+
+// Counts the pictures of the open panel cut at `rect`.
+int PanelPieces(CGame* game, const engine::Rect& rect) {
+    int count = 0;
+    for (engine::Node* child : game->summaryNode->getChildren())
+        if (auto* batch = dynamic_cast<engine::SpriteBatch*>(child))
+            for (engine::Node* piece : batch->getChildren())
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(piece); sprite && sprite->getTextureRect() == rect)
+                    ++count;
+    return count;
+}
+
+// Ends the level with `score` and lets the 1.8-s countdown open the summary.
+void EndLevel(CGame* game, int score, bool won) {
+    Cmessage::VOK_SleepExit();
+    game->score = score;
+    game->starLevel = EX_StarsForScore(score);
+    game->isLevelWon = won;
+    game->isLevelOver = true;
+    for (int i = 0; i < 120 && !game->summaryNode->isVisible(); ++i) engine::Director::instance().mainLoop(kFrame);
+}
+
+TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
+    struct Case {
+        int storedBest;
+        int score;
+        int bestAfter;
+        int starsAfter;
+        bool record;
+    };
+    const Case cases[] = {
+        {0, 4000, 4000, 0, true},       // zero stars still count as a record
+        {20000, 9000, 20000, 2, false}, // a lower replay changes nothing but still pays and opens
+        {20000, 20000, 20000, 2, false},
+        {20000, 30000, 30000, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        TearDown();
+        SetUp();
+        CMySave* save = EX_SaveClass->GetSaveV1();
+        save->SAVE_SetScoresLevel(0, 0, c.storedBest);
+        save->SAVE_SetStarLevel(0, 0, EX_StarsForScore(c.storedBest));
+        const int coinsBefore = save->SAVE_GetMoney();
+        EndLevel(game, c.score, true);
+        ASSERT_TRUE(game->summaryNode->isVisible());
+        EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), c.bestAfter);
+        EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), c.starsAfter);
+        EXPECT_EQ(PanelPieces(game, play::kHudNewRecord), c.record ? 1 : 0);
+        const int earned = save->SAVE_GetMoney() - coinsBefore;
+        EXPECT_GE(earned, game->starLevel * 150);
+        EXPECT_LE(earned, game->starLevel * 150 + 14);
+        EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
+        EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
+        EXPECT_FALSE(game->btnRetry.menu->isVisible());
+    }
+}
+
+TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    const int coinsBefore = save->SAVE_GetMoney();
+    EndLevel(game, 17000, false);
+    ASSERT_TRUE(game->summaryNode->isVisible());
+    EXPECT_EQ(PanelPieces(game, play::kHudPanelStarLit), 2);
+    EXPECT_EQ(PanelPieces(game, play::kHudPanelStarUnlit), 1);
+    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 0);
+    EXPECT_EQ(save->SAVE_GetMoney(), coinsBefore);
+    EXPECT_FALSE(save->SAVE_isOnLevel(0, 1));
+    EXPECT_TRUE(game->btnRetry.menu->isVisible());
+    EXPECT_TRUE(game->btnShop.menu->isVisible());
+    EXPECT_FALSE(game->btnNextLevel.menu->isVisible());
+}
+
+TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
+    Cmessage::VOK_SleepExit();
+    game->score = 6000;
+    game->isLevelWon = true;
+    game->isLevelOver = true;
+    EX_isPause = true;
+    Frames(200);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FLOAT_EQ(game->summaryDelay, 1.8f);
+    EX_isPause = false;
+}
+
+TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyDoesNotCloseIt) {
+    game->Callback_pauseAndinit(game->hudButtons[1].item);
+    EXPECT_TRUE(EX_isPause);
+    EXPECT_TRUE(game->summaryNode->isVisible());
+    EXPECT_TRUE(game->btnContinue.menu->isVisible());
+    EXPECT_EQ(PanelPieces(game, play::kHudPauseTitle), 1);
+    engine::GLView::instance().handleBackKey();
+    EXPECT_TRUE(game->summaryNode->isVisible());
+    EXPECT_EQ(PanelPieces(game, play::kHudPauseTitle), 1);
+    game->Callback_Continue(game->btnContinue.item);
+    EXPECT_FALSE(EX_isPause);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FALSE(game->btnContinue.menu->isVisible());
+}
+
+TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
+    EndLevel(game, 6000, true);
+    game->Callback_NextLevel(game->btnNextLevel.item);
+    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    EXPECT_EQ(FindGame(), game);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_EQ(game->score, 0);
+    ASSERT_NE(game->hintNode, nullptr);
+    EXPECT_EQ(game->hintNode->getTextureRect(), engine::Rect(229, 741, 205, 25));
+    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 4u);
+}
+
+TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
+    struct Case {
+        int chapter;
+        int sceneState;
+        int chapterAfter;
+    };
+    for (Case c : {Case{0, EX_Scene_Level, 1}, Case{2, EX_Scene_Level, 3}, Case{3, EX_Scene_Story, 3}}) {
+        SCOPED_TRACE(c.chapter);
+        EX_in_Chapters_num = c.chapter;
+        EX_in_Checkpoint_num = 19;
+        game->Callback_NextLevel(game->btnNextLevel.item);
+        EXPECT_EQ(EX_SceneState_int, c.sceneState);
+        EXPECT_FALSE(game->isReady);
+        EXPECT_EQ(EX_in_Chapters_num, c.chapterAfter);
+        EXPECT_EQ(EX_in_Checkpoint_num, c.sceneState == EX_Scene_Level ? 0 : 19);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PlaySceneTest, ATapWhileFollowingOnlyBringsTheViewBack) {
+    game->cameraState = 4;
+    EXPECT_FALSE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
+    EXPECT_EQ(game->cameraState, 1);
+    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
+    EXPECT_EQ(game->cameraState, 0);
+    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
+}
+
+}  // namespace
