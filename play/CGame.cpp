@@ -67,6 +67,8 @@ CGame::~CGame() {
 
 bool CGame::init() {
     EX_isPause = false;
+    // The shared atlases are loaded by the main menu at start-up and by the way into play.
+    if (!EX_SpriteBatch_UI_2 || !EX_Sprite_Game_B || !EX_Sprite_Game_light || !EX_SpriteBatch_object) return false;
     engine::Texture* uiTexture = EX_SpriteBatch_UI_2->getTexture();
 
     backgroundRoot = NewCentredNode();
@@ -203,10 +205,8 @@ void CGame::ReleaseSceneNodes() {
     drop(backgroundRoot);
     drop(playField);
     drop(aimLine);
-    if (cannonFireAnim) {
-        cannonFireAnim->stop();
-        drop(cannonFireAnim);
-    }
+    if (cannonFireAnim && cannon) cannon->stopAction(cannonFireAnim);
+    drop(cannonFireAnim);
     if (cannon) {
         if (cannon->getTexture()) engine::TextureCache::instance().removeTexture(cannon->getTexture());
         cannon->removeFromParentAndCleanup(true);

@@ -57,7 +57,7 @@ void CGame::NewPlayEmitterToHit(const engine::Vec2& point, int kind) {
         case kBurstTargetHit: StartBurst(play::kBurstTargetHit, playField, play::kZHitBursts, point); break;
         case kBurstProtectedHit: StartBurst(play::kBurstProtected, playField, play::kZHitBursts, point); break;
         // Beside the star widget, in screen space: it does not follow the camera.
-        case kBurstThreeStars: StartBurst(play::kBurstThreeStars, this, play::kZHudButtons, point); break;
+        case kBurstThreeStars: StartBurst(play::kBurstThreeStars, this, play::kZStarBurst, point); break;
         default: break;
     }
 }
