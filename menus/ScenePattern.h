@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Globals.h"
+
+namespace engine {
+class Layer;
+class Scene;
+}  // namespace engine
+
+// What every scene of the game shares. A scene holds one layer. The layer takes input only once
+// its entry fade has finished (its isReady flag) and while the scene state still names it; a layer
+// that leaves sets the destination's code first and then fades into the next scene, so neither the
+// outgoing nor the incoming scene reacts to taps during the fade.
+
+inline constexpr float kSceneFadeSeconds = 0.8f;
+// Every fade into and out of the story scene.
+inline constexpr float kStoryFadeSeconds = 0.6f;
+
+inline bool EX_SceneTakesInput(bool isReady, int sceneCode) {
+    return isReady && EX_SceneState_int == sceneCode;
+}
+
+// The click every button makes.
+void EX_PlayButtonSound();
+// The menu tune, looping.
+void EX_PlayMenuMusic();
+void EX_StopMusic();
+
+// Replaces the running scene with `next` through a fade of `seconds`.
+void EX_ReplaceScene(engine::Scene* next, float seconds);
+
+// The two letterbox bands at z-order 99, on screens squarer than the design (EX_isBorder).
+void EX_AddBorderBands(engine::Layer* layer);
+
+// A new scene holding `layer` (which may be null when its set-up failed).
+engine::Scene* EX_SceneWithLayer(engine::Layer* layer);
+
+// The usual create(): construct, set up, hand to the autorelease pool; null when set-up fails.
+template <class L>
+L* EX_CreateLayer() {
+    L* layer = new L;
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,92 @@
+#include "menus/SharedResources.h"
+
+#include "app/Globals.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/MenuRegions.h"
+
+namespace {
+
+constexpr int kAtlasBatchCapacity = 150;
+constexpr int kMenuAtlasBatchCapacity = 15;
+constexpr int kChapterObjectsCapacity = 50;
+constexpr int kChapters = 4;
+constexpr engine::Vec2 kScreenCentre{480, 270};
+constexpr engine::Size kDesignArea{960, 540};
+constexpr int kNoChapter = 100;
+
+// The chapter whose pictures EX_Sprite_Game_B and EX_SpriteBatch_object hold.
+int loadedChapter = kNoChapter;
+
+// Each shared global holds exactly one reference of its own.
+template <class T>
+T* Kept(T* node) {
+    if (node) node->retain();
+    return node;
+}
+
+engine::Sprite* NewLight() {
+    engine::Sprite* light = Kept(engine::Sprite::create(kFileLight));
+    if (light) light->setPosition(kScreenCentre);
+    return light;
+}
+
+void ForgetTexture(engine::Texture* texture) {
+    if (texture) engine::TextureCache::instance().removeTexture(texture);
+}
+
+// Drops a shared object and, with it, its picture from the texture cache.
+template <class T>
+void Drop(T*& node, bool detach) {
+    if (!node) return;
+    if (detach) node->removeFromParentAndCleanup(true);
+    ForgetTexture(node->getTexture());
+    node->release();
+    node = nullptr;
+}
+
+}  // namespace
+
+void EX_Load_Resources() {
+    EX_SpriteBatch_UI_2 = Kept(engine::SpriteBatch::create(kFileUI2, kAtlasBatchCapacity));
+    if (!EX_Sprite_Game_light) EX_Sprite_Game_light = NewLight();
+    EX_Sprite_begin_B = Kept(engine::SpriteBatch::create(kFileMenuAtlas, kMenuAtlasBatchCapacity));
+    EX_SpriteBatch_UI_1 = Kept(engine::SpriteBatch::create(kFileUI1, kAtlasBatchCapacity));
+    if (!EX_Sprite_Menu_light) EX_Sprite_Menu_light = NewLight();
+}
+
+void EX_Load_Resources_Choice() {
+    if (loadedChapter == EX_in_Chapters_num) return;
+    loadedChapter = EX_in_Chapters_num;
+    if (loadedChapter < 0 || loadedChapter >= kChapters) return;
+
+    Drop(EX_Sprite_Game_B, true);
+    EX_Sprite_Game_B = new engine::Sprite;
+    Drop(EX_SpriteBatch_object, true);
+    EX_SpriteBatch_object = Kept(engine::SpriteBatch::create());
+
+    EX_Sprite_Game_B->initWithFile(kFileChapterBackground[loadedChapter]);
+    EX_SpriteBatch_object->initWithFile(kFileChapterObjects[loadedChapter], kChapterObjectsCapacity);
+
+    EX_Sprite_Game_B->setPosition(kScreenCentre);
+    EX_SpriteBatch_object->setContentSize(kDesignArea);
+    EX_SpriteBatch_object->setAnchorPoint({0.5f, 0.5f});
+    EX_SpriteBatch_object->setPosition(kScreenCentre);
+}
+
+void EX_Release_Resources_All() {
+    Drop(EX_Sprite_begin_B, false);
+    Drop(EX_SpriteBatch_UI_1, false);
+    if (EX_Sprite_Menu_light) {
+        // The light's picture is shared with the play scene's light and stays cached.
+        EX_Sprite_Menu_light->stopAllActions();
+        EX_Sprite_Menu_light->release();
+        EX_Sprite_Menu_light = nullptr;
+    }
+    Drop(EX_SpriteBatch_UI_2, false);
+    Drop(EX_Sprite_Game_B, true);
+    if (EX_Sprite_Game_light) EX_Sprite_Game_light->stopAllActions();
+    Drop(EX_Sprite_Game_light, true);
+    Drop(EX_SpriteBatch_object, true);
+}
