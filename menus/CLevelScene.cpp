@@ -1,0 +1,173 @@
+#include "menus/CLevelScene.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/CStoryScene.h"
+#include "menus/ChaptersScene.h"
+#include "menus/ChaptersSceneTow.h"
+#include "menus/MenuRegions.h"
+#include "menus/ScenePattern.h"
+#include "menus/SharedResources.h"
+#include "play/CGame.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr int kBatchCapacity = 20;
+constexpr engine::Vec2 kScreenCentre{480, 270};
+constexpr engine::Vec2 kTitleAt{480, 486};
+constexpr engine::Vec2 kStarIconAt{787.2f, 486};
+constexpr engine::Vec2 kChapterLabelAt{820.8f, 478.44f};
+constexpr engine::Vec2 kBackAt{28, 10};
+constexpr engine::Vec2 kChapterPictureAt[4] = {{749.76f, 91.26f}, {825.6f, 380.7f}, {124.8f, 454.14f}, {480, 97.2f}};
+// Page one holds chapters 0..2, page two the last one.
+constexpr int kLastChapter = 3;
+
+constexpr int kBackdropZ = 1;
+constexpr int kChapterPictureZ = 2;
+constexpr int kTitleZ = 3;
+constexpr int kLabelZ = 2;
+constexpr int kBackZ = 2;
+constexpr int kLevelZ = 3;
+
+engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
+    sprite->retain();
+    sprite->setPosition(at);
+    return sprite;
+}
+
+template <class T>
+void Drop(T*& node) {
+    if (!node) return;
+    node->removeFromParentAndCleanup(true);
+    node->release();
+    node = nullptr;
+}
+
+}  // namespace
+
+engine::Scene* CLevelScene::scene() { return EX_SceneWithLayer(create()); }
+
+CLevelScene* CLevelScene::create() { return EX_CreateLayer<CLevelScene>(); }
+
+CLevelScene::~CLevelScene() { ReleaseOwnedNodes(); }
+
+bool CLevelScene::init() {
+    isReady = false;
+    initBackground(EX_in_Chapters_num);
+    for (int level = 0; level < kLevelsPerChapter; ++level) BuildLevelButton(EX_in_Chapters_num, level);
+    scheduleUpdate();
+    EX_AddBorderBands(this);
+    return true;
+}
+
+void CLevelScene::initBackground(int chapter) {
+    engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
+    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    backdropBatch->retain();
+    addChild(backdropBatch, kBackdropZ);
+    backdrop = KeptSprite(menuAtlas, kSelectBackdropRect, kScreenCentre);
+    backdropBatch->addChild(backdrop, kBackdropZ);
+    starIcon = KeptSprite(menuAtlas, kSelectStarIconRect, kStarIconAt);
+    backdropBatch->addChild(starIcon, kTitleZ);
+    titleStrip = KeptSprite(menuAtlas, kLevelTitleRect, kTitleAt);
+    backdropBatch->addChild(titleStrip, kTitleZ);
+    chapterPicture = KeptSprite(menuAtlas, kLevelChapterPictureRect[chapter], kChapterPictureAt[chapter]);
+    backdropBatch->addChild(chapterPicture, kChapterPictureZ);
+
+    const int stars = EX_SaveClass->GetSaveV1()->SAVE_GetStarChapters(chapter);
+    chapterLabel = engine::LabelAtlas::create(std::to_string(stars) + "/60", kFileStarDigits, kStarDigitsCell,
+                                              kStarDigitsCell, kStarDigitsFirstChar);
+    chapterLabel->retain();
+    chapterLabel->setPosition(kChapterLabelAt);
+    addChild(chapterLabel, kLabelZ);
+
+    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), kSelectBackButtonRect, this, kBackZ, kBackAt, backButton,
+                      &CLevelScene::Callback_Back);
+}
+
+void CLevelScene::BuildLevelButton(int chapter, int level) {
+    CMySave& save = *EX_SaveClass->GetSaveV1();
+    const bool open = save.SAVE_isOnLevel(chapter, level);
+    const LevelButtonLook look = LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);
+    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
+    LTButton& button = levelButtons[level];
+    EX_Menu_load_init(ui, kLevelButtonRect, this, kLevelZ, look.position, button, &CLevelScene::Callback_Level);
+    if (!look.open) button.menu->setEnabled(false);
+    for (const LevelMark& mark : look.marks) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(ui, mark.rect);
+        sprite->setPosition(mark.position);
+        button.sprite->addChild(sprite, mark.zOrder);
+    }
+}
+
+void CLevelScene::onEnter() {
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void CLevelScene::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    isReady = true;
+}
+
+void CLevelScene::Callback_Level(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Level)) return;
+    for (int level = 0; level < kLevelsPerChapter; ++level) {
+        if (sender != levelButtons[level].item) continue;
+        EX_in_Checkpoint_num = level;
+        if (level == 0 && EX_in_Chapters_num == 0) {
+            // The game's very first level is told by the opening story first; the menu tune plays on.
+            EX_PlayButtonSound();
+            EX_SceneState_int = EX_Scene_Story;
+            isReady = false;
+            EX_ReplaceScene(CStoryScene::scene(EX_Scene_Level), kStoryFadeSeconds);
+            return;
+        }
+        EX_StopMusic();
+        EX_PlayButtonSound();
+        EX_SceneState_int = EX_Scene_Play;
+        EX_Load_Resources_Choice();
+        isReady = false;
+        EX_ReplaceScene(CGame::scene(), kSceneFadeSeconds);
+        return;
+    }
+}
+
+void CLevelScene::Callback_Back(engine::Ref*) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Level)) return;
+    EX_PlayButtonSound();
+    isReady = false;
+    if (EX_in_Chapters_num < kLastChapter) {
+        EX_SceneState_int = EX_Scene_Chapters;
+        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+    } else {
+        EX_SceneState_int = EX_Scene_ChaptersTwo;
+        EX_ReplaceScene(ChaptersSceneTow::scene(), kSceneFadeSeconds);
+    }
+}
+
+void CLevelScene::onBackKey() { Callback_Back(nullptr); }
+
+void CLevelScene::ReleaseOwnedNodes() {
+    Drop(backdrop);
+    Drop(titleStrip);
+    Drop(starIcon);
+    Drop(chapterPicture);
+    Drop(backdropBatch);
+    Drop(chapterLabel);
+}
+
+void CLevelScene::onExit() {
+    ReleaseOwnedNodes();
+    unscheduleUpdate();
+    engine::Layer::onExit();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "menus/LTButton.h"
+#include "menus/LevelGrid.h"
+
+namespace engine {
+class LabelAtlas;
+class Ref;
+class Scene;
+class Sprite;
+class SpriteBatch;
+}  // namespace engine
+
+// The level select (scene code 5): the 20 levels of chapter EX_in_Chapters_num as a grid of five
+// columns and four rows. An open level starts when pressed (the game's very first level through the
+// opening story); closed levels show a lock and take no presses. Back returns to the chapter select
+// page that holds the chapter.
+class CLevelScene : public engine::Layer {
+public:
+    static engine::Scene* scene();
+    static CLevelScene* create();
+    ~CLevelScene() override;
+
+    bool init();
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onBackKey() override;
+
+    // The fixed part of the screen: backdrop, title, chapter picture, star count, back button.
+    void initBackground(int chapter);
+    void Callback_Level(engine::Ref* sender);
+    void Callback_Back(engine::Ref* sender);
+
+    bool IsReady() const { return isReady; }
+    const LTButton& LevelButton(int level) const { return levelButtons[level]; }
+    const LTButton& BackButton() const { return backButton; }
+    engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
+
+private:
+    void BuildLevelButton(int chapter, int level);
+    void ReleaseOwnedNodes();
+
+    bool isReady = false;
+    engine::SpriteBatch* backdropBatch = nullptr;
+    engine::Sprite* backdrop = nullptr;
+    engine::Sprite* titleStrip = nullptr;
+    engine::Sprite* chapterPicture = nullptr;
+    engine::Sprite* starIcon = nullptr;
+    engine::LabelAtlas* chapterLabel = nullptr;
+    LTButton backButton;
+    LTButton levelButtons[kLevelsPerChapter];
+};

@@ -1,0 +1,197 @@
+#include "menus/HelloWorld.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Globals.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/ChaptersScene.h"
+#include "menus/MenuRegions.h"
+#include "menus/MenuSounds.h"
+#include "menus/ScenePattern.h"
+#include "menus/SharedResources.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr int kMenuBatchCapacity = 20;
+constexpr engine::Vec2 kScreenCentre{480, 270};
+constexpr engine::Vec2 kTitleAt{450, 280};
+constexpr engine::Vec2 kMenuPictureAt{630, 270};
+constexpr float kMenuPictureRotation = -90;
+constexpr float kLightTurnSeconds = 60;
+constexpr engine::Vec2 kButton0At{56, 137};
+constexpr engine::Vec2 kButton1At{125, 60};
+constexpr engine::Vec2 kStartAt{830, 150};
+constexpr engine::Vec2 kSoundAt{925, 30};
+constexpr engine::Vec2 kFifthAt{215, 110};
+// The centre of the 45 × 45 sound button.
+constexpr engine::Vec2 kSoundOffMarkAt{22.5f, 22.5f};
+constexpr float kStartPulseScale = 1.3f;
+constexpr float kStartPulseSeconds = 0.3f;
+
+constexpr int kBackgroundZ = 1;
+constexpr int kLightZ = 2;
+constexpr int kButtonZ = 2;
+constexpr int kMenuPictureZ = 2;
+constexpr int kTitleZ = 3;
+constexpr int kSoundOffMarkZ = 1;
+
+constexpr const char* kClosedTitle = "Warning!";
+constexpr const char* kClosedText = "This function is not open !";
+
+std::string FullPath(const char* file) { return engine::FileUtils::instance().fullPathForFilename(file); }
+
+engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTexture(); }
+
+}  // namespace
+
+engine::Scene* HelloWorld::scene() { return EX_SceneWithLayer(create()); }
+
+HelloWorld* HelloWorld::create() { return EX_CreateLayer<HelloWorld>(); }
+
+HelloWorld::~HelloWorld() { ReleaseOwnedNodes(); }
+
+void HelloWorld::StartUpOnce() {
+    EX_Load_Resources();
+    engine::AudioEngine& audio = *engine::AudioEngine::instance();
+    audio.playBackgroundMusic(FullPath(kMusicMenu), true);
+    for (const char* effect : kPreloadedEffects) audio.preloadEffect(FullPath(effect));
+    EX_SaveClass->SAVE_Read_V2();
+    srand48(static_cast<long>(std::time(nullptr)));
+    const engine::Size frame = engine::GLView::instance().getFrameSize();
+    EX_Display_Size = frame;
+    EX_Proportion_C = (frame.width / engine::kDesignSize.width + frame.height / engine::kDesignSize.height) * 0.5f;
+}
+
+bool HelloWorld::init() {
+    isReady = false;
+    if (EX_SceneState_int == EX_Scene_Startup) StartUpOnce();
+
+    menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(EX_Sprite_begin_B), kMenuBatchCapacity);
+    menuBatch->retain();
+    addChild(menuBatch, kBackgroundZ);
+
+    if (auto* background = engine::Sprite::create(kFileMenuBackground)) {
+        background->setPosition(kScreenCentre);
+        addChild(background, kBackgroundZ);
+    }
+    if (auto* title = engine::Sprite::create(kFileMenuTitle)) {
+        title->setPosition(kTitleAt);
+        addChild(title, kTitleZ);
+    }
+
+    menuPicture = engine::Sprite::createWithTexture(menuBatch->getTexture(), kMenuPictureRect);
+    menuPicture->retain();
+    menuPicture->setPosition(kMenuPictureAt);
+    menuPicture->setRotation(kMenuPictureRotation);
+    menuBatch->addChild(menuPicture, kMenuPictureZ);
+
+    // The light is shared by every visit of the main menu; an earlier menu may still hold it.
+    if (EX_Sprite_Menu_light->getParent()) EX_Sprite_Menu_light->removeFromParentAndCleanup(true);
+    addChild(EX_Sprite_Menu_light, kLightZ);
+    EX_Sprite_Menu_light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
+
+    engine::Texture* ui = TextureOf(EX_SpriteBatch_UI_1);
+    EX_Menu_load_init(ui, kMenuClosedButton0Rect, this, kButtonZ, kButton0At, button0, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, kMenuClosedButton1Rect, this, kButtonZ, kButton1At, button1, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, kMenuStartButtonRect, this, kButtonZ, kStartAt, startButton, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, kMenuSoundButtonRect, this, kButtonZ, kSoundAt, soundButton, &HelloWorld::Callback_Menu);
+
+    soundOffMark = engine::Sprite::createWithTexture(ui, kMenuSoundOffMarkRect);
+    soundOffMark->setPosition(kSoundOffMarkAt);
+    soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
+    soundOffMark->setVisible(!EX_Music_B);
+
+    EX_Menu_load_init(ui, kMenuFifthButtonRect, this, kButtonZ, kFifthAt, fifthButton, &HelloWorld::Callback_Fifth);
+
+    scheduleUpdate();
+    EX_AddBorderBands(this);
+    return true;
+}
+
+void HelloWorld::onEnter() {
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void HelloWorld::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    isReady = true;
+    startButton.item->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kStartPulseSeconds, kStartPulseScale), engine::ScaleTo::create(kStartPulseSeconds, 1.0f)}));
+}
+
+void HelloWorld::update(float) {
+    // The game leaves its start-up state on the main menu's first ready frame.
+    if (isReady && EX_SceneState_int == EX_Scene_Startup) EX_SceneState_int = EX_Scene_MainMenu;
+}
+
+void HelloWorld::Callback_Menu(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_MainMenu)) return;
+    if (sender == button0.item || sender == button1.item) {
+        EX_PlayButtonSound();
+        engine::messageBox(kClosedText, kClosedTitle);
+    } else if (sender == startButton.item) {
+        EX_PlayButtonSound();
+        isReady = false;
+        EX_SceneState_int = EX_Scene_Chapters;
+        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+    } else if (sender == soundButton.item) {
+        EX_Music_B = !EX_Music_B;
+        soundOffMark->setVisible(!EX_Music_B);
+        const float volume = EX_Music_B ? 1.0f : 0.0f;
+        engine::AudioEngine::instance()->setEffectsVolume(volume);
+        engine::AudioEngine::instance()->setBackgroundMusicVolume(volume);
+        EX_PlayButtonSound();
+    }
+}
+
+void HelloWorld::Callback_Fifth(engine::Ref*) {}
+
+void HelloWorld::EndGame() {
+    if (EX_SaveClass) {
+        EX_SaveClass->SAVE_Save_V2(false);
+        delete EX_SaveClass;
+        EX_SaveClass = nullptr;
+    }
+    EX_Release_Resources_All();
+    engine::AudioEngine::instance()->end();
+}
+
+void HelloWorld::onBackKey() {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_MainMenu)) return;
+    EndGame();
+    engine::Director::instance().end();
+}
+
+void HelloWorld::ReleaseOwnedNodes() {
+    if (menuPicture) {
+        menuPicture->removeFromParentAndCleanup(true);
+        menuPicture->release();
+        menuPicture = nullptr;
+    }
+    if (menuBatch) {
+        menuBatch->removeFromParentAndCleanup(true);
+        menuBatch->release();
+        menuBatch = nullptr;
+    }
+}
+
+void HelloWorld::onExit() {
+    ReleaseOwnedNodes();
+    unscheduleUpdate();
+    // Still the main menu's code: the game is ending rather than moving on.
+    if (EX_SceneState_int == EX_Scene_MainMenu) EndGame();
+    engine::Layer::onExit();
+}
