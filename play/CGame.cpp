@@ -9,16 +9,15 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/FrameAnimation.h"
+#include "menus/ScenePattern.h"
 #include "play/CComText.h"
 #include "play/PlayLayout.h"
 #include "play/PlayRegions.h"
 #include "play/PlaySave.h"
 #include "play/draw/CVOKSummary.h"
-#include "play/draw/CVokBorder.h"
 #include "play/draw/MYDrawline.h"
 
 namespace {
@@ -44,11 +43,7 @@ engine::LabelAtlas* NewDigitLabel(const std::string& text, const play::DigitAtla
 }
 }  // namespace
 
-engine::Scene* CGame::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (CGame* layer = CGame::create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* CGame::scene() { return EX_SceneWithLayer(CGame::create()); }
 
 CGame* CGame::create() {
     CGame* layer = new CGame();
@@ -188,12 +183,7 @@ bool CGame::init() {
     init_Emitter();
     scheduleUpdate();
 
-    if (EX_isBorder) {
-        if (CVokBorder* top = CVokBorder::create(play::kBorderFile, play::kBorderTop, true))
-            addChild(top, play::kZBorderBands);
-        if (CVokBorder* bottom = CVokBorder::create(play::kBorderFile, play::kBorderBottom, false))
-            addChild(bottom, play::kZBorderBands);
-    }
+    EX_AddBorderBands(this);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "physics/CVOKGame.h"
+#include "menus/ScenePattern.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
 #include "play/PlayAudio.h"
@@ -137,7 +138,7 @@ void CGame::onExit() {
 
     // The shop and the story bring their own sound; every other scene gets the menu music.
     if (EX_SceneState_int != EX_Scene_Shop && EX_SceneState_int != EX_Scene_Story)
-        play::PlayMusic(play::kMusicMenu, true);
+        EX_PlayMenuMusic();
     if (EX_Music_B) play::SetMusicVolume(1);
 
     unscheduleUpdate();

@@ -2,7 +2,6 @@
 
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "play/PlaySounds.h"
 
 namespace play {
 
@@ -13,13 +12,6 @@ unsigned PlayEffect(const char* path) {
 
 void StopEffect(unsigned id) {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopEffect(id);
-}
-
-void PlayButtonSound() { PlayEffect(kSoundButton); }
-
-void PlayMusic(const char* path, bool loop) {
-    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
-        audio->playBackgroundMusic(engine::FileUtils::instance().fullPathForFilename(path), loop);
 }
 
 void StopMusic() {

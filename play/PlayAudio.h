@@ -5,8 +5,6 @@ namespace play {
 // Plays a sound effect; returns its id (0 when no audio engine is installed).
 unsigned PlayEffect(const char* path);
 void StopEffect(unsigned id);
-void PlayButtonSound();
-void PlayMusic(const char* path, bool loop);
 void StopMusic();
 void SetMusicVolume(float volume);
 }  // namespace play

@@ -16,7 +16,6 @@ inline constexpr int kZHudLabels = 5;
 inline constexpr int kZPanel = 6;
 inline constexpr int kZPanelButtons = 7;
 inline constexpr int kZStarBurst = 3;  // the three-star burst beside the star widget
-inline constexpr int kZBorderBands = 99;
 // Inside the background root.
 inline constexpr int kZBackground = 1;
 inline constexpr int kZLight = 2;

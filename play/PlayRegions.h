@@ -59,11 +59,6 @@ inline constexpr const char* kCannonFiles[4] = {"Cannon0.png", "Cannon1.png", "C
 inline constexpr engine::Rect kMarkHit{0, 430, 60, 60};
 inline constexpr engine::Rect kMarkSwallowed{62, 430, 60, 60};
 
-// Letterbox bands.
-inline constexpr const char* kBorderFile = "bianyuan.png";
-inline constexpr engine::Rect kBorderTop{0, 0, 960, 100};
-inline constexpr engine::Rect kBorderBottom{0, 100, 960, 100};
-
 // Digit atlases: file, cell size, first character.
 struct DigitAtlas {
     const char* file;
