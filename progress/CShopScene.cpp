@@ -1,0 +1,228 @@
+#include "progress/CShopScene.h"
+
+#include <string>
+
+#include "app/Globals.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/ChaptersScene.h"
+#include "menus/MenuRegions.h"
+#include "menus/ScenePattern.h"
+#include "play/CGame.h"
+#include "progress/save/CMySaveV2.h"
+#include "progress/shop/ShopRegions.h"
+
+namespace {
+
+CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
+
+engine::Action* NewPulse() {
+    return engine::RepeatForever::create(engine::Sequence::create({
+        engine::ScaleTo::create(kShopPulseHalfSeconds, kShopPulseScale),
+        engine::ScaleTo::create(kShopPulseHalfSeconds, 1.0f),
+    }));
+}
+
+engine::Vec2 RowPosition(int row) { return {kShopCannonColumnX, kShopRowY[row]}; }
+
+template <class T>
+void Drop(T*& node) {
+    if (!node) return;
+    node->removeFromParentAndCleanup(true);
+    node->release();
+    node = nullptr;
+}
+
+}  // namespace
+
+engine::Scene* CShopScene::scene(int const& origin) { return EX_SceneWithLayer(create(origin)); }
+
+CShopScene* CShopScene::create(int origin) {
+    auto* layer = new CShopScene(origin);
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+CShopScene::~CShopScene() { ReleaseOwnedNodes(); }
+
+bool CShopScene::init() {
+    isReady = false;
+    batch = engine::SpriteBatch::create(kFileShopAtlas, kShopBatchCapacity);
+    if (!batch) return false;
+    batch->retain();
+    addChild(batch, kShopZBatch);
+    background = engine::Sprite::createWithTexture(batch->getTexture(), kShopBackgroundRect);
+    background->retain();
+    background->setPosition(kShopBackgroundPos);
+    batch->addChild(background, kShopZInBatch);
+
+    BuildButtons();
+    updataShowbutton();
+
+    coinIcon = engine::Sprite::createWithTexture(batch->getTexture(), kShopCoinIconRect);
+    coinIcon->retain();
+    coinIcon->setPosition(kShopCoinIconPos);
+    batch->addChild(coinIcon, kShopZInBatch);
+    coinLabel = engine::LabelAtlas::create(std::to_string(Save().SAVE_GetMoney()), kFileShopDigits, kShopDigitWidth,
+                                           kShopDigitHeight, kShopDigitsFirstChar);
+    if (coinLabel) {
+        coinLabel->retain();
+        coinLabel->setAnchorPoint({0, 0});
+        coinLabel->setPosition(kShopCoinLabelCorner);
+        addChild(coinLabel, kShopZCoinLabel);
+    }
+
+    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), kSelectBackButtonRect, this, kShopZButtons,
+                      kShopBackButtonPos, backButton, &CShopScene::Callback_Back);
+    backButton.Retain_vok();
+    EX_AddBorderBands(this);
+    return true;
+}
+
+void CShopScene::BuildButtons() {
+    engine::Texture* atlas = batch->getTexture();
+    EX_Menu_load_init(atlas, kShopBuyButtonRect, this, kShopZButtons, kShopPropButtonPos, propButton,
+                      &CShopScene::Callback_Manipulation);
+    EX_Menu_load_init(atlas, kShopBuyButtonRect, this, kShopZButtons, RowPosition(0), buyButton,
+                      &CShopScene::Callback_Right);
+    for (int row = 0; row < kShopRowCount; ++row) {
+        EX_Menu_load_init(atlas, kShopSelectButtonRect, this, kShopZButtons, RowPosition(row), selectButtons[row],
+                          &CShopScene::Callback_USE);
+    }
+    for (int row = 0; row < kShopRowCount; ++row) {
+        EX_Menu_load_init(atlas, kShopDeselectButtonRect, this, kShopZButtons, RowPosition(row),
+                          deselectButtons[row], &CShopScene::Callback_OFF);
+    }
+    propButton.item->runAction(NewPulse());
+    buyButton.item->runAction(NewPulse());
+
+    propButton.Retain_vok();
+    buyButton.Retain_vok();
+    for (int row = 0; row < kShopRowCount; ++row) {
+        selectButtons[row].Retain_vok();
+        deselectButtons[row].Retain_vok();
+    }
+}
+
+void CShopScene::updataShowbutton() {
+    for (int row = 0; row < kShopRowCount; ++row) {
+        const ShopRowButtons shown = ShopRowState(Save(), kShopFirstRowCannon + row);
+        // Only cannon 1 can be bought; its button sits in the first row.
+        if (row == 0) buyButton.menu->setVisible(shown.buy);
+        selectButtons[row].menu->setVisible(shown.select);
+        deselectButtons[row].menu->setVisible(shown.deselect);
+    }
+}
+
+void CShopScene::onEnter() {
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void CShopScene::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    isReady = true;
+}
+
+void CShopScene::RestartPulse(engine::Ref* sender) {
+    auto* item = static_cast<engine::MenuItemLabel*>(sender);
+    item->stopAllActions();
+    item->runAction(NewPulse());
+}
+
+void CShopScene::RefreshCoinLabel() {
+    if (coinLabel) coinLabel->setString(std::to_string(Save().SAVE_GetMoney()));
+}
+
+void CShopScene::ShowNotice(const ShopNotice& notice) { engine::messageBox(notice.text, notice.title); }
+
+void CShopScene::Callback_Manipulation(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop) || sender != propButton.item) return;
+    RestartPulse(sender);
+    EX_PlayButtonSound();
+    const ShopNotice notice = ShopBuyProp(Save());
+    RefreshCoinLabel();
+    ShowNotice(notice);
+    updataShowbutton();
+}
+
+void CShopScene::Callback_Right(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop) || sender != buyButton.item) return;
+    RestartPulse(sender);
+    EX_PlayButtonSound();
+    const ShopNotice notice = ShopBuyCannon(Save());
+    RefreshCoinLabel();
+    ShowNotice(notice);
+    updataShowbutton();
+}
+
+void CShopScene::Callback_USE(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    for (int row = 0; row < kShopRowCount; ++row) {
+        if (sender != selectButtons[row].item) continue;
+        EX_PlayButtonSound();
+        ShopSelectCannon(Save(), kShopFirstRowCannon + row);
+        updataShowbutton();
+        return;
+    }
+}
+
+void CShopScene::Callback_OFF(engine::Ref* sender) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    for (const LTButton& button : deselectButtons) {
+        if (sender != button.item) continue;
+        EX_PlayButtonSound();
+        ShopDeselectCannon(Save());
+        updataShowbutton();
+        return;
+    }
+}
+
+void CShopScene::Callback_Back(engine::Ref*) {
+    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    EX_PlayButtonSound();
+    if (origin == EX_Scene_Chapters) {
+        EX_SceneState_int = EX_Scene_Chapters;
+        isReady = false;
+        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+    } else if (origin == EX_Scene_Play) {
+        // The play scene builds the current level afresh.
+        EX_SceneState_int = EX_Scene_Play;
+        isReady = false;
+        EX_ReplaceScene(CGame::scene(), kSceneFadeSeconds);
+    }
+}
+
+void CShopScene::onBackKey() { Callback_Back(nullptr); }
+
+void CShopScene::ReleaseOwnedNodes() {
+    Drop(background);
+    Drop(coinIcon);
+    Drop(coinLabel);
+    propButton.Button_Free();
+    buyButton.Button_Free();
+    for (int row = 0; row < kShopRowCount; ++row) {
+        selectButtons[row].Button_Free();
+        deselectButtons[row].Button_Free();
+    }
+    backButton.Button_Free();
+    Drop(batch);
+}
+
+void CShopScene::onExit() {
+    ReleaseOwnedNodes();
+    engine::TextureCache::instance().removeTextureForKey(kFileShopAtlas);
+    if (EX_SceneState_int == EX_Scene_Chapters) EX_PlayMenuMusic();
+    engine::Layer::onExit();
+}
