@@ -1,0 +1,150 @@
+#include "engine/platform/Director.h"
+
+#include "engine/base/Ref.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction still reach the scheduler.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::setRenderer(Renderer* renderer) {
+    renderer_ = renderer;
+    Renderer::setCurrent(renderer);
+}
+
+bool Director::isInTransition() const { return dynamic_cast<TransitionFade*>(running_) != nullptr; }
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+    // The first scene is on stage at once, so the first frame already draws it.
+    setNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == running_) return;
+    if (auto* transition = dynamic_cast<TransitionFade*>(running_)) transition->finish();
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::setNextScene() {
+    // A finished transition hands over to its new scene first.
+    if (auto* transition = dynamic_cast<TransitionFade*>(running_); transition && transition->isFinished()) {
+        touches_.cancelAll();
+        Scene* in = transition->getInScene();
+        in->retain();
+        transition->onExit();
+        transition->cleanup();
+        running_ = in;
+        transition->release();
+    }
+    if (!next_) return;
+    touches_.cancelAll();
+    Scene* incoming = next_;
+    next_ = nullptr;
+    auto* transition = dynamic_cast<TransitionFade*>(incoming);
+    if (transition) {
+        transition->setOutScene(running_);
+    } else if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    if (running_) running_->release();
+    running_ = incoming;
+    running_->onEnter();
+    if (!transition) running_->onEnterTransitionDidFinish();
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    lastFrame_.reset();  // the time spent in the background is not a frame
+}
+
+void Director::mainLoop() {
+    float dt = 0;
+    if (nextDelta_) {
+        dt = *nextDelta_;
+        nextDelta_.reset();
+    } else {
+        auto now = std::chrono::steady_clock::now();
+        if (lastFrame_) dt = std::chrono::duration<float>(now - *lastFrame_).count();
+        lastFrame_ = now;
+    }
+    mainLoop(dt);
+}
+
+void Director::mainLoop(float dt) {
+    if (ended_) return;
+    if (animating_) {
+        delta_ = dt < 0 ? 0 : dt;
+        scheduler_.update(delta_);
+        actionManager_.update(delta_);
+        setNextScene();
+        drawScene();
+        ++frames_;
+    }
+    AutoreleasePool::drain();
+    if (endRequested_) purge();
+}
+
+void Director::drawScene() {
+    if (!renderer_) return;
+    if (view_) renderer_->setViewport(view_->getViewPortRect());
+    renderer_->setDesignSize(getWinSize());
+    renderer_->beginFrame();
+    if (running_) running_->visit(*renderer_, Affine::identity());
+    renderer_->endFrame();
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : kDesignSize; }
+
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : kDesignSize; }
+
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2{}; }
+
+void Director::purge() {
+    touches_.cancelAll();
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        Scene* leaving = running_;
+        running_ = nullptr;
+        leaving->onExit();
+        leaving->cleanup();
+        leaving->release();
+    }
+    actionManager_.clear();
+    scheduler_.clear();
+    AutoreleasePool::drain();
+    ended_ = true;
+}
+
+void Director::reset() {
+    purge();
+    ended_ = false;
+    endRequested_ = false;
+    animating_ = true;
+    nextDelta_.reset();
+    lastFrame_.reset();
+    delta_ = 0;
+    frames_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/ActionManager.h"
+#include "engine/platform/Scheduler.h"
+#include "engine/platform/TouchDispatcher.h"
+
+namespace engine {
+
+class GLView;
+class Renderer;
+class Scene;
+
+// Runs the stage: one running scene, a pending replacement, and the frame loop.
+// A frame (mainLoop): input has already been dispatched by the host → scheduled updates, then
+// actions → the pending scene change → visit and draw through the renderer → autorelease drain.
+class Director {
+public:
+    static Director& instance();
+
+    void setRenderer(Renderer* renderer);  // not owned; also becomes Renderer::current()
+    Renderer* getRenderer() const { return renderer_; }
+    void setOpenGLView(GLView* view) { view_ = view; }
+    GLView* getOpenGLView() const { return view_; }
+
+    void runWithScene(Scene* scene);
+    // Takes effect during the next frame (after the updates). A second request before that
+    // replaces the first; a request while a transition runs first completes that transition.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_; }
+    bool isInTransition() const;
+
+    // Background: no updates and no drawing until startAnimation.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    // Leaves the stage at the end of the current frame; later frames do nothing.
+    void end() { endRequested_ = true; }
+    bool isEnded() const { return ended_; }
+    bool isEndRequested() const { return endRequested_; }
+
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+
+    // One frame; its length is measured on the wall clock unless the host fixes it
+    // (scripted runs pass 1/60).
+    void mainLoop();
+    void mainLoop(float dt);
+    void setNextDeltaTime(float dt) { nextDelta_ = dt; }
+    float getDeltaTime() const { return delta_; }
+    unsigned long long getTotalFrames() const { return frames_; }
+
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return touches_; }
+
+    // Drops every scene, update and action and drains the pool: the state of a fresh process
+    // (tests, and the end of the game).
+    void reset();
+
+private:
+    Director() = default;
+    void setNextScene();
+    void drawScene();
+    void purge();
+
+    Renderer* renderer_ = nullptr;
+    GLView* view_ = nullptr;
+    Scene* running_ = nullptr;  // one reference
+    Scene* next_ = nullptr;     // one reference
+    bool animating_ = true;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    double animationInterval_ = 1.0 / 60;
+    std::optional<float> nextDelta_;
+    float delta_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    unsigned long long frames_ = 0;
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    TouchDispatcher touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
+
+namespace engine {
+
+// A full-screen node that can take touches and the back key. A scene of the game is one layer
+// inside a scene object.
+class Layer : public Node {
+public:
+    static Layer* create();
+    Layer();
+
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setKeypadEnabled(bool enabled) { keypadEnabled_ = enabled; }
+    bool isKeypadEnabled() const { return keypadEnabled_; }
+
+    virtual void onTouchesBegan(const std::vector<Touch>& touches) {}
+    virtual void onTouchesMoved(const std::vector<Touch>& touches) {}
+    virtual void onTouchesEnded(const std::vector<Touch>& touches) {}
+    virtual void onBackKey() {}
+
+private:
+    bool touchEnabled_ = false;
+    bool keypadEnabled_ = false;
+};
+
+}  // namespace engine
