@@ -1,0 +1,61 @@
+#pragma once
+
+// The one source of truth for the game's pictures: every file, every rectangle the game cuts,
+// the number fonts and the sounds. Game code cuts its sprites with these names
+// (art::kShot.rect, art::kFileObjectAtlas[chapter], ...); the asset generator draws exactly them.
+#include "art/BackdropRegions.h"
+#include "art/DigitAtlases.h"
+#include "art/HudRegions.h"
+#include "art/MenuRegions.h"
+#include "art/ObjectRegions.h"
+#include "art/PictureRegions.h"
+#include "art/Region.h"
+#include "art/Sheets.h"
+#include "art/ShopRegions.h"
+#include "art/Sounds.h"
+
+namespace art {
+
+inline constexpr const Sheet* kAllSheets[] = {
+    &kSheetMenuAtlas,      &kSheetHudAtlas,          &kSheetBackdropAtlas,  &kSheetShopAtlas,
+    &kSheetPageTwoAtlas,   &kSheetLight,             &kSheetChapterBackground, &kSheetObjectAtlas,
+    &kSheetCannon,         &kSheetMenuBackground,    &kSheetMenuTitle,      &kSheetShopButton,
+    &kSheetBorderBands,    &kSheetOpeningStory,      &kSheetClosingStory,   &kSheetParticleFire,
+    &kSheetParticleRing,   &kSheetParticleSmoke,     &kSheetParticleGlow,   &kSheetParticleStar,
+    &kSheetParticleSparkle};
+
+inline constexpr const Region* kAllRegions[] = {
+    // 1U.png
+    &kMenuHelpButton, &kMenuRankButton, &kMenuStartButton, &kMenuSoundButton, &kMenuSoundOffMark,
+    &kMenuMoreButton, &kMenuBackButton, &kChapterMoveButton, &kChapterPageDot, &kChapterCurrentDot,
+    &kChapterButton[0], &kChapterButton[1], &kChapterButton[2], &kChapterMedal, &kChapterLock,
+    &kChapterStarIcon, &kLevelButton, &kLevelNumberDigits, &kLevelLock, &kLevelStarEmpty, &kLevelStarFull,
+    &kLevelBadge[0], &kLevelBadge[1], &kLevelBadge[2],
+    // 2U.png
+    &kHudRestartButton, &kHudPauseButton, &kHudPropButton, &kHudPropDigits, &kHudCoinIcon, &kHudScoreCaption,
+    &kHudStarUnlit, &kHudStarLit, &kHudNextStarMark, &kHudSpeedX1, &kHudSpeedX2, &kHudSpeedX3, &kHudWheelBase,
+    &kHudWheelKnob, &kHudShopButton, &kHudMainMenuButton, &kHudContinueButton, &kHudChooseLevelButton,
+    &kHudNextLevelButton, &kHudRetryButton, &kHudPanelBackground, &kHudPauseTitle, &kHudSuccessTitle,
+    &kHudFailureTitle, &kHudPanelStarLit, &kHudPanelStarUnlit, &kHudNewRecord, &kHudBigThreeStars,
+    &kHudOneStarBadge, &kHudTwoStarBadge, &kHudScoreBlockCaption, &kHudBestBlockCaption, &kHudCoinBlockIcon,
+    &kHintAimAndFire, &kHintPointer, &kHintGravity, &kHintOneShot, &kHintRepel, &kHintRepelPointer,
+    &kHintBlackHole, &kHintTeleporter, &kHintWeapon,
+    // 3U.png, 5U.png
+    &kMenuPicture, &kMenuBackdrop, &kChapterTitleStrip, &kLevelTitleStrip, &kBackdropStarIcon,
+    &kLevelChapterPicture[0], &kLevelChapterPicture[1], &kLevelChapterPicture[2], &kLevelChapterPicture[3],
+    &kPageTwoFloating[0], &kPageTwoFloating[1], &kPageTwoFloating[2], &kPageTwoMoveButton,
+    &kPageTwoChapterButton,
+    // 4U.png
+    &kShopPanel, &kShopBuyButton, &kShopUseButton, &kShopInUseButton, &kShopCoinIcon,
+    // Object atlases and cannons
+    &kPlanetIntact[0], &kPlanetIntact[1], &kPlanetIntact[2], &kPlanetCracked[0], &kPlanetCracked[1],
+    &kPlanetCracked[2], &kPlanetBroken[0], &kPlanetBroken[1], &kPlanetBroken[2], &kPlanetWreck[0],
+    &kPlanetWreck[1], &kPlanetWreck[2], &kRepellingPlanet, &kBlackHole, &kTeleporterEnd, &kTarget,
+    &kProtectedObject, &kWeapon, &kShot, &kShotDecoration[0], &kShotDecoration[1], &kShotDecoration[2],
+    &kMarkHit, &kMarkSwallowed, &kCannonRest, &kCannonCocked, &kCannonFiring,
+    // Whole pictures and bands
+    &kBorderTopBand, &kBorderBottomBand, &kLightPicture, &kChapterBackground, &kMenuBackground, &kMenuTitle,
+    &kShopEntryButton, &kOpeningStory, &kClosingStory, &kParticleFire, &kParticleRing, &kParticleSmoke,
+    &kParticleGlow, &kParticleStar, &kParticleSparkle};
+
+}  // namespace art
