@@ -11,7 +11,7 @@
 #include "menus/CStoryScene.h"
 #include "menus/ChaptersScene.h"
 #include "menus/ChaptersSceneTow.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
@@ -73,23 +73,22 @@ void CLevelScene::initBackground(int chapter) {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = KeptSprite(menuAtlas, kSelectBackdropRect, kScreenCentre);
+    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
-    starIcon = KeptSprite(menuAtlas, kSelectStarIconRect, kStarIconAt);
+    starIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
     backdropBatch->addChild(starIcon, kTitleZ);
-    titleStrip = KeptSprite(menuAtlas, kLevelTitleRect, kTitleAt);
+    titleStrip = KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);
-    chapterPicture = KeptSprite(menuAtlas, kLevelChapterPictureRect[chapter], kChapterPictureAt[chapter]);
+    chapterPicture = KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
     backdropBatch->addChild(chapterPicture, kChapterPictureZ);
 
     const int stars = EX_SaveClass->GetSaveV1()->SAVE_GetStarChapters(chapter);
-    chapterLabel = engine::LabelAtlas::create(std::to_string(stars) + "/60", kFileStarDigits, kStarDigitsCell,
-                                              kStarDigitsCell, kStarDigitsFirstChar);
+    chapterLabel = engine::LabelAtlas::create(std::to_string(stars) + "/60", art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     chapterLabel->retain();
     chapterLabel->setPosition(kChapterLabelAt);
     addChild(chapterLabel, kLabelZ);
 
-    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), kSelectBackButtonRect, this, kBackZ, kBackAt, backButton,
+    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt, backButton,
                       &CLevelScene::Callback_Back);
 }
 
@@ -99,7 +98,7 @@ void CLevelScene::BuildLevelButton(int chapter, int level) {
     const LevelButtonLook look = LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
     LTButton& button = levelButtons[level];
-    EX_Menu_load_init(ui, kLevelButtonRect, this, kLevelZ, look.position, button, &CLevelScene::Callback_Level);
+    EX_Menu_load_init(ui, art::kLevelButton.rect, this, kLevelZ, look.position, button, &CLevelScene::Callback_Level);
     if (!look.open) button.menu->setEnabled(false);
     for (const LevelMark& mark : look.marks) {
         engine::Sprite* sprite = engine::Sprite::createWithTexture(ui, mark.rect);

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "menus/ChaptersScene.h"
 #include "menus/ChaptersSceneTow.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
@@ -46,7 +46,7 @@ void CStoryScene::onEnter() {
     engine::Layer::onEnter();
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    picture = engine::Sprite::create(origin == EX_Scene_Level ? kFileOpeningStory : kFileClosingStory);
+    picture = engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
     picture->retain();
     picture->setPosition(kScreenCentre);

@@ -14,7 +14,7 @@
 #include "menus/CLevelScene.h"
 #include "menus/ChaptersSceneTow.h"
 #include "menus/HelloWorld.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "progress/CShopScene.h"
 #include "progress/save/CMySaveV2.h"
@@ -77,7 +77,7 @@ engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, e
 
 engine::LabelAtlas* KeptStarLabel(const std::string& text) {
     engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, kFileStarDigits, kStarDigitsCell, kStarDigitsCell, kStarDigitsFirstChar);
+        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     label->retain();
     return label;
 }
@@ -112,17 +112,17 @@ bool ChaptersScene::init() {
     BuildBackdrop();
 
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    EX_Menu_load_init(ui, kSelectBackButtonRect, this, kButtonZ, kBackAt, backButton, &ChaptersScene::Callback_Back);
-    EX_Menu_load_init(ui, kChaptersMoveButtonRect, this, kButtonZ, kMoveAt, moveButton, &ChaptersScene::Callback_Move);
+    EX_Menu_load_init(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton, &ChaptersScene::Callback_Back);
+    EX_Menu_load_init(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton, &ChaptersScene::Callback_Move);
 
     dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
     dotsBatch->retain();
     addChild(dotsBatch, kDotsZ);
     for (int i = 0; i < kTurntableChapters; ++i) {
-        pageDots[i] = KeptSprite(ui, kChaptersPageDotRect, {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
+        pageDots[i] = KeptSprite(ui, art::kChapterPageDot.rect, {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
         dotsBatch->addChild(pageDots[i], kPageDotZ);
     }
-    currentDot = KeptSprite(ui, kChaptersCurrentDotRect, kCurrentDotStart);
+    currentDot = KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
     dotsBatch->addChild(currentDot, kCurrentDotZ);
 
     BuildChapterButtons();
@@ -140,11 +140,11 @@ void ChaptersScene::BuildBackdrop() {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = KeptSprite(menuAtlas, kSelectBackdropRect, kScreenCentre);
+    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
-    titleStrip = KeptSprite(menuAtlas, kChaptersTitleRect, kTitleAt);
+    titleStrip = KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);
-    totalStarIcon = KeptSprite(menuAtlas, kSelectStarIconRect, kTotalStarAt);
+    totalStarIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
     backdropBatch->addChild(totalStarIcon, kTitleZ);
 
     int total = 0;
@@ -158,20 +158,20 @@ void ChaptersScene::BuildChapterButtons() {
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         LTButton& button = chapterButtons[chapter];
-        EX_Menu_load_init(ui, kChapterButtonRect[chapter], this, kChapterZ[chapter], {0, 0}, button,
+        EX_Menu_load_init(ui, art::kChapterButton[chapter].rect, this, kChapterZ[chapter], {0, 0}, button,
                           &ChaptersScene::Callback_GetInto);
         auto decorate = [&](engine::Node* node, const Placed& placed) {
             node->setPosition(placed.at);
             node->setRotation(placed.rotation);
             button.sprite->addChild(node, kDecorationZ);
         };
-        medals[chapter] = KeptSprite(ui, kChapterMedalRect, {});
+        medals[chapter] = KeptSprite(ui, art::kChapterMedal.rect, {});
         decorate(medals[chapter], kMedalOn[chapter]);
         if (chapter >= 1) {
-            locks[chapter - 1] = KeptSprite(ui, kChapterLockRect, {});
+            locks[chapter - 1] = KeptSprite(ui, art::kChapterLock.rect, {});
             decorate(locks[chapter - 1], kLockOn[chapter - 1]);
         }
-        chapterStarIcons[chapter] = KeptSprite(ui, kChapterStarIconRect, {});
+        chapterStarIcons[chapter] = KeptSprite(ui, art::kChapterStarIcon.rect, {});
         decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
         const int stars = Save().SAVE_GetStarChapters(chapter);
         chapterLabels[chapter] = KeptStarLabel(std::to_string(stars) + "/60");
@@ -180,7 +180,7 @@ void ChaptersScene::BuildChapterButtons() {
 }
 
 void ChaptersScene::BuildShopButton() {
-    shopButton.sprite = engine::Sprite::create(kFileShopButton);
+    shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
     if (!shopButton.sprite) return;
     shopButton.sprite->retain();
     shopButton.item = engine::MenuItemLabel::create(
@@ -363,7 +363,7 @@ void ChaptersScene::ReleaseOwnedNodes() {
         snapAction = nullptr;
     }
     if (shopButton.sprite) {
-        engine::TextureCache::instance().removeTextureForKey(kFileShopButton);
+        engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
         shopButton.item->stopAllActions();
         Drop(shopButton.sprite);
     }

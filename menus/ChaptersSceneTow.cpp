@@ -12,7 +12,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "menus/CLevelScene.h"
 #include "menus/ChaptersScene.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "progress/save/CMySaveV2.h"
 
@@ -56,7 +56,7 @@ engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, e
 
 engine::LabelAtlas* KeptStarLabel(const std::string& text) {
     engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, kFileStarDigits, kStarDigitsCell, kStarDigitsCell, kStarDigitsFirstChar);
+        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     label->retain();
     return label;
 }
@@ -80,26 +80,26 @@ ChaptersSceneTow::~ChaptersSceneTow() { ReleaseOwnedNodes(); }
 bool ChaptersSceneTow::init() {
     isReady = false;
     engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdrop = KeptSprite(menuAtlas, kSelectBackdropRect, kScreenCentre);
+    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     addChild(backdrop, kBackdropZ);
-    titleStrip = KeptSprite(menuAtlas, kChaptersTitleRect, kTitleAt);
+    titleStrip = KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     addChild(titleStrip, kTitleZ);
 
-    engine::Texture* pageAtlas = engine::TextureCache::instance().addImage(kFilePageTwoAtlas);
+    engine::Texture* pageAtlas = engine::TextureCache::instance().addImage(art::kFilePageTwoAtlas);
     for (int i = 0; i < 3; ++i) {
-        floatingPictures[i] = KeptSprite(pageAtlas, kPageTwoFloatingRect[i], kFloatingAt[i]);
+        floatingPictures[i] = KeptSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
         addChild(floatingPictures[i], kFloatingZ);
         const float t = kFloatingHalfBobSeconds[i];
         floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::MoveBy::create(t, {0, kBobHeight}), engine::MoveBy::create(t, {0, -kBobHeight})})));
     }
 
-    EX_Menu_load_init(pageAtlas, kPageTwoMoveButtonRect, this, kButtonZ, kMoveAt, moveButton,
+    EX_Menu_load_init(pageAtlas, art::kPageTwoMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
                       &ChaptersSceneTow::Callback_Move);
-    EX_Menu_load_init(pageAtlas, kPageTwoChapterButtonRect, this, kButtonZ, kScreenCentre, chapterButton,
+    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, kScreenCentre, chapterButton,
                       &ChaptersSceneTow::Callback_GetInto);
 
-    topStarIcon = KeptSprite(menuAtlas, kSelectStarIconRect, kTopStarAt);
+    topStarIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
     addChild(topStarIcon, kTitleZ);
     const int stars = Save().SAVE_GetStarChapters(kChapter);
     const std::string count = std::to_string(stars) + "/60";
@@ -108,12 +108,12 @@ bool ChaptersSceneTow::init() {
     addChild(topLabel, kTitleZ);
 
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    medal = KeptSprite(ui, kChapterMedalRect, kMedalOn);
+    medal = KeptSprite(ui, art::kChapterMedal.rect, kMedalOn);
     chapterButton.sprite->addChild(medal, kDecorationZ);
-    lock = KeptSprite(ui, kChapterLockRect, kLockOn);
+    lock = KeptSprite(ui, art::kChapterLock.rect, kLockOn);
     lock->setRotation(kLockRotation);
     chapterButton.sprite->addChild(lock, kDecorationZ);
-    chapterStarIcon = KeptSprite(ui, kChapterStarIconRect, kStarIconOn);
+    chapterStarIcon = KeptSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
     chapterButton.sprite->addChild(chapterStarIcon, kDecorationZ);
     chapterLabel = KeptStarLabel(count);
     chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
@@ -178,7 +178,7 @@ void ChaptersSceneTow::ReleaseOwnedNodes() {
 
 void ChaptersSceneTow::onExit() {
     ReleaseOwnedNodes();
-    engine::TextureCache::instance().removeTextureForKey(kFilePageTwoAtlas);
+    engine::TextureCache::instance().removeTextureForKey(art::kFilePageTwoAtlas);
     unscheduleUpdate();
     engine::Layer::onExit();
 }

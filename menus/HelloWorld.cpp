@@ -15,8 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChaptersScene.h"
-#include "menus/MenuRegions.h"
-#include "menus/MenuSounds.h"
+#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
@@ -46,6 +45,14 @@ constexpr int kMenuPictureZ = 2;
 constexpr int kTitleZ = 3;
 constexpr int kSoundOffMarkZ = 1;
 
+// Every effect of the game, preloaded at start-up in this order.
+constexpr const char* kPreloadedEffects[] = {
+    art::kSoundSwallowed,    art::kSoundPlanetDamaged, art::kSoundButton,       art::kSoundPenalty,
+    art::kSoundFire,         art::kSoundExplosion,     art::kSoundLevelTune[0], art::kSoundLevelTune[1],
+    art::kSoundLevelTune[2], art::kSoundLevelWon,      art::kSoundLevelLost,    art::kSoundStar[0],
+    art::kSoundStar[1],      art::kSoundStar[2],       art::kSoundScoreExtra,   art::kSoundWeaponKnock,
+    art::kSoundFanfare};
+
 constexpr const char* kClosedTitle = "Warning!";
 constexpr const char* kClosedText = "This function is not open !";
 
@@ -64,7 +71,7 @@ HelloWorld::~HelloWorld() { ReleaseOwnedNodes(); }
 void HelloWorld::StartUpOnce() {
     EX_Load_Resources();
     engine::AudioEngine& audio = *engine::AudioEngine::instance();
-    audio.playBackgroundMusic(FullPath(kMusicMenu), true);
+    audio.playBackgroundMusic(FullPath(art::kMusicMenu), true);
     for (const char* effect : kPreloadedEffects) audio.preloadEffect(FullPath(effect));
     EX_SaveClass->SAVE_Read_V2();
     srand48(static_cast<long>(std::time(nullptr)));
@@ -81,16 +88,16 @@ bool HelloWorld::init() {
     menuBatch->retain();
     addChild(menuBatch, kBackgroundZ);
 
-    if (auto* background = engine::Sprite::create(kFileMenuBackground)) {
+    if (auto* background = engine::Sprite::create(art::kFileMenuBackground)) {
         background->setPosition(kScreenCentre);
         addChild(background, kBackgroundZ);
     }
-    if (auto* title = engine::Sprite::create(kFileMenuTitle)) {
+    if (auto* title = engine::Sprite::create(art::kFileMenuTitle)) {
         title->setPosition(kTitleAt);
         addChild(title, kTitleZ);
     }
 
-    menuPicture = engine::Sprite::createWithTexture(menuBatch->getTexture(), kMenuPictureRect);
+    menuPicture = engine::Sprite::createWithTexture(menuBatch->getTexture(), art::kMenuPicture.rect);
     menuPicture->retain();
     menuPicture->setPosition(kMenuPictureAt);
     menuPicture->setRotation(kMenuPictureRotation);
@@ -102,17 +109,17 @@ bool HelloWorld::init() {
     EX_Sprite_Menu_light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
 
     engine::Texture* ui = TextureOf(EX_SpriteBatch_UI_1);
-    EX_Menu_load_init(ui, kMenuClosedButton0Rect, this, kButtonZ, kButton0At, button0, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, kMenuClosedButton1Rect, this, kButtonZ, kButton1At, button1, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, kMenuStartButtonRect, this, kButtonZ, kStartAt, startButton, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, kMenuSoundButtonRect, this, kButtonZ, kSoundAt, soundButton, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton, &HelloWorld::Callback_Menu);
 
-    soundOffMark = engine::Sprite::createWithTexture(ui, kMenuSoundOffMarkRect);
+    soundOffMark = engine::Sprite::createWithTexture(ui, art::kMenuSoundOffMark.rect);
     soundOffMark->setPosition(kSoundOffMarkAt);
     soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
     soundOffMark->setVisible(!EX_Music_B);
 
-    EX_Menu_load_init(ui, kMenuFifthButtonRect, this, kButtonZ, kFifthAt, fifthButton, &HelloWorld::Callback_Fifth);
+    EX_Menu_load_init(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton, &HelloWorld::Callback_Fifth);
 
     scheduleUpdate();
     EX_AddBorderBands(this);

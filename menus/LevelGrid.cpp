@@ -1,6 +1,6 @@
 #include "menus/LevelGrid.h"
 
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ constexpr engine::Vec2 kLockAt{39.6f, 30};
 constexpr engine::Vec2 kBadgeAt{72, 61.5f};
 constexpr engine::Vec2 kStarMarkAt[3] = {{20.16f, 18}, {38.16f, 12}, {56.16f, 18}};
 
+constexpr int kMaxStars = 3;
 constexpr int kNumberZ = 1;
 constexpr int kLockZ = 2;
 constexpr int kStarZ = 1;
@@ -30,18 +31,21 @@ LevelButtonLook LevelButtonLookFor(int level, bool open, int stars) {
     LevelButtonLook look{LevelButtonPosition(level), open, {}};
     const int number = level + 1;
     if (number <= 9) {
-        look.marks.push_back({LevelDigitRect(number), kOneDigitAt, kNumberZ});
+        look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, number), kOneDigitAt, kNumberZ});
     } else {
-        look.marks.push_back({LevelDigitRect((number / 10) % 10), kTensDigitAt, kNumberZ});
-        look.marks.push_back({LevelDigitRect(number % 10), kUnitsDigitAt, kNumberZ});
+        look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, (number / 10) % 10), kTensDigitAt, kNumberZ});
+        look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, number % 10), kUnitsDigitAt, kNumberZ});
     }
     if (!open) {
-        look.marks.push_back({kLevelLockRect, kLockAt, kLockZ});
+        look.marks.push_back({art::kLevelLock.rect, kLockAt, kLockZ});
         return look;
     }
-    if (stars >= 1) look.marks.push_back({LevelBadgeRect(stars), kBadgeAt, kStarZ});
-    for (int place = 1; place <= 3; ++place) {
-        const engine::Rect& mark = place <= stars ? kLevelStarFullRect : kLevelStarEmptyRect;
+    if (stars >= 1) {
+        const int badge = stars < kMaxStars ? stars : kMaxStars;
+        look.marks.push_back({art::kLevelBadge[badge - 1].rect, kBadgeAt, kStarZ});
+    }
+    for (int place = 1; place <= kMaxStars; ++place) {
+        const engine::Rect& mark = place <= stars ? art::kLevelStarFull.rect : art::kLevelStarEmpty.rect;
         look.marks.push_back({mark, kStarMarkAt[place - 1], kStarZ});
     }
     return look;

@@ -6,8 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
-#include "menus/MenuRegions.h"
-#include "menus/MenuSounds.h"
+#include "art/ArtRegions.h"
 #include "play/draw/CVokBorder.h"
 
 namespace {
@@ -18,9 +17,9 @@ std::string FullPath(const char* file) { return engine::FileUtils::instance().fu
 
 }  // namespace
 
-void EX_PlayButtonSound() { engine::AudioEngine::instance()->playEffect(FullPath(kSoundButton)); }
+void EX_PlayButtonSound() { engine::AudioEngine::instance()->playEffect(FullPath(art::kSoundButton)); }
 
-void EX_PlayMenuMusic() { engine::AudioEngine::instance()->playBackgroundMusic(FullPath(kMusicMenu), true); }
+void EX_PlayMenuMusic() { engine::AudioEngine::instance()->playBackgroundMusic(FullPath(art::kMusicMenu), true); }
 
 void EX_StopMusic() { engine::AudioEngine::instance()->stopBackgroundMusic(); }
 
@@ -30,8 +29,8 @@ void EX_ReplaceScene(engine::Scene* next, float seconds) {
 
 void EX_AddBorderBands(engine::Layer* layer) {
     if (!EX_isBorder) return;
-    if (auto* top = CVokBorder::create(kFileBorder, kBorderTopRect, true)) layer->addChild(top, kBorderZ);
-    if (auto* bottom = CVokBorder::create(kFileBorder, kBorderBottomRect, false)) layer->addChild(bottom, kBorderZ);
+    if (auto* top = CVokBorder::create(art::kFileBorderBands, art::kBorderTopBand.rect, true)) layer->addChild(top, kBorderZ);
+    if (auto* bottom = CVokBorder::create(art::kFileBorderBands, art::kBorderBottomBand.rect, false)) layer->addChild(bottom, kBorderZ);
 }
 
 engine::Scene* EX_SceneWithLayer(engine::Layer* layer) {

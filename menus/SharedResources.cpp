@@ -4,7 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ T* Kept(T* node) {
 }
 
 engine::Sprite* NewLight() {
-    engine::Sprite* light = Kept(engine::Sprite::create(kFileLight));
+    engine::Sprite* light = Kept(engine::Sprite::create(art::kFileLight));
     if (light) light->setPosition(kScreenCentre);
     return light;
 }
@@ -49,10 +49,10 @@ void Drop(T*& node, bool detach) {
 }  // namespace
 
 void EX_Load_Resources() {
-    EX_SpriteBatch_UI_2 = Kept(engine::SpriteBatch::create(kFileUI2, kAtlasBatchCapacity));
+    EX_SpriteBatch_UI_2 = Kept(engine::SpriteBatch::create(art::kFileHudAtlas, kAtlasBatchCapacity));
     if (!EX_Sprite_Game_light) EX_Sprite_Game_light = NewLight();
-    EX_Sprite_begin_B = Kept(engine::SpriteBatch::create(kFileMenuAtlas, kMenuAtlasBatchCapacity));
-    EX_SpriteBatch_UI_1 = Kept(engine::SpriteBatch::create(kFileUI1, kAtlasBatchCapacity));
+    EX_Sprite_begin_B = Kept(engine::SpriteBatch::create(art::kFileBackdropAtlas, kMenuAtlasBatchCapacity));
+    EX_SpriteBatch_UI_1 = Kept(engine::SpriteBatch::create(art::kFileMenuAtlas, kAtlasBatchCapacity));
     if (!EX_Sprite_Menu_light) EX_Sprite_Menu_light = NewLight();
 }
 
@@ -66,8 +66,8 @@ void EX_Load_Resources_Choice() {
     Drop(EX_SpriteBatch_object, true);
     EX_SpriteBatch_object = Kept(engine::SpriteBatch::create());
 
-    EX_Sprite_Game_B->initWithFile(kFileChapterBackground[loadedChapter]);
-    EX_SpriteBatch_object->initWithFile(kFileChapterObjects[loadedChapter], kChapterObjectsCapacity);
+    EX_Sprite_Game_B->initWithFile(art::kFileChapterBackground[loadedChapter]);
+    EX_SpriteBatch_object->initWithFile(art::kFileObjectAtlas[loadedChapter], kChapterObjectsCapacity);
 
     EX_Sprite_Game_B->setPosition(kScreenCentre);
     EX_SpriteBatch_object->setContentSize(kDesignArea);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/LevelGrid.h"
-#include "menus/MenuRegions.h"
+#include "art/ArtRegions.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ TEST(LevelGrid, ClosedLevelShowsNumberAndLockOnly) {
     auto look = LevelButtonLookFor(3, false, 0);
     EXPECT_FALSE(look.open);
     ASSERT_EQ(look.marks.size(), 2u);
-    EXPECT_EQ(look.marks[0].rect, LevelDigitRect(4));
-    EXPECT_EQ(look.marks[1].rect, kLevelLockRect);
+    EXPECT_EQ(look.marks[0].rect, art::FrameRect(art::kLevelNumberDigits, 4));
+    EXPECT_EQ(look.marks[1].rect, art::kLevelLock.rect);
     EXPECT_EQ(look.marks[1].position, engine::Vec2(39.6f, 30));
     EXPECT_EQ(look.marks[1].zOrder, 2);
 }
@@ -39,8 +39,8 @@ TEST(LevelGrid, NumbersUseOneOrTwoDigitPlaces) {
     EXPECT_EQ(tenth.marks[1].position, engine::Vec2(46.8f, 38.25f));
 
     auto twentieth = LevelButtonLookFor(19, true, 0);
-    EXPECT_EQ(twentieth.marks[0].rect, LevelDigitRect(2));
-    EXPECT_EQ(twentieth.marks[1].rect, LevelDigitRect(0));
+    EXPECT_EQ(twentieth.marks[0].rect, art::FrameRect(art::kLevelNumberDigits, 2));
+    EXPECT_EQ(twentieth.marks[1].rect, art::FrameRect(art::kLevelNumberDigits, 0));
 }
 
 struct StarsCase {
@@ -67,7 +67,7 @@ TEST_P(LevelGridStars, BadgeAndMarksFollowTheStarCount) {
     for (int place = 0; place < 3; ++place) {
         SCOPED_TRACE(place);
         const auto& mark = look.marks[next + place];
-        EXPECT_EQ(mark.rect, c.full[place] ? kLevelStarFullRect : kLevelStarEmptyRect);
+        EXPECT_EQ(mark.rect, c.full[place] ? art::kLevelStarFull.rect : art::kLevelStarEmpty.rect);
         EXPECT_EQ(mark.position, at[place]);
         EXPECT_EQ(mark.zOrder, 1);
     }

@@ -1,0 +1,138 @@
+#include "MenuStage.h"
+
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "app/Globals.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/TransitionFade.h"
+#include "menus/SharedResources.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kDesignHeight = 540;
+
+// Every picture the menus and the shared resources load. The menus cut rectangles by number, so
+// any picture will do; the generated art is checked by the asset tests.
+const char* const kPictures[] = {
+    "1U.png", "2U.png", "3U.png", "5U.png", "Light.png", "beijing.png", "zhubiaoti.png", "shangdian.png",
+    "juqing.png", "sleep.png", "bianyuan.png", "xingxingshuzi.png", "0001.png", "0002.png", "0003.png",
+    "0004.png", "1.png", "2.png", "3.png", "4.png",
+};
+
+}  // namespace
+
+MenuStage& MenuStage::instance() {
+    static MenuStage stage;
+    return stage;
+}
+
+MenuStage::MenuStage() {
+    const auto base = std::filesystem::temp_directory_path() / ("morva-menus-" + std::to_string(getpid()));
+    assets_ = base / "assets";
+    writable_ = base / "data";
+    std::filesystem::create_directories(assets_);
+    std::filesystem::create_directories(writable_);
+    WritePictures();
+    engine::FileUtils::instance().setAssetsPath(assets_.string() + "/");
+    engine::FileUtils::instance().setWritablePath(writable_.string() + "/");
+    engine::AudioEngine::setInstance(&audio_);
+    engine::MessageBox::setInstance(&boxes_);
+    engine::GLView::instance().setFrameSize(960, 540);
+    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setRenderer(&renderer_);
+}
+
+MenuStage::~MenuStage() { std::filesystem::remove_all(assets_.parent_path()); }
+
+void MenuStage::WritePictures() {
+    constexpr int kSide = 8;
+    const std::vector<unsigned char> pixels(kSide * kSide * 4, 200);
+    for (const char* name : kPictures)
+        stbi_write_png((assets_ / name).c_str(), kSide, kSide, 4, pixels.data(), kSide * 4);
+}
+
+void MenuStage::Stop() {
+    EX_SceneState_int = EX_Scene_Startup;
+    engine::Director::instance().reset();
+}
+
+void MenuStage::Restart(bool loadShared) {
+    Stop();
+    EX_Release_Resources_All();
+    if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
+    std::filesystem::remove_all(writable_);
+    std::filesystem::create_directories(writable_);
+    EX_SaveClass->SAVE_INIT_V2(true);
+    EX_Music_B = true;
+    EX_isBorder = false;
+    EX_in_Chapters_num = 0;
+    EX_in_Checkpoint_num = 0;
+    if (loadShared) EX_Load_Resources();
+    audio_ = engine::RecordingAudioEngine{};
+    boxes_.clear();
+}
+
+std::vector<std::string> MenuStage::AudioCalls() const {
+    const std::string prefix = assets_.string() + "/";
+    std::vector<std::string> calls;
+    for (std::string call : audio_.calls()) {
+        if (auto at = call.find(prefix); at != std::string::npos) call.erase(at, prefix.size());
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+bool MenuStage::SaveFileExists() const { return std::filesystem::exists(writable_ / "MorvaV2.vok"); }
+
+void MenuStage::Run(engine::Scene* scene) { engine::Director::instance().runWithScene(scene); }
+
+void MenuStage::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().mainLoop(kFrame);
+}
+
+void MenuStage::Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame) + 1); }
+
+void MenuStage::Tap(engine::Vec2 at) {
+    auto& view = engine::GLView::instance();
+    view.handleTouchBegin(at.x, kDesignHeight - at.y);
+    view.handleTouchEnd(at.x, kDesignHeight - at.y);
+}
+
+void MenuStage::Swipe(engine::Vec2 from, engine::Vec2 to) {
+    auto& view = engine::GLView::instance();
+    view.handleTouchBegin(from.x, kDesignHeight - from.y);
+    view.handleTouchMove(to.x, kDesignHeight - to.y);
+    view.handleTouchEnd(to.x, kDesignHeight - to.y);
+}
+
+void MenuStage::Back() { engine::GLView::instance().handleBackKey(); }
+
+engine::Layer* MenuStage::FindLayer() const {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene)) scene = fade->getInScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<engine::Layer*>(child)) return layer;
+    return nullptr;
+}
+
+engine::Scene* MenuStage::FadingTo() const {
+    auto* fade = dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene());
+    return fade ? fade->getInScene() : nullptr;
+}
+
+float MenuStage::FadeSeconds() const {
+    auto* fade = dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene());
+    return fade ? fade->getDuration() : 0;
+}
