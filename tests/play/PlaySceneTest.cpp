@@ -65,6 +65,9 @@ protected:
     }
 
     void SetUp() override {
+        // The pictures come from the asset generator's build step (target morva_assets).
+        if (!std::filesystem::exists(std::filesystem::path(MORVA_ASSETS_DIR) / "2U.png"))
+            GTEST_SKIP() << "no generated assets in " << MORVA_ASSETS_DIR;
         EX_SaveClass->SAVE_INIT_V2(true);
         EX_in_Chapters_num = 0;
         EX_in_Checkpoint_num = 0;
@@ -76,6 +79,7 @@ protected:
         ASSERT_NE(game, nullptr);
     }
     void TearDown() override {
+        if (!game) return;
         Frames(60);  // a fade that a leaving action started runs to its end
         EX_SceneState_int = EX_Scene_Level;
         engine::Director::instance().replaceScene(engine::Scene::create());
