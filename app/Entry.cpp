@@ -1,0 +1,104 @@
+#include "app/Entry.h"
+
+#include <memory>
+
+#include "app/CGameApplication.h"
+#include "app/Globals.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/render/DrawPrimitives.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+void* javaVm = nullptr;
+engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
+std::unique_ptr<engine::GLES2Renderer> renderer;
+std::unique_ptr<CGameApplication> application;
+
+constexpr const char* kComeToForeground = "event_come_to_foreground";
+
+void StartGame(int width, int height) {
+    renderer = std::make_unique<engine::GLES2Renderer>();
+    engine::Renderer::setCurrent(renderer.get());
+    engine::Director::instance().setRenderer(renderer.get());
+    engine::GLView::instance().setFrameSize(float(width), float(height));
+    application = std::make_unique<CGameApplication>();
+    application->setTargetPlatform(hostPlatform);
+    application->run();
+}
+
+// The GL context was lost: nothing of the old one is valid, so forget every GL object and let
+// shaders and textures be made again on their next use.
+void RebuildGlObjects() {
+    renderer->invalidateDeviceObjects();
+    engine::TextureCache::instance().reloadAllTextures();
+    engine::NotificationCenter::instance().postNotification(kComeToForeground);
+    // Line width and draw colour back to their defaults, as a new context has them.
+    engine::DrawPrimitives::reinitialize();
+}
+
+}  // namespace
+
+int Entry_LibraryLoaded(void* vm) {
+    javaVm = vm;
+    return kNativeInterfaceVersion;
+}
+
+void* Entry_JavaVm() { return javaVm; }
+
+void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = platform; }
+
+void Entry_SurfaceCreated(int width, int height) {
+    if (!application) StartGame(width, height);
+    else RebuildGlObjects();
+}
+
+void Entry_DrawFrame(float seconds) {
+    if (application) engine::Director::instance().mainLoop(seconds);
+}
+
+void Entry_SurfaceResized(int width, int height) {
+    if (application) engine::GLView::instance().setFrameSize(float(width), float(height));
+}
+
+void Entry_TouchBegin(float x, float y) {
+    if (application) engine::GLView::instance().handleTouchBegin(x, y);
+}
+
+void Entry_TouchMove(float x, float y) {
+    if (application) engine::GLView::instance().handleTouchMove(x, y);
+}
+
+void Entry_TouchEnd(float x, float y) {
+    if (application) engine::GLView::instance().handleTouchEnd(x, y);
+}
+
+void Entry_BackKey() {
+    if (application) engine::GLView::instance().handleBackKey();
+}
+
+void Entry_EnterBackground() {
+    if (application) application->applicationDidEnterBackground();
+}
+
+void Entry_EnterForeground() {
+    if (application) application->applicationWillEnterForeground();
+}
+
+bool Entry_IsStarted() { return application != nullptr; }
+
+bool Entry_HasEnded() { return application && engine::Director::instance().isEnded(); }
+
+int Entry_SceneState() { return EX_SceneState_int; }
+
+void Entry_Shutdown() {
+    application.reset();
+    // Scenes and their textures go while the GL context they were drawn with is still there.
+    engine::Director::instance().reset();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::Renderer::setCurrent(nullptr);
+    renderer.reset();
+}

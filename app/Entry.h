@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform/TargetPlatform.h"
+
+// The game's native entry points, the same on every host: the Android app's Java side reaches
+// them through the JNI wrappers, the desktop host `morva` calls them directly. All of them run
+// on the drawing thread, with the host's GL context current.
+
+// The interface version the library reports when it is loaded (JNI 1.4).
+inline constexpr int kNativeInterfaceVersion = 0x00010004;
+
+// Library loaded: keeps the host's VM handle for later calls into the host; returns the version.
+int Entry_LibraryLoaded(void* javaVm);
+void* Entry_JavaVm();
+
+// What the host is; the launch reads it (the desktop unless the host says otherwise).
+void Entry_SetTargetPlatform(engine::TargetPlatform platform);
+
+// The drawing surface exists. The first call gives the view its frame size and starts the game;
+// a later one means the GL context was lost and made again: every GL object is rebuilt.
+void Entry_SurfaceCreated(int width, int height);
+
+// What a host needs beyond the two entry points to drive the game.
+void Entry_DrawFrame(float seconds);          // one frame of the engine
+void Entry_SurfaceResized(int width, int height);
+void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
+void Entry_TouchMove(float x, float y);
+void Entry_TouchEnd(float x, float y);
+void Entry_BackKey();
+void Entry_EnterBackground();
+void Entry_EnterForeground();
+bool Entry_IsStarted();                       // the application object exists
+bool Entry_HasEnded();                        // the game asked to end (main menu's back key)
+int Entry_SceneState();                       // EX_SceneState_int
+// Ends the process's game: the application object goes (and with it the audio engine).
+void Entry_Shutdown();

@@ -1,0 +1,47 @@
+#include "app/host/AssetCheck.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "art/ArtRegions.h"
+#include "engine/render/ImageCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> CheckPicture(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "missing picture " + path.string();
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The same restoring the game's image loader applies, on a copy of the bytes.
+    SetImageUnscramble(true, kImageKey);
+    UnscrambleImageData(bytes.data(), static_cast<int>(bytes.size()));
+    SetImageUnscramble(false, 0);
+    std::string reason;
+    if (!engine::decodeImage(bytes, &reason)) return "cannot decode picture " + path.string() + ": " + reason;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckGameAssets(const std::string& assetsDir) {
+    const fs::path dir(assetsDir);
+    for (const art::Sheet* sheet : art::kAllSheets) {
+        for (int i = 0; i < sheet->fileCount; ++i) {
+            if (auto problem = CheckPicture(dir / sheet->files[i])) return problem;
+        }
+    }
+    for (const art::DigitAtlas* atlas : art::kAllDigitAtlases) {
+        if (auto problem = CheckPicture(dir / atlas->file)) return problem;
+    }
+    std::error_code ec;
+    for (const char* sound : art::kAllSounds) {
+        if (!fs::is_regular_file(dir / sound, ec)) return "missing sound " + (dir / sound).string();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,314 @@
+#include "app/host/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/Entry.h"
+#include "app/Globals.h"
+#include "app/host/AssetCheck.h"
+#include "app/host/AudioTap.h"
+#include "app/host/HostOptions.h"
+#include "app/host/HostPaths.h"
+#include "app/host/MessageBoxTap.h"
+#include "app/host/Script.h"
+#include "app/host/StateDump.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlAudioEngine.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlMessageBox.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DesktopHost {
+public:
+    explicit DesktopHost(const HostOptions& options) : options_(options) {}
+    ~DesktopHost();
+
+    // A message for the player when the game cannot start.
+    std::optional<std::string> start(const std::string& executablePath);
+    int play();
+    int runScript(const std::vector<ScriptCommand>& commands);
+
+private:
+    void installAudio();
+    void installMessageBox();
+    // Input, one frame of the game, then the picture; false once the game is over.
+    bool frame();
+    // Sends the pump an event as SDL would, so scripted input takes the player's path.
+    void inject(const SDL_Event& event) { pump_->handle(event); }
+    void injectMouse(Uint32 type, float designX, float designY);
+    void injectWindowEvent(Uint8 which);
+    void closeWindow();
+    std::optional<std::string> carryOut(const ScriptCommand& command);
+    bool over() const { return quit_ || Entry_HasEnded(); }
+
+    HostOptions options_;
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::SdlEventPump> pump_;
+    std::unique_ptr<engine::AudioEngine> audioBackend_;
+    std::unique_ptr<AudioTap> audio_;
+    std::unique_ptr<engine::MessageBox> boxBackend_;
+    std::unique_ptr<MessageBoxTap> boxes_;
+    engine::FramePacer pacer_;
+    std::string pendingScreenshot_;
+    std::string screenshotError_;
+    std::string assetError_;
+    bool quit_ = false;
+};
+
+DesktopHost::~DesktopHost() {
+    Entry_Shutdown();
+    engine::AudioEngine::setInstance(nullptr);
+    engine::MessageBox::setInstance(nullptr);
+}
+
+std::optional<std::string> DesktopHost::start(const std::string& executablePath) {
+    const std::string assets = ChooseAssetsDir(options_.assetsDir, executablePath);
+    if (auto problem = CheckAssetsDir(assets)) return problem;
+    if (auto problem = CheckGameAssets(assets)) return problem;
+    const std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    if (auto problem = PrepareDataDir(data)) return problem;
+    engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assets));
+    engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(data));
+
+    engine::WindowOptions window;
+    window.width = options_.width;
+    window.height = options_.height;
+    window.fullscreen = options_.fullscreen;
+    window.headless = options_.headless;
+    std::string error;
+    window_ = engine::SdlWindow::open(window, &error);
+    if (!window_) return "cannot open the window: " + error;
+
+    installAudio();
+    installMessageBox();
+
+    engine::SdlEventCallbacks callbacks;
+    callbacks.touchBegan = [](float x, float y) { Entry_TouchBegin(x, y); };
+    callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
+    callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
+    callbacks.backKey = [] { Entry_BackKey(); };
+    callbacks.toggleFullscreen = [this] { window_->toggleFullscreen(); };
+    callbacks.enterBackground = [] { Entry_EnterBackground(); };
+    callbacks.enterForeground = [this] {
+        Entry_EnterForeground();
+        pacer_.restart();
+    };
+    callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    callbacks.quitRequested = [this] { closeWindow(); };
+    pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
+
+    Entry_LibraryLoaded(nullptr);
+    const engine::Size frame = window_->frameSize();
+    Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    return std::nullopt;
+}
+
+void DesktopHost::installAudio() {
+    if (!options_.headless) {
+        auto sdl = std::make_unique<engine::SdlAudioEngine>();
+        std::string error;
+        if (sdl->open(&error)) audioBackend_ = std::move(sdl);
+        else Complain("no sound (" + error + "); playing on without it");
+    }
+    if (!audioBackend_) audioBackend_ = std::make_unique<engine::RecordingAudioEngine>();
+    audio_ = std::make_unique<AudioTap>(*audioBackend_);
+    engine::AudioEngine::setInstance(audio_.get());
+    if (options_.mute) {
+        // As if the player had pressed the main menu's sound switch before it appeared.
+        EX_Music_B = false;
+        audio_->setBackgroundMusicVolume(0);
+        audio_->setEffectsVolume(0);
+    }
+}
+
+void DesktopHost::installMessageBox() {
+    if (options_.headless) boxBackend_ = std::make_unique<engine::RecordingMessageBox>();
+    else boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
+    boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
+    engine::MessageBox::setInstance(boxes_.get());
+}
+
+void DesktopHost::closeWindow() {
+    // Closing never loses progress: the background callback writes the save first.
+    if (!pump_->isInBackground()) Entry_EnterBackground();
+    quit_ = true;
+}
+
+bool DesktopHost::frame() {
+    pump_->pollEvents();
+    if (over()) return false;
+    Entry_DrawFrame(kFrameSeconds);
+    const std::string& textureError = engine::TextureCache::instance().lastError();
+    if (!textureError.empty()) {
+        assetError_ = textureError;
+        return false;
+    }
+    if (!pendingScreenshot_.empty()) {
+        std::string error;
+        if (!window_->writeScreenshot(pendingScreenshot_, &error)) {
+            screenshotError_ = "cannot write " + pendingScreenshot_ + ": " + error;
+        }
+        pendingScreenshot_.clear();
+    }
+    window_->swap();
+    if (!options_.fast) pacer_.waitForNextFrame();
+    return !over();
+}
+
+void DesktopHost::injectMouse(Uint32 type, float designX, float designY) {
+    // Design units to frame pixels through the view's own mapping, then to window coordinates.
+    const engine::Vec2 pixel = engine::GLView::instance().designToWindow({designX, designY});
+    const engine::Size frameSize = window_->frameSize();
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_->native(), &windowW, &windowH);
+    const float toWindowX = frameSize.width > 0 ? windowW / frameSize.width : 1;
+    const float toWindowY = frameSize.height > 0 ? windowH / frameSize.height : 1;
+    const int x = int(std::lround(pixel.x * toWindowX));
+    const int y = int(std::lround(pixel.y * toWindowY));
+
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    inject(event);
+}
+
+void DesktopHost::injectWindowEvent(Uint8 which) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = which;
+    event.window.windowID = SDL_GetWindowID(window_->native());
+    inject(event);
+}
+
+int DesktopHost::play() {
+    while (frame()) {
+    }
+    if (!assetError_.empty()) {
+        Complain(assetError_);
+        return kExitScriptFailed;
+    }
+    return kExitOk;
+}
+
+std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
+    auto frames = [this](long count) {
+        for (long i = 0; i < count && frame(); ++i) {
+        }
+    };
+    switch (command.op) {
+        case ScriptOp::Wait: frames(std::lround(command.seconds / kFrameSeconds)); break;
+        case ScriptOp::Frames: frames(command.frames); break;
+        case ScriptOp::Tap:
+            injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y);
+            frames(1);
+            if (!over()) injectMouse(SDL_MOUSEBUTTONUP, command.x, command.y);
+            frames(1);
+            break;
+        case ScriptOp::Down: injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y); break;
+        case ScriptOp::Move: injectMouse(SDL_MOUSEMOTION, command.x, command.y); break;
+        case ScriptOp::Up: injectMouse(SDL_MOUSEBUTTONUP, command.x, command.y); break;
+        case ScriptOp::Back: {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_ESCAPE;
+            event.key.state = SDL_PRESSED;
+            inject(event);
+            break;
+        }
+        case ScriptOp::Background: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); break;
+        case ScriptOp::Foreground: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
+        case ScriptOp::Screenshot:
+            // The picture is read back from the next frame, before it is shown.
+            pendingScreenshot_ = command.path;
+            frames(1);
+            if (!screenshotError_.empty()) return screenshotError_;
+            break;
+        case ScriptOp::State: {
+            std::ofstream out(command.path, std::ios::binary | std::ios::trunc);
+            if (!(out << DumpGameState(audio_.get(), boxes_.get())) || !out.flush()) {
+                return "cannot write " + command.path;
+            }
+            break;
+        }
+        case ScriptOp::Quit: closeWindow(); break;
+    }
+    return std::nullopt;
+}
+
+int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        if (over()) break;
+        if (auto problem = carryOut(command)) {
+            Complain("script " + ScriptError{command.line, *problem}.describe());
+            return kExitScriptFailed;
+        }
+        if (!assetError_.empty()) {
+            Complain(assetError_);
+            return kExitScriptFailed;
+        }
+    }
+    // A script that runs out without quitting ends like a closed window.
+    if (!over()) closeWindow();
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunDesktopHost(const HostOptions& options, const std::string& executablePath) {
+    std::vector<ScriptCommand> commands;
+    if (!options.scriptPath.empty()) {
+        auto text = ReadTextFile(options.scriptPath);
+        if (!text) {
+            Complain("cannot read the script " + options.scriptPath);
+            return kExitCannotStart;
+        }
+        ScriptParse parse = ParseScript(*text);
+        if (parse.error) {
+            Complain(options.scriptPath + ": " + parse.error->describe());
+            return kExitScriptFailed;
+        }
+        commands = std::move(parse.commands);
+    }
+
+    DesktopHost host(options);
+    if (auto problem = host.start(executablePath)) {
+        Complain(*problem);
+        return kExitCannotStart;
+    }
+    return options.scriptPath.empty() ? host.play() : host.runScript(commands);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+struct HostOptions;
+
+// Exit statuses of the desktop host.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitScriptFailed = 1;   // a script line could not be carried out
+inline constexpr int kExitCannotStart = 2;    // bad options, assets or data directory, no window
+
+// Runs the game on the desktop: a window (or an offscreen one), the player's mouse and keys or
+// a script, until the game ends, the window closes or the script quits. Returns the exit status.
+int RunDesktopHost(const HostOptions& options, const std::string& executablePath);

@@ -1,0 +1,115 @@
+#include "app/host/StateDump.h"
+
+#include "app/CGameApplication.h"
+#include "app/Entry.h"
+#include "app/Globals.h"
+#include "app/host/AudioTap.h"
+#include "app/host/JsonWriter.h"
+#include "app/host/MessageBoxTap.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "play/CGame.h"
+#include "play/draw/CVOKSummary.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr int kChapters = 4;
+constexpr int kLevelsPerChapter = 20;
+
+// The play layer of the running scene, if a level is being played.
+CGame* RunningGame() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+    }
+    return nullptr;
+}
+
+void DumpPlay(JsonWriter& json) {
+    CGame* game = RunningGame();
+    if (!game) {
+        json.null("play");
+        return;
+    }
+    json.beginObject("play")
+        .value("score", game->score)
+        .value("stars", game->starLevel)
+        .value("levelOver", game->isLevelOver)
+        .value("levelWon", game->isLevelWon)
+        .value("panelShown", game->summaryNode && game->summaryNode->isVisible())
+        .value("ready", game->isReady)
+        .endObject();
+}
+
+void DumpSave(JsonWriter& json) {
+    if (!EX_SaveClass) {
+        json.null("save");
+        return;
+    }
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    json.beginObject("save")
+        .value("coins", save->SAVE_GetMoney())
+        .value("props", save->SAVE_GetManipulation())
+        .value("cannon", save->SAVE_GetCannonTag());
+    json.beginArray("openLevels");
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        json.beginArray();
+        for (int level = 0; level < kLevelsPerChapter; ++level) {
+            if (save->SAVE_isOnLevel(chapter, level)) json.element(level);
+        }
+        json.endArray();
+    }
+    json.endArray();
+    json.beginArray("chapterStars");
+    for (int chapter = 0; chapter < kChapters; ++chapter) {
+        json.element(save->SAVE_GetStarChapters(chapter));
+    }
+    json.endArray();
+    json.endObject();
+}
+
+}  // namespace
+
+std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
+    JsonWriter json;
+    const engine::Size frame = engine::GLView::instance().getFrameSize();
+    json.beginObject()
+        .value("scene", EX_SceneState_int)
+        .value("chapter", EX_in_Chapters_num)
+        .value("level", EX_in_Checkpoint_num)
+        .value("paused", EX_isPause.load())
+        .value("backgroundPause", CGameApplication::isBackgroundPause())
+        .value("border", EX_isBorder)
+        .value("soundOn", EX_Music_B)
+        .value("ended", Entry_HasEnded());
+    json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
+    DumpPlay(json);
+    DumpSave(json);
+
+    json.beginArray("audio");
+    if (audio) {
+        for (const auto& call : audio->takeCalls()) json.element(call);
+    }
+    json.endArray();
+    json.beginArray("messageBoxes");
+    if (boxes) {
+        for (const auto& box : boxes->take()) {
+            json.beginObject().value("title", box.title).value("text", box.text).endObject();
+        }
+    }
+    json.endArray();
+
+    engine::Renderer* renderer = engine::Renderer::current();
+    json.value("drawCalls", renderer ? renderer->drawCallsLastFrame() : 0)
+        .value("liveObjects", engine::Ref::liveCount())
+        .value("textures", engine::TextureCache::instance().count())
+        .value("assetError", engine::TextureCache::instance().lastError())
+        .endObject();
+    return json.text() + "\n";
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/CGameApplication.h"
+#include "app/Globals.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "menus/SharedResources.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSaveFile = "MorvaV2.vok";
+
+// A fresh process as far as the application object can tell: the engine's stage emptied,
+// recording sound and boxes, the save files in a directory of the test's own.
+class Application : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("morva-app-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        engine::FileUtils::instance().setWritablePath(dir_.string() + "/");
+        engine::FileUtils::instance().setAssetsPath(std::string(MORVA_ASSETS_DIR) + "/");
+        engine::AudioEngine::setInstance(&audio_);
+        engine::MessageBox::setInstance(&boxes_);
+        engine::Director::instance().reset();
+        engine::Director::instance().setRenderer(&renderer_);
+        engine::Director::instance().startAnimation();
+        EX_isPause = false;
+        EX_isBorder = false;
+        EX_SceneState_int = EX_Scene_Startup;
+        savedSave_ = EX_SaveClass;
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        EX_Release_Resources_All();  // a launch loaded the shared pictures
+        engine::Director::instance().setRenderer(nullptr);
+        engine::TextureCache::instance().removeAllTextures();
+        engine::AudioEngine::setInstance(nullptr);
+        engine::MessageBox::setInstance(nullptr);
+        EX_SaveClass = savedSave_;
+        EX_isPause = false;
+        fs::remove_all(dir_);
+    }
+    bool heard(const std::string& call) const {
+        const auto& calls = audio_.calls();
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+    fs::path saveFile() const { return dir_ / kSaveFile; }
+
+    fs::path dir_;
+    engine::RecordingAudioEngine audio_;
+    engine::RecordingMessageBox boxes_;
+    engine::NullRenderer renderer_;
+    CMySaveV2* savedSave_ = nullptr;
+};
+
+TEST_F(Application, BackgroundDuringPlayPausesAndForegroundResumes) {
+    CGameApplication app;
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(EX_isPause);
+    EXPECT_TRUE(CGameApplication::isBackgroundPause());
+    EXPECT_FALSE(engine::Director::instance().isAnimating());
+    EXPECT_TRUE(heard("pauseBackgroundMusic"));
+
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(EX_isPause);
+    EXPECT_FALSE(CGameApplication::isBackgroundPause());
+    EXPECT_TRUE(engine::Director::instance().isAnimating());
+    EXPECT_TRUE(heard("resumeBackgroundMusic"));
+}
+
+TEST_F(Application, PlayersPauseOutlastsTheBackground) {
+    CGameApplication app;
+    EX_isPause = true;  // the pause menu is open
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(CGameApplication::isBackgroundPause());
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(EX_isPause);
+}
+
+TEST_F(Application, SecondBackgroundKeepsTheBackgroundsOwnership) {
+    CGameApplication app;
+    app.applicationDidEnterBackground();
+    app.applicationDidEnterBackground();  // focus lost, then minimised
+    app.applicationWillEnterForeground();
+    EXPECT_FALSE(EX_isPause);
+}
+
+TEST_F(Application, BackgroundWritesTheSaveEveryTime) {
+    CGameApplication app;
+    ASSERT_NE(EX_SaveClass, nullptr);
+    EX_SaveClass->SAVE_Read_V2();  // the main menu's start-up read
+    for (int time = 0; time < 2; ++time) {
+        fs::remove(saveFile());
+        app.applicationDidEnterBackground();
+        ASSERT_TRUE(fs::exists(saveFile())) << "background number " << time + 1;
+        EXPECT_EQ(fs::file_size(saveFile()), 1360u);
+        app.applicationWillEnterForeground();
+    }
+}
+
+TEST_F(Application, BackgroundAfterTheSaveObjectIsGoneStillPauses) {
+    CGameApplication app;
+    EX_SaveClass = nullptr;  // the main menu's back key ended the game
+    app.applicationDidEnterBackground();
+    EXPECT_TRUE(EX_isPause);
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+TEST_F(Application, DestroyingTheApplicationEndsTheAudio) {
+    { CGameApplication app; }
+    EXPECT_TRUE(audio_.isEnded());
+}
+
+struct LaunchCase {
+    engine::Size frame;
+    engine::TargetPlatform platform;
+    bool border;
+    engine::ResolutionPolicy policy;
+};
+
+class Launch : public Application, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(Launch, ConfiguresTheViewAndShowsTheMainMenu) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    const LaunchCase& c = GetParam();
+    engine::GLView::instance().setFrameSize(c.frame.width, c.frame.height);
+    CGameApplication app;
+    app.setTargetPlatform(c.platform);
+    ASSERT_TRUE(app.run());
+
+    EXPECT_EQ(EX_TargetPlatform, c.platform);
+    EXPECT_EQ(EX_isBorder, c.border);
+    EXPECT_EQ(engine::GLView::instance().getResolutionPolicy(), c.policy);
+    EXPECT_EQ(engine::GLView::instance().getDesignResolutionSize(), engine::kDesignSize);
+    EXPECT_EQ(engine::Director::instance().getOpenGLView(), &engine::GLView::instance());
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getAnimationInterval(), 1.0 / 60.0);
+    ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
+
+    // The main menu's pictures are scrambled on disk: they load only through the unscrambling
+    // the launch switched on.
+    engine::Director::instance().mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(engine::TextureCache::instance().lastError(), "");
+    EXPECT_GT(engine::TextureCache::instance().count(), 0u);
+    EXPECT_GT(renderer_.drawCallsLastFrame(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Launch,
+    ::testing::Values(
+        LaunchCase{{1024, 768}, engine::kTargetDesktop, true, engine::ResolutionPolicy::ShowAll},
+        LaunchCase{{1000, 680}, engine::kTargetAndroid, false, engine::ResolutionPolicy::ShowAll},
+        LaunchCase{{1280, 800}, engine::kTargetAndroid, false, engine::ResolutionPolicy::ExactFit},
+        LaunchCase{{1280, 720}, engine::kTargetTablet, true, engine::ResolutionPolicy::ShowAll}));
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "MiniJson.h"
+#include "MorvaRun.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace fs = std::filesystem;
+using namespace taps;
+
+namespace {
+
+constexpr const char* kSaveFile = "MorvaV2.vok";
+constexpr std::uintmax_t kSaveFileSize = 1360;
+
+// Enough time for a 0.8 s fade and the scene to become ready.
+constexpr const char* kAfterFade = "wait 1.2\n";
+
+bool Heard(const Json& state, const std::string& sound) {
+    for (const auto& call : state["audio"].items) {
+        if (call.text.find(sound) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(Morva, FirstRunCreatesTheSaveFile) {
+    MorvaRun run("first_run");
+    ASSERT_EQ(run.run("wait 1\nstate menu.json\nquit\n"), 0) << run.errors();
+
+    const fs::path save = run.dataDir() / kSaveFile;
+    ASSERT_TRUE(fs::exists(save));
+    EXPECT_EQ(fs::file_size(save), kSaveFileSize);
+
+    auto menu = run.state("menu.json");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ((*menu)["scene"].asInt(), 1);
+    EXPECT_TRUE(Heard(*menu, "androidMusic/menuB.ogg"));
+    EXPECT_GT((*menu)["drawCalls"].asInt(), 0);
+    const Json& open = (*menu)["save"]["openLevels"];
+    ASSERT_EQ(open.items.size(), 4u);
+    ASSERT_EQ(open[0].items.size(), 1u);  // a new save opens only the first level
+    EXPECT_EQ(open[0][0].asInt(), 0);
+    EXPECT_TRUE(open[1].items.empty());
+}
+
+TEST(Morva, WalksFromTheMainMenuIntoLevelOneAndBackToTheLevelSelect) {
+    MorvaRun run("walk");
+    std::string script = std::string("wait 1\n") +
+        "tap " + kStartButton + "\n" + kAfterFade + "state chapters.json\n" +
+        "tap " + kFrontChapter + "\n" + kAfterFade + "state levels.json\n" +
+        "tap " + kLevelOne + "\n" + kAfterFade + "state story.json\n" +
+        "screenshot story.png\n"
+        "tap " + kStoryPicture + "\n" +
+        "wait 3.5\n"  // fade, the cannon slides in, the first shot is held back one second
+        "state play.json\n"
+        "down 500 300\nframes 5\nmove 520 310\nframes 5\nup 540 320\n"
+        "wait 0.5\nstate shot.json\nscreenshot shot.png\n"
+        "tap " + kPauseButton + "\n" + "wait 0.3\nstate paused.json\n" +
+        "tap " + kChooseLevelButton + "\n" + kAfterFade + "state back.json\nquit\n";
+    ASSERT_EQ(run.run(script), 0) << run.errors();
+
+    auto chapters = run.state("chapters.json");
+    auto levels = run.state("levels.json");
+    auto story = run.state("story.json");
+    auto play = run.state("play.json");
+    auto shot = run.state("shot.json");
+    auto paused = run.state("paused.json");
+    auto back = run.state("back.json");
+    ASSERT_TRUE(chapters && levels && story && play && shot && paused && back);
+
+    EXPECT_EQ((*chapters)["scene"].asInt(), 2);
+    EXPECT_EQ((*levels)["scene"].asInt(), 5);
+    EXPECT_EQ((*levels)["chapter"].asInt(), 0);
+    EXPECT_EQ((*story)["scene"].asInt(), 6);
+    EXPECT_EQ((*play)["scene"].asInt(), 7);
+    EXPECT_EQ((*play)["chapter"].asInt(), 0);
+    EXPECT_EQ((*play)["level"].asInt(), 0);
+    EXPECT_FALSE((*play)["paused"].flag);
+    ASSERT_EQ((*play)["play"].kind, Json::Kind::Object);
+    EXPECT_TRUE(Heard(*shot, "androidMusic/bullet_f.ogg")) << "the shot was fired";
+    EXPECT_TRUE((*paused)["paused"].flag);
+    EXPECT_TRUE((*paused)["play"]["panelShown"].flag);
+    EXPECT_EQ((*back)["scene"].asInt(), 5);
+    EXPECT_EQ((*back)["play"].kind, Json::Kind::Null);
+}
+
+TEST(Morva, BackKeyOnTheMainMenuSavesAndEnds) {
+    MorvaRun run("back_key");
+    // The game ends on the back key, so the dump after it is never written.
+    ASSERT_EQ(run.run("wait 1\nback\nwait 2\nstate after.json\n"), 0) << run.errors();
+    EXPECT_FALSE(fs::exists(run.file("after.json")));
+    const fs::path save = run.dataDir() / kSaveFile;
+    ASSERT_TRUE(fs::exists(save));
+    EXPECT_EQ(fs::file_size(save), kSaveFileSize);
+}
+
+TEST(Morva, BackgroundAfterTheGameEndedDoesNotCrash) {
+    MorvaRun run("background_after_end");
+    ASSERT_EQ(run.run("wait 1\nbackground\nforeground\nstate bg.json\nback\n"), 0) << run.errors();
+    auto bg = run.state("bg.json");
+    ASSERT_TRUE(bg);
+    EXPECT_TRUE(Heard(*bg, "pauseBackgroundMusic"));
+    EXPECT_TRUE(Heard(*bg, "resumeBackgroundMusic"));
+    EXPECT_FALSE((*bg)["paused"].flag) << "coming back undoes the background's pause";
+}
+
+// Mean brightness of a band of rows in an RGBA picture.
+double Brightness(const unsigned char* rgba, int width, int rowBegin, int rowEnd) {
+    double sum = 0;
+    for (int y = rowBegin; y < rowEnd; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + 4 * (y * width + x);
+            sum += p[0] + p[1] + p[2];
+        }
+    }
+    return sum / (3.0 * width * (rowEnd - rowBegin));
+}
+
+TEST(Morva, SquareScreenShowsTheBorderBands) {
+    MorvaRun run("border");
+    ASSERT_EQ(run.run("wait 1\nscreenshot menu.png\nstate menu.json\nquit\n", {"--size", "1024x768"}),
+              0)
+        << run.errors();
+    auto menu = run.state("menu.json");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE((*menu)["border"].flag);
+
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(run.file("menu.png").c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(w, 1024);
+    ASSERT_EQ(h, 768);
+    // 1024 x 768 letter-boxes the design into 1024 x 576: 96-pixel bands above and below.
+    constexpr int kBand = 96;
+    EXPECT_GT(Brightness(pixels, w, 0, kBand), 2.0) << "top band drawn";
+    EXPECT_GT(Brightness(pixels, w, h - kBand, h), 2.0) << "bottom band drawn";
+    stbi_image_free(pixels);
+}
+
+TEST(Morva, ScriptErrorNamesTheLine) {
+    MorvaRun run("bad_script");
+    EXPECT_NE(run.run("wait 0.1\nfly 3\n"), 0);
+    EXPECT_NE(run.errors().find("line 2"), std::string::npos) << run.errors();
+}
+
+TEST(Morva, ScreenshotIntoAMissingDirectoryNamesTheLine) {
+    MorvaRun run("bad_screenshot");
+    EXPECT_NE(run.run("frames 2\nscreenshot nowhere/at/all.png\n"), 0);
+    EXPECT_NE(run.errors().find("line 2"), std::string::npos) << run.errors();
+}
+
+TEST(Morva, MissingAssetsAreReportedAtStart) {
+    MorvaRun run("no_assets");
+    EXPECT_NE(run.run("quit\n", {"--assets", "no-such-dir"}), 0);
+    EXPECT_NE(run.errors().find("no-such-dir"), std::string::npos) << run.errors();
+}
+
+TEST(Morva, UnwritableDataDirIsReportedAtStart) {
+    MorvaRun run("bad_data_dir");
+    std::ofstream(run.file("occupied")) << "a file, not a directory";
+    EXPECT_NE(run.run("quit\n", {"--data-dir", "occupied/data"}), 0);
+    EXPECT_NE(run.errors().find("occupied/data"), std::string::npos) << run.errors();
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MiniJson.h"
+
+// One scripted run of the real `morva` executable in a fresh directory of its own:
+// the save files go to <dir>/data, dumps and screenshots to <dir>.
+class MorvaRun {
+public:
+    explicit MorvaRun(const std::string& name);
+
+    // Writes the script, runs `morva --headless --fast --data-dir ... --script ...` plus
+    // `extraOptions`, and returns its exit status.
+    int run(const std::string& script, const std::vector<std::string>& extraOptions = {});
+
+    const std::filesystem::path& dir() const { return dir_; }
+    std::filesystem::path dataDir() const { return dir_ / "data"; }
+    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+    // What the run wrote to its standard error.
+    std::string errors() const;
+    // A state dump the script wrote, parsed; null when it is missing or malformed.
+    std::optional<Json> state(const std::string& name) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Design-unit points the scripts tap, from the scenes' layouts.
+namespace taps {
+inline constexpr const char* kStartButton = "830 150";
+inline constexpr const char* kFrontChapter = "300 270";
+inline constexpr const char* kLevelOne = "180 395";
+inline constexpr const char* kStoryPicture = "480 270";
+inline constexpr const char* kPauseButton = "115 40";
+inline constexpr const char* kChooseLevelButton = "691.2 118.8";
+inline constexpr const char* kSoundButton = "925 30";
+}  // namespace taps
