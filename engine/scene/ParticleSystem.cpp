@@ -144,7 +144,7 @@ void ParticleSystem::update(float dt) {
         float rate = 1.0f / emissionRate_;
         // A full pool does not save up births for later.
         if (!isFull()) emitCounter_ += dt;
-        while (!isFull() && emitCounter_ > rate) {
+        while (!isFull() && emitCounter_ >= rate) {
             addParticle();
             emitCounter_ -= rate;
         }
