@@ -27,7 +27,7 @@ constexpr float kDesignHeight = 540;
 const char* const kPictures[] = {
     "1U.png", "2U.png", "3U.png", "5U.png", "Light.png", "beijing.png", "zhubiaoti.png", "shangdian.png",
     "juqing.png", "sleep.png", "bianyuan.png", "xingxingshuzi.png", "0001.png", "0002.png", "0003.png",
-    "0004.png", "1.png", "2.png", "3.png", "4.png",
+    "0004.png", "1.png", "2.png", "3.png", "4.png", "4U.png", "qianshuzi.png",
 };
 
 }  // namespace

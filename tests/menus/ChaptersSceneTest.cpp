@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuStage.h"
+#include "app/Globals.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "menus/CLevelScene.h"
+#include "menus/ChaptersScene.h"
+#include "menus/ChaptersSceneTow.h"
+#include "menus/HelloWorld.h"
+#include "progress/CShopScene.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+// A stretch of the backdrop with no button on it, where swipes start.
+constexpr engine::Vec2 kSwipeStart{560, 40};
+constexpr engine::Vec2 kFront{300, 270};
+constexpr engine::Vec2 kBack{28, 10};
+constexpr engine::Vec2 kMove{932, 10};
+constexpr engine::Vec2 kShop{80, 460};
+
+class ChaptersSceneTest : public testing::Test {
+protected:
+    MenuStage& stage = MenuStage::instance();
+    void SetUp() override { stage.Restart(true); }
+    void TearDown() override { stage.Stop(); }
+
+    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
+    static void OpenChapter(int chapter) { Save().SAVE_SetOnOrOffLevel(chapter, 0, 1); }
+    static void GiveStars(int chapter, int stars) {
+        for (int level = 0; level < 20 && stars > 0; ++level, stars -= 3)
+            Save().SAVE_SetStarLevel(chapter, level, static_cast<std::uint8_t>(stars >= 3 ? 3 : stars));
+    }
+
+    ChaptersScene* Open(int frontChapter = 0) {
+        EX_in_Chapters_num = frontChapter;
+        EX_SceneState_int = EX_Scene_Chapters;
+        stage.Run(ChaptersScene::scene());
+        stage.Frames(1);
+        return stage.Layer<ChaptersScene>();
+    }
+
+    void SwipeBy(float dx) {
+        stage.Swipe(kSwipeStart, {kSwipeStart.x + dx, kSwipeStart.y});
+        stage.Wait(0.9f);
+    }
+
+    static engine::Vec2 MenuAt(ChaptersScene* scene, int chapter) {
+        return scene->ChapterButton(chapter).menu->getPosition();
+    }
+};
+
+TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
+    OpenChapter(1);
+    OpenChapter(2);
+    ChaptersScene* scene = Open(1);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
+    EXPECT_EQ(MenuAt(scene, 2), engine::Vec2(760, 160));
+    EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(600, 400));
+    EXPECT_FLOAT_EQ(scene->ChapterButton(2).item->getScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(scene->ChapterButton(0).item->getScaleX(), 0.3f);
+    EXPECT_TRUE(scene->ChapterButton(1).menu->isEnabled());
+    EXPECT_FALSE(scene->ChapterButton(2).menu->isEnabled());
+    EXPECT_FALSE(scene->ChapterButton(0).menu->isEnabled());
+    EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 1u) << "the front chapter pulses";
+    EXPECT_EQ(scene->CurrentDot()->getPosition(), engine::Vec2(480, 70));
+}
+
+TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
+    OpenChapter(1);
+    ChaptersScene* scene = Open();
+    SwipeBy(-104);
+    EXPECT_EQ(scene->Turntable().Front(), 0);
+    EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
+    EXPECT_FALSE(scene->IsAnimating());
+    EXPECT_EQ(scene->ChapterButton(0).item->numberOfRunningActions(), 1u) << "pulsing again";
+
+    SwipeBy(-105);
+    EXPECT_EQ(scene->Turntable().Front(), 1);
+    EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
+    EXPECT_EQ(MenuAt(scene, 2), engine::Vec2(760, 160));
+    EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(600, 400));
+    EXPECT_FALSE(scene->IsAnimating());
+    EXPECT_TRUE(scene->ChapterButton(1).menu->isEnabled());
+    EXPECT_FALSE(scene->ChapterButton(0).menu->isEnabled());
+    EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 1u);
+
+    SwipeBy(110);  // to the right the back chapter comes to the front
+    EXPECT_EQ(scene->Turntable().Front(), 0);
+}
+
+TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
+    OpenChapter(1);
+    OpenChapter(2);
+    ChaptersScene* scene = Open();
+    std::vector<float> dots;
+    for (int i = 0; i < 3; ++i) {
+        SwipeBy(-200);
+        dots.push_back(scene->CurrentDot()->getPosition().x);
+    }
+    EXPECT_EQ(dots, (std::vector<float>{480, 510, 450}));
+    EXPECT_EQ(scene->Turntable().Front(), 0);
+    EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
+}
+
+TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
+    ChaptersScene* scene = Open();
+    stage.Swipe(kSwipeStart, {kSwipeStart.x - 500, kSwipeStart.y});
+    EXPECT_TRUE(scene->IsAnimating());
+    stage.Frames(2);
+    EXPECT_FALSE(scene->IsAnimating());
+    EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
+}
+
+TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
+    ChaptersScene* scene = Open();
+    auto& view = engine::GLView::instance();
+    view.handleTouchBegin(kSwipeStart.x, 540 - kSwipeStart.y);
+    view.handleTouchMove(kSwipeStart.x - 175, 540 - kSwipeStart.y);
+    EXPECT_NEAR(MenuAt(scene, 0).x, 450, 1e-3);
+    EXPECT_NEAR(MenuAt(scene, 0).y, 335, 1e-3);
+    EXPECT_NEAR(scene->ChapterButton(1).item->getScaleX(), 0.8f, 1e-5);
+    EXPECT_EQ(scene->ChapterButton(1).menu->getZOrder(), 4);
+    EXPECT_EQ(scene->ChapterButton(0).item->numberOfRunningActions(), 0u) << "dragging stops the pulse";
+    view.handleTouchEnd(kSwipeStart.x - 175, 540 - kSwipeStart.y);
+}
+
+TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
+    ChaptersScene* scene = Open();
+    SwipeBy(-200);
+    EXPECT_EQ(scene->Turntable().Front(), 1);
+    EXPECT_TRUE(scene->Lock(1)->isVisible());
+    EXPECT_FALSE(scene->ChapterStarIcon(1)->isVisible());
+    EXPECT_FALSE(scene->ChapterLabel(1)->isVisible());
+    EXPECT_FALSE(scene->ChapterButton(1).menu->isEnabled());
+    EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 0u);
+    stage.Tap(kFront);
+    stage.Frames(1);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
+}
+
+TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
+    OpenChapter(1);
+    OpenChapter(2);
+    GiveStars(0, 60);
+    GiveStars(1, 59);
+    GiveStars(2, 7);
+    ChaptersScene* scene = Open();
+    EXPECT_EQ(scene->TotalLabel()->getString(), "126/180");
+    EXPECT_TRUE(scene->Medal(0)->isVisible());
+    EXPECT_FALSE(scene->ChapterStarIcon(0)->isVisible());
+    EXPECT_FALSE(scene->ChapterLabel(0)->isVisible());
+
+    EXPECT_FALSE(scene->Medal(1)->isVisible());
+    EXPECT_EQ(scene->ChapterLabel(1)->getString(), "59/60");
+    EXPECT_EQ(scene->ChapterLabel(1)->getPosition(), engine::Vec2(150.41f, 12));
+    EXPECT_TRUE(scene->ChapterLabel(1)->isVisible());
+    EXPECT_FALSE(scene->Lock(1)->isVisible());
+
+    EXPECT_EQ(scene->ChapterLabel(2)->getString(), "7/60");
+    EXPECT_EQ(scene->ChapterLabel(2)->getPosition(), engine::Vec2(102.025f, 26));
+}
+
+TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
+    ChaptersScene* scene = Open();
+    EXPECT_EQ(scene->TotalLabel()->getString(), "0/180");
+    EXPECT_FALSE(scene->Medal(0)->isVisible());
+    EXPECT_TRUE(scene->ChapterLabel(0)->isVisible());
+    EXPECT_EQ(scene->ChapterLabel(0)->getString(), "0/60");
+    EXPECT_TRUE(scene->Lock(1)->isVisible());
+    EXPECT_TRUE(scene->Lock(2)->isVisible());
+}
+
+TEST_F(ChaptersSceneTest, FrontChapterLeadsToItsLevelSelect) {
+    OpenChapter(2);
+    Open(2);
+    stage.Tap(kFront);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
+    EXPECT_EQ(EX_in_Chapters_num, 2);
+    stage.Frames(1);
+    EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
+    stage.Wait(0.9f);
+    EXPECT_NE(stage.Layer<CLevelScene>(), nullptr);
+}
+
+TEST_F(ChaptersSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
+    Open();
+    stage.Tap(kShop);
+    const auto calls = stage.AudioCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "stopBackgroundMusic");
+    EXPECT_EQ(calls.back(), "playEffect androidMusic/button.ogg");
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
+    stage.Wait(0.9f);
+    EXPECT_NE(stage.Layer<CShopScene>(), nullptr);
+}
+
+struct WayOut {
+    const char* name;
+    bool backKey;
+    engine::Vec2 button;
+    int code;
+};
+
+class ChaptersSceneWayOut : public ChaptersSceneTest, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
+    const WayOut& way = GetParam();
+    Open();
+    if (way.backKey)
+        stage.Back();
+    else
+        stage.Tap(way.button);
+    EXPECT_EQ(EX_SceneState_int, way.code);
+    EXPECT_EQ(stage.AudioCalls().back(), "playEffect androidMusic/button.ogg");
+    stage.Frames(1);
+    EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
+    stage.Back();  // ignored while leaving
+    stage.Wait(0.9f);
+    if (way.code == EX_Scene_MainMenu) {
+        EXPECT_NE(stage.Layer<HelloWorld>(), nullptr);
+    } else {
+        EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+    }
+    EXPECT_EQ(EX_SceneState_int, way.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ChaptersSceneWayOut,
+                         testing::Values(WayOut{"BackButton", false, kBack, EX_Scene_MainMenu},
+                                         WayOut{"BackKey", true, {}, EX_Scene_MainMenu},
+                                         WayOut{"MoveButtonToPageTwo", false, kMove, EX_Scene_ChaptersTwo}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
