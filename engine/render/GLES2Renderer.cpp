@@ -195,7 +195,10 @@ void GLES2Renderer::applyLineWidth(float width) {
 
 void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) {
     if (quads.empty()) return;
-    if (texture.pixelsWide() <= 0 || texture.pixelsHigh() <= 0) return;
+    // A texture whose pixel buffer is shorter than its size says would make GL read past it.
+    const std::size_t w = std::size_t(std::max(texture.pixelsWide(), 0));
+    const std::size_t h = std::size_t(std::max(texture.pixelsHigh(), 0));
+    if (w == 0 || h == 0 || texture.pixels().size() < w * h * 4) return;
     const ShaderProgram* p = use(ShaderKind::TexturedColor, Affine::identity());
     if (!p) return;
     applyBlend(blend);

@@ -2,8 +2,13 @@
 
 #include <GLES2/gl2.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLES2Renderer.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 #include "render_OffscreenWindow.h"
 
@@ -12,8 +17,8 @@ using namespace engine;
 namespace {
 
 // The frame and the design area are the same size here, so one design unit is one pixel.
-constexpr int kWidth = 120;
-constexpr int kHeight = 80;
+constexpr int kWidth = kOffscreenWidth;
+constexpr int kHeight = kOffscreenHeight;
 
 struct Pixel {
     int r, g, b;
@@ -36,16 +41,13 @@ Quad quad(Rect r, Color4B color = {}) {
 
 class GLES2RendererTest : public ::testing::Test {
 protected:
-    static inline std::unique_ptr<SdlWindow> window;
-    static inline std::string whyNoWindow;
-
-    static void SetUpTestSuite() { window = openOffscreenWindow(kWidth, kHeight, &whyNoWindow); }
-    static void TearDownTestSuite() { window.reset(); }
-
+    SdlWindow* window = nullptr;
     std::unique_ptr<GLES2Renderer> renderer;
     Texture* white = nullptr;
 
     void SetUp() override {
+        std::string whyNoWindow;
+        window = offscreenWindow(&whyNoWindow);
         if (!window) GTEST_SKIP() << "no offscreen GLES2 context: " << whyNoWindow;
         renderer = std::make_unique<GLES2Renderer>();
         renderer->setDesignSize({kWidth, kHeight});
@@ -214,6 +216,30 @@ TEST_F(GLES2RendererTest, ReleasingATextureFreesItsGlName) {
     ASSERT_TRUE(glIsTexture(name));
     red->release();
     EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(GLES2RendererTest, ScreenshotIsThePictureTheRightWayUp) {
+    const Quad top = quad({0, 40, 120, 40}, {255, 0, 0, 255});
+    renderer->drawQuads(*white, {&top, 1}, BlendMode::Alpha);
+    auto path = std::filesystem::temp_directory_path() /
+                ("morva-shot-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(window->writeScreenshot(path.string(), &error)) << error;
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::remove(path);
+    auto image = decodeImage(bytes);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, kWidth);
+    ASSERT_EQ(image->height, kHeight);
+    auto pixel = [&](int x, int row) { return &image->rgba[(std::size_t(row) * kWidth + x) * 4]; };
+    EXPECT_EQ(pixel(5, 0)[0], 255);
+    EXPECT_EQ(pixel(5, kHeight - 1)[0], 0);
+    EXPECT_EQ(pixel(5, kHeight - 1)[3], 255);
+
+    EXPECT_FALSE(window->writeScreenshot((path.parent_path() / "no-such-dir" / "shot.png").string(), &error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos);
 }
 
 }  // namespace
