@@ -34,6 +34,8 @@ public:
     std::int32_t SAVE_GetScoresLevel_4(const int& level);
 
     // The most recently constructed instance; its embedded record passes chapter-3 requests here.
+    // The game has only one (EX_SaveClass). A record that is not this instance's own answers
+    // chapter 3 as locked and empty, so a second save object built later takes chapter 3 over.
     static CMySaveV2* staticP_SaveV2;
 
 private:

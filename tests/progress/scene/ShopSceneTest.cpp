@@ -52,7 +52,10 @@ protected:
         engine::GLView::instance().setFrameSize(960, 540);
         engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(base); }
+    static void TearDownTestSuite() {
+        engine::TextureCache::instance().removeAllTextures();
+        std::filesystem::remove_all(base);
+    }
 
     static void WritePicture(const char* name, int width, int height) {
         const std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 200);
