@@ -42,17 +42,20 @@ void Director::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
+void Director::handOverFinishedTransition() {
+    auto* transition = dynamic_cast<TransitionFade*>(running_);
+    if (!transition || !transition->isFinished()) return;
+    touches_.cancelAll();
+    Scene* in = transition->getInScene();
+    in->retain();
+    transition->onExit();
+    transition->cleanup();
+    running_ = in;
+    transition->release();
+}
+
 void Director::setNextScene() {
-    // A finished transition hands over to its new scene first.
-    if (auto* transition = dynamic_cast<TransitionFade*>(running_); transition && transition->isFinished()) {
-        touches_.cancelAll();
-        Scene* in = transition->getInScene();
-        in->retain();
-        transition->onExit();
-        transition->cleanup();
-        running_ = in;
-        transition->release();
-    }
+    handOverFinishedTransition();
     if (!next_) return;
     touches_.cancelAll();
     Scene* incoming = next_;
@@ -68,6 +71,7 @@ void Director::setNextScene() {
     running_ = incoming;
     running_->onEnter();
     if (!transition) running_->onEnterTransitionDidFinish();
+    handOverFinishedTransition();  // a fade of no length is over as soon as it starts
 }
 
 void Director::startAnimation() {

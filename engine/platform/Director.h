@@ -68,6 +68,7 @@ public:
 private:
     Director() = default;
     void setNextScene();
+    void handOverFinishedTransition();
     void drawScene();
     void purge();
 

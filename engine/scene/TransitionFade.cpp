@@ -44,6 +44,7 @@ std::uint8_t TransitionFade::curtainOpacity() const {
 
 void TransitionFade::onEnter() {
     Scene::onEnter();
+    if (duration_ <= 0) finished_ = true;
     scheduleUpdate();
     if (!in_->isRunning()) in_->onEnter();
 }
