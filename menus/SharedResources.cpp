@@ -89,4 +89,6 @@ void EX_Release_Resources_All() {
     if (EX_Sprite_Game_light) EX_Sprite_Game_light->stopAllActions();
     Drop(EX_Sprite_Game_light, true);
     Drop(EX_SpriteBatch_object, true);
+    // No chapter's pictures are held any more.
+    loadedChapter = kNoChapter;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr float kDesignHeight = 540;
 
-// Every picture the menus and the shared resources load. The menus cut rectangles by number, so
-// any picture will do; the generated art is checked by the asset tests.
-const char* const kPictures[] = {
-    "1U.png", "2U.png", "3U.png", "5U.png", "Light.png", "beijing.png", "zhubiaoti.png", "shangdian.png",
-    "juqing.png", "sleep.png", "bianyuan.png", "xingxingshuzi.png", "0001.png", "0002.png", "0003.png",
-    "0004.png", "1.png", "2.png", "3.png", "4.png", "4U.png", "qianshuzi.png",
-};
 
 }  // namespace
 
@@ -58,8 +52,14 @@ MenuStage::~MenuStage() { std::filesystem::remove_all(assets_.parent_path()); }
 void MenuStage::WritePictures() {
     constexpr int kSide = 8;
     const std::vector<unsigned char> pixels(kSide * kSide * 4, 200);
-    for (const char* name : kPictures)
+    // Scenes cut rectangles by number, so any picture will do under each of the game's file names;
+    // the generated art itself is checked by the asset tests.
+    auto write = [&](const char* name) {
         stbi_write_png((assets_ / name).c_str(), kSide, kSide, 4, pixels.data(), kSide * 4);
+    };
+    for (const art::Sheet* sheet : art::kAllSheets)
+        for (int i = 0; i < sheet->fileCount; ++i) write(sheet->files[i]);
+    for (const art::DigitAtlas* digits : art::kAllDigitAtlases) write(digits->file);
 }
 
 void MenuStage::Stop() {

@@ -96,10 +96,10 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     EXPECT_EQ(EX_SpriteBatch_object, nullptr);
     EXPECT_EQ(Cached("0004.png"), nullptr);
     EXPECT_EQ(Cached("4.png"), nullptr);
-    // The marker still names chapter 3, so it loads again only for another chapter.
-    EX_in_Chapters_num = 0;
+    // Released pictures are no chapter's: the same chapter loads again.
     EX_Load_Resources_Choice();
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0001.png"));
+    ASSERT_NE(EX_Sprite_Game_B, nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0004.png"));
 }
 
 std::vector<engine::Rect> FrameRects(engine::Animation* animation) {

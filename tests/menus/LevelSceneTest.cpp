@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuStage.h"
+#include "app/Globals.h"
+#include "art/ArtRegions.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "menus/CLevelScene.h"
+#include "menus/CStoryScene.h"
+#include "menus/ChaptersScene.h"
+#include "menus/ChaptersSceneTow.h"
+#include "menus/LevelGrid.h"
+#include "play/CGame.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr engine::Vec2 kBack{28, 10};
+
+class LevelSceneTest : public testing::Test {
+protected:
+    MenuStage& stage = MenuStage::instance();
+    void SetUp() override { stage.Restart(true); }
+    void TearDown() override { stage.Stop(); }
+
+    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
+
+    CLevelScene* Open(int chapter) {
+        EX_in_Chapters_num = chapter;
+        EX_SceneState_int = EX_Scene_Level;
+        stage.Run(CLevelScene::scene());
+        stage.Frames(1);
+        return stage.Layer<CLevelScene>();
+    }
+
+    // The pictures on a level button's sprite, as rectangles in "1U.png", in drawing order.
+    static std::vector<engine::Rect> Marks(const LTButton& button) {
+        std::vector<engine::Rect> rects;
+        for (engine::Node* child : button.sprite->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) rects.push_back(sprite->getTextureRect());
+        return rects;
+    }
+};
+
+TEST_F(LevelSceneTest, NewSaveOpensOnlyTheFirstLevelWithThreeEmptyStars) {
+    CLevelScene* scene = Open(0);
+    ASSERT_NE(scene, nullptr);
+    const LTButton& first = scene->LevelButton(0);
+    EXPECT_TRUE(first.menu->isEnabled());
+    EXPECT_EQ(first.menu->getPosition(), engine::Vec2(180, 395));
+    const auto empty = art::kLevelStarEmpty.rect;
+    EXPECT_EQ(Marks(first), (std::vector<engine::Rect>{art::FrameRect(art::kLevelNumberDigits, 1), empty, empty, empty}));
+    for (int level = 1; level < 20; ++level) {
+        SCOPED_TRACE(level);
+        const LTButton& button = scene->LevelButton(level);
+        EXPECT_FALSE(button.menu->isEnabled());
+        EXPECT_EQ(Marks(button).back(), art::kLevelLock.rect);
+    }
+    EXPECT_EQ(scene->ChapterLabel()->getString(), "0/60");
+}
+
+TEST_F(LevelSceneTest, StarsBadgesAndTwoDigitNumbers) {
+    for (int level = 0; level < 10; ++level) Save().SAVE_SetOnOrOffLevel(1, level, 1);
+    Save().SAVE_SetStarLevel(1, 3, 2);
+    Save().SAVE_SetStarLevel(1, 4, 3);
+    CLevelScene* scene = Open(1);
+    EXPECT_EQ(scene->ChapterLabel()->getString(), "5/60");
+
+    const auto marks = Marks(scene->LevelButton(3));
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[1], engine::Rect(704, 8, 51, 68));
+    EXPECT_EQ(marks[2], art::kLevelStarFull.rect);
+    EXPECT_EQ(marks[3], art::kLevelStarFull.rect);
+    EXPECT_EQ(marks[4], art::kLevelStarEmpty.rect);
+    EXPECT_EQ(Marks(scene->LevelButton(4))[1].origin.x, 653);
+
+    const auto tenth = Marks(scene->LevelButton(9));
+    EXPECT_EQ(tenth[0], art::FrameRect(art::kLevelNumberDigits, 1));
+    EXPECT_EQ(tenth[1], art::FrameRect(art::kLevelNumberDigits, 0));
+    EXPECT_EQ(scene->LevelButton(9).sprite->getChildren()[1]->getPosition(), engine::Vec2(46.8f, 38.25f));
+    const auto ninth = Marks(scene->LevelButton(8));
+    EXPECT_EQ(ninth[0], art::FrameRect(art::kLevelNumberDigits, 9));
+    EXPECT_EQ(ninth[1], art::kLevelStarEmpty.rect);
+}
+
+TEST_F(LevelSceneTest, ClosedLevelIgnoresPresses) {
+    Open(0);
+    stage.Tap(LevelButtonPosition(1));
+    stage.Frames(1);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
+    EXPECT_TRUE(stage.AudioCalls().empty());
+}
+
+TEST_F(LevelSceneTest, FirstLevelOfTheGameGoesThroughTheOpeningStory) {
+    Open(0);
+    stage.Tap(LevelButtonPosition(0));
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Story);
+    EXPECT_EQ(EX_in_Checkpoint_num, 0);
+    EXPECT_EQ(stage.AudioCalls(), (std::vector<std::string>{"playEffect androidMusic/button.ogg"}));
+    EXPECT_EQ(EX_Sprite_Game_B, nullptr) << "the chapter pictures wait for play";
+    stage.Frames(1);
+    EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
+    stage.Wait(0.7f);
+    auto* story = stage.Layer<CStoryScene>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->Origin(), EX_Scene_Level);
+}
+
+TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
+    Save().SAVE_SetOnOrOffLevel(0, 1, 1);
+    Open(0);
+    stage.Tap(LevelButtonPosition(1));
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_EQ(stage.AudioCalls(),
+              (std::vector<std::string>{"stopBackgroundMusic", "playEffect androidMusic/button.ogg"}));
+    ASSERT_NE(EX_Sprite_Game_B, nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture()->key(), "0001.png");
+    stage.Frames(1);
+    EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
+    ASSERT_NE(stage.FadingTo(), nullptr);
+    EXPECT_NE(dynamic_cast<CGame*>(stage.FadingTo()->getChildren().front()), nullptr);
+}
+
+struct BackCase {
+    int chapter;
+    int code;
+};
+
+class LevelSceneBack : public LevelSceneTest, public testing::WithParamInterface<BackCase> {};
+
+TEST_P(LevelSceneBack, ReturnsToThePageHoldingTheChapter) {
+    const BackCase& c = GetParam();
+    Open(c.chapter);
+    stage.Tap(kBack);
+    EXPECT_EQ(EX_SceneState_int, c.code);
+    stage.Wait(0.9f);
+    if (c.code == EX_Scene_ChaptersTwo)
+        EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+    else
+        EXPECT_NE(stage.Layer<ChaptersScene>(), nullptr);
+    EXPECT_EQ(EX_in_Chapters_num, c.chapter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, LevelSceneBack,
+                         testing::Values(BackCase{0, EX_Scene_Chapters}, BackCase{2, EX_Scene_Chapters},
+                                         BackCase{3, EX_Scene_ChaptersTwo}));
+
+TEST_F(LevelSceneTest, BackKeyDoesWhatTheBackButtonDoes) {
+    Open(3);
+    stage.Back();
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_ChaptersTwo);
+}
+
+}  // namespace
