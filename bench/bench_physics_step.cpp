@@ -1,0 +1,179 @@
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/CSpriteRadian.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "physics/PhysicsUnits.h"
+#include "progress/levels/LevelCatalogue.h"
+
+// One world step of example level 1-0 with a shot in flight, against a bare Box2D world holding
+// the same bodies and fixtures, stepped the same way. Each iteration puts the shot back where it
+// started, so every measured step sees the same state. The level's orbits move static bodies every
+// step; the bare world replays those same moves from a recording, so that the difference between
+// the two is the game's own work (gravity, contacts, messages, orbit arithmetic).
+
+namespace {
+
+const b2Vec2 kShotStart{30, 54};     // metres: clear of every object of the level
+const b2Vec2 kShotVelocity{24, 3};   // about the launch speed
+
+// Places the objects of a level record with the factories, as the level build does.
+void BuildLevel(const STLevelData& level, engine::Node* batch, engine::Node* field, engine::Texture* texture) {
+    std::vector<CSpriteBox*> made;
+    for (const STLevelObject& object : level.objects) {
+        CSpriteRadian* orbiting = nullptr;
+        CSpriteBox* sprite = nullptr;
+        switch (object.kind) {
+            case STObjectKind::Planet: {
+                CSpritePlanet* planet = CVOKGame::CG_AddPlanet(batch, texture, object.size, object.position,
+                                                               object.species, field, object.range,
+                                                               object.damping, object.mass);
+                if (object.law == STGravityLaw::InverseDistance) planet->SetisDoubleRin(false);
+                orbiting = planet;
+                sprite = planet;
+                break;
+            }
+            case STObjectKind::Teleporter: {
+                DoubleBox* pair = CVOKGame::CG_AddPlanetDouble(batch, texture, field, object.position,
+                                                               object.secondPosition, object.range,
+                                                               object.damping, object.mass);
+                orbiting = pair->first;
+                sprite = pair->first;
+                break;
+            }
+            case STObjectKind::Attack: {
+                CSpriteAttack* attack = CVOKGame::CG_AddAttackObjects(batch, texture, object.position, object.species);
+                orbiting = attack;
+                sprite = attack;
+                break;
+            }
+            case STObjectKind::Weapon:
+                sprite = CVOKGame::CG_AddWeaponObject(batch, texture, object.position);
+                break;
+        }
+        if (object.orbit && orbiting) {
+            const STOrbitData& orbit = *object.orbit;
+            CSpriteBox* centre = orbit.centre == STOrbitData::kNoCentre ? nullptr : made[orbit.centre];
+            orbiting->SetRadianMove(centre, orbit.radius, orbit.speed, orbit.startAngle, orbit.counterClockwise,
+                                    orbit.turnWithOrbit, orbit.centrePoint);
+        }
+        made.push_back(sprite);
+    }
+}
+
+// A copy of every body and fixture of `source`, without the game attached.
+b2World* BareCopy(b2World* source, b2Body* shot, b2Body** shotCopy) {
+    auto* world = new b2World(b2Vec2(0, 0));
+    world->SetAllowSleeping(false);
+    world->SetContinuousPhysics(true);
+    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.bullet = body->IsBullet();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        b2Body* copy = world->CreateBody(&definition);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef fixtureDefinition;
+            fixtureDefinition.shape = fixture->GetShape();
+            fixtureDefinition.density = fixture->GetDensity();
+            fixtureDefinition.friction = fixture->GetFriction();
+            fixtureDefinition.restitution = fixture->GetRestitution();
+            fixtureDefinition.isSensor = fixture->IsSensor();
+            copy->CreateFixture(&fixtureDefinition);
+        }
+        if (body == shot) *shotCopy = copy;
+    }
+    return world;
+}
+
+void Restart(b2Body* shot) {
+    shot->SetTransform(kShotStart, 0);
+    shot->SetLinearVelocity(kShotVelocity);
+    shot->SetAngularVelocity(0);
+}
+
+// The level 1-0 in a fresh world with a shot just launched.
+struct Level {
+    Level() {
+        texture = new engine::Texture("objects", 4, 4, std::vector<std::uint8_t>(64, 255));
+        batch = new engine::Node();
+        field = new engine::Node();
+        const STLevelData* level = EX_FindLevel(1, 0);
+        CVOKGame::CG_New(level->isPositive);
+        Cmessage::CreateVectorMSG();
+        BuildLevel(*level, batch, field, texture);
+        shot = CVOKGame::CG_AddBullet(batch, texture, {150, 270}, b2Vec2(1, 0), nullptr, false);
+        CVOKGame::CG_Step(EX_StandardStep);  // the launch tick
+        Cmessage::FreeAllMsg(false);
+    }
+    ~Level() {
+        Cmessage::FreeAllMsg(true);
+        CVOKGame::CG_Release();
+        batch->release();
+        field->release();
+        texture->release();
+    }
+    engine::Texture* texture;
+    engine::Node* batch;
+    engine::Node* field;
+    CSpriteBullet* shot;
+};
+
+void BM_CG_Step_Level_1_0(benchmark::State& state) {
+    Level level;
+    for (auto _ : state) {
+        Restart(level.shot->GetbodyTheMain());
+        CVOKGame::CG_Step(EX_StandardStep);
+        Cmessage::FreeAllMsg(false);  // the scene deletes what it handled
+    }
+    state.counters["bodies"] = CVOKGame::staticP_World->GetBodyCount();
+}
+BENCHMARK(BM_CG_Step_Level_1_0);
+
+constexpr int kRecordedSteps = 600;
+
+void BM_BareWorld_Level_1_0(benchmark::State& state) {
+    Level level;
+    b2Body* shot = nullptr;
+    b2World* world = BareCopy(CVOKGame::staticP_World, level.shot->GetbodyTheMain(), &shot);
+
+    // Where the game's orbits put each static body, step by step.
+    std::vector<std::pair<b2Body*, b2Body*>> statics;  // game body, bare copy
+    for (b2Body *game = CVOKGame::staticP_World->GetBodyList(), *copy = world->GetBodyList(); game && copy;
+         game = game->GetNext(), copy = copy->GetNext()) {
+        if (game->GetType() == b2_staticBody) statics.emplace_back(game, copy);
+    }
+    std::vector<b2Transform> moves;
+    for (int step = 0; step < kRecordedSteps; ++step) {
+        Restart(level.shot->GetbodyTheMain());
+        CVOKGame::CG_Step(EX_StandardStep);
+        Cmessage::FreeAllMsg(false);
+        for (auto [game, copy] : statics) moves.push_back(game->GetTransform());
+    }
+
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (next == moves.size()) next = 0;
+        for (auto [game, copy] : statics) {
+            const b2Transform& t = moves[next++];
+            copy->SetTransform(t.p, t.q.GetAngle());
+        }
+        Restart(shot);
+        world->Step(EX_StandardStep, CVOKGame::kVelocityIterations, CVOKGame::kPositionIterations);
+    }
+    state.counters["bodies"] = world->GetBodyCount();
+    delete world;
+}
+BENCHMARK(BM_BareWorld_Level_1_0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,169 @@
+#include "WorldFixture.h"
+
+#include "physics/Species.h"
+
+namespace {
+
+using ContactTest = WorldTest;
+
+// Contacts appear in the world step, so an overlap set up now is seen by the scan of the next tick.
+TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
+    AddAttack(EX_SpeciesTarget, {10, 140});
+    DoubleBox* teleporter = CVOKGame::CG_AddPlanetDouble(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
+    ASSERT_EQ(CVOKGame::staticP_vector_PlanetDelivery->size(), 1u);
+    const b2Vec2 exitAt = teleporter->second->GetbodyTheMain()->GetPosition();
+    CSpriteBullet* shot = AddShot({40, 54});
+    b2Body* body = shot->GetbodyTheMain();
+    body->SetLinearDamping(0.9f);
+
+    EXPECT_EQ(Count(Tick(), EX_MsgTeleported), 0);  // the contact forms in this tick's world step
+    auto messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgTeleported), 1);
+    EXPECT_EQ(Count(messages, EX_MsgPulse), 2);
+    EXPECT_FALSE(shot->GetisDelivery());
+    EXPECT_EQ(body->GetPosition(), exitAt);
+
+    // Sitting on the end it arrived at: not sent back, not pulled, and undamped.
+    for (int i = 0; i < 5; ++i) {
+        Place(shot, exitAt);
+        messages = Tick();
+        EXPECT_EQ(Count(messages, EX_MsgTeleported), 0);
+        EXPECT_FALSE(shot->GetisDelivery());
+        EXPECT_EQ(body->GetLinearVelocity(), b2Vec2(0, 0));
+        EXPECT_FLOAT_EQ(body->GetLinearDamping(), 0);
+    }
+
+    Place(shot, {90, 120});  // far from both ends
+    Tick();                  // the world step drops the old contact
+    Tick();
+    EXPECT_TRUE(shot->GetisDelivery());
+}
+
+TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
+    CSpriteAttack* a = AddAttack(EX_SpeciesTarget, {50, 52});
+    CSpriteAttack* b = AddAttack(EX_SpeciesTarget, {50, 56});
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpriteBullet* shot = AddShot({50, 54});
+    Tick();
+
+    auto messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgTargetHit), 1);
+    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 5000);
+    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 2u);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);  // hitting targets does not end the shot
+
+    Place(shot, {50, 54});
+    messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 11000);
+    EXPECT_EQ(shot->GetCombo().GetContinuous(), 2);
+    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 1u);
+    // Both removals name the targets; each target's place is its own.
+    (void)a;
+    (void)b;
+}
+
+TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
+    CSpriteAttack* target = AddAttack(EX_SpeciesTarget, {60, 40});
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    AddShot({60, 41});
+    Tick();
+    const auto messages = Tick();
+    const VOK_Message* hit = First(messages, EX_MsgTargetHit);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FLOAT_EQ(hit->x, 300);
+    EXPECT_FLOAT_EQ(hit->y, 200);
+    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(target)));
+}
+
+TEST_F(ContactTest, ProtectedObjectCostsPointsEndsTheShotAndDamagesTheOrbitedPlanet) {
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
+    CSpriteAttack* guarded = AddAttack(EX_SpeciesProtected, {0, 0});
+    guarded->SetRadianMove(planet, 100, 0, 0, true, false, {0, 0});  // 20 m to the planet's right
+    CSpriteBullet* shot = AddShot({120, 54});
+    Tick();
+    Place(shot, {120, 54});
+    const auto messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgProtectedHit), 1);
+    const VOK_Message* score = First(messages, EX_MsgScore);
+    ASSERT_NE(score, nullptr);
+    EXPECT_FLOAT_EQ(score->z, -3000);
+    const VOK_Message* damaged = First(messages, EX_MsgPlanetDamaged);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->object, static_cast<void*>(static_cast<CSpriteBox*>(planet)));
+    EXPECT_EQ(Count(messages, EX_MsgRemove), 2);  // the shot and the protected object
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+}
+
+TEST_F(ContactTest, ShotEndsOnPlanetsButOnlyPlanetsTakeDamage) {
+    const std::pair<std::uint8_t, int> cases[] = {{EX_SpeciesPlanet, 1}, {EX_SpeciesRepellingPlanet, 0}};
+    for (auto [species, damage] : cases) {
+        NewLevel(false);
+        AddAttack(EX_SpeciesTarget, {150, 140});
+        AddPlanet(species, {100, 54}, 1.2f);
+        CSpriteBullet* shot = AddShot({108, 54});
+        Tick();
+        const auto messages = Tick();
+        EXPECT_EQ(Count(messages, EX_MsgPlanetDamaged), damage) << int(species);
+        const VOK_Message* explosion = First(messages, EX_MsgExplosion);
+        ASSERT_NE(explosion, nullptr);
+        EXPECT_LE(explosion->z, 10);  // with its sound
+        EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+        (void)shot;
+    }
+}
+
+TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpriteWeapon* weapon = AddWeapon({60, 54});
+    CSpriteBullet* shot = AddShot({52, 54}, {5, 0});
+    shot->GetCombo().SetContinuous(2);
+    Tick();
+    const auto messages = Tick();
+    EXPECT_EQ(Count(messages, EX_MsgExplosion), 1);
+    EXPECT_EQ(Count(messages, EX_MsgRemove), 1);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    EXPECT_EQ(weapon->GetCombo().GetContinuous(), 2);
+    ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
+    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+}
+
+TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpritePlanet* hole = AddPlanet(EX_SpeciesBlackHole, {80, 54}, 2);
+    CSpriteWeapon* weapon = AddWeapon({84, 54});
+    Tick();
+    Place(weapon, {84, 54});
+    weapon->GetbodyTheMain()->SetTransform({84, 54}, 0.5f);
+    const auto messages = Tick();
+    EXPECT_EQ(Count(messages, EX_MsgSwallowed), 1);
+    const VOK_Message* pulse = First(messages, EX_MsgPulse);
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->object, static_cast<void*>(static_cast<CSpriteBox*>(hole)));
+    const VOK_Message* ghost = First(messages, EX_MsgWeaponSwallowed);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_FLOAT_EQ(ghost->x, 420);
+    EXPECT_FLOAT_EQ(ghost->y, 270);
+    EXPECT_NEAR(ghost->z, -0.5f * 57.29578f, 1e-3f);
+    EXPECT_TRUE(CVOKGame::staticP_vector_PlayObject->empty());
+}
+
+TEST_F(ContactTest, WeaponKnocksOnAPlanetFromSixAndAHalfMetresPerSecond) {
+    const std::pair<float, int> cases[] = {{6.5f, 1}, {6.49f, 0}, {9, 1}};
+    for (auto [speed, knocks] : cases) {
+        NewLevel(false);
+        AddAttack(EX_SpeciesTarget, {150, 140});
+        AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
+        CSpriteWeapon* weapon = AddWeapon({86, 54});
+        Tick();
+        Place(weapon, {86, 54}, {speed, 0});
+        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), knocks) << speed;
+        EXPECT_NE(weapon->GetbodyTheMain(), nullptr);  // it bounces, it is not destroyed
+    }
+}
+
+}  // namespace
