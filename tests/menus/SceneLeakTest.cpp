@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "MenuStage.h"
+#include "app/Globals.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+#include "menus/CLevelScene.h"
+#include "menus/CStoryScene.h"
+#include "menus/ChaptersScene.h"
+#include "menus/ChaptersSceneTow.h"
+#include "menus/HelloWorld.h"
+
+namespace {
+
+struct SceneCase {
+    const char* name;
+    int code;
+    std::function<engine::Scene*()> make;
+    friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MenuSceneLeak : public testing::TestWithParam<SceneCase> {
+protected:
+    MenuStage& stage = MenuStage::instance();
+    void SetUp() override { stage.Restart(true); }
+    void TearDown() override { stage.Stop(); }
+
+    // Shows the scene for a while, then leaves it for an empty one, as far as the pool drain.
+    void Visit(const SceneCase& c) {
+        EX_SceneState_int = c.code;
+        engine::Director::instance().replaceScene(c.make());
+        stage.Wait(0.5f);
+        // A code no menu answers to: the main menu would otherwise take its exit for the game's end.
+        EX_SceneState_int = EX_Scene_Play;
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        stage.Frames(2);
+    }
+};
+
+TEST_P(MenuSceneLeak, LeavingTheSceneFreesEverythingItMade) {
+    stage.Run(engine::Scene::create());
+    stage.Frames(1);
+    Visit(GetParam());  // the first visit also fills the texture cache
+    const std::size_t before = engine::Ref::liveCount();
+    for (int i = 0; i < 3; ++i) Visit(GetParam());
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MenuSceneLeak,
+    testing::Values(SceneCase{"MainMenu", EX_Scene_MainMenu, [] { return HelloWorld::scene(); }},
+                    SceneCase{"Chapters", EX_Scene_Chapters, [] { return ChaptersScene::scene(); }},
+                    SceneCase{"PageTwo", EX_Scene_ChaptersTwo, [] { return ChaptersSceneTow::scene(); }},
+                    SceneCase{"Levels", EX_Scene_Level, [] { return CLevelScene::scene(); }},
+                    SceneCase{"OpeningStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }},
+                    SceneCase{"ClosingStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Play); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
