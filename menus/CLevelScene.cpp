@@ -61,6 +61,7 @@ CLevelScene::~CLevelScene() { ReleaseOwnedNodes(); }
 
 bool CLevelScene::init() {
     isReady = false;
+    if (!EX_MenuAtlasesLoaded()) return false;
     initBackground(EX_in_Chapters_num);
     for (int level = 0; level < kLevelsPerChapter; ++level) BuildLevelButton(EX_in_Chapters_num, level);
     scheduleUpdate();

@@ -16,6 +16,7 @@
 #include "menus/HelloWorld.h"
 #include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
+#include "menus/SharedResources.h"
 #include "progress/CShopScene.h"
 #include "progress/save/CMySaveV2.h"
 
@@ -105,6 +106,7 @@ ChaptersScene::~ChaptersScene() { ReleaseOwnedNodes(); }
 
 bool ChaptersScene::init() {
     isReady = false;
+    if (!EX_MenuAtlasesLoaded()) return false;
     dragging = false;
     animating = false;
     snapAction = nullptr;

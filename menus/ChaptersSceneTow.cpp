@@ -14,6 +14,7 @@
 #include "menus/ChaptersScene.h"
 #include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
+#include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
@@ -79,6 +80,7 @@ ChaptersSceneTow::~ChaptersSceneTow() { ReleaseOwnedNodes(); }
 
 bool ChaptersSceneTow::init() {
     isReady = false;
+    if (!EX_MenuAtlasesLoaded()) return false;
     engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
     backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     addChild(backdrop, kBackdropZ);

@@ -83,6 +83,7 @@ void HelloWorld::StartUpOnce() {
 bool HelloWorld::init() {
     isReady = false;
     if (EX_SceneState_int == EX_Scene_Startup) StartUpOnce();
+    if (!EX_MenuAtlasesLoaded()) return false;
 
     menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(EX_Sprite_begin_B), kMenuBatchCapacity);
     menuBatch->retain();
@@ -103,10 +104,13 @@ bool HelloWorld::init() {
     menuPicture->setRotation(kMenuPictureRotation);
     menuBatch->addChild(menuPicture, kMenuPictureZ);
 
-    // The light is shared by every visit of the main menu; an earlier menu may still hold it.
-    if (EX_Sprite_Menu_light->getParent()) EX_Sprite_Menu_light->removeFromParentAndCleanup(true);
-    addChild(EX_Sprite_Menu_light, kLightZ);
-    EX_Sprite_Menu_light->runAction(engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
+    if (EX_Sprite_Menu_light) {
+        // The light is shared by every visit of the main menu; an earlier menu may still hold it.
+        if (EX_Sprite_Menu_light->getParent()) EX_Sprite_Menu_light->removeFromParentAndCleanup(true);
+        addChild(EX_Sprite_Menu_light, kLightZ);
+        EX_Sprite_Menu_light->runAction(
+            engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
+    }
 
     engine::Texture* ui = TextureOf(EX_SpriteBatch_UI_1);
     EX_Menu_load_init(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0, &HelloWorld::Callback_Menu);

@@ -56,6 +56,8 @@ void EX_Load_Resources() {
     if (!EX_Sprite_Menu_light) EX_Sprite_Menu_light = NewLight();
 }
 
+bool EX_MenuAtlasesLoaded() { return EX_Sprite_begin_B && EX_SpriteBatch_UI_1; }
+
 void EX_Load_Resources_Choice() {
     if (loadedChapter == EX_in_Chapters_num) return;
     loadedChapter = EX_in_Chapters_num;

@@ -8,6 +8,10 @@
 // Loads the start-up atlases "2U.png", "3U.png", "1U.png" and the two "Light.png" sprites.
 void EX_Load_Resources();
 
+// Whether the menu atlases ("3U.png" and "1U.png") are there; the menu scenes are cut from them
+// and build nothing without them.
+bool EX_MenuAtlasesLoaded();
+
 // Makes EX_Sprite_Game_B and EX_SpriteBatch_object hold the pictures of chapter
 // EX_in_Chapters_num; does nothing when they already do.
 void EX_Load_Resources_Choice();

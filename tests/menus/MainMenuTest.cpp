@@ -200,4 +200,12 @@ TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
     EXPECT_TRUE(engine::Director::instance().isEnded());
 }
 
+TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {
+    stage.Restart(false);
+    EX_SceneState_int = EX_Scene_MainMenu;
+    stage.Run(HelloWorld::scene());
+    stage.Frames(1);
+    EXPECT_EQ(stage.Layer<HelloWorld>(), nullptr);
+}
+
 }  // namespace
