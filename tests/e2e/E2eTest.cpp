@@ -22,9 +22,10 @@ constexpr std::uintmax_t kSaveFileSize = 1360;
 // Enough time for a 0.8 s fade and the scene to become ready.
 constexpr const char* kAfterFade = "wait 1.2\n";
 
-bool Heard(const Json& state, const std::string& sound) {
-    for (const auto& call : state["audio"].items) {
-        if (call.text.find(sound) != std::string::npos) return true;
+// Whether the dump's audio calls hold one that starts with `call` and names `sound`.
+bool Heard(const Json& state, const std::string& call, const std::string& sound = "") {
+    for (const auto& made : state["audio"].items) {
+        if (made.text.rfind(call, 0) == 0 && made.text.find(sound) != std::string::npos) return true;
     }
     return false;
 }
@@ -40,7 +41,7 @@ TEST(Morva, FirstRunCreatesTheSaveFile) {
     auto menu = run.state("menu.json");
     ASSERT_TRUE(menu);
     EXPECT_EQ((*menu)["scene"].asInt(), 1);
-    EXPECT_TRUE(Heard(*menu, "androidMusic/menuB.ogg"));
+    EXPECT_TRUE(Heard(*menu, "playBackgroundMusic", "androidMusic/menuB.ogg"));
     EXPECT_GT((*menu)["drawCalls"].asInt(), 0);
     const Json& open = (*menu)["save"]["openLevels"];
     ASSERT_EQ(open.items.size(), 4u);
@@ -83,7 +84,7 @@ TEST(Morva, WalksFromTheMainMenuIntoLevelOneAndBackToTheLevelSelect) {
     EXPECT_EQ((*play)["level"].asInt(), 0);
     EXPECT_FALSE((*play)["paused"].flag);
     ASSERT_EQ((*play)["play"].kind, Json::Kind::Object);
-    EXPECT_TRUE(Heard(*shot, "androidMusic/bullet_f.ogg")) << "the shot was fired";
+    EXPECT_TRUE(Heard(*shot, "playEffect", "androidMusic/bullet_f.ogg")) << "the shot was fired";
     EXPECT_TRUE((*paused)["paused"].flag);
     EXPECT_TRUE((*paused)["play"]["panelShown"].flag);
     EXPECT_EQ((*back)["scene"].asInt(), 5);
@@ -100,14 +101,21 @@ TEST(Morva, BackKeyOnTheMainMenuSavesAndEnds) {
     EXPECT_EQ(fs::file_size(save), kSaveFileSize);
 }
 
-TEST(Morva, BackgroundAfterTheGameEndedDoesNotCrash) {
-    MorvaRun run("background_after_end");
-    ASSERT_EQ(run.run("wait 1\nbackground\nforeground\nstate bg.json\nback\n"), 0) << run.errors();
+TEST(Morva, BackgroundPausesAndSavesForegroundResumes) {
+    MorvaRun run("background");
+    ASSERT_EQ(run.run("wait 1\nbackground\nstate bg.json\nforeground\nframes 2\nstate fg.json\nquit\n"),
+              0)
+        << run.errors();
     auto bg = run.state("bg.json");
-    ASSERT_TRUE(bg);
+    auto fg = run.state("fg.json");
+    ASSERT_TRUE(bg && fg);
+    EXPECT_TRUE((*bg)["paused"].flag);
+    EXPECT_TRUE((*bg)["backgroundPause"].flag);
     EXPECT_TRUE(Heard(*bg, "pauseBackgroundMusic"));
-    EXPECT_TRUE(Heard(*bg, "resumeBackgroundMusic"));
-    EXPECT_FALSE((*bg)["paused"].flag) << "coming back undoes the background's pause";
+    EXPECT_FALSE((*fg)["paused"].flag) << "coming back undoes the background's own pause";
+    EXPECT_FALSE((*fg)["backgroundPause"].flag);
+    EXPECT_TRUE(Heard(*fg, "resumeBackgroundMusic"));
+    EXPECT_EQ((*fg)["scene"].asInt(), 1);
 }
 
 // Mean brightness of a band of rows in an RGBA picture.

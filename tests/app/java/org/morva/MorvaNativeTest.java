@@ -53,6 +53,13 @@ public final class MorvaNativeTest {
         MorvaNative.onResume();
         check(!MorvaNative.hasEnded(), "background and back keep the game running");
 
+        // The back key on the main menu ends the game and gives up the save object; the app
+        // may still be sent to the background afterwards.
+        MorvaNative.onBackPressed();
+        for (int i = 0; i < 5 && !MorvaNative.hasEnded(); ++i) MorvaNative.onDrawFrame();
+        check(MorvaNative.hasEnded(), "the back key on the main menu ends the game");
+        MorvaNative.onPause();
+
         MorvaNative.closeSurface();
         System.out.println("ok");
     }
