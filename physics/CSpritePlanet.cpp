@@ -1,5 +1,6 @@
 #include "physics/CSpriteRadian.h"
 
+#include "art/ObjectRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "menus/FrameAnimation.h"
 #include "physics/Species.h"
@@ -7,14 +8,6 @@
 namespace {
 // Switching a planet to the inverse-distance law divides its mass by this.
 constexpr float kInverseDistanceMassDivisor = 20.0f;
-// Each damage state shows the animation one row lower in the texture.
-constexpr float kDamageRowStep = 102.0f;
-// The fully damaged still picture of each planet size, by picture width.
-struct StillPicture {
-    float width;
-    float x;
-};
-constexpr StillPicture kStillPictures[] = {{100, 0}, {80, 100}, {60, 180}};
 // The shudder of a hit planet, run twice.
 constexpr float kShudderTime = 0.08f;
 constexpr float kShudderSmall = 0.925f, kShudderLarge = 1.075f;
@@ -42,14 +35,17 @@ void CSpritePlanet::ReductionShowState() {
     if (species != EX_SpeciesPlanet || showState == 0) return;
     --showState;
     stopAllActions();
-    fpsRect.origin.y += kDamageRowStep;
+    fpsRect.origin.y += art::kPlanetDamageRowStep;  // one row lower per state
 
     if (showState > 0) {
         setTextureRect(fpsRect);
         runAction(EX_FrameAnimationForever(getTexture(), fpsRect, fpsNum, fpsDelay, false, 1));
     } else {
-        for (const StillPicture& still : kStillPictures) {
-            if (fpsRect.size.width == still.width) fpsRect.origin.x = still.x;
+        // The fully damaged planet is one still picture, found by the width of its size.
+        for (std::size_t size = 0; size < std::size(art::kPlanetIntact); ++size) {
+            if (fpsRect.size.width == art::kPlanetIntact[size].rect.size.width) {
+                fpsRect.origin.x = art::kPlanetWreck[size].rect.origin.x;
+            }
         }
         setTextureRect(fpsRect);
     }

@@ -1,6 +1,8 @@
 #include <mutex>
 
 #include "app/Globals.h"
+#include "art/ObjectRegions.h"
+#include "art/Sounds.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -8,8 +10,6 @@
 #include "physics/CSpriteDelivery.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
-#include "physics/ObjectRegions.h"
-#include "physics/PhysicsSounds.h"
 #include "physics/PhysicsUnits.h"
 #include "physics/VectorHelpers.h"
 #include "play/CGame.h"
@@ -21,8 +21,8 @@
 namespace {
 
 // The shot's box is a little smaller than its 32 × 22 picture.
-constexpr float kShotHalfWidth = (32.0f - 6) / 2 / EX_PixelsPerMetre;
-constexpr float kShotHalfHeight = (22.0f - 4) / 2 / EX_PixelsPerMetre;
+constexpr float kShotHalfWidth = (art::kShot.rect.size.width - 6) / 2 / EX_PixelsPerMetre;
+constexpr float kShotHalfHeight = (art::kShot.rect.size.height - 4) / 2 / EX_PixelsPerMetre;
 constexpr float kShotDensity = 0.085f, kShotFriction = 0.1f;
 constexpr int kZShot = 2, kZDecoration = 1;
 const engine::Vec2 kShotAnchor{0.4f, 0.4f};
@@ -64,11 +64,10 @@ b2Body* NewShotBody(const engine::Vec2& position) {
 void AddCannonDecoration(CSpriteBullet* shot, engine::Texture* texture) {
     if (!EX_SaveClass) return;
     const int cannon = EX_SaveClass->GetSaveV1()->SAVE_GetCannonTag();
-    if (cannon < 1 || cannon > static_cast<int>(std::size(EX_CannonDecorations))) return;
-    const EX_CannonDecoration& decoration = EX_CannonDecorations[cannon - 1];
+    if (cannon < 1 || cannon > static_cast<int>(std::size(art::kShotDecoration))) return;
     using namespace engine;
-    Sprite* glow = Sprite::createWithTexture(texture, decoration.region);
-    glow->setPosition(decoration.offset);
+    Sprite* glow = Sprite::createWithTexture(texture, art::kShotDecoration[cannon - 1].rect);
+    glow->setPosition(art::kShotDecorationOffset[cannon - 1]);
     shot->addChild(glow, kZDecoration);
     glow->runAction(RepeatForever::create(Sequence::create(
         {FadeOut::create(kGlowFade), FadeIn::create(kGlowFade), DelayTime::create(kGlowRest)})));
@@ -84,8 +83,8 @@ void StartFlightSounds() {
     engine::AudioEngine* audio = engine::AudioEngine::instance();
     if (!audio) return;
     const engine::FileUtils& files = engine::FileUtils::instance();
-    audio->playEffect(files.fullPathForFilename(EX_SoundShotFired));
-    audio->playBackgroundMusic(files.fullPathForFilename(EX_MusicShotFlight), true);
+    audio->playEffect(files.fullPathForFilename(art::kSoundFire));
+    audio->playBackgroundMusic(files.fullPathForFilename(art::kMusicFlight), true);
     if (EX_Music_B) audio->setBackgroundMusicVolume(kFlightVolume);
 }
 
@@ -111,7 +110,7 @@ CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* tex
 
     auto* shot = new CSpriteBullet(body, isSteeringWheel);
     shot->setTexture(texture);
-    shot->setTextureRect(EX_RegionShot);
+    shot->setTextureRect(art::kShot.rect);
     shot->setPosition(position);
     shot->setRotation(-Calc2VecAngleVOK(b2Vec2(1, 0), direction));
     parent->addChild(shot, kZShot);

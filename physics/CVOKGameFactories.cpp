@@ -1,3 +1,5 @@
+#include "art/ObjectRegions.h"
+#include "art/Sheets.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
@@ -5,7 +7,6 @@
 #include "physics/CSpriteDelivery.h"
 #include "physics/CSpriteRadian.h"
 #include "physics/CVOKGame.h"
-#include "physics/ObjectRegions.h"
 #include "physics/PhysicsUnits.h"
 #include "physics/Species.h"
 #include "play/draw/CDrawPath.h"
@@ -97,7 +98,7 @@ void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
     using engine::ParticleSystem;
     ParticleSystem* effect = ParticleSystem::create(15);
     effect->setEmitterMode(ParticleSystem::Mode::Radius);
-    effect->setTexture(engine::TextureCache::instance().addImage(EX_FileParticleFire));
+    effect->setTexture(engine::TextureCache::instance().addImage(art::kFileParticleFire));
     effect->setDuration(-1);
     effect->setLife(0.824f);
     effect->setLifeVar(0.471f);
@@ -162,15 +163,15 @@ CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* tex
     Loop loop = kPlanetLoop;
     switch (species) {
         case EX_SpeciesPlanet:
-            rect = EX_RegionPlanet[size < EX_PlanetSizes ? size : 0];
+            rect = art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0].rect;
             bodyRadius = rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
             break;
         case EX_SpeciesRepellingPlanet:
-            rect = EX_RegionRepellingPlanet;
+            rect = art::kRepellingPlanet.rect;
             bodyRadius = (rect.size.width - 10) / 2 / EX_PixelsPerMetre;
             break;
         case EX_SpeciesBlackHole:
-            rect = EX_RegionBlackHole;
+            rect = art::kBlackHole.rect;
             bodyRadius = rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
             z = kZBehind;
             loop = kBlackHoleLoop;
@@ -194,7 +195,7 @@ DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* t
                                         engine::Node* circleParent, const engine::Vec2& positionA,
                                         const engine::Vec2& positionB, float range, float damping,
                                         float mass) {
-    const engine::Rect rect = EX_RegionTeleporterEnd;
+    const engine::Rect rect = art::kTeleporterEnd.rect;
     const float inner = rect.size.width - 10;
     auto makeEnd = [&](const engine::Vec2& position) {
         return NewGravitySource(parent, texture, rect, position, EX_SpeciesTeleporterEnd,
@@ -214,7 +215,7 @@ DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* t
 CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
                                              const engine::Vec2& position, const std::uint8_t& species) {
     const bool isTarget = species == EX_SpeciesTarget;
-    const engine::Rect rect = isTarget ? EX_RegionTarget : EX_RegionProtected;
+    const engine::Rect rect = isTarget ? art::kTarget.rect : art::kProtectedObject.rect;
     const float w = rect.size.width, h = rect.size.height;
     const float radius = isTarget ? (w - 15) / 2 / EX_PixelsPerMetre : (w + h) / 2 / 2 / EX_PixelsPerMetre;
     b2Body* body = NewStaticCircle(position, radius, true);
@@ -240,7 +241,7 @@ CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Textur
     body->CreateFixture(&fixture);
 
     auto* weapon = new CSpriteWeapon(body);
-    Show(weapon, parent, texture, EX_RegionWeapon, position, kZMoving);
+    Show(weapon, parent, texture, art::kWeapon.rect, position, kZMoving);
     staticP_vector_PlayObject->push_back(weapon);
     return weapon;
 }

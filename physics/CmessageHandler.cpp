@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Globals.h"
+#include "art/Sounds.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -13,7 +14,6 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "physics/KnockSoundLimiter.h"
-#include "physics/PhysicsSounds.h"
 #include "physics/Species.h"
 #include "play/CGame.h"
 #include "play/draw/CDrawPath.h"
@@ -111,7 +111,7 @@ void HandleRemove(CGame* scene, const VOK_Message& m) {
 void HandlePlanetDamaged(const VOK_Message& m) {
     auto* sprite = static_cast<CSpriteBox*>(m.object);
     if (EX_IsGravitySource(sprite->GetSpecies())) static_cast<CSpritePlanet*>(sprite)->ReductionShowState();
-    PlayEffect(EX_SoundPlanetHit);
+    PlayEffect(art::kSoundPlanetDamaged);
 }
 
 void HandlePulse(const VOK_Message& m) {
@@ -122,7 +122,7 @@ void HandlePulse(const VOK_Message& m) {
 
 void HandleScore(CGame* scene, const VOK_Message& m) {
     const int points = static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange);
-    if (points < 0) PlayEffect(EX_SoundPenalty);
+    if (points < 0) PlayEffect(art::kSoundPenalty);
     scene->NewShowComText(engine::Vec2(m.x, m.y + kScoreTextRise), points);
 
     scene->score += points;
@@ -137,18 +137,18 @@ void HandleScore(CGame* scene, const VOK_Message& m) {
     if (scene->score <= kOneStarAbove) scene->starLevel = 0;
     if (scene->score > kOneStarAbove) {
         scene->starLevel = 1;
-        PlayEffect(EX_SoundStar1);
+        PlayEffect(art::kSoundStar[0]);
     }
     if (scene->score > kTwoStarsAbove) {
         scene->starLevel = 2;
-        PlayEffect(EX_SoundStar2);
+        PlayEffect(art::kSoundStar[1]);
     }
     if (scene->score > kThreeStarsAbove) {
         scene->starLevel = 3;
-        PlayEffect(EX_SoundStar3);
+        PlayEffect(art::kSoundStar[2]);
     }
     if (scene->score >= kExtraStarScore) {
-        PlayEffect(EX_SoundStarExtra);
+        PlayEffect(art::kSoundScoreExtra);
         scene->NewPlayEmitterToHit(kExtraStarPoint, kEffectThreeStars);
     }
 }
@@ -162,7 +162,7 @@ void Handle(CGame* scene, const VOK_Message& m) {
         case EX_MsgMoveCircle: static_cast<MYDrawCircle*>(m.object)->SetPointVOK(at); break;
         case EX_MsgPlanetDamaged: HandlePlanetDamaged(m); break;
         case EX_MsgExplosion:
-            if (m.z <= kSoundSwitch) PlayEffect(EX_SoundExplosion);
+            if (m.z <= kSoundSwitch) PlayEffect(art::kSoundExplosion);
             scene->NewPlayEmitterToHit(at, kEffectExplosion);
             break;
         case EX_MsgTargetHit:
@@ -179,9 +179,9 @@ void Handle(CGame* scene, const VOK_Message& m) {
             if (CVOKGame::staticP_DrawPath) CVOKGame::staticP_DrawPath->DeliveryEspeciallySet();
             break;
         case EX_MsgScore: HandleScore(scene, m); break;
-        case EX_MsgSwallowed: PlayEffect(EX_SoundSwallowed); break;
+        case EX_MsgSwallowed: PlayEffect(art::kSoundSwallowed); break;
         case EX_MsgWeaponKnock:
-            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) PlayEffect(EX_SoundWeaponKnock);
+            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) PlayEffect(art::kSoundWeaponKnock);
             break;
         case EX_MsgShotLeftField:
             scene->isFlightSoundFading = true;

@@ -4,7 +4,7 @@
 
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/LabelAtlas.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 
 CComText::~CComText() {
     if (textAction) textAction->release();
@@ -18,7 +18,7 @@ void CComText::VOKShow(const engine::Vec2& point, engine::Node* parent, int z, i
     std::string text = std::to_string(value);
     // The digit atlases keep their minus sign in the cell of '/', just before '0'.
     if (text.front() == '-') text.front() = '/';
-    const play::DigitAtlas& digits = value < 0 ? play::kLossDigits : play::kGainDigits;
+    const art::DigitAtlas& digits = value < 0 ? art::kLossDigits : art::kGainDigits;
     textLabel = engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight,
                                            digits.startChar);
     textLabel->retain();

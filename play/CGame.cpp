@@ -15,7 +15,7 @@
 #include "menus/ScenePattern.h"
 #include "play/CComText.h"
 #include "play/PlayLayout.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "play/PlaySave.h"
 #include "play/draw/CVOKSummary.h"
 #include "play/draw/MYDrawline.h"
@@ -35,7 +35,7 @@ engine::Node* NewCentredNode() {
     return node;
 }
 
-engine::LabelAtlas* NewDigitLabel(const std::string& text, const play::DigitAtlas& digits) {
+engine::LabelAtlas* NewDigitLabel(const std::string& text, const art::DigitAtlas& digits) {
     engine::LabelAtlas* label =
         engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
     label->retain();
@@ -85,33 +85,33 @@ bool CGame::init() {
     addChild(uiBatch, play::kZUiBatch);
     steeringWheel.InitTexture(uiBatch, play::kZSteeringWheel, uiTexture, play::kSteeringWheelCentre);
 
-    EX_Menu_load_init(uiTexture, play::kHudRestartButton, this, play::kZHudButtons, play::kRestartButtonPos,
+    EX_Menu_load_init(uiTexture, art::kHudRestartButton.rect, this, play::kZHudButtons, play::kRestartButtonPos,
                       hudButtons[0], &CGame::Callback_pauseAndinit);
-    EX_Menu_load_init(uiTexture, play::kHudPauseButton, this, play::kZHudButtons, play::kPauseButtonPos,
+    EX_Menu_load_init(uiTexture, art::kHudPauseButton.rect, this, play::kZHudButtons, play::kPauseButtonPos,
                       hudButtons[1], &CGame::Callback_pauseAndinit);
-    EX_Menu_load_init(uiTexture, play::kHudPropButton, this, play::kZHudButtons, play::kPropButtonPos,
+    EX_Menu_load_init(uiTexture, art::kHudPropButton.rect, this, play::kZHudButtons, play::kPropButtonPos,
                       hudButtons[2], &CGame::Callback_ManipulationButton);
-    propCountDigit = engine::Sprite::createWithTexture(uiTexture, play::PropDigitRect(play::SaveProps()));
+    propCountDigit = engine::Sprite::createWithTexture(uiTexture, art::FrameRect(art::kHudPropDigits, play::SaveProps()));
     propCountDigit->retain();
     propCountDigit->setColor({0, 0, 0});
     propCountDigit->setPosition(play::kPropCountPos);
     hudButtons[2].sprite->addChild(propCountDigit, 1);
 
-    coinIcon = engine::Sprite::createWithTexture(uiTexture, play::kHudCoinIcon);
+    coinIcon = engine::Sprite::createWithTexture(uiTexture, art::kHudCoinIcon.rect);
     coinIcon->retain();
     coinIcon->setPosition(play::kCoinIconPos);
     uiBatch->addChild(coinIcon, play::kZHudPictures);
-    coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), play::kCoinDigits);
+    coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
     coinLabel->setPosition(play::kCoinLabelPos);
     addChild(coinLabel, play::kZHudLabels);
-    scoreCaption = engine::Sprite::createWithTexture(uiTexture, play::kHudScoreCaption);
+    scoreCaption = engine::Sprite::createWithTexture(uiTexture, art::kHudScoreCaption.rect);
     scoreCaption->retain();
     scoreCaption->setPosition(play::kScoreCaptionPos);
     uiBatch->addChild(scoreCaption, play::kZHudPictures);
-    scoreLabel = NewDigitLabel("0", play::kScoreDigits);
+    scoreLabel = NewDigitLabel("0", art::kScoreDigits);
     scoreLabel->setPosition(play::kScoreLabelPos);
     addChild(scoreLabel, play::kZHudLabels);
-    star.loadinit(uiBatch, play::kZHudPictures, play::kHudStarUnlit, play::kHudStarLit, play::kStarWidgetCentre);
+    star.loadinit(uiBatch, play::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, play::kStarWidgetCentre);
 
     summaryNode = CVOKSummary::create();
     summaryNode->retain();
@@ -128,12 +128,12 @@ bool CGame::init() {
         void (CGame::*callback)(engine::Ref*);
     };
     const PanelButton panelButtons[] = {
-        {btnShop, play::kHudShopButton, play::kShopButtonPos, &CGame::Callback_Shop},
-        {btnMainMenu, play::kHudMainMenuButton, play::kMainMenuButtonPos, &CGame::Callback_MainMenu},
-        {btnContinue, play::kHudContinueButton, play::kContinueButtonPos, &CGame::Callback_Continue},
-        {btnChooseLevel, play::kHudChooseLevelButton, play::kChooseLevelButtonPos, &CGame::Callback_ChooseLevel},
-        {btnNextLevel, play::kHudNextLevelButton, play::kNextLevelButtonPos, &CGame::Callback_NextLevel},
-        {btnRetry, play::kHudRetryButton, play::kRetryButtonPos, &CGame::Callback_Retry},
+        {btnShop, art::kHudShopButton.rect, play::kShopButtonPos, &CGame::Callback_Shop},
+        {btnMainMenu, art::kHudMainMenuButton.rect, play::kMainMenuButtonPos, &CGame::Callback_MainMenu},
+        {btnContinue, art::kHudContinueButton.rect, play::kContinueButtonPos, &CGame::Callback_Continue},
+        {btnChooseLevel, art::kHudChooseLevelButton.rect, play::kChooseLevelButtonPos, &CGame::Callback_ChooseLevel},
+        {btnNextLevel, art::kHudNextLevelButton.rect, play::kNextLevelButtonPos, &CGame::Callback_NextLevel},
+        {btnRetry, art::kHudRetryButton.rect, play::kRetryButtonPos, &CGame::Callback_Retry},
     };
     for (const PanelButton& b : panelButtons) {
         EX_Menu_load_init(uiTexture, b.rect, this, play::kZPanelButtons, b.position, b.button, b.callback);
@@ -159,19 +159,19 @@ bool CGame::init() {
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;
     if (cannonTag >= 0 && cannonTag < 4)
-        cannonTexture = engine::TextureCache::instance().addImage(play::kCannonFiles[cannonTag]);
-    cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, play::kCannonRestFrame)
+        cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
+    cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
     cannon->retain();
     cannon->setPosition(play::kCannonStartPos);
     playField->addChild(cannon, play::kZCannon);
     if (cannonTexture)
-        cannonFireAnim = EX_FrameAnimation(cannonTexture, play::kCannonCockedFrame, play::kCannonFireFrames,
+        cannonFireAnim = EX_FrameAnimation(cannonTexture, art::kCannonCocked.rect, play::kCannonFireFrames,
                                            play::kCannonFireFrameSeconds, 1, play::kCannonFireFirstRow, true);
 
     EX_nAnimationInterval = play::kLogicTickMilliseconds;
 
-    const engine::Rect* speedRects[3] = {&play::kHudSpeedX1, &play::kHudSpeedX2, &play::kHudSpeedX3};
+    const engine::Rect* speedRects[3] = {&art::kHudSpeedX1.rect, &art::kHudSpeedX2.rect, &art::kHudSpeedX3.rect};
     void (CGame::*speedCallbacks[3])(engine::Ref*) = {&CGame::SpeedX1, &CGame::SpeedX2, &CGame::SpeedX3};
     for (int i = 0; i < 3; ++i)
         EX_Menu_load_init(uiTexture, *speedRects[i], this, play::kZHudButtons, play::kSpeedButtonPos,

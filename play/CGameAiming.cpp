@@ -8,7 +8,7 @@
 #include "play/CGame.h"
 #include "play/CameraFollow.h"
 #include "play/PlayLayout.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "play/PlaySave.h"
 #include "play/draw/CVOKSummary.h"
 #include "play/draw/MYDrawline.h"
@@ -35,7 +35,7 @@ void CGame::DrawAimLineTo(const engine::Vec2& p) {
 
 void CGame::PlayCannonFiring() {
     if (cannonFireAnim) cannon->stopAction(cannonFireAnim);
-    cannon->setTextureRect(play::kCannonRestFrame);
+    cannon->setTextureRect(art::kCannonRest.rect);
     if (cannonFireAnim) cannon->runAction(cannonFireAnim);
 }
 
@@ -47,7 +47,7 @@ void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     isAiming = true;
     if (!CameraAllowsAiming(cameraState)) return;
     TurnCannonToward(p);
-    cannon->setTextureRect(play::kCannonCockedFrame);
+    cannon->setTextureRect(art::kCannonCocked.rect);
     DrawAimLineTo(p);
 }
 
@@ -70,7 +70,7 @@ void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
             if (ShowBModeTouch(backgroundRoot, playField))
                 FireAimedShot(p);
             else
-                cannon->setTextureRect(play::kCannonRestFrame);
+                cannon->setTextureRect(art::kCannonRest.rect);
         }
     }
     isAiming = false;
@@ -99,5 +99,5 @@ void CGame::Callback_ManipulationButton(engine::Ref*) {
     PlayCannonFiring();
     aimLine->setVisible(false);
     steeringWheel.SetVisible(true);
-    propCountDigit->setTextureRect(play::PropDigitRect(play::SaveProps()));
+    propCountDigit->setTextureRect(art::FrameRect(art::kHudPropDigits, play::SaveProps()));
 }

@@ -8,7 +8,7 @@
 #include "play/ParticleRecipes.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 
 namespace {
 // Mark kinds, as the message handler names them.
@@ -78,13 +78,13 @@ void CGame::NewShowGhost(const engine::Vec2& point, int kind, float angle) {
     engine::Texture* texture = objectBatch->getTexture();
     engine::Sprite* mark = nullptr;
     switch (kind) {
-        case kMarkTargetHit: mark = engine::Sprite::createWithTexture(texture, play::kMarkHit); break;
+        case kMarkTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
         case kMarkProtectedHit:
-            mark = engine::Sprite::createWithTexture(texture, play::kMarkHit);
+            mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect);
             mark->setScale(kProtectedMarkScale);
             break;
         case kMarkSwallowed:
-            mark = engine::Sprite::createWithTexture(texture, play::kMarkSwallowed);
+            mark = engine::Sprite::createWithTexture(texture, art::kMarkSwallowed.rect);
             mark->setRotation(angle);
             break;
         default: mark = engine::Sprite::create(); break;

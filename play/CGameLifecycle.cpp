@@ -14,12 +14,12 @@
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
 #include "play/PlaySave.h"
-#include "play/PlaySounds.h"
+#include "art/Sounds.h"
 #include "play/draw/CVOKSummary.h"
 #include "play/draw/MYDrawline.h"
 
 namespace {
-void PlayLevelTune() { play::PlayEffect(play::kLevelTunes[lrand48() % 3]); }
+void PlayLevelTune() { play::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
 }  // namespace
 
 void CGame::onEnter() {

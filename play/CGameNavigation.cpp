@@ -8,7 +8,7 @@
 #include "play/draw/CVOKSummary.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "progress/CShopScene.h"
 #include "progress/levels/LevelCatalogue.h"
 
@@ -48,7 +48,7 @@ void CGame::OpenPauseMenu() {
     summaryNode->setVisible(true);
     EX_isPause = true;
     play::SetMusicVolume(0);
-    BuildPanelFrame(play::kHudPauseTitle, play::kZPanelPauseTitle);
+    BuildPanelFrame(art::kHudPauseTitle.rect, play::kZPanelPauseTitle);
     for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel}) button->menu->setVisible(true);
 }
 

@@ -11,9 +11,9 @@
 #include "play/CGame.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "play/PlaySave.h"
-#include "play/PlaySounds.h"
+#include "art/Sounds.h"
 #include "play/ScoreRules.h"
 #include "play/draw/CVOKSummary.h"
 
@@ -27,7 +27,7 @@ engine::Sprite* AddPiece(engine::SpriteBatch* batch, const engine::Rect& rect, e
     return piece;
 }
 
-void AddDigits(engine::Node* panel, const std::string& text, const play::DigitAtlas& digits, engine::Vec2 at,
+void AddDigits(engine::Node* panel, const std::string& text, const art::DigitAtlas& digits, engine::Vec2 at,
                int z) {
     engine::LabelAtlas* label =
         engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
@@ -52,16 +52,16 @@ void CGame::ShowSummaryNode(float dt) {
 CGame::PanelFrame CGame::BuildPanelFrame(const engine::Rect& titleRect, int titleZ) {
     engine::SpriteBatch* batch = engine::SpriteBatch::createWithTexture(uiBatch->getTexture(), kPanelBatchCapacity);
     summaryNode->addChild(batch, play::kZPanelBatch);
-    AddPiece(batch, play::kHudPanelBackground, play::kScreenCentre, play::kZPanelBackground);
+    AddPiece(batch, art::kHudPanelBackground.rect, play::kScreenCentre, play::kZPanelBackground);
     engine::Sprite* title = AddPiece(batch, titleRect, play::kPanelTitlePos, titleZ);
     const int stars = EX_StarsForScore(score);
     for (int i = 0; i < 3; ++i)
-        AddPiece(batch, i < stars ? play::kHudPanelStarLit : play::kHudPanelStarUnlit, play::kPanelStarPos[i],
+        AddPiece(batch, i < stars ? art::kHudPanelStarLit.rect : art::kHudPanelStarUnlit.rect, play::kPanelStarPos[i],
                  play::kZPanelPieces);
 
     const int shownLevel = EX_in_Checkpoint_num + 1;
     const std::string levelText = std::to_string(EX_in_Chapters_num + 1) + "/" + std::to_string(shownLevel);
-    AddDigits(summaryNode, levelText, play::kLevelDigits,
+    AddDigits(summaryNode, levelText, art::kLevelDigits,
               shownLevel > 9 ? play::kLevelLabelTwoDigitPos : play::kLevelLabelPos, play::kZPanelLevelLabel);
     return {batch, title};
 }
@@ -78,7 +78,7 @@ void CGame::ShowSuccessSummary() {
     summaryNode->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f)}));
 
-    const auto [batch, title] = BuildPanelFrame(play::kHudSuccessTitle, play::kZPanelPieces);
+    const auto [batch, title] = BuildPanelFrame(art::kHudSuccessTitle.rect, play::kZPanelPieces);
     title->setScale(1.5f);
     title->setOpacity(0);
     title->runAction(engine::Spawn::create({engine::FadeIn::create(0.4f), engine::ScaleTo::create(0.4f, 1.0f)}));
@@ -86,10 +86,10 @@ void CGame::ShowSuccessSummary() {
     // The coins are drawn first so that the save takes the whole win in one go.
     const int coins = EX_SummaryCoins(starLevel, lrand48(), play::SaveCannonTag());
     const SaveLevelWinResult win = play::RecordWin(chapter, level, score, starLevel, coins);
-    if (win.isNewRecord) AddPiece(batch, play::kHudNewRecord, play::kNewRecordPos, play::kZPanelRecord);
+    if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, play::kNewRecordPos, play::kZPanelRecord);
     const bool threeStars = score >= EX_ThreeStarScore;
     if (threeStars) {
-        engine::Sprite* bigStars = engine::Sprite::createWithTexture(batch->getTexture(), play::kHudBigThreeStars);
+        engine::Sprite* bigStars = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudBigThreeStars.rect);
         bigStars->setPosition(play::kBigStarsPos);
         bigStars->setRotation(90);
         bigStars->setScale(2);
@@ -102,14 +102,14 @@ void CGame::ShowSuccessSummary() {
                  {engine::ScaleTo::create(0.35f, 0.305f), engine::MoveTo::create(0.35f, play::kStarBadgePos)})}));
         summaryNode->addChild(bigStars, play::kZPanelBigStars);
         summaryNode->addChild(createEF(), play::kZPanelCelebration);
-        fanfareSoundId = play::PlayEffect(play::kSoundFanfare);
+        fanfareSoundId = play::PlayEffect(art::kSoundFanfare);
     } else {
-        play::PlayEffect(play::kSoundGameGood);
+        play::PlayEffect(art::kSoundLevelWon);
         fanfareSoundId = 0;
         if (score >= EX_TwoStarScore)
-            AddPiece(batch, play::kHudTwoStarBadge, play::kStarBadgePos, play::kZPanelPieces);
+            AddPiece(batch, art::kHudTwoStarBadge.rect, play::kStarBadgePos, play::kZPanelPieces);
         else if (score >= EX_OneStarScore)
-            AddPiece(batch, play::kHudOneStarBadge, play::kStarBadgePos, play::kZPanelPieces);
+            AddPiece(batch, art::kHudOneStarBadge.rect, play::kStarBadgePos, play::kZPanelPieces);
     }
 
     btnShop.menu->setVisible(true);
@@ -120,20 +120,20 @@ void CGame::ShowSuccessSummary() {
                                                            engine::ScaleTo::create(0.25f, 1.35f),
                                                            engine::ScaleTo::create(0.25f, 1.0f)}));
 
-    AddPiece(batch, play::kHudScoreBlockCaption, play::kScoreBlockCaptionPos, play::kZPanelPieces);
-    AddDigits(summaryNode, std::to_string(score), play::kCoinDigits, play::kScoreBlockLabelPos, play::kZPanelLabels);
-    AddPiece(batch, play::kHudBestBlockCaption, play::kBestBlockCaptionPos, play::kZPanelPieces);
-    AddDigits(summaryNode, std::to_string(play::SaveBestScore(chapter, level)), play::kScoreDigits,
+    AddPiece(batch, art::kHudScoreBlockCaption.rect, play::kScoreBlockCaptionPos, play::kZPanelPieces);
+    AddDigits(summaryNode, std::to_string(score), art::kCoinDigits, play::kScoreBlockLabelPos, play::kZPanelLabels);
+    AddPiece(batch, art::kHudBestBlockCaption.rect, play::kBestBlockCaptionPos, play::kZPanelPieces);
+    AddDigits(summaryNode, std::to_string(play::SaveBestScore(chapter, level)), art::kScoreDigits,
               play::kBestBlockLabelPos, play::kZPanelBestLabel);
 
-    AddPiece(batch, play::kHudCoinBlockIcon, play::kCoinBlockIconPos, play::kZPanelPieces);
-    AddDigits(summaryNode, std::to_string(coins), play::kCoinDigits, play::kCoinBlockLabelPos, play::kZPanelLabels);
+    AddPiece(batch, art::kHudCoinBlockIcon.rect, play::kCoinBlockIconPos, play::kZPanelPieces);
+    AddDigits(summaryNode, std::to_string(coins), art::kCoinDigits, play::kCoinBlockLabelPos, play::kZPanelLabels);
     coinLabel->setString(std::to_string(win.coins));
 }
 
 void CGame::ShowFailureSummary() {
-    play::PlayEffect(play::kSoundGameBad);
-    engine::Sprite* title = BuildPanelFrame(play::kHudFailureTitle, play::kZPanelPieces).title;
+    play::PlayEffect(art::kSoundLevelLost);
+    engine::Sprite* title = BuildPanelFrame(art::kHudFailureTitle.rect, play::kZPanelPieces).title;
     title->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.3f), engine::ScaleTo::create(0.3f, 1.0f)}));
     // A lost level writes nothing into the save.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "physics/VectorHelpers.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 
 CSteeringWheel::~CSteeringWheel() {
     for (engine::Sprite* picture : {wheelBase, wheelKnob}) {
@@ -18,8 +18,8 @@ void CSteeringWheel::InitTexture(engine::Node* parent, int z, engine::Texture* t
     knobRadius = kKnobRadius;
     touchArea = engine::Rect(centre.x - kTouchHalfSide, centre.y - kTouchHalfSide, 2 * kTouchHalfSide,
                              2 * kTouchHalfSide);
-    wheelBase = engine::Sprite::createWithTexture(texture, play::kHudWheelBase);
-    wheelKnob = engine::Sprite::createWithTexture(texture, play::kHudWheelKnob);
+    wheelBase = engine::Sprite::createWithTexture(texture, art::kHudWheelBase.rect);
+    wheelKnob = engine::Sprite::createWithTexture(texture, art::kHudWheelKnob.rect);
     int pictureZ = z;
     for (engine::Sprite* picture : {wheelBase, wheelKnob}) {
         picture->retain();

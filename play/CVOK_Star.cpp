@@ -3,7 +3,7 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "play/ScoreRules.h"
 
 namespace {
@@ -22,7 +22,7 @@ void CVOK_Star::loadinit(engine::SpriteBatch* batch, int z, const engine::Rect& 
         starSprites[i]->setPosition({centre.x + (i - 1) * starSpacing, centre.y});
         batch->addChild(starSprites[i], z);
     }
-    nextStarMark = engine::Sprite::createWithTexture(batch->getTexture(), play::kHudNextStarMark);
+    nextStarMark = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudNextStarMark.rect);
     nextStarMark->retain();
     nextStarMark->setPosition({centre.x - starSpacing, centre.y});
     nextStarMark->runAction(engine::RepeatForever::create(

@@ -2,7 +2,7 @@
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 
 namespace play {
 
@@ -10,7 +10,7 @@ namespace {
 ParticleRecipe Ambient() {
     ParticleRecipe r;
     r.particles = 60;
-    r.picture = kParticleRings;
+    r.picture = art::kFileParticleRing;
     r.duration = -1;
     r.life = {5, 5};
     r.angle = {0, 0};
@@ -30,7 +30,7 @@ ParticleRecipe Ambient() {
 ParticleRecipe Smoke() {
     ParticleRecipe r;
     r.particles = 12;
-    r.picture = kParticleSmoke;
+    r.picture = art::kFileParticleSmoke;
     r.duration = -1;
     r.life = {0.6f, 0.2f};
     r.angle = {8, 6};
@@ -51,7 +51,7 @@ ParticleRecipe Smoke() {
 ParticleRecipe Glow() {
     ParticleRecipe r;
     r.particles = 50;
-    r.picture = kParticleGlow;
+    r.picture = art::kFileParticleGlow;
     r.duration = -1;
     r.life = {0.45f, 0.01f};
     r.angle = {8, 6};
@@ -71,7 +71,7 @@ ParticleRecipe Glow() {
 ParticleRecipe Explosion() {
     ParticleRecipe r;
     r.particles = 35;
-    r.picture = kParticleSmoke;
+    r.picture = art::kFileParticleSmoke;
     r.duration = 0.3f;
     r.life = {0.5f, 0.1f};
     r.angle = {0, 360};
@@ -90,7 +90,7 @@ ParticleRecipe Explosion() {
 ParticleRecipe TargetHit() {
     ParticleRecipe r;
     r.particles = 60;
-    r.picture = kParticleSmoke;
+    r.picture = art::kFileParticleSmoke;
     r.duration = 0.3f;
     r.life = {0.4f, 0.1f};
     r.angle = {0, 360};
@@ -109,7 +109,7 @@ ParticleRecipe TargetHit() {
 ParticleRecipe Protected() {
     ParticleRecipe r;
     r.particles = 70;
-    r.picture = kParticleSilverStar;
+    r.picture = art::kFileParticleSparkle;
     r.duration = 0.3f;
     r.life = {0.4f, 0.1f};
     r.angle = {0, 360};
@@ -128,7 +128,7 @@ ParticleRecipe Protected() {
 ParticleRecipe ThreeStars() {
     ParticleRecipe r;
     r.particles = 80;
-    r.picture = kParticleStar;
+    r.picture = art::kFileParticleStar;
     r.duration = 0.8f;
     r.life = {1.2f, 0.2f};
     r.angle = {165.176f, 360};
@@ -147,7 +147,7 @@ ParticleRecipe ThreeStars() {
 ParticleRecipe Muzzle() {
     ParticleRecipe r;
     r.particles = 20;
-    r.picture = kParticleSmoke;
+    r.picture = art::kFileParticleSmoke;
     r.duration = 0.5f;
     r.life = {0.521f, 0.371f};
     r.angle = {360, 200};
@@ -167,7 +167,7 @@ ParticleRecipe Muzzle() {
 ParticleRecipe Celebration() {
     ParticleRecipe r;
     r.particles = 80;
-    r.picture = kParticleStar;
+    r.picture = art::kFileParticleStar;
     r.duration = 2.4f;
     r.life = {0.791f, 0.235f};
     r.angle = {360, 360};

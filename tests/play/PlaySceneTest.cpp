@@ -29,7 +29,7 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
-#include "play/PlayRegions.h"
+#include "art/ArtRegions.h"
 #include "play/ScoreRules.h"
 #include "play/draw/CVOKSummary.h"
 #include "engine/scene/Sprite.h"
@@ -257,7 +257,7 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         ASSERT_TRUE(game->summaryNode->isVisible());
         EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), c.bestAfter);
         EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), c.starsAfter);
-        EXPECT_EQ(PanelPieces(game, play::kHudNewRecord), c.record ? 1 : 0);
+        EXPECT_EQ(PanelPieces(game, art::kHudNewRecord.rect), c.record ? 1 : 0);
         const int earned = save->SAVE_GetMoney() - coinsBefore;
         EXPECT_GE(earned, game->starLevel * 150);
         EXPECT_LE(earned, game->starLevel * 150 + 14);
@@ -272,8 +272,8 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     const int coinsBefore = save->SAVE_GetMoney();
     EndLevel(game, 17000, false);
     ASSERT_TRUE(game->summaryNode->isVisible());
-    EXPECT_EQ(PanelPieces(game, play::kHudPanelStarLit), 2);
-    EXPECT_EQ(PanelPieces(game, play::kHudPanelStarUnlit), 1);
+    EXPECT_EQ(PanelPieces(game, art::kHudPanelStarLit.rect), 2);
+    EXPECT_EQ(PanelPieces(game, art::kHudPanelStarUnlit.rect), 1);
     EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 0);
     EXPECT_EQ(save->SAVE_GetMoney(), coinsBefore);
     EXPECT_FALSE(save->SAVE_isOnLevel(0, 1));
@@ -299,10 +299,10 @@ TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyDoesNotCloseIt) {
     EXPECT_TRUE(EX_isPause);
     EXPECT_TRUE(game->summaryNode->isVisible());
     EXPECT_TRUE(game->btnContinue.menu->isVisible());
-    EXPECT_EQ(PanelPieces(game, play::kHudPauseTitle), 1);
+    EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     engine::GLView::instance().handleBackKey();
     EXPECT_TRUE(game->summaryNode->isVisible());
-    EXPECT_EQ(PanelPieces(game, play::kHudPauseTitle), 1);
+    EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     game->Callback_Continue(game->btnContinue.item);
     EXPECT_FALSE(EX_isPause);
     EXPECT_FALSE(game->summaryNode->isVisible());
