@@ -6,6 +6,10 @@ namespace {
 Renderer* currentRenderer = nullptr;
 }
 
+Renderer::~Renderer() {
+    if (currentRenderer == this) currentRenderer = nullptr;
+}
+
 Renderer* Renderer::current() { return currentRenderer; }
 
 void Renderer::setCurrent(Renderer* renderer) { currentRenderer = renderer; }

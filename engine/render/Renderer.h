@@ -32,7 +32,7 @@ enum class LineMode { Segments, Strip, Loop };
 // with nothing to show (no quads, fewer than 2 line or 3 polygon vertices), which is skipped.
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    virtual ~Renderer();  // stops being the current renderer if it was
 
     // The design area maps onto the viewport through an orthographic projection of this size.
     virtual void setDesignSize(Size design) = 0;

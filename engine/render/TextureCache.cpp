@@ -13,6 +13,8 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
+TextureCache::~TextureCache() { removeAllTextures(); }
+
 void TextureCache::setImageBytesHook(BytesHook hook) { hook_ = std::move(hook); }
 
 Texture* TextureCache::addImage(const std::string& file) {

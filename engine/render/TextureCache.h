@@ -17,6 +17,7 @@ public:
     using BytesHook = std::function<void(std::uint8_t* data, int length)>;
 
     static TextureCache& instance();
+    ~TextureCache();  // gives up every texture it still holds
 
     void setImageBytesHook(BytesHook hook);
 

@@ -101,4 +101,16 @@ TEST_F(NullRendererTest, GeometryCanBeLeftOutForSpeed) {
     EXPECT_TRUE(draws[0].quads.empty());
 }
 
+TEST(RendererTest, ARendererThatGoesAwayIsNoLongerCurrent) {
+    NullRenderer kept;
+    Renderer::setCurrent(&kept);
+    { NullRenderer other; }
+    EXPECT_EQ(Renderer::current(), &kept);
+    {
+        NullRenderer passing;
+        Renderer::setCurrent(&passing);
+    }
+    EXPECT_EQ(Renderer::current(), nullptr);
+}
+
 }  // namespace
