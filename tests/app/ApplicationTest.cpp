@@ -43,7 +43,9 @@ protected:
         EX_isPause = false;
         EX_isBorder = false;
         EX_SceneState_int = EX_Scene_Startup;
-        savedSave_ = EX_SaveClass;
+        // Leaving the main menu while the game is still at state 1 ends the game and deletes
+        // the save object (a launch test does that at its tear-down); a fresh process has one.
+        if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
     }
     void TearDown() override {
         engine::Director::instance().reset();
@@ -52,7 +54,6 @@ protected:
         engine::TextureCache::instance().removeAllTextures();
         engine::AudioEngine::setInstance(nullptr);
         engine::MessageBox::setInstance(nullptr);
-        EX_SaveClass = savedSave_;
         EX_isPause = false;
         fs::remove_all(dir_);
     }
@@ -66,7 +67,6 @@ protected:
     engine::RecordingAudioEngine audio_;
     engine::RecordingMessageBox boxes_;
     engine::NullRenderer renderer_;
-    CMySaveV2* savedSave_ = nullptr;
 };
 
 TEST_F(Application, BackgroundDuringPlayPausesAndForegroundResumes) {
@@ -116,8 +116,10 @@ TEST_F(Application, BackgroundWritesTheSaveEveryTime) {
 
 TEST_F(Application, BackgroundAfterTheSaveObjectIsGoneStillPauses) {
     CGameApplication app;
+    CMySaveV2* save = EX_SaveClass;
     EX_SaveClass = nullptr;  // the main menu's back key ended the game
     app.applicationDidEnterBackground();
+    EX_SaveClass = save;
     EXPECT_TRUE(EX_isPause);
     EXPECT_FALSE(fs::exists(saveFile()));
 }
