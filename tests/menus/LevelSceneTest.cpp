@@ -125,6 +125,8 @@ TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     ASSERT_NE(stage.FadingTo(), nullptr);
     EXPECT_NE(dynamic_cast<CGame*>(stage.FadingTo()->getChildren().front()), nullptr);
+    stage.Wait(0.9f);  // into play, so that leaving tears the level down the usual way
+    EXPECT_NE(stage.Layer<CGame>(), nullptr);
 }
 
 struct BackCase {

@@ -1,5 +1,6 @@
 #include "MenuStage.h"
 
+#include <gtest/gtest.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
@@ -47,7 +48,20 @@ MenuStage::MenuStage() {
     engine::Director::instance().setRenderer(&renderer_);
 }
 
-MenuStage::~MenuStage() { std::filesystem::remove_all(assets_.parent_path()); }
+// After the last test, while the engine's singletons still live: the stage leaves nothing behind.
+class MenuStageTeardown : public testing::Environment {
+public:
+    void TearDown() override { MenuStage::instance().Clear(); }
+};
+const testing::Environment* const kTeardown = testing::AddGlobalTestEnvironment(new MenuStageTeardown);
+
+void MenuStage::Clear() {
+    Stop();
+    EX_Release_Resources_All();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::AutoreleasePool::drain();
+    std::filesystem::remove_all(assets_.parent_path());
+}
 
 void MenuStage::WritePictures() {
     constexpr int kSide = 8;

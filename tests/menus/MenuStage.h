@@ -53,10 +53,11 @@ public:
 
     // Tear down what runs, keeping the game out of the main menu's end-of-game path.
     void Stop();
+    // Everything the stage made goes: scenes, shared resources, cached pictures, scratch files.
+    void Clear();
 
 private:
     MenuStage();
-    ~MenuStage();
     engine::Layer* FindLayer() const;
     void WritePictures();
 

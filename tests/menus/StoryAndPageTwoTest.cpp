@@ -62,6 +62,7 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
         stage.Frames(1);
         EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
         EXPECT_TRUE(PlayIsNext(stage));
+        stage.Wait(0.7f);  // into play, so that leaving tears the level down the usual way
     }
 }
 
@@ -103,6 +104,7 @@ TEST_F(StoryTest, TouchesDuringTheIncomingFadeAreIgnored) {
     EXPECT_TRUE(stage.Layer<CStoryScene>()->IsReady());
     stage.Tap(kAnywhere);
     EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    stage.Wait(0.7f);
 }
 
 class PageTwoTest : public StoryTest {
