@@ -1,0 +1,121 @@
+// The menu atlas "1U.png": main menu buttons, chapter and level select buttons and their marks.
+#include <cmath>
+#include <string>
+
+#include "art/ArtRegions.h"
+#include "tools/assetgen/ImageFile.h"
+#include "tools/assetgen/Jobs.h"
+#include "tools/assetgen/Widgets.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Rgb kWhite{1, 1, 1};
+constexpr Rgb kPale{0.82, 0.9, 1.0};
+
+void StartButton(cairo_t* cr) {
+    InRect(cr, art::kMenuStartButton.rect, [&](double w, double h) {
+        Glow(cr, w / 2, h / 2, w / 2, {0.4, 1.0, 0.5}, 0.5);
+        GlossyDisc(cr, w / 2, h / 2, w / 2 - 6, kGreen);
+        DrawIcon(cr, Icon::Play, w / 2 + 4, h * 0.42, w * 0.36);
+        Label(cr, "PLAY", w / 2, h * 0.72, 30, w * 0.5, kWhite, kPale);
+    });
+}
+
+void SoundOffMark(cairo_t* cr) {
+    InRect(cr, art::kMenuSoundOffMark.rect, [&](double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = w / 2 - 3;
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+            cairo_move_to(cr, cx - r * 0.7, cy - r * 0.7);
+            cairo_line_to(cr, cx + r * 0.7, cy + r * 0.7);
+            if (pass == 0)
+                cairo_set_source_rgba(cr, 0.2, 0, 0, 0.8);
+            else
+                cairo_set_source_rgb(cr, 0.95, 0.15, 0.15);
+            cairo_set_line_width(cr, pass == 0 ? 6.5 : 4);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+void Medal(cairo_t* cr) {
+    InRect(cr, art::kChapterMedal.rect, [&](double w, double h) {
+        // Laurel leaves on both sides of the medal.
+        for (int side = -1; side <= 1; side += 2) {
+            for (int i = 0; i < 6; ++i) {
+                const double a = kPi / 2 + side * (0.6 + i * 0.38);
+                const double x = w / 2 + 60 * std::cos(a), y = h * 0.5 + 50 * std::sin(a);
+                cairo_save(cr);
+                cairo_translate(cr, x, y);
+                cairo_rotate(cr, a + kPi / 2);
+                cairo_scale(cr, 11, 5);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                cairo_restore(cr);
+                cairo_set_source_rgb(cr, 0.95, 0.75, 0.2);
+                cairo_fill_preserve(cr);
+                cairo_set_source_rgba(cr, 0.5, 0.3, 0.02, 0.8);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            }
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w / 2 - 45, 4);
+        StarBadge(cr, 90, 112, 3);
+        cairo_restore(cr);
+    });
+}
+
+void LevelButton(cairo_t* cr) {
+    InRect(cr, art::kLevelButton.rect, [&](double w, double h) {
+        GlossyPlate(cr, 3, 3, w - 6, h - 4, 14, {0.3, 0.35, 0.85});
+        RoundedRectPath(cr, 9, h - 26, w - 18, 18, 8);  // tray for the three star marks
+        cairo_set_source_rgba(cr, 0, 0, 0.1, 0.35);
+        cairo_fill(cr);
+    });
+}
+
+void DrawMenuAtlas(const std::filesystem::path& dir) {
+    Canvas canvas(art::kSheetMenuAtlas);
+    cairo_t* cr = canvas.cr();
+    ButtonIn(cr, art::kMenuHelpButton, kPurple, Icon::Help);
+    ButtonIn(cr, art::kMenuRankButton, kGold, Icon::Trophy);
+    StartButton(cr);
+    ButtonIn(cr, art::kMenuSoundButton, kBlue, Icon::Speaker);
+    SoundOffMark(cr);
+    ButtonIn(cr, art::kMenuMoreButton, kTeal, Icon::More);
+    InRect(cr, art::kMenuBackButton.rect,
+           [&](double w, double h) { CornerButton(cr, w, h, Corner::BottomLeft, kOrange, Icon::Back, "BACK"); });
+    InRect(cr, art::kChapterMoveButton.rect,
+           [&](double w, double h) { CornerButton(cr, w, h, Corner::BottomRight, kBlue, Icon::Forward, "NEXT"); });
+    InRect(cr, art::kChapterPageDot.rect, [&](double w, double h) {
+        Sphere(cr, w / 2, h / 2, w / 2 - 1.5, {0.35, 0.4, 0.6});
+    });
+    InRect(cr, art::kChapterCurrentDot.rect, [&](double w, double h) {
+        Glow(cr, w / 2, h / 2, w / 2, {1.0, 0.9, 0.4}, 0.8);
+        Sphere(cr, w / 2, h / 2, w / 2 - 2.5, {1.0, 0.85, 0.3});
+    });
+    for (int c = 0; c < 3; ++c)
+        InRect(cr, art::kChapterButton[c].rect, [&](double w, double h) { ChapterCard(cr, w, h, c); });
+    Medal(cr);
+    InRect(cr, art::kChapterLock.rect, [&](double w, double h) { Padlock(cr, w, h); });
+    InRect(cr, art::kLevelLock.rect, [&](double w, double h) { Padlock(cr, w, h); });
+    InRect(cr, art::kChapterStarIcon.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2 - 0.5, true); });
+    LevelButton(cr);
+    for (int d = 0; d < art::kLevelNumberDigits.frames; ++d)
+        InRect(cr, art::FrameRect(art::kLevelNumberDigits, d), [&](double w, double h) {
+            Label(cr, std::to_string(d), w / 2, h / 2, h * 0.92, w * 0.92, kWhite, kPale, Weight::Bold, 1.4);
+        });
+    InRect(cr, art::kLevelStarEmpty.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2, false); });
+    InRect(cr, art::kLevelStarFull.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2, true); });
+    for (int s = 0; s < 3; ++s)
+        InRect(cr, art::kLevelBadge[s].rect, [&](double w, double h) { StarBadge(cr, w, h, s + 1); });
+    WriteScrambledPng(canvas.surface(), dir / art::kFileMenuAtlas);
+}
+
+}  // namespace
+
+void AddMenuPictures(JobList& jobs) { jobs.push_back({art::kFileMenuAtlas, DrawMenuAtlas}); }
+
+}  // namespace assetgen

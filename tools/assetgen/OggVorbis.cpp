@@ -1,0 +1,83 @@
+#include "tools/assetgen/OggVorbis.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+constexpr int kSerialNumber = 0x4d6f7276;
+constexpr int kBlock = 1024;
+
+void AppendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
+    out.insert(out.end(), page.header, page.header + page.header_len);
+    out.insert(out.end(), page.body, page.body + page.body_len);
+}
+}  // namespace
+
+std::vector<std::uint8_t> EncodeOggVorbis(const std::vector<float>& samples, float quality) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, kSampleRate, quality) != 0) {
+        vorbis_info_clear(&info);
+        throw std::runtime_error("the Vorbis encoder refused its settings");
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "TITLE", "Morva");
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, kSerialNumber);
+
+    std::vector<std::uint8_t> out;
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
+
+    size_t pos = 0;
+    bool done = false;
+    while (!done) {
+        const size_t n = std::min<size_t>(kBlock, samples.size() - pos);
+        if (n == 0) {
+            vorbis_analysis_wrote(&dsp, 0);  // end of stream
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            for (size_t i = 0; i < n; ++i) buffer[0][i] = samples[pos + i];
+            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+            pos += n;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) {
+                    AppendPage(out, page);
+                    if (ogg_page_eos(&page)) done = true;
+                }
+            }
+        }
+        if (n == 0 && !done) {
+            while (ogg_stream_flush(&stream, &page) != 0) AppendPage(out, page);
+            done = true;
+        }
+    }
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+}  // namespace assetgen
