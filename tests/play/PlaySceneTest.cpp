@@ -1,115 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
+#include <mutex>
 #include <optional>
-#include <string>
-#include <thread>
 
-#include <unistd.h>
-
+#include "PlayStage.h"
 #include "app/Globals.h"
-#include "app/ImageKey.h"
-#include "app/ImageUnscramble.h"
+#include "art/ArtRegions.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/SharedResources.h"
 #include "physics/CSpriteDelivery.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
-#include "art/ArtRegions.h"
 #include "play/ScoreRules.h"
 #include "play/draw/CVOKSummary.h"
-#include "engine/scene/Sprite.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr engine::Vec2 kCannon{100, 270};
 
-// A headless game: the real director, scenes and logic thread, with the null renderer, recorded
-// sound and message boxes, the generated assets and a save in a scratch directory.
-class PlaySceneTest : public testing::Test {
+class PlaySceneTest : public PlayStage {
 protected:
-    static void SetUpTestSuite() {
-        engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
-        writable = std::filesystem::temp_directory_path() / ("morva-play-" + std::to_string(getpid()));
-        std::filesystem::create_directories(writable);
-        engine::FileUtils::instance().setWritablePath(writable.string() + "/");
-        SetImageUnscramble(true, kImageKey);
-        engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-        engine::Renderer::setCurrent(&renderer);
-        engine::AudioEngine::setInstance(&audio);
-        engine::MessageBox::setInstance(&boxes);
-        engine::GLView::instance().setFrameSize(960, 540);
-        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-        engine::Director::instance().setRenderer(&renderer);
-        EX_Load_Resources();
-    }
-    static void TearDownTestSuite() {
-        EX_Release_Resources_All();
-        std::filesystem::remove_all(writable);
-    }
-
-    void SetUp() override {
-        // The pictures come from the asset generator's build step (target morva_assets).
-        if (!std::filesystem::exists(std::filesystem::path(MORVA_ASSETS_DIR) / "2U.png"))
-            GTEST_SKIP() << "no generated assets in " << MORVA_ASSETS_DIR;
-        EX_SaveClass->SAVE_INIT_V2(true);
-        EX_in_Chapters_num = 0;
-        EX_in_Checkpoint_num = 0;
-        EX_Load_Resources_Choice();
-        EX_SceneState_int = EX_Scene_Play;
-        engine::Director::instance().runWithScene(CGame::scene());
-        Frames(2);  // entry and the end of the entry transition
-        game = FindGame();
-        ASSERT_NE(game, nullptr);
-    }
-    void TearDown() override {
-        if (!game) return;
-        Frames(60);  // a fade that a leaving action started runs to its end
-        EX_SceneState_int = EX_Scene_Level;
-        engine::Director::instance().replaceScene(engine::Scene::create());
-        Frames(2);
-        EXPECT_TRUE(Cmessage::EX_Thread_isExit.load()) << "the logic thread still runs after exit";
-    }
-
-    static CGame* FindGame() {
-        for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
-            if (auto* layer = dynamic_cast<CGame*>(child)) return layer;
-        return nullptr;
-    }
-
-    // Frames of 1/60 s, paced in real time so that the logic thread ticks alongside.
-    static void Frames(int n, bool paced = false) {
-        for (int i = 0; i < n; ++i) {
-            engine::Director::instance().mainLoop(kFrame);
-            if (paced) std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        }
-    }
-
     static engine::Vec2 AimPoint(float degrees) {
         const float a = degrees * 3.14159265f / 180;
         return kCannon + engine::Vec2(std::cos(a), std::sin(a)) * 200;
-    }
-
-    // A release at design point p through the window's touch path (pixels, origin top-left).
-    static void Tap(engine::Vec2 p) {
-        engine::GLView::instance().handleTouchBegin(p.x, 540 - p.y);
-        engine::GLView::instance().handleTouchEnd(p.x, 540 - p.y);
     }
 
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
@@ -140,11 +60,6 @@ protected:
         return std::nullopt;
     }
 
-    static inline std::filesystem::path writable;
-    static inline engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
-    static inline engine::RecordingAudioEngine audio;
-    static inline engine::RecordingMessageBox boxes;
-    CGame* game = nullptr;
 };
 
 TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesTheSave) {
@@ -228,7 +143,7 @@ void EndLevel(CGame* game, int score, bool won) {
     game->starLevel = EX_StarsForScore(score);
     game->isLevelWon = won;
     game->isLevelOver = true;
-    for (int i = 0; i < 120 && !game->summaryNode->isVisible(); ++i) engine::Director::instance().mainLoop(kFrame);
+    for (int i = 0; i < 120 && !game->summaryNode->isVisible(); ++i) engine::Director::instance().mainLoop(1.0f / 60);
 }
 
 TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
@@ -318,7 +233,7 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EXPECT_FALSE(game->summaryNode->isVisible());
     EXPECT_EQ(game->score, 0);
     ASSERT_NE(game->hintNode, nullptr);
-    EXPECT_EQ(game->hintNode->getTextureRect(), engine::Rect(229, 741, 205, 25));
+    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 4u);
 }
 

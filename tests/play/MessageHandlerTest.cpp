@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "PlayStage.h"
+#include "app/Globals.h"
+#include "art/ArtRegions.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/CSpriteRadian.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "play/CGame.h"
+#include "play/draw/CDrawPath.h"
+#include "play/draw/MYDrawCircle.h"
+
+namespace {
+
+// The scene's side of every message type, on level 0-0 with the logic thread stopped so that only
+// the messages under test reach the handler.
+class MessageHandlerTest : public PlayStage {
+protected:
+    void SetUp() override {
+        PlayStage::SetUp();
+        if (HasFatalFailure()) return;
+        Cmessage::VOK_SleepExit();
+        Cmessage::box2d_to_Interactive();
+        Cmessage::CG_SceneHandleMSG(game);
+        planet = static_cast<CSpritePlanet*>(CVOKGame::staticP_vector_PlanetGravit->front());
+        TakeAudioCalls();
+    }
+
+    // Hands the messages to the scene as one frame's drain would.
+    void Handle(std::vector<VOK_Message> messages) {
+        {
+            std::lock_guard messageLock(Cmessage::EX_lockMSG);
+            for (const VOK_Message& m : messages) Cmessage::Vector_Interactive->push_back(new VOK_Message(m));
+        }
+        Cmessage::CG_SceneHandleMSG(game);
+    }
+
+    // A shot sprite of the scene that no registry knows, so its removal is the handler's alone.
+    CSpriteBullet* LooseShot(bool steered) {
+        auto* shot = new CSpriteBullet(nullptr, steered);
+        game->objectBatch->addChild(shot, 2);
+        return shot;
+    }
+
+    int BurstsIn(engine::Node* parent) const {
+        return static_cast<int>(std::count_if(parent->getChildren().begin(), parent->getChildren().end(),
+                                              [](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n); }));
+    }
+
+    // The effects the scene plays, by file.
+    static std::vector<std::string> Effects(const std::vector<std::string>& calls) {
+        std::vector<std::string> effects;
+        for (const std::string& call : calls)
+            if (call.rfind("playEffect ", 0) == 0) effects.push_back(call.substr(11));
+        return effects;
+    }
+
+    CSpritePlanet* planet = nullptr;
+};
+
+using Sounds = std::vector<std::string>;
+
+struct Case {
+    const char* what;
+    // Sets the stage and returns the messages of one drain.
+    std::function<std::vector<VOK_Message>()> messages;
+    Sounds effects;
+    // What the scene shows or remembers afterwards.
+    std::function<void()> check;
+};
+
+TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
+    // Each row is handled on the same scene, one after the other.
+    CSpriteBullet* shot = nullptr;
+    CSpriteBullet* steered = nullptr;
+    std::size_t ghostsBefore = 0;
+    int fieldBursts = 0;
+    const Case cases[] = {
+        {"0: a body's sprite follows its body",
+         [&] { return std::vector<VOK_Message>{{planet, 0, 300, 200, 12}}; },
+         {},
+         [&] {
+             EXPECT_EQ(planet->getPosition(), engine::Vec2(300, 200));
+             EXPECT_FLOAT_EQ(planet->getRotation(), 12);
+         }},
+        {"0: the shot drags its trail effects and the dashed trail",
+         [&] {
+             shot = LooseShot(false);
+             CVOKGame::staticP_DrawPath->FreePosVOK();
+             return std::vector<VOK_Message>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
+             EXPECT_EQ(game->smokeEmitter->getPosition(), engine::Vec2(420, 300));
+             EXPECT_FLOAT_EQ(game->glowEmitter->getAngle(), 38);  // 8 − rotation
+             EXPECT_EQ(CVOKGame::staticP_DrawPath->GetTrailPoints().size(), 2u);
+         }},
+        {"0: the steered shot takes the wheel's velocity",
+         [&] {
+             steered = LooseShot(true);
+             game->steeringWheel.SetVisible(true);
+             game->steeringWheel.TouchBegin({875 + 10, 85 - 5});
+             return std::vector<VOK_Message>{{steered, 0, 200, 270, 0}};
+         },
+         {},
+         [&] { EXPECT_EQ(steered->getMovever(), b2Vec2(10, -5)); }},
+        {"1: the flight music swells with speed",
+         [&] { return std::vector<VOK_Message>{{nullptr, 1, 31.11f, 0, 0}}; },
+         {},
+         [&] { EXPECT_NEAR(audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
+        {"1: at most full volume; the launch speed and below keep 0.65",
+         [&] { return std::vector<VOK_Message>{{nullptr, 1, 200, 0, 0}}; },
+         {},
+         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 1); }},
+        {"1: ... and slower than launch",
+         [&] { return std::vector<VOK_Message>{{nullptr, 1, 10, 0, 0}}; },
+         {},
+         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.65f); }},
+        {"2: the steered shot goes, the flight music stops, the wheel hides",
+         [&] {
+             audio.playBackgroundMusic("flight", true);
+             steered->retain();
+             return std::vector<VOK_Message>{{steered, 2, 0, 0, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(steered->getParent(), nullptr);
+             EXPECT_FALSE(game->steeringWheel.GetIsVisible());
+             EXPECT_FALSE(game->smokeEmitter->isActive());
+             EXPECT_FALSE(game->glowEmitter->isActive());
+             EXPECT_EQ(audio.currentMusic(), "");
+             steered->release();
+         }},
+        {"2: a shot removed with 100 lets the flight music fade",
+         [&] {
+             audio.playBackgroundMusic("flight", true);
+             shot->retain();
+             return std::vector<VOK_Message>{{shot, 2, 100, 0, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(shot->getParent(), nullptr);
+             EXPECT_EQ(audio.currentMusic(), "flight");
+             shot->release();
+         }},
+        {"3: a range circle moves with its source",
+         [&] {
+             return std::vector<VOK_Message>{{planet->GetOutsideCircle(), 3, 310, 210, 0}};
+         },
+         {},
+         [&] { EXPECT_EQ(planet->GetOutsideCircle()->GetPointVOK(), engine::Vec2(310, 210)); }},
+        {"4: a planet shows its damage",
+         [&] { return std::vector<VOK_Message>{{planet, 4, 0, 0, 0}}; },
+         {art::kSoundPlanetDamaged},
+         [&] { EXPECT_EQ(planet->GetShowState(), 2); }},
+        {"5: an explosion with its sound",
+         [&] {
+             fieldBursts = BurstsIn(game->playField);
+             return std::vector<VOK_Message>{{nullptr, 5, 500, 300, 0}};
+         },
+         {art::kSoundExplosion},
+         [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 1); }},
+        {"5: above 10 the explosion is silent",
+         [&] { return std::vector<VOK_Message>{{nullptr, 5, 500, 300, 100}}; },
+         {},
+         [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 2); }},
+        {"6: a target hit bursts and leaves a mark",
+         [&] {
+             ghostsBefore = game->ghostList.size();
+             return std::vector<VOK_Message>{{nullptr, 6, 440, 350, 0}};
+         },
+         {},
+         [&] {
+             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 1);
+             const engine::Sprite* mark = game->ghostList.back();
+             EXPECT_EQ(mark->getTextureRect(), art::kMarkHit.rect);
+             EXPECT_EQ(mark->getPosition(), engine::Vec2(440, 350));
+             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 3);
+         }},
+        {"7: a protected object's mark is half size",
+         [&] { return std::vector<VOK_Message>{{nullptr, 7, 700, 400, 0}}; },
+         {},
+         [&] {
+             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 2);
+             EXPECT_FLOAT_EQ(game->ghostList.back()->getScaleX(), 0.5f);
+             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
+         }},
+        {"8: a swallowed weapon leaves its turned mark, no burst",
+         [&] { return std::vector<VOK_Message>{{nullptr, 8, 420, 270, -28}}; },
+         {},
+         [&] {
+             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 3);
+             EXPECT_EQ(game->ghostList.back()->getTextureRect(), art::kMarkSwallowed.rect);
+             EXPECT_FLOAT_EQ(game->ghostList.back()->getRotation(), -28);
+             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
+         }},
+        {"9: a pulse swells the sprite and brings it back",
+         [&] {
+             planet->stopAllActions();
+             planet->setScale(1);
+             return std::vector<VOK_Message>{{planet, 9, 0, 0, 0}};
+         },
+         {},
+         [&] {
+             Frames(6);  // 0.1 s of the 0.18-s swell
+             EXPECT_GT(planet->getScaleX(), 1.1f);
+             EXPECT_LT(planet->getScaleX(), 1.3f);
+             Frames(30);
+             EXPECT_FLOAT_EQ(planet->getScaleX(), 1);
+         }},
+        {"10: a teleport evens the trail so no dash spans the jump",
+         [&] {
+             CVOKGame::staticP_DrawPath->FreePosVOK();
+             for (float x : {100.0f, 200.0f, 300.0f}) CVOKGame::staticP_DrawPath->AddPosVOK(new engine::Vec2(x, 100));
+             return std::vector<VOK_Message>{{nullptr, 10, 0, 0, 0}};
+         },
+         {},
+         [&] { EXPECT_EQ(CVOKGame::staticP_DrawPath->GetTrailPoints().size(), 2u); }},
+        {"11: a penalty always sounds, however big the bonus",
+         [&] { return std::vector<VOK_Message>{{nullptr, 11, 700, 400, -3000}}; },
+         {art::kSoundPenalty},
+         [&] {
+             EXPECT_GE(game->score, -3000);
+             EXPECT_LT(game->score, -2800);
+             EXPECT_EQ(game->scoreLabel->getString(), std::to_string(game->score));
+             EXPECT_EQ(game->starLevel, 0);
+             EXPECT_EQ(game->comTextList.size(), 1u);
+         }},
+        {"12 and unknown types: nothing",
+         [&] {
+             game->score = 0;
+             return std::vector<VOK_Message>{{nullptr, 12, 1, 2, 3}, {nullptr, 99, 1, 2, 3}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(game->score, 0);
+             EXPECT_FALSE(game->isLevelOver);
+         }},
+        {"13: something swallowed",
+         [&] { return std::vector<VOK_Message>{{nullptr, 13, 0, 0, 0}}; },
+         {art::kSoundSwallowed},
+         [&] {}},
+        {"14: knocks within one second sound once",
+         [&] {
+             return std::vector<VOK_Message>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+         },
+         {art::kSoundWeaponKnock},
+         [&] {}},
+        {"15: the shot left the field: the flight music fades from 0.65",
+         [&] {
+             game->flightVolume = 0.2f;
+             return std::vector<VOK_Message>{{nullptr, 15, 0, 0, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_TRUE(game->isFlightSoundFading);
+             EXPECT_FLOAT_EQ(game->flightVolume, 0.65f);
+         }},
+        {"16: the level is lost",
+         [&] { return std::vector<VOK_Message>{{nullptr, 16, 0, 0, 0}}; },
+         {},
+         [&] {
+             EXPECT_TRUE(game->isLevelOver);
+             EXPECT_FALSE(game->isLevelWon);
+         }},
+        {"17: the level is won",
+         [&] {
+             game->isLevelOver = false;
+             return std::vector<VOK_Message>{{nullptr, 17, 0, 0, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_TRUE(game->isLevelOver);
+             EXPECT_TRUE(game->isLevelWon);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Handle(c.messages());
+        EXPECT_EQ(Effects(TakeAudioCalls()), c.effects);
+        c.check();
+        EXPECT_TRUE(Cmessage::Vector_Interactive->empty());
+    }
+}
+
+TEST_F(MessageHandlerTest, SoundSwitchedOffLeavesTheFlightMusicAlone) {
+    EX_Music_B = false;
+    Handle({{nullptr, 1, 60, 0, 0}});
+    EXPECT_TRUE(TakeAudioCalls().empty());
+}
+
+TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
+    // Two score messages in one drain take the score from 4000 to 9000 and then to 20000; each
+    // carries its points less the random bonus, so the totals land within 200 of those.
+    game->score = 4000;
+    Handle({{nullptr, 11, 440, 350, 4900}, {nullptr, 11, 550, 370, 10800}});
+    EXPECT_EQ(Effects(TakeAudioCalls()),
+              (Sounds{art::kSoundStar[0], art::kSoundStar[0], art::kSoundStar[1]}));
+    EXPECT_GE(game->score, 19700);
+    EXPECT_LT(game->score, 20100);
+    EXPECT_EQ(game->starLevel, 2);
+    EXPECT_EQ(game->comTextList.size(), 2u);
+
+    // From three stars on every score message also plays the extra sound and bursts by the widge
+    const int burstsBefore = BurstsIn(game);
+    Handle({{nullptr, 11, 645, 320, 11000}});
+    EXPECT_EQ(Effects(TakeAudioCalls()), (Sounds{art::kSoundStar[0], art::kSoundStar[1], art::kSoundStar[2],
+                                                 art::kSoundScoreExtra}));
+    EXPECT_EQ(game->starLevel, 3);
+    EXPECT_EQ(BurstsIn(game), burstsBefore + 1);
+}
+
+}  // namespace

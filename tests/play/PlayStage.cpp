@@ -1,0 +1,134 @@
+#include "PlayStage.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/Globals.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "art/ArtRegions.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "menus/SharedResources.h"
+#include "physics/Cmessage.h"
+#include "play/CGame.h"
+#include "progress/save/CMySaveV2.h"
+
+namespace {
+
+constexpr float kDesignHeight = 540;
+
+// The scene cuts its rectangles by number, so any picture will do under each of the game's file
+// names; the generated art itself is checked by the asset tests. The stand-ins are scrambled like
+// the real files, so the game's unscrambling runs on every load.
+void WriteStandIn(const std::filesystem::path& file) {
+    constexpr int kSide = 8;
+    const std::vector<std::uint8_t> pixels(kSide * kSide * 4, 200);
+    ASSERT_TRUE(engine::writePngFile(file.string(), kSide, kSide, pixels));
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ScrambleImageData(bytes.data(), static_cast<int>(bytes.size()), kImageKey);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteStandIns(const std::filesystem::path& assets) {
+    for (const art::Sheet* sheet : art::kAllSheets)
+        for (int i = 0; i < sheet->fileCount; ++i) WriteStandIn(assets / sheet->files[i]);
+    for (const art::DigitAtlas* digits : art::kAllDigitAtlases) WriteStandIn(assets / digits->file);
+}
+
+}  // namespace
+
+void PlayStage::SetUpTestSuite() {
+    scratch = std::filesystem::temp_directory_path() / ("morva-play-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch / "assets");
+    std::filesystem::create_directories(scratch / "data");
+    WriteStandIns(scratch / "assets");
+    engine::FileUtils::instance().setAssetsPath((scratch / "assets").string() + "/");
+    engine::FileUtils::instance().setWritablePath((scratch / "data").string() + "/");
+    SetImageUnscramble(true, kImageKey);
+    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+    engine::Renderer::setCurrent(&renderer);
+    engine::AudioEngine::setInstance(&audio);
+    engine::MessageBox::setInstance(&boxes);
+    engine::GLView::instance().setFrameSize(960, 540);
+    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setRenderer(&renderer);
+    if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
+    EX_Load_Resources();
+}
+
+void PlayStage::TearDownTestSuite() {
+    EX_Release_Resources_All();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::AutoreleasePool::drain();
+    std::filesystem::remove_all(scratch);
+}
+
+void PlayStage::SetUp() {
+    EX_SaveClass->SAVE_INIT_V2(true);
+    EX_Music_B = true;
+    EX_isPause = false;
+    EX_in_Chapters_num = 0;
+    EX_in_Checkpoint_num = 0;
+    EX_Load_Resources_Choice();
+    EX_SceneState_int = EX_Scene_Play;
+    engine::Director::instance().runWithScene(CGame::scene());
+    Frames(2);  // entry and the end of the entry transition
+    game = FindGame();
+    ASSERT_NE(game, nullptr);
+    TakeAudioCalls();
+}
+
+void PlayStage::TearDown() {
+    if (!game) return;
+    Frames(60);  // a fade that a leaving action started runs to its end
+    EX_SceneState_int = EX_Scene_Level;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    Frames(2);
+    EXPECT_TRUE(Cmessage::EX_Thread_isExit.load()) << "the logic thread still runs after exit";
+    game = nullptr;
+}
+
+CGame* PlayStage::FindGame() {
+    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
+        if (auto* layer = dynamic_cast<CGame*>(child)) return layer;
+    return nullptr;
+}
+
+void PlayStage::Frames(int n, bool paced) {
+    for (int i = 0; i < n; ++i) {
+        engine::Director::instance().mainLoop(kFrame);
+        if (paced) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+}
+
+void PlayStage::Tap(engine::Vec2 p) {
+    engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y);
+    engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y);
+}
+
+std::vector<std::string> PlayStage::TakeAudioCalls() {
+    const std::string prefix = (scratch / "assets").string() + "/";
+    std::vector<std::string> calls;
+    for (std::string call : audio.takeCalls()) {
+        if (auto at = call.find(prefix); at != std::string::npos) call.erase(at, prefix.size());
+        calls.push_back(std::move(call));
+    }
+    return calls;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/NullRenderer.h"
+
+class CGame;
+
+// A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread,
+// with the null renderer, recorded sound and message boxes, small scrambled stand-in pictures under
+// every file name of the art manifest, and a save in a scratch directory.
+class PlayStage : public testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The play layer of the running scene, or null.
+    static CGame* FindGame();
+    // Frames of 1/60 s; `paced` sleeps a frame's time after each so the logic thread ticks alongside.
+    static void Frames(int n, bool paced = false);
+    // A touch down and up at design point p through the window's touch path.
+    static void Tap(engine::Vec2 p);
+    // The recorded sound calls since the last look, with the assets directory taken off the paths.
+    static std::vector<std::string> TakeAudioCalls();
+
+    static inline std::filesystem::path scratch;
+    static inline engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
+    static inline engine::RecordingAudioEngine audio;
+    static inline engine::RecordingMessageBox boxes;
+    CGame* game = nullptr;
+};
