@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +12,6 @@
 #include "menus/CStoryScene.h"
 #include "menus/ChaptersScene.h"
 #include "menus/ChaptersSceneTow.h"
-#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
@@ -25,7 +25,8 @@ constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kStarIconAt{787.2f, 486};
 constexpr engine::Vec2 kChapterLabelAt{820.8f, 478.44f};
 constexpr engine::Vec2 kBackAt{28, 10};
-constexpr engine::Vec2 kChapterPictureAt[4] = {{749.76f, 91.26f}, {825.6f, 380.7f}, {124.8f, 454.14f}, {480, 97.2f}};
+constexpr engine::Vec2 kChapterPictureAt[4] = {
+    {749.76f, 91.26f}, {825.6f, 380.7f}, {124.8f, 454.14f}, {480, 97.2f}};
 // Page one holds chapters 0..2, page two the last one.
 constexpr int kLastChapter = 3;
 
@@ -80,26 +81,31 @@ void CLevelScene::initBackground(int chapter) {
     backdropBatch->addChild(starIcon, kTitleZ);
     titleStrip = KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);
-    chapterPicture = KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
+    chapterPicture =
+        KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
     backdropBatch->addChild(chapterPicture, kChapterPictureZ);
 
     const int stars = EX_SaveClass->GetSaveV1()->SAVE_GetStarChapters(chapter);
-    chapterLabel = engine::LabelAtlas::create(std::to_string(stars) + "/60", art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
+    chapterLabel = engine::LabelAtlas::create(
+        std::to_string(stars) + "/60", art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
+        art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     chapterLabel->retain();
     chapterLabel->setPosition(kChapterLabelAt);
     addChild(chapterLabel, kLabelZ);
 
-    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt, backButton,
-                      &CLevelScene::Callback_Back);
+    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt,
+                      backButton, &CLevelScene::Callback_Back);
 }
 
 void CLevelScene::BuildLevelButton(int chapter, int level) {
     CMySave& save = *EX_SaveClass->GetSaveV1();
     const bool open = save.SAVE_isOnLevel(chapter, level);
-    const LevelButtonLook look = LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);
+    const LevelButtonLook look =
+        LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
     LTButton& button = levelButtons[level];
-    EX_Menu_load_init(ui, art::kLevelButton.rect, this, kLevelZ, look.position, button, &CLevelScene::Callback_Level);
+    EX_Menu_load_init(ui, art::kLevelButton.rect, this, kLevelZ, look.position, button,
+                      &CLevelScene::Callback_Level);
     if (!look.open) button.menu->setEnabled(false);
     for (const LevelMark& mark : look.marks) {
         engine::Sprite* sprite = engine::Sprite::createWithTexture(ui, mark.rect);

@@ -1,12 +1,12 @@
 #include "menus/CStoryScene.h"
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "menus/ChaptersScene.h"
 #include "menus/ChaptersSceneTow.h"
-#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
@@ -46,7 +46,8 @@ void CStoryScene::onEnter() {
     engine::Layer::onEnter();
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    picture = engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
+    picture =
+        engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
     picture->retain();
     picture->setPosition(kScreenCentre);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
@@ -14,7 +15,6 @@
 #include "menus/CLevelScene.h"
 #include "menus/ChaptersSceneTow.h"
 #include "menus/HelloWorld.h"
-#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "progress/CShopScene.h"
@@ -60,12 +60,16 @@ struct Placed {
     engine::Vec2 at;
     float rotation;
 };
-constexpr Placed kMedalOn[kTurntableChapters] = {{{112.005f, 38}, 16}, {{197.73f, 35}, 341}, {{129.85f, 35}, 1}};
+constexpr Placed kMedalOn[kTurntableChapters] = {
+    {{112.005f, 38}, 16}, {{197.73f, 35}, 341}, {{129.85f, 35}, 1}};
 constexpr Placed kLockOn[kTurntableChapters - 1] = {{{183.534f, 70}, 341}, {{131.175f, 70}, 1.5f}};
-constexpr Placed kStarIconOn[kTurntableChapters] = {{{119.7f, 70}, 16.5f}, {{182.52f, 67}, 340}, {{132.5f, 68}, 0}};
+constexpr Placed kStarIconOn[kTurntableChapters] = {
+    {{119.7f, 70}, 16.5f}, {{182.52f, 67}, 340}, {{132.5f, 68}, 0}};
 // The count moves left once it has two digits.
-constexpr Placed kLabelOneDigitOn[kTurntableChapters] = {{{79.8f, 40}, 16}, {{167.31f, 18}, 340}, {{102.025f, 26}, 0}};
-constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {{{62.7f, 44}, 16}, {{150.41f, 12}, 340}, {{85.33f, 25}, 0}};
+constexpr Placed kLabelOneDigitOn[kTurntableChapters] = {
+    {{79.8f, 40}, 16}, {{167.31f, 18}, 340}, {{102.025f, 26}, 0}};
+constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {
+    {{62.7f, 44}, 16}, {{150.41f, 12}, 340}, {{85.33f, 25}, 0}};
 
 CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
@@ -78,7 +82,8 @@ engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, e
 
 engine::LabelAtlas* KeptStarLabel(const std::string& text) {
     engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
+        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
+                                   art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     label->retain();
     return label;
 }
@@ -92,8 +97,8 @@ void Drop(T*& node) {
 }
 
 engine::ActionInterval* Pulse(float scale, float seconds) {
-    return engine::RepeatForever::create(
-        engine::Sequence::create({engine::ScaleTo::create(seconds, scale), engine::ScaleTo::create(seconds, 1.0f)}));
+    return engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(seconds, scale), engine::ScaleTo::create(seconds, 1.0f)}));
 }
 
 }  // namespace
@@ -114,14 +119,17 @@ bool ChaptersScene::init() {
     BuildBackdrop();
 
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    EX_Menu_load_init(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton, &ChaptersScene::Callback_Back);
-    EX_Menu_load_init(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton, &ChaptersScene::Callback_Move);
+    EX_Menu_load_init(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton,
+                      &ChaptersScene::Callback_Back);
+    EX_Menu_load_init(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
+                      &ChaptersScene::Callback_Move);
 
     dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
     dotsBatch->retain();
     addChild(dotsBatch, kDotsZ);
     for (int i = 0; i < kTurntableChapters; ++i) {
-        pageDots[i] = KeptSprite(ui, art::kChapterPageDot.rect, {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
+        pageDots[i] = KeptSprite(ui, art::kChapterPageDot.rect,
+                                 {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
         dotsBatch->addChild(pageDots[i], kPageDotZ);
     }
     currentDot = KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
@@ -150,7 +158,8 @@ void ChaptersScene::BuildBackdrop() {
     backdropBatch->addChild(totalStarIcon, kTitleZ);
 
     int total = 0;
-    for (int chapter = 0; chapter < kTurntableChapters; ++chapter) total += Save().SAVE_GetStarChapters(chapter);
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
+        total += Save().SAVE_GetStarChapters(chapter);
     totalLabel = KeptStarLabel(std::to_string(total) + "/180");
     totalLabel->setPosition(kTotalLabelAt);
     addChild(totalLabel, kLabelZ);
@@ -185,8 +194,8 @@ void ChaptersScene::BuildShopButton() {
     shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
     if (!shopButton.sprite) return;
     shopButton.sprite->retain();
-    shopButton.item = engine::MenuItemLabel::create(
-        shopButton.sprite, [this](engine::Ref* sender) { Callback_Shop(sender); });
+    shopButton.item = engine::MenuItemLabel::create(shopButton.sprite,
+                                                    [this](engine::Ref* sender) { Callback_Shop(sender); });
     shopButton.item->setPosition(0, 0);
     shopButton.menu = engine::Menu::create({shopButton.item});
     shopButton.menu->setPosition(kShopAt);
@@ -204,7 +213,8 @@ void ChaptersScene::ShowChapterMarks(int chapter, bool open) {
 
 void ChaptersScene::SetMedalAndLock() {
     ShowChapterMarks(0, true);
-    for (int chapter = 1; chapter < kTurntableChapters; ++chapter) ShowChapterMarks(chapter, Save().SAVE_isOnLevel(chapter, 0));
+    for (int chapter = 1; chapter < kTurntableChapters; ++chapter)
+        ShowChapterMarks(chapter, Save().SAVE_isOnLevel(chapter, 0));
 }
 
 engine::Menu* ChaptersScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }

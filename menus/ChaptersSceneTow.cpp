@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SpriteBatch.h"
 #include "menus/CLevelScene.h"
 #include "menus/ChaptersScene.h"
-#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
@@ -57,7 +57,8 @@ engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, e
 
 engine::LabelAtlas* KeptStarLabel(const std::string& text) {
     engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth, art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
+        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
+                                   art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
     label->retain();
     return label;
 }
@@ -98,8 +99,8 @@ bool ChaptersSceneTow::init() {
 
     EX_Menu_load_init(pageAtlas, art::kPageTwoMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
                       &ChaptersSceneTow::Callback_Move);
-    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, kScreenCentre, chapterButton,
-                      &ChaptersSceneTow::Callback_GetInto);
+    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, kScreenCentre,
+                      chapterButton, &ChaptersSceneTow::Callback_GetInto);
 
     topStarIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
     addChild(topStarIcon, kTitleZ);

@@ -17,9 +17,10 @@ engine::Animation* AnimationOf(engine::Texture* texture, const std::vector<engin
 
 }  // namespace
 
-engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount, float delay,
-                                   unsigned loops, int firstRowCount, bool shift) {
-    engine::Animation* animation = AnimationOf(texture, FrameStripOnce(rect, frameCount, firstRowCount, shift), delay, loops);
+engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
+                                   float delay, unsigned loops, int firstRowCount, bool shift) {
+    engine::Animation* animation =
+        AnimationOf(texture, FrameStripOnce(rect, frameCount, firstRowCount, shift), delay, loops);
     animation->setRestoreOriginalFrame(true);
     engine::Animate* animate = engine::Animate::create(animation);
     // The caller keeps this one across many shots: it holds the reference the pool gives back.
@@ -27,8 +28,9 @@ engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect&
     return animate;
 }
 
-engine::RepeatForever* EX_FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect, int frameCount,
-                                                float delay, bool pingPong, int backStep) {
-    engine::Animation* animation = AnimationOf(texture, FrameStripForever(rect, frameCount, pingPong, backStep), delay, 1);
+engine::RepeatForever* EX_FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
+                                                int frameCount, float delay, bool pingPong, int backStep) {
+    engine::Animation* animation =
+        AnimationOf(texture, FrameStripForever(rect, frameCount, pingPong, backStep), delay, 1);
     return engine::RepeatForever::create(engine::Animate::create(animation));
 }

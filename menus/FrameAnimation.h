@@ -21,5 +21,4 @@ engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect&
 // Plays the strip forever. With `pingPong` the strip runs back from the last frame towards the
 // first, `backStep` frames at a time, before starting again. Autoreleased, like every factory result.
 engine::RepeatForever* EX_FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
-                                                int frameCount, float delay, bool pingPong,
-                                                int backStep);
+                                                int frameCount, float delay, bool pingPong, int backStep);

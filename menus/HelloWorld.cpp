@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChaptersScene.h"
-#include "art/ArtRegions.h"
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
@@ -77,7 +77,8 @@ void HelloWorld::StartUpOnce() {
     srand48(static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     EX_Display_Size = frame;
-    EX_Proportion_C = (frame.width / engine::kDesignSize.width + frame.height / engine::kDesignSize.height) * 0.5f;
+    EX_Proportion_C =
+        (frame.width / engine::kDesignSize.width + frame.height / engine::kDesignSize.height) * 0.5f;
 }
 
 bool HelloWorld::init() {
@@ -113,17 +114,22 @@ bool HelloWorld::init() {
     }
 
     engine::Texture* ui = TextureOf(EX_SpriteBatch_UI_1);
-    EX_Menu_load_init(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton, &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton, &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0,
+                      &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1,
+                      &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton,
+                      &HelloWorld::Callback_Menu);
+    EX_Menu_load_init(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton,
+                      &HelloWorld::Callback_Menu);
 
     soundOffMark = engine::Sprite::createWithTexture(ui, art::kMenuSoundOffMark.rect);
     soundOffMark->setPosition(kSoundOffMarkAt);
     soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
     soundOffMark->setVisible(!EX_Music_B);
 
-    EX_Menu_load_init(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton, &HelloWorld::Callback_Fifth);
+    EX_Menu_load_init(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
+                      &HelloWorld::Callback_Fifth);
 
     scheduleUpdate();
     EX_AddBorderBands(this);
@@ -139,8 +145,9 @@ void HelloWorld::onEnter() {
 void HelloWorld::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     isReady = true;
-    startButton.item->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(kStartPulseSeconds, kStartPulseScale), engine::ScaleTo::create(kStartPulseSeconds, 1.0f)}));
+    startButton.item->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(kStartPulseSeconds, kStartPulseScale),
+                                  engine::ScaleTo::create(kStartPulseSeconds, 1.0f)}));
 }
 
 void HelloWorld::update(float) {

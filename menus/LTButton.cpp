@@ -28,9 +28,9 @@ void LTButton::Retain_vok() {
     if (menu) menu->retain();
 }
 
-void EX_Menu_load_init(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer,
-                       int zOrder, engine::Vec2 position, engine::Sprite*& sprite,
-                       engine::MenuItemLabel*& item, engine::Menu*& menu, EX_MenuSelector selector) {
+void EX_Menu_load_init(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
+                       engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
+                       engine::Menu*& menu, EX_MenuSelector selector) {
     sprite = engine::Sprite::createWithTexture(texture, rect);
     item = engine::MenuItemLabel::create(sprite, std::move(selector));
     item->setPosition(0, 0);

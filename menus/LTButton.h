@@ -34,17 +34,17 @@ using EX_MenuSelector = std::function<void(engine::Ref* sender)>;
 
 // Builds one button and adds its menu to the layer at zOrder. The button's centre is at
 // `position` (design units); pressing it calls `selector` with the menu item as sender.
-void EX_Menu_load_init(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer,
-                       int zOrder, engine::Vec2 position, engine::Sprite*& sprite,
-                       engine::MenuItemLabel*& item, engine::Menu*& menu, EX_MenuSelector selector);
+void EX_Menu_load_init(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
+                       engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
+                       engine::Menu*& menu, EX_MenuSelector selector);
 
 // The usual form: the selector is a member of the layer's own class, the layer its target.
 template <class L>
 void EX_Menu_load_init(engine::Texture* texture, const engine::Rect& rect, L* layer, int zOrder,
                        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
                        engine::Menu*& menu, void (L::*selector)(engine::Ref* sender)) {
-    EX_Menu_load_init(texture, rect, static_cast<engine::Layer*>(layer), zOrder, position, sprite,
-                      item, menu, [layer, selector](engine::Ref* sender) { (layer->*selector)(sender); });
+    EX_Menu_load_init(texture, rect, static_cast<engine::Layer*>(layer), zOrder, position, sprite, item, menu,
+                      [layer, selector](engine::Ref* sender) { (layer->*selector)(sender); });
 }
 
 // Shorthand for a scene's buttons: EX_Menu_load_init(texture, rect, this, z, pos, button, &Me::Callback).

@@ -33,7 +33,8 @@ LevelButtonLook LevelButtonLookFor(int level, bool open, int stars) {
     if (number <= 9) {
         look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, number), kOneDigitAt, kNumberZ});
     } else {
-        look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, (number / 10) % 10), kTensDigitAt, kNumberZ});
+        look.marks.push_back(
+            {art::FrameRect(art::kLevelNumberDigits, (number / 10) % 10), kTensDigitAt, kNumberZ});
         look.marks.push_back({art::FrameRect(art::kLevelNumberDigits, number % 10), kUnitsDigitAt, kNumberZ});
     }
     if (!open) {

@@ -1,10 +1,10 @@
 #include "menus/SharedResources.h"
 
 #include "app/Globals.h"
+#include "art/ArtRegions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "art/ArtRegions.h"
 
 namespace {
 

@@ -74,12 +74,10 @@ TEST_P(ChapterTurntableRelease, TurnsOrSpringsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, ChapterTurntableRelease,
-    testing::Values(ReleaseCase{0, -105, 1, 0.56f},       // exactly 0.3 of a swipe turns
+    testing::Values(ReleaseCase{0, -105, 1, 0.56f},             // exactly 0.3 of a swipe turns
                     ReleaseCase{0, -104, 0, 0.8f * 104 / 350},  // just short springs back
-                    ReleaseCase{0, 105, 2, 0.56f},        // to the right the back chapter comes
-                    ReleaseCase{1, 60, 1, 0.8f * 60 / 350},
-                    ReleaseCase{2, -350, 0, 0.8f * (1 - 0.9999f)},
-                    ReleaseCase{2, -900, 0, 0.8f * (1 - 0.9999f)},
-                    ReleaseCase{1, 0, 1, 0.0f}));
+                    ReleaseCase{0, 105, 2, 0.56f},              // to the right the back chapter comes
+                    ReleaseCase{1, 60, 1, 0.8f * 60 / 350}, ReleaseCase{2, -350, 0, 0.8f * (1 - 0.9999f)},
+                    ReleaseCase{2, -900, 0, 0.8f * (1 - 0.9999f)}, ReleaseCase{1, 0, 1, 0.0f}));
 
 }  // namespace

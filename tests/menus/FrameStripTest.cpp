@@ -62,12 +62,11 @@ TEST_P(FrameStripForeverTable, CycleVisitsFramesInOrder) {
     EXPECT_EQ(order, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Strips, FrameStripForeverTable,
-    testing::Values(ForeverCase{4, false, 0, {0, 1, 2, 3}},              // planets
-                    ForeverCase{4, false, 3, {0, 1, 2, 3}},              // back step unused
-                    ForeverCase{4, true, 1, {0, 1, 2, 3, 3, 2, 1, 0}},
-                    ForeverCase{8, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 7, 5, 3, 1}},
-                    ForeverCase{5, true, 2, {0, 1, 2, 3, 4, 4, 2}}));
+INSTANTIATE_TEST_SUITE_P(Strips, FrameStripForeverTable,
+                         testing::Values(ForeverCase{4, false, 0, {0, 1, 2, 3}},  // planets
+                                         ForeverCase{4, false, 3, {0, 1, 2, 3}},  // back step unused
+                                         ForeverCase{4, true, 1, {0, 1, 2, 3, 3, 2, 1, 0}},
+                                         ForeverCase{8, true, 2, {0, 1, 2, 3, 4, 5, 6, 7, 7, 5, 3, 1}},
+                                         ForeverCase{5, true, 2, {0, 1, 2, 3, 4, 4, 2}}));
 
 }  // namespace

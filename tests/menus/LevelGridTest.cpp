@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "menus/LevelGrid.h"
 #include "art/ArtRegions.h"
+#include "menus/LevelGrid.h"
 
 namespace {
 

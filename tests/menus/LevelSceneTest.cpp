@@ -42,7 +42,8 @@ protected:
     static std::vector<engine::Rect> Marks(const LTButton& button) {
         std::vector<engine::Rect> rects;
         for (engine::Node* child : button.sprite->getChildren())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) rects.push_back(sprite->getTextureRect());
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                rects.push_back(sprite->getTextureRect());
         return rects;
     }
 };
@@ -54,7 +55,8 @@ TEST_F(LevelSceneTest, NewSaveOpensOnlyTheFirstLevelWithThreeEmptyStars) {
     EXPECT_TRUE(first.menu->isEnabled());
     EXPECT_EQ(first.menu->getPosition(), engine::Vec2(180, 395));
     const auto empty = art::kLevelStarEmpty.rect;
-    EXPECT_EQ(Marks(first), (std::vector<engine::Rect>{art::FrameRect(art::kLevelNumberDigits, 1), empty, empty, empty}));
+    EXPECT_EQ(Marks(first),
+              (std::vector<engine::Rect>{art::FrameRect(art::kLevelNumberDigits, 1), empty, empty, empty}));
     for (int level = 1; level < 20; ++level) {
         SCOPED_TRACE(level);
         const LTButton& button = scene->LevelButton(level);

@@ -56,16 +56,24 @@ TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
     EXPECT_NE(EX_Sprite_Game_light, nullptr);
     EXPECT_NE(EX_Sprite_Menu_light, EX_Sprite_Game_light);
 
-    const std::vector<std::string> expected = {
-        "playBackgroundMusic androidMusic/menuB.ogg loop", "preloadEffect androidMusic/black.ogg",
-        "preloadEffect androidMusic/gx.ogg",               "preloadEffect androidMusic/button.ogg",
-        "preloadEffect androidMusic/w_b.ogg",              "preloadEffect androidMusic/bullet_f.ogg",
-        "preloadEffect androidMusic/Explosion.ogg",        "preloadEffect androidMusic/gw1.ogg",
-        "preloadEffect androidMusic/gw2.ogg",              "preloadEffect androidMusic/gw3.ogg",
-        "preloadEffect androidMusic/gamegood.ogg",         "preloadEffect androidMusic/gamebad.ogg",
-        "preloadEffect androidMusic/star1.ogg",            "preloadEffect androidMusic/star2.ogg",
-        "preloadEffect androidMusic/star3.ogg",            "preloadEffect androidMusic/starex.ogg",
-        "preloadEffect androidMusic/wp.ogg",               "preloadEffect androidMusic/gotu3.ogg"};
+    const std::vector<std::string> expected = {"playBackgroundMusic androidMusic/menuB.ogg loop",
+                                               "preloadEffect androidMusic/black.ogg",
+                                               "preloadEffect androidMusic/gx.ogg",
+                                               "preloadEffect androidMusic/button.ogg",
+                                               "preloadEffect androidMusic/w_b.ogg",
+                                               "preloadEffect androidMusic/bullet_f.ogg",
+                                               "preloadEffect androidMusic/Explosion.ogg",
+                                               "preloadEffect androidMusic/gw1.ogg",
+                                               "preloadEffect androidMusic/gw2.ogg",
+                                               "preloadEffect androidMusic/gw3.ogg",
+                                               "preloadEffect androidMusic/gamegood.ogg",
+                                               "preloadEffect androidMusic/gamebad.ogg",
+                                               "preloadEffect androidMusic/star1.ogg",
+                                               "preloadEffect androidMusic/star2.ogg",
+                                               "preloadEffect androidMusic/star3.ogg",
+                                               "preloadEffect androidMusic/starex.ogg",
+                                               "preloadEffect androidMusic/wp.ogg",
+                                               "preloadEffect androidMusic/gotu3.ogg"};
     EXPECT_EQ(stage.AudioCalls(), expected);
     EXPECT_TRUE(stage.SaveFileExists()) << "reading a missing save writes the defaults";
     EXPECT_EQ(EX_Display_Size, engine::Size(1920, 1200));

@@ -24,7 +24,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr float kDesignHeight = 540;
 
-
 }  // namespace
 
 MenuStage& MenuStage::instance() {

@@ -51,12 +51,13 @@ TEST_P(MenuSceneLeak, LeavingTheSceneFreesEverythingItMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MenuSceneLeak,
-    testing::Values(SceneCase{"MainMenu", EX_Scene_MainMenu, [] { return HelloWorld::scene(); }},
-                    SceneCase{"Chapters", EX_Scene_Chapters, [] { return ChaptersScene::scene(); }},
-                    SceneCase{"PageTwo", EX_Scene_ChaptersTwo, [] { return ChaptersSceneTow::scene(); }},
-                    SceneCase{"Levels", EX_Scene_Level, [] { return CLevelScene::scene(); }},
-                    SceneCase{"OpeningStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }},
-                    SceneCase{"ClosingStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Play); }}),
+    testing::Values(
+        SceneCase{"MainMenu", EX_Scene_MainMenu, [] { return HelloWorld::scene(); }},
+        SceneCase{"Chapters", EX_Scene_Chapters, [] { return ChaptersScene::scene(); }},
+        SceneCase{"PageTwo", EX_Scene_ChaptersTwo, [] { return ChaptersSceneTow::scene(); }},
+        SceneCase{"Levels", EX_Scene_Level, [] { return CLevelScene::scene(); }},
+        SceneCase{"OpeningStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }},
+        SceneCase{"ClosingStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Play); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,14 +22,17 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static engine::Texture* Cached(const char* file) { return engine::TextureCache::instance().textureForKey(file); }
+    static engine::Texture* Cached(const char* file) {
+        return engine::TextureCache::instance().textureForKey(file);
+    }
     static engine::Texture* ChapterTexture() { return EX_SpriteBatch_object->getTexture(); }
 };
 
 TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSafely) {
     engine::AutoreleasePool::drain();
-    for (engine::Node* node : std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
-                                                         EX_Sprite_Menu_light, EX_Sprite_Game_light}) {
+    for (engine::Node* node :
+         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
+                                    EX_Sprite_Menu_light, EX_Sprite_Game_light}) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->referenceCount(), 1u);
     }
@@ -38,8 +41,9 @@ TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSaf
     EXPECT_EQ(EX_Sprite_Menu_light->getTexture(), EX_Sprite_Game_light->getTexture());
 
     EX_Release_Resources_All();
-    for (engine::Node* node : std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
-                                                         EX_Sprite_Menu_light, EX_Sprite_Game_light})
+    for (engine::Node* node :
+         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
+                                    EX_Sprite_Menu_light, EX_Sprite_Game_light})
         EXPECT_EQ(node, nullptr);
     EXPECT_EQ(Cached("1U.png"), nullptr);
     EXPECT_EQ(Cached("2U.png"), nullptr);

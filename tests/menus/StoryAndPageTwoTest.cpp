@@ -5,13 +5,13 @@
 
 #include "MenuStage.h"
 #include "app/Globals.h"
+#include "engine/platform/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "engine/platform/Director.h"
-#include "engine/scene/TransitionFade.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
 #include "menus/CLevelScene.h"
 #include "menus/CStoryScene.h"
 #include "menus/ChaptersScene.h"
@@ -78,8 +78,9 @@ TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
         EXPECT_EQ(story->Picture()->getTexture()->key(), "sleep.png");
         stage.Tap(kAnywhere);
         EXPECT_EQ(EX_SceneState_int, c.code);
-        EXPECT_EQ(stage.AudioCalls(), (std::vector<std::string>{"playEffect androidMusic/button.ogg",
-                                                                 "playBackgroundMusic androidMusic/menuB.ogg loop"}));
+        EXPECT_EQ(stage.AudioCalls(),
+                  (std::vector<std::string>{"playEffect androidMusic/button.ogg",
+                                            "playBackgroundMusic androidMusic/menuB.ogg loop"}));
         stage.Frames(1);
         EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
         stage.Wait(0.7f);
@@ -96,7 +97,8 @@ TEST_F(StoryTest, TouchesDuringTheIncomingFadeAreIgnored) {
     EX_SceneState_int = EX_Scene_Level;
     stage.Run(engine::Scene::create());
     EX_SceneState_int = EX_Scene_Story;
-    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.6f, CStoryScene::scene(EX_Scene_Level)));
+    engine::Director::instance().replaceScene(
+        engine::TransitionFade::create(0.6f, CStoryScene::scene(EX_Scene_Level)));
     stage.Frames(2);
     stage.Layer<CStoryScene>()->onTouchesEnded({engine::Touch{}});
     EXPECT_EQ(EX_SceneState_int, EX_Scene_Story);
