@@ -14,8 +14,10 @@
 // One world step of example level 1-0 with a shot in flight, against a bare Box2D world holding
 // the same bodies and fixtures, stepped the same way. Each iteration puts the shot back where it
 // started, so every measured step sees the same state. The level's orbits move static bodies every
-// step; the bare world replays those same moves from a recording, so that the difference between
-// the two is the game's own work (gravity, contacts, messages, orbit arithmetic).
+// step, and each such move costs Box2D a broad-phase update; a bare world whose bodies stood still
+// would leave that cost out and make the game look slower than it is. So the bare world replays
+// the same moves from a recording, and the difference between the two is the game's own work
+// (gravity, contacts, messages, orbit arithmetic).
 
 namespace {
 
@@ -136,7 +138,7 @@ void BM_CG_Step_Level_1_0(benchmark::State& state) {
     }
     state.counters["bodies"] = CVOKGame::staticP_World->GetBodyCount();
 }
-BENCHMARK(BM_CG_Step_Level_1_0);
+BENCHMARK(BM_CG_Step_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 constexpr int kRecordedSteps = 600;
 
@@ -145,11 +147,14 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
     b2Body* shot = nullptr;
     b2World* world = BareCopy(CVOKGame::staticP_World, level.shot->GetbodyTheMain(), &shot);
 
-    // Where the game's orbits put each static body, step by step.
+    // Where the game's orbits put each orbiting body, step by step. Bodies that stay put are not
+    // moved in the bare world either, as the game does not move them.
     std::vector<std::pair<b2Body*, b2Body*>> statics;  // game body, bare copy
     for (b2Body *game = CVOKGame::staticP_World->GetBodyList(), *copy = world->GetBodyList(); game && copy;
          game = game->GetNext(), copy = copy->GetNext()) {
-        if (game->GetType() == b2_staticBody) statics.emplace_back(game, copy);
+        if (game->GetType() == b2_staticBody && static_cast<CSpriteRadian*>(CSpriteBox::FromBody(game))->GetisRadianMove()) {
+            statics.emplace_back(game, copy);
+        }
     }
     std::vector<b2Transform> moves;
     for (int step = 0; step < kRecordedSteps; ++step) {
@@ -158,6 +163,7 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
         Cmessage::FreeAllMsg(false);
         for (auto [game, copy] : statics) moves.push_back(game->GetTransform());
     }
+    state.counters["orbiting"] = static_cast<double>(statics.size());
 
     std::size_t next = 0;
     for (auto _ : state) {
@@ -172,7 +178,7 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
     state.counters["bodies"] = world->GetBodyCount();
     delete world;
 }
-BENCHMARK(BM_BareWorld_Level_1_0);
+BENCHMARK(BM_BareWorld_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -93,9 +93,9 @@ void StartFlightSounds() {
 CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* texture,
                                       const engine::Vec2& position, b2Vec2 direction, CGame* scene,
                                       bool isSteeringWheel) {
-    if (static_isVictoryOrDefeat) return nullptr;
+    // The outcome is decided by the step on the logic thread, so it is read under the world lock.
     std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-    if (!staticP_World) return nullptr;
+    if (static_isVictoryOrDefeat || !staticP_World) return nullptr;
 
     ReplaceShotInFlight(scene);
     if (staticP_DrawPath) staticP_DrawPath->FreePosVOK();

@@ -78,7 +78,8 @@ void Cmessage::CreateThread() {
     EX_Thread_isExit.store(false);
     // The new thread owns the exit lock before we return, so a VOK_SleepExit right after this
     // call really waits for it (and a quick stop-and-restart never leaves two threads running).
-    std::binary_semaphore started{0};
+    // Static, so that the new thread's signal never outlives the place it was sent to.
+    static std::binary_semaphore started{0};
     pthread_t thread;
     const int failed =
         pthread_create(&thread, detachedByAttributes ? &attributes : nullptr, CVOK_threadLogic, &started);
