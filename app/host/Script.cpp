@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,13 @@ std::optional<double> ParseReal(std::string_view word) {
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
+    return value;
+}
+
+// A position is kept as a float: a value too large for one is no position at all.
+std::optional<double> ParseCoordinate(std::string_view word) {
+    auto value = ParseReal(word);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
     return value;
 }
 
@@ -72,8 +80,8 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case ScriptOp::Down:
         case ScriptOp::Move:
         case ScriptOp::Up: {
-            auto x = ParseReal(words[1]);
-            auto y = ParseReal(words[2]);
+            auto x = ParseCoordinate(words[1]);
+            auto y = ParseCoordinate(words[2]);
             if (!x) return "bad number '" + std::string(words[1]) + "'";
             if (!y) return "bad number '" + std::string(words[2]) + "'";
             command.x = static_cast<float>(*x);

@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"tap 10 y\n", 1, "bad number 'y'"},
                       BadLine{"tap 1x 2\n", 1, "bad number '1x'"},
                       BadLine{"tap inf 2\n", 1, "bad number 'inf'"},
+                      BadLine{"move 0 1e300\n", 1, "bad number '1e300'"},
                       BadLine{"back now\n", 1, "takes 0 argument(s)"},
                       BadLine{"screenshot\n", 1, "takes 1 argument(s), got 0"},
                       BadLine{"state a b\n", 1, "takes 1 argument(s), got 2"},
