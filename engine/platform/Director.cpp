@@ -130,8 +130,12 @@ void Director::purge() {
     if (running_) {
         Scene* leaving = running_;
         running_ = nullptr;
-        leaving->onExit();
-        leaving->cleanup();
+        if (auto* transition = dynamic_cast<TransitionFade*>(leaving)) {
+            transition->abandon();
+        } else {
+            leaving->onExit();
+            leaving->cleanup();
+        }
         leaving->release();
     }
     actionManager_.clear();

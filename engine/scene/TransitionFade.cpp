@@ -68,6 +68,14 @@ void TransitionFade::update(float dt) {
 
 void TransitionFade::finish() { finished_ = true; }
 
+void TransitionFade::abandon() {
+    Scene::onExit();
+    if (out_ && out_->isRunning()) out_->onExit();
+    if (in_->isRunning()) in_->onExit();
+    cleanup();
+    in_->cleanup();
+}
+
 void TransitionFade::visit(Renderer& renderer, const Affine& parentTransform) {
     bool secondHalf = elapsed_ >= duration_ / 2;
     Scene* shown = secondHalf || !out_ ? in_ : out_;

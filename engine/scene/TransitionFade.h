@@ -31,6 +31,9 @@ public:
     void setOutScene(Scene* out);
     // Ends at once: the director switches to the new scene during this frame.
     void finish();
+    // The stage is torn down mid-fade (the game ends): both scenes leave, and the new one is
+    // never told that its transition finished.
+    void abandon();
 
 private:
     TransitionFade(float duration, Scene* next, Color3B color);

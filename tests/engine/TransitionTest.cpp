@@ -118,6 +118,18 @@ TEST_F(TransitionTest, AReplaceDuringAFadeCompletesItFirst) {
     EXPECT_EQ(log[log.size() - 2], "b:exit@46");
 }
 
+// Ending the game mid-fade: both scenes leave, and the incoming one never hears that its fade
+// finished (the play scene would otherwise start its logic thread on the way out).
+TEST_F(TransitionTest, TearingDownDuringAFadeExitsBothScenes) {
+    Director& director = Director::instance();
+    director.runWithScene(stage("a"));
+    director.replaceScene(TransitionFade::create(0.8f, stage("b")));
+    frames(10);
+    log.clear();
+    director.reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:exit@10", "b:exit@10"}));
+}
+
 TEST_F(TransitionTest, TwoRequestsInOneFrameKeepTheLatestAndFreeTheOther) {
     Director& director = Director::instance();
     director.runWithScene(stage("a"));
