@@ -32,7 +32,10 @@ bool Heard(const Json& state, const std::string& call, const std::string& sound 
 
 TEST(Morva, FirstRunCreatesTheSaveFile) {
     MorvaRun run("first_run");
-    ASSERT_EQ(run.run("wait 1\nstate menu.json\nquit\n"), 0) << run.errors();
+    ASSERT_EQ(run.run(std::string("wait 1\nstate menu.json\ntap ") + kClosedFunctionButton +
+                      "\nstate box.json\nquit\n"),
+              0)
+        << run.errors();
 
     const fs::path save = run.dataDir() / kSaveFile;
     ASSERT_TRUE(fs::exists(save));
@@ -48,6 +51,13 @@ TEST(Morva, FirstRunCreatesTheSaveFile) {
     ASSERT_EQ(open[0].items.size(), 1u);  // a new save opens only the first level
     EXPECT_EQ(open[0][0].asInt(), 0);
     EXPECT_TRUE(open[1].items.empty());
+
+    auto box = run.state("box.json");
+    ASSERT_TRUE(box);
+    ASSERT_EQ((*box)["messageBoxes"].items.size(), 1u);
+    EXPECT_EQ((*box)["messageBoxes"][0]["title"].text, "Warning!");
+    EXPECT_EQ((*box)["messageBoxes"][0]["text"].text, "This function is not open !");
+    EXPECT_EQ((*box)["scene"].asInt(), 1);
 }
 
 TEST(Morva, WalksFromTheMainMenuIntoLevelOneAndBackToTheLevelSelect) {

@@ -37,5 +37,5 @@ inline constexpr const char* kLevelOne = "180 395";
 inline constexpr const char* kStoryPicture = "480 270";
 inline constexpr const char* kPauseButton = "115 40";
 inline constexpr const char* kChooseLevelButton = "691.2 118.8";
-inline constexpr const char* kSoundButton = "925 30";
+inline constexpr const char* kClosedFunctionButton = "56 137";
 }  // namespace taps
