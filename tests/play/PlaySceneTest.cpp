@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <mutex>
 #include <optional>
 
@@ -19,6 +22,7 @@
 #include "play/CGame.h"
 #include "play/ScoreRules.h"
 #include "play/draw/CVOKSummary.h"
+#include "play/draw/MYDrawline.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
@@ -52,6 +56,13 @@ protected:
             Cmessage::CG_SceneHandleMSG(game);
         }
         return game->isLevelOver && game->isLevelWon;
+    }
+
+    // How many shots were fired since the last look at the sound calls.
+    static int FireSounds() {
+        const std::string fired = std::string("playEffect ") + art::kSoundFire;
+        const std::vector<std::string> calls = TakeAudioCalls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), fired));
     }
 
     std::optional<float> FindWinningAngle() {
@@ -264,6 +275,75 @@ TEST_F(PlaySceneTest, ATapWhileFollowingOnlyBringsTheViewBack) {
     EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
     EXPECT_EQ(game->cameraState, 0);
     EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
+}
+
+// One world step on the main thread, with the logic thread stopped.
+void StepWorld() {
+    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+    CVOKGame::CG_Step(1.0f / 60);
+}
+
+TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
+    Cmessage::VOK_SleepExit();
+    CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(1, 0), game, false);
+    StepWorld();  // the launch tick
+    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
+    ASSERT_NE(shot, nullptr);
+
+    // Out through the top middle: the field moves down by 230 and zooms, the background only zooms.
+    shot->setPosition({480, 500});
+    Frames(1);
+    EXPECT_EQ(game->cameraState, 2);
+    Frames(48);
+    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
+    EXPECT_NEAR(game->playField->getPosition().y, 40, 0.5f);
+    EXPECT_NEAR(game->playField->getScaleX(), 1.3f, 1e-3f);
+    EXPECT_NEAR(game->backgroundRoot->getScaleX(), 1.5f, 1e-3f);
+    EXPECT_EQ(game->backgroundRoot->getPosition(), engine::Vec2(480, 270));
+
+    // On into the top-left corner: a new move from where the last one got to.
+    shot->setPosition({120, 500});
+    Frames(1);
+    EXPECT_EQ(game->cameraState, 4);
+    Frames(48);
+    EXPECT_NEAR(game->playField->getPosition().x, 800, 0.5f);
+
+    // A tap while following only brings the view back, firing nothing; with the follow dismissed
+    // the shot at an edge changes nothing.
+    Frames(60);  // past the first second's refusal
+    TakeAudioCalls();
+    Tap({600, 300});
+    EXPECT_EQ(game->cameraState, 1);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_FALSE(game->aimLine->isVisible());
+    Frames(36);
+    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
+    EXPECT_NEAR(game->playField->getScaleX(), 1, 1e-3f);
+    shot->setPosition({900, 270});
+    Frames(1);
+    EXPECT_EQ(game->cameraState, 1);
+
+    // The next tap fires; once that shot has left the world the view returns by itself.
+    Tap({600, 300});
+    EXPECT_EQ(FireSounds(), 1);
+    CSpriteBullet* next = CVOKGame::staticP_MyBox.load();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(game->cameraState, 0);
+    StepWorld();  // its launch tick
+    next->setPosition({900, 270});
+    Frames(1);
+    EXPECT_EQ(game->cameraState, 5);
+    {
+        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+        next->GetbodyTheMain()->SetTransform({300, 54}, 0);
+    }
+    StepWorld();
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    Frames(1);
+    EXPECT_EQ(game->cameraState, 0);
+    Frames(36);
+    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
 }
 
 }  // namespace
