@@ -1,0 +1,65 @@
+#pragma once
+
+// An OpenGL ES 2.0 context without any window or display server, for benchmarks that count what
+// the GLES2 renderer sends: Mesa's surfaceless EGL platform with a small off-screen surface.
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <string>
+
+namespace bench {
+
+class SurfacelessGL {
+public:
+    SurfacelessGL(int width, int height) {
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getPlatformDisplay) {
+            error_ = "no eglGetPlatformDisplayEXT";
+            return;
+        }
+        display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) {
+            error_ = "no surfaceless EGL display";
+            return;
+        }
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+                                           EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint configs = 0;
+        if (!eglChooseConfig(display_, configAttributes, &config, 1, &configs) || configs < 1) {
+            error_ = "no GLES2 configuration";
+            return;
+        }
+        const EGLint surfaceAttributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+        surface_ = eglCreatePbufferSurface(display_, config, surfaceAttributes);
+        const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttributes);
+        if (surface_ == EGL_NO_SURFACE || context_ == EGL_NO_CONTEXT ||
+            !eglMakeCurrent(display_, surface_, surface_, context_)) {
+            error_ = "no GLES2 context";
+        }
+    }
+    ~SurfacelessGL() {
+        if (display_ == EGL_NO_DISPLAY) return;
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
+        if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+        eglTerminate(display_);
+    }
+    SurfacelessGL(const SurfacelessGL&) = delete;
+    SurfacelessGL& operator=(const SurfacelessGL&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    EGLDisplay display_ = EGL_NO_DISPLAY;
+    EGLSurface surface_ = EGL_NO_SURFACE;
+    EGLContext context_ = EGL_NO_CONTEXT;
+    std::string error_;
+};
+
+}  // namespace bench

@@ -1,0 +1,182 @@
+// One frame of the play scene on the catalogue's heaviest level with a shot in flight: message
+// drain, updates, actions, particles, visit and draw. With the null renderer it may cost at most
+// 0.5 ms, under 3 % of the 16.7 ms a frame has at 60 per second. The same frame is drawn with the
+// GLES2 renderer (Mesa, no window) to count its real draw calls, and once more with every quad
+// sent on its own, to show what batching saves.
+//
+// The world is stepped between the measured frames, outside the timing, so the figures do not
+// depend on the logic thread's timing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "app/Globals.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "bench/HeaviestLevel.h"
+#include "bench/SurfacelessGL.h"
+#include "bench/UnbatchedRenderer.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/render/GLES2Renderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "menus/SharedResources.h"
+#include "play/CGame.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// Ticks a shot may fly before the next one replaces it: a few seconds of play.
+constexpr int kTicksPerShot = 240;
+// The entry fade and the cannon's slide-in are over by then.
+constexpr int kSettleFrames = 150;
+
+// The heaviest level's play scene, started once for every benchmark of the program.
+struct PlayStage {
+    PlayStage() : level(bench::FindHeaviestLevel()) {
+        engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
+        engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
+        SetImageUnscramble(true, kImageKey);
+        engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+        engine::AudioEngine::setInstance(&audio);
+        engine::GLView::instance().setFrameSize(960, 540);
+        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+        use(nullRenderer);
+        EX_Load_Resources();
+        EX_in_Chapters_num = level.chapter;
+        EX_in_Checkpoint_num = level.level;
+        EX_Load_Resources_Choice();
+        EX_SceneState_int = EX_Scene_Play;
+        engine::Director::instance().runWithScene(CGame::scene());
+        for (int i = 0; i < kSettleFrames; ++i) engine::Director::instance().mainLoop(kFrame);
+        // The benchmark steps the world itself.
+        Cmessage::VOK_SleepExit();
+        for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (auto* found = dynamic_cast<CGame*>(child)) game = found;
+        }
+    }
+    ~PlayStage() {
+        use(nullRenderer);
+        EX_SceneState_int = EX_Scene_Level;
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        engine::Director::instance().mainLoop(kFrame);
+        engine::Director::instance().mainLoop(kFrame);
+    }
+
+    void use(engine::Renderer& renderer) { engine::Director::instance().setRenderer(&renderer); }
+
+    // Steps the world one tick, firing a new shot when the last one is gone or has flown long
+    // enough, and throws away the sounds the recording engine kept.
+    void stepWorld() {
+        if (!CVOKGame::staticP_MyBox.load() || ++ticks > kTicksPerShot) {
+            CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), {100, 270}, b2Vec2(1, 0.2f),
+                                   game, false);
+            ticks = 0;
+        }
+        {
+            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+            CVOKGame::CG_Step(kFrame);
+        }
+        audio.takeCalls();
+    }
+
+    bench::LevelAddress level;
+    engine::RecordingAudioEngine audio;
+    engine::NullRenderer nullRenderer{engine::RectI{0, 0, 960, 540}};
+    CGame* game = nullptr;
+    int ticks = 0;
+};
+
+std::unique_ptr<PlayStage> stage;
+
+void RunFrames(benchmark::State& state, engine::Renderer& renderer) {
+    if (!stage->game) {
+        state.SkipWithError("the play scene did not start");
+        return;
+    }
+    stage->use(renderer);
+    int fewest = 1 << 30, most = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage->stepWorld();
+        state.ResumeTiming();
+        engine::Director::instance().mainLoop(kFrame);
+        fewest = std::min(fewest, renderer.drawCallsLastFrame());
+        most = std::max(most, renderer.drawCallsLastFrame());
+    }
+    stage->use(stage->nullRenderer);
+    state.SetLabel("level " + stage->level.name());
+    state.counters["draw_calls_min"] = fewest;
+    state.counters["draw_calls_max"] = most;
+}
+
+void BM_PlayFrame_HeaviestLevel_NullRenderer(benchmark::State& state) { RunFrames(state, stage->nullRenderer); }
+
+// The GLES2 renderer and its unbatched twin share one context, made when first needed.
+struct GLStage {
+    GLStage() : gl(960, 540) {
+        if (gl.ok()) gles2 = std::make_unique<engine::GLES2Renderer>();
+    }
+    bench::SurfacelessGL gl;
+    std::unique_ptr<engine::GLES2Renderer> gles2;
+};
+
+GLStage* glStage() {
+    static GLStage made;
+    return &made;
+}
+
+void BM_PlayFrame_HeaviestLevel_GLES2(benchmark::State& state) {
+    GLStage* gl = glStage();
+    if (!gl->gles2) {
+        state.SkipWithError(gl->gl.error().c_str());
+        return;
+    }
+    RunFrames(state, *gl->gles2);
+}
+
+void BM_PlayFrame_HeaviestLevel_GLES2_Unbatched(benchmark::State& state) {
+    GLStage* gl = glStage();
+    if (!gl->gles2) {
+        state.SkipWithError(gl->gl.error().c_str());
+        return;
+    }
+    bench::UnbatchedRenderer unbatched(*gl->gles2);
+    RunFrames(state, unbatched);
+}
+
+void Spread(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply(Spread);
+// Software GL is slow and its times are not the point here: a few repetitions give the counts.
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2_Unbatched)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    stage = std::make_unique<PlayStage>();
+    benchmark::RunSpecifiedBenchmarks();
+    stage.reset();
+    benchmark::Shutdown();
+    return 0;
+}

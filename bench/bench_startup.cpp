@@ -1,0 +1,118 @@
+// Start-up of the desktop game: `morva --headless` launched as a process, run to its first
+// main-menu frame and told to quit, timed on the wall clock from launch to exit. The whole run is
+// measured, shutdown included, so the figure bounds the start-up from above; the budget is 400 ms.
+// The peak resident memory of the runs is reported next to it.
+//
+// The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path GameExecutable() {
+    if (const char* given = std::getenv("MORVA_EXE")) return given;
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "morva";
+}
+
+// A scratch directory with the script and the game's data directory in it.
+struct Workspace {
+    Workspace() {
+        std::string pattern = (fs::temp_directory_path() / "morva-startup-XXXXXX").string();
+        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+        fs::create_directories(root / "data");
+        std::ofstream(root / "first-frame.txt") << "frames 1\nstate state.json\nquit\n";
+    }
+    ~Workspace() {
+        std::error_code ignored;
+        if (!root.empty()) fs::remove_all(root, ignored);
+    }
+    fs::path root;
+};
+
+struct RunResult {
+    bool ok = false;
+    long peakKilobytes = 0;
+};
+
+RunResult RunGame(const fs::path& game, const Workspace& work) {
+    const std::string exe = game.string(), data = (work.root / "data").string(),
+                      script = (work.root / "first-frame.txt").string();
+    std::vector<std::string> words = {exe, "--headless", "--fast", "--data-dir", data, "--script", script};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, work.root.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return {};
+
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+// True when the dump the run wrote says the main menu (scene 1) was showing.
+bool ReachedMainMenu(const Workspace& work) {
+    std::ifstream in(work.root / "state.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("\"scene\": 1,") != std::string::npos || text.find("\"scene\":1,") != std::string::npos;
+}
+
+void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
+    const fs::path game = GameExecutable();
+    if (!fs::exists(game)) {
+        state.SkipWithError(("no game at " + game.string()).c_str());
+        return;
+    }
+    Workspace work;
+    long peak = 0;
+    for (auto _ : state) {
+        const RunResult run = RunGame(game, work);
+        if (!run.ok) {
+            state.SkipWithError("the game did not start and quit cleanly");
+            return;
+        }
+        peak = std::max(peak, run.peakKilobytes);
+    }
+    if (!ReachedMainMenu(work)) {
+        state.SkipWithError("the first frame was not the main menu");
+        return;
+    }
+    state.counters["peak_rss_MB"] = double(peak) / 1024;
+}
+
+BENCHMARK(BM_Startup_ToFirstMainMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+}  // namespace
+
+BENCHMARK_MAIN();
