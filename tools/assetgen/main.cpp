@@ -1,5 +1,11 @@
 // morva_assetgen: draws every picture and synthesises every sound of the game into one folder.
 //   morva_assetgen OUTPUT_DIR [--threads N]
+// One thread by default: a run takes a few seconds, and cairo's internal pools use atomics that
+// ThreadSanitizer cannot see, so the build step stays clean under it. More threads give the same
+// bytes, faster.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +51,7 @@ std::string RunAll(const assetgen::JobList& jobs, const std::filesystem::path& d
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     std::filesystem::path dir = argv[1];
-    int threads = 2;
+    int threads = 1;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--threads" && i + 1 < argc) {
@@ -80,6 +86,9 @@ int main(int argc, char** argv) {
             failure = std::string("contact sheet: ") + e.what();
         }
     }
+    // Hand back the font caches, so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (!failure.empty()) {
         std::fprintf(stderr, "morva_assetgen: %s\n", failure.c_str());
         return 1;
