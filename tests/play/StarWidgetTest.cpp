@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -25,6 +26,7 @@ protected:
         star.Free_Star();
         batch->release();
         texture->release();
+        engine::AutoreleasePool::drain();
     }
 
     engine::Texture* texture = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -14,13 +15,13 @@ class SteeringWheelTest : public testing::Test {
 protected:
     void SetUp() override {
         texture = new engine::Texture("hud", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
-        parent = engine::Node::create();
-        parent->retain();
+        parent = new engine::Node();
         wheel.InitTexture(parent, 9, texture, kCentre);
     }
     void TearDown() override {
         parent->release();
         texture->release();
+        engine::AutoreleasePool::drain();  // the wheel's own references go with the wheel
     }
 
     engine::Vec2 Knob() const { return wheel.GetWheelKnob()->getPosition(); }
