@@ -37,7 +37,7 @@ void SpaceBackground(cairo_t* cr, double w, double h, const Sky& sky, std::uint6
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    Nebula(cr, w, h, sky.cloudA, sky.cloudB, 26, seed, 0.16);
+    Nebula(cr, w, h, sky.cloudA, sky.cloudB, 34, seed, 0.3);
     StarField(cr, w, h, static_cast<int>(w * h / 900), seed + 1, 1.6);
 }
 
@@ -132,7 +132,10 @@ void OpeningStory(const std::filesystem::path& dir) {
         Sphere(cr, x, y, 11, {0.95, 0.15, 0.15});
         Sphere(cr, x, y, 5, {1, 1, 0.8});
     }
+    cairo_save(cr);
+    cairo_translate(cr, 10, 160);
     CannonAtRest(cr, 163, 100, 0);
+    cairo_restore(cr);
     StoryText(cr, "THE MORVA SYSTEM",
               {"Strange beacons have locked onto our planets.",
                                      "Fire through gravity, break every beacon",
