@@ -265,7 +265,12 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             }
             break;
         }
-        case ScriptOp::Quit: closeWindow(); break;
+        case ScriptOp::Quit: {
+            SDL_Event event{};
+            event.type = SDL_QUIT;  // as if the player closed the window
+            inject(event);
+            break;
+        }
     }
     return std::nullopt;
 }

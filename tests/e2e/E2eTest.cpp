@@ -161,6 +161,16 @@ TEST(Morva, SquareScreenShowsTheBorderBands) {
     stbi_image_free(pixels);
 }
 
+TEST(Morva, MuteStartsWithSoundOff) {
+    MorvaRun run("mute");
+    ASSERT_EQ(run.run("wait 1\nstate menu.json\nquit\n", {"--mute"}), 0) << run.errors();
+    auto menu = run.state("menu.json");
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE((*menu)["soundOn"].flag);
+    EXPECT_TRUE(Heard(*menu, "setBackgroundMusicVolume 0.00"));
+    EXPECT_TRUE(Heard(*menu, "setEffectsVolume 0.00"));
+}
+
 TEST(Morva, ScriptErrorNamesTheLine) {
     MorvaRun run("bad_script");
     EXPECT_NE(run.run("wait 0.1\nfly 3\n"), 0);
