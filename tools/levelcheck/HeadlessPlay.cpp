@@ -1,0 +1,199 @@
+#include "tools/levelcheck/HeadlessPlay.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "app/Globals.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteBatch.h"
+#include "menus/SharedResources.h"
+#include "physics/CSpriteBox.h"
+#include "physics/CVOKGame.h"
+#include "physics/Cmessage.h"
+#include "play/CGame.h"
+#include "play/ScoreRules.h"
+#include "progress/levels/LevelBuild.h"
+#include "progress/save/CMySaveV2.h"
+#include "tools/levelcheck/LevelFairness.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+constexpr float kPi = 3.14159265358979f;
+// Every build starts the random score bonus from the same seed, so results repeat.
+constexpr long kBonusSeed = 20240607;
+// Hit effects and floating texts finish after a few seconds of frames; one long frame after
+// this many builds lets them go, so that a long search does not pile them up.
+constexpr int kBuildsPerCleanupFrame = 64;
+constexpr float kCleanupFrameSeconds = 10.0f;
+
+engine::NullRenderer* renderer = nullptr;
+engine::RecordingAudioEngine* audio = nullptr;
+engine::RecordingMessageBox* boxes = nullptr;
+std::filesystem::path writable;
+
+int CountSpecies(std::uint8_t species) {
+    int count = 0;
+    if (const auto* attacks = CVOKGame::staticP_vector_AttackObjects)
+        for (CSpriteBox* object : *attacks) count += object->GetSpecies() == species;
+    return count;
+}
+
+CGame* RunningGame() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+    return nullptr;
+}
+
+}  // namespace
+
+bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error) {
+    if (!std::filesystem::exists(std::filesystem::path(assetsDir) / "2U.png")) {
+        if (error) *error = "no generated pictures in " + assetsDir + " (build the assets first)";
+        return false;
+    }
+    engine::FileUtils::instance().setAssetsPath(assetsDir);
+    writable = std::filesystem::temp_directory_path() / ("morva-levelcheck-" + std::to_string(getpid()));
+    std::filesystem::create_directories(writable);
+    engine::FileUtils::instance().setWritablePath(writable.string() + "/");
+    SetImageUnscramble(true, kImageKey);
+    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+
+    renderer = new engine::NullRenderer(engine::RectI{0, 0, 960, 540});
+    audio = new engine::RecordingAudioEngine;
+    boxes = new engine::RecordingMessageBox;
+    engine::Renderer::setCurrent(renderer);
+    engine::AudioEngine::setInstance(audio);
+    engine::MessageBox::setInstance(boxes);
+    engine::GLView::instance().setFrameSize(960, 540);
+    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    engine::Director::instance().setRenderer(renderer);
+    EX_Load_Resources();
+    EX_SaveClass->SAVE_INIT_V2(true);
+    if (!EX_SpriteBatch_UI_2) {
+        if (error) *error = "the pictures in " + assetsDir + " could not be loaded";
+        return false;
+    }
+    return true;
+}
+
+void HeadlessPlay::StopEngine() {
+    engine::Director::instance().reset();
+    EX_Release_Resources_All();
+    engine::AudioEngine::setInstance(nullptr);
+    engine::MessageBox::setInstance(nullptr);
+    delete audio;
+    delete boxes;
+    audio = nullptr;
+    boxes = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(writable, ignored);
+}
+
+HeadlessPlay::HeadlessPlay() = default;
+
+HeadlessPlay::~HeadlessPlay() {
+    if (!game_) return;
+    ClearLevel();
+    engine::Director::instance().reset();
+    engine::AutoreleasePool::drain();
+}
+
+void HeadlessPlay::ClearLevel() {
+    // The play scene's own teardown order: thread, messages, world; then its marks and texts.
+    Cmessage::VOK_SleepExit();
+    Cmessage::box2d_to_Interactive();
+    Cmessage::CG_SceneHandleMSG(game_);
+    Cmessage::FreeAllMsg(true);
+    CVOKGame::CG_Release();
+    game_->FreeShowGhost();
+    game_->FreeComText();
+    game_->initLevel();
+    if (++builds_ % kBuildsPerCleanupFrame == 0) engine::Director::instance().mainLoop(kCleanupFrameSeconds);
+    engine::AutoreleasePool::drain();
+    if (audio) audio->takeCalls();
+    srand48(kBonusSeed);
+}
+
+void HeadlessPlay::EnterScene() {
+    if (game_) return;
+    // Entering the scene builds the level at the current address and, at the end of the entry,
+    // starts the logic thread; ClearLevel stops it again.
+    EX_Load_Resources_Choice();
+    EX_SceneState_int = EX_Scene_Play;
+    engine::Director::instance().runWithScene(CGame::scene());
+    engine::Director::instance().mainLoop(kStep);
+    engine::Director::instance().mainLoop(kStep);
+    game_ = RunningGame();
+    if (!game_) std::abort();  // the engine was not started: a programming error of the caller
+}
+
+void HeadlessPlay::BuildCatalogueLevel(int chapter, int level) {
+    EX_in_Chapters_num = chapter;
+    EX_in_Checkpoint_num = level;
+    EnterScene();
+    ClearLevel();
+    game_->loadLevelObject();
+}
+
+void HeadlessPlay::BuildLevel(const STLevelData& level) {
+    EnterScene();
+    ClearLevel();
+    // The same steps as the play scene's level build, for a record outside the catalogue.
+    CVOKGame::CG_New(level.isPositive);
+    CVOKGame::CG_New_DrawPath(game_->playField);
+    Cmessage::CreateVectorMSG();
+    EX_PlaceLevelObjects(level, game_->objectBatch, game_->playField);
+}
+
+void HeadlessPlay::Step() {
+    {
+        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+        CVOKGame::CG_Step(kStep);
+    }
+    Cmessage::CG_SceneHandleMSG(game_);
+}
+
+STShotResult HeadlessPlay::Fire(const STShot& shot) {
+    STShotResult result;
+    for (int tick = 0; tick < shot.waitTicks && !IsDecided(); ++tick) Step();
+    const int targets = TargetsLeft(), kept = ProtectedLeft(), score = Score();
+    const float radians = static_cast<float>(shot.angle) * kPi / 180;
+    const b2Vec2 direction(std::cos(radians), std::sin(radians));
+    if (CVOKGame::CG_AddBullet(game_->objectBatch, game_->objectBatch->getTexture(), EX_Muzzle, direction, game_,
+                               false)) {
+        // The launch step, then the flight until the shot is gone or the level is decided.
+        Step();
+        while (CVOKGame::staticP_MyBox.load() && !IsDecided() && result.ticks < kShotTickLimit) {
+            Step();
+            ++result.ticks;
+        }
+    }
+    result.targetsHit = targets - TargetsLeft();
+    result.protectedHit = kept - ProtectedLeft();
+    result.points = Score() - score;
+    return result;
+}
+
+bool HeadlessPlay::IsDecided() const { return CVOKGame::static_isVictoryOrDefeat; }
+bool HeadlessPlay::IsWon() const { return game_->isLevelOver && game_->isLevelWon; }
+int HeadlessPlay::Score() const { return game_->score; }
+int HeadlessPlay::Stars() const { return game_->starLevel; }
+int HeadlessPlay::TargetsLeft() const { return CountSpecies(EX_SpeciesTarget); }
+int HeadlessPlay::ProtectedLeft() const { return CountSpecies(EX_SpeciesProtected); }

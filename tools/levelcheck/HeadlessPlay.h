@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "progress/levels/LevelRecord.h"
+
+class CGame;
+
+// One shot as the player fires it: how many world steps to wait first (so that orbits turn to the
+// wanted phase) and where the finger lifts, as an angle from the cannon.
+struct STShot {
+    int waitTicks = 0;
+    double angle = 0;  // degrees, counter-clockwise from straight ahead (+x)
+};
+
+struct STShotResult {
+    int targetsHit = 0;
+    int protectedHit = 0;
+    int points = 0;  // what the shot added to the level's score
+    int ticks = 0;   // steps from firing until the shot was gone or the level decided
+};
+
+// The real play scene in a headless engine (null renderer, recorded sound and message boxes, the
+// generated pictures) with no logic thread: the world is stepped and its messages handled here,
+// one 1/60-s step at a time, so every run of the same shots gives the same result.
+class HeadlessPlay {
+public:
+    // The earliest step at which the player can fire: the first aimed shot of a level waits one
+    // second, and the logic thread steps every 13 ms.
+    static constexpr int kEarliestFireTick = 77;
+    // A shot still flying after this many steps (caught circling a planet) counts as spent.
+    static constexpr int kShotTickLimit = 60 * 40;
+
+    // Sets the engine up once per process. False, with the reason, when the pictures are missing.
+    static bool StartEngine(const std::string& assetsDir, std::string* error);
+    static void StopEngine();
+
+    HeadlessPlay();
+    ~HeadlessPlay();
+    HeadlessPlay(const HeadlessPlay&) = delete;
+    HeadlessPlay& operator=(const HeadlessPlay&) = delete;
+
+    // A fresh start of a catalogue level, built by the play scene itself.
+    void BuildCatalogueLevel(int chapter, int level);
+    // A fresh start of any level record, built the way the play scene builds a catalogue level.
+    void BuildLevel(const STLevelData& level);
+
+    // Waits, fires from the muzzle through the shot factory and follows the shot to its end.
+    STShotResult Fire(const STShot& shot);
+
+    bool IsDecided() const;
+    bool IsWon() const;
+    int Score() const;
+    int Stars() const;
+    int TargetsLeft() const;
+    int ProtectedLeft() const;
+
+private:
+    void EnterScene();
+    void ClearLevel();
+    void Step();
+
+    CGame* game_ = nullptr;
+    int builds_ = 0;
+};

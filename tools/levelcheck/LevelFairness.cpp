@@ -1,0 +1,174 @@
+#include "tools/levelcheck/LevelFairness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "physics/PhysicsUnits.h"
+
+namespace {
+
+// Body sizes of each kind of object, in pixels, from the pictures the factories cut.
+constexpr float kPlanetWidths[] = {100, 80, 60};
+constexpr float kRepellingWidth = 70, kBlackHoleWidth = 50, kTeleporterWidth = 60;
+constexpr float kTargetWidth = 60, kProtectedWidth = 36, kProtectedHeight = 20;
+// The weapon's outline reaches 6.5 m from its centre at its farthest corner.
+constexpr float kWeaponReach = 6.5f * EX_PixelsPerMetre;
+constexpr float kField[] = {0, 0, 960, 540};
+// Overlap is looked for over two of the longest orbits, at most this many steps.
+constexpr int kMaxTicksLooked = 15000;
+
+float TeleporterEndRadius() { return (kTeleporterWidth - 10) * 0.7f / 2; }
+
+// The gravity reach of a source in pixels, the range margin of the step included.
+float GravityReach(const STLevelObject& object) {
+    float half = 0;
+    if (object.kind == STObjectKind::Teleporter) half = (kTeleporterWidth - 10) / 2;
+    else if (object.species == EX_SpeciesPlanet) half = kPlanetWidths[object.size] / 2;
+    else if (object.species == EX_SpeciesRepellingPlanet) half = 70.0f / 2;
+    else if (object.species == EX_SpeciesBlackHole) half = kBlackHoleWidth / 2;
+    return half * (object.range + 0.05f);
+}
+
+std::string Name(const STLevelData& level, std::size_t index) {
+    std::ostringstream text;
+    if (index >= level.objects.size()) {
+        text << "the second end of the teleporter #" << index - level.objects.size() + 1;
+        return text.str();
+    }
+    const STLevelObject& object = level.objects[index];
+    const char* kind = "object";
+    switch (object.kind) {
+        case STObjectKind::Teleporter: kind = "teleporter"; break;
+        case STObjectKind::Weapon: kind = "weapon"; break;
+        case STObjectKind::Attack: kind = object.species == EX_SpeciesTarget ? "target" : "protected object"; break;
+        case STObjectKind::Planet:
+            kind = object.species == EX_SpeciesPlanet           ? "planet"
+                   : object.species == EX_SpeciesRepellingPlanet ? "repelling planet"
+                                                                  : "black hole";
+            break;
+    }
+    text << kind << " #" << index + 1;
+    return text.str();
+}
+
+// Every body of the level: its object index (second teleporter ends after the list) and radius.
+struct Body {
+    std::size_t index;
+    std::size_t object;  // the row it belongs to
+    float radius;
+    bool secondEnd;
+};
+
+std::vector<Body> Bodies(const STLevelData& level) {
+    std::vector<Body> bodies;
+    for (std::size_t i = 0; i < level.objects.size(); ++i) bodies.push_back({i, i, EX_BodyRadius(level.objects[i]), false});
+    std::size_t next = level.objects.size();
+    for (std::size_t i = 0; i < level.objects.size(); ++i)
+        if (level.objects[i].kind == STObjectKind::Teleporter) bodies.push_back({next++, i, TeleporterEndRadius(), true});
+    return bodies;
+}
+
+// True when `a` circles `b`, directly or through a chain of orbits: such a pair may touch.
+bool Circles(const STLevelData& level, std::size_t a, std::size_t b) {
+    for (int guard = 0; guard < static_cast<int>(level.objects.size()); ++guard) {
+        const auto& orbit = level.objects[a].orbit;
+        if (!orbit || orbit->centre == STOrbitData::kNoCentre) return false;
+        a = static_cast<std::size_t>(orbit->centre);
+        if (a == b) return true;
+    }
+    return false;
+}
+
+bool InsideField(engine::Vec2 p) {
+    return p.x >= kField[0] && p.y >= kField[1] && p.x <= kField[2] && p.y <= kField[3];
+}
+
+}  // namespace
+
+float EX_BodyRadius(const STLevelObject& object) {
+    switch (object.kind) {
+        case STObjectKind::Teleporter: return TeleporterEndRadius();
+        case STObjectKind::Weapon: return kWeaponReach;
+        case STObjectKind::Attack:
+            return object.species == EX_SpeciesTarget ? (kTargetWidth - 15) / 2
+                                                      : (kProtectedWidth + kProtectedHeight) / 2 / 2;
+        case STObjectKind::Planet:
+            if (object.species == EX_SpeciesRepellingPlanet) return (70.0f - 10) / 2;
+            if (object.species == EX_SpeciesBlackHole) return kBlackHoleWidth * 0.7f / 2;
+            return kPlanetWidths[object.size] * 0.9f / 2;
+    }
+    return 0;
+}
+
+std::vector<engine::Vec2> EX_BodyPositionsAt(const STLevelData& level, int tick) {
+    std::vector<engine::Vec2> at(level.objects.size());
+    for (std::size_t i = 0; i < level.objects.size(); ++i) {
+        const STLevelObject& object = level.objects[i];
+        at[i] = object.position;
+        if (!object.orbit) continue;
+        const STOrbitData& orbit = *object.orbit;
+        // The angle only wraps at the top, so it is the same as the unwrapped one for cos and sin.
+        const double angle = orbit.startAngle + (orbit.counterClockwise ? 1.0 : -1.0) * orbit.speed * tick;
+        const bool hasCentre = orbit.centre >= 0 && static_cast<std::size_t>(orbit.centre) < i;
+        const engine::Vec2 centre = hasCentre ? at[static_cast<std::size_t>(orbit.centre)] : orbit.centrePoint;
+        at[i] = centre + engine::Vec2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))) *
+                             orbit.radius;
+    }
+    for (const STLevelObject& object : level.objects)
+        if (object.kind == STObjectKind::Teleporter) at.push_back(object.secondPosition);
+    return at;
+}
+
+int EX_LongestOrbitPeriod(const STLevelData& level) {
+    double longest = 0;
+    for (const STLevelObject& object : level.objects)
+        if (object.orbit && object.orbit->speed > 0) longest = std::max(longest, EX_TwoPi / object.orbit->speed);
+    return static_cast<int>(std::ceil(longest));
+}
+
+std::vector<STFairnessFault> EX_CheckFairness(const STLevelData& level) {
+    std::vector<STFairnessFault> faults;
+    const std::vector<Body> bodies = Bodies(level);
+    const int lastTick = std::min(kMaxTicksLooked, 2 * EX_LongestOrbitPeriod(level));
+
+    // One report per rule and pair is enough: remember what was already said.
+    std::vector<bool> overlapSaid(bodies.size() * bodies.size(), false);
+    std::vector<bool> fieldSaid(bodies.size(), false), muzzleSaid(bodies.size(), false);
+    auto say = [&faults](std::string text, int tick) {
+        std::ostringstream line;
+        line << text << " (step " << tick << ")";
+        faults.push_back({line.str()});
+    };
+
+    for (int tick = 0; tick <= lastTick; ++tick) {
+        const std::vector<engine::Vec2> at = EX_BodyPositionsAt(level, tick);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const Body& a = bodies[i];
+            const STLevelObject& row = level.objects[a.object];
+            if (!muzzleSaid[i] && at[a.index].distance(EX_Muzzle) < a.radius + EX_MuzzleClearance) {
+                muzzleSaid[i] = true;
+                say(Name(level, a.index) + " crowds the muzzle", tick);
+            }
+            const bool isGravitySource = row.kind == STObjectKind::Teleporter || row.kind == STObjectKind::Planet;
+            if (!muzzleSaid[i] && isGravitySource && at[a.index].distance(EX_Muzzle) <= GravityReach(row)) {
+                muzzleSaid[i] = true;
+                say("the range of " + Name(level, a.index) + " reaches the muzzle", tick);
+            }
+            if (!fieldSaid[i] && row.kind == STObjectKind::Attack && !InsideField(at[a.index])) {
+                fieldSaid[i] = true;
+                say(Name(level, a.index) + " leaves the field", tick);
+            }
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                const Body& b = bodies[j];
+                if (overlapSaid[i * bodies.size() + j]) continue;
+                if (!a.secondEnd && !b.secondEnd && (Circles(level, a.object, b.object) || Circles(level, b.object, a.object)))
+                    continue;
+                if (at[a.index].distance(at[b.index]) >= a.radius + b.radius) continue;
+                overlapSaid[i * bodies.size() + j] = true;
+                say(Name(level, a.index) + " overlaps " + Name(level, b.index), tick);
+            }
+        }
+    }
+    return faults;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "progress/levels/LevelRecord.h"
+
+// Whether a level is fair before the first shot: no two bodies overlap (orbits followed over their
+// whole period), every target and protected object stays inside the field, and nothing crowds the
+// muzzle where the shot appears. Pure geometry on the level's record, in play-field pixels.
+
+// Where the shot appears when the player fires.
+inline constexpr engine::Vec2 EX_Muzzle{100, 270};
+// No body's edge may come closer than this to the muzzle, and no gravity range may reach it.
+inline constexpr float EX_MuzzleClearance = 60.0f;
+
+// The radius of an object's body in pixels (a weapon: the circle around its outline); a teleporter
+// stands for its first end here.
+float EX_BodyRadius(const STLevelObject& object);
+
+// Centre of every body of the level after `tick` world steps, in list order; a teleporter adds its
+// second end at the end of the list.
+std::vector<engine::Vec2> EX_BodyPositionsAt(const STLevelData& level, int tick);
+
+// The number of steps after which every orbit of the level has come round at least once (0 for a
+// level without orbits).
+int EX_LongestOrbitPeriod(const STLevelData& level);
+
+// One broken rule, readable for a report.
+struct STFairnessFault {
+    std::string text;
+};
+
+std::vector<STFairnessFault> EX_CheckFairness(const STLevelData& level);

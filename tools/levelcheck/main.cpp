@@ -1,0 +1,235 @@
+// levelcheck: plays every level of the catalogue with the real play scene in a headless engine and
+// reports whether it can be won, in how few shots, and how precise a three-star shot must be.
+// The physics core keeps its state in statics, so each level runs in a process of its own; as many
+// run at once as there are cores.
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "progress/levels/LevelCatalogue.h"
+#include "tools/levelcheck/HeadlessPlay.h"
+#include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelReport.h"
+#include "tools/levelcheck/ShotSearch.h"
+
+namespace {
+
+struct Options {
+    std::string assets = MORVA_ASSETS_DIR;
+    std::string solutions = "tools/levelcheck/solutions.txt";
+    std::string report = "docs/levels-report.md";
+    int jobs = 0;
+    std::vector<std::pair<int, int>> levels;
+    STSearchOptions search;
+};
+
+void Usage() {
+    std::puts(
+        "usage: levelcheck [options]\n"
+        "  --assets DIR       the generated pictures (default: the build's assets)\n"
+        "  --jobs N           levels checked at once (default: every core)\n"
+        "  --level C-L        check only this level, shown numbering (1-1 .. 4-20); repeatable\n"
+        "  --chapter C        check only this chapter (1..4); repeatable\n"
+        "  --step DEGREES     aim step (default 0.1)\n"
+        "  --phases N         fire times tried on levels with orbits (default 8)\n"
+        "  --solutions FILE   where the winning shots go (default tools/levelcheck/solutions.txt)\n"
+        "  --report FILE      where the Markdown report goes (default docs/levels-report.md)");
+}
+
+bool ParseOptions(int argc, char** argv, Options* options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            Usage();
+            std::exit(0);
+        } else if (arg == "--assets" && hasValue) {
+            options->assets = argv[++i];
+        } else if (arg == "--jobs" && hasValue) {
+            options->jobs = std::atoi(argv[++i]);
+        } else if (arg == "--level" && hasValue) {
+            int c = 0, l = 0;
+            if (std::sscanf(argv[++i], "%d-%d", &c, &l) != 2 || c < 1 || c > EX_ChapterCount || l < 1 ||
+                l > EX_LevelsPerChapter)
+                return false;
+            options->levels.push_back({c - 1, l - 1});
+        } else if (arg == "--chapter" && hasValue) {
+            const int c = std::atoi(argv[++i]);
+            if (c < 1 || c > EX_ChapterCount) return false;
+            for (int l = 0; l < EX_LevelsPerChapter; ++l) options->levels.push_back({c - 1, l});
+        } else if (arg == "--step" && hasValue) {
+            options->search.angleStep = std::atof(argv[++i]);
+            if (!(options->search.angleStep > 0)) return false;
+        } else if (arg == "--phases" && hasValue) {
+            options->search.phases = std::atoi(argv[++i]);
+            if (options->search.phases < 1) return false;
+        } else if (arg == "--solutions" && hasValue) {
+            options->solutions = argv[++i];
+        } else if (arg == "--report" && hasValue) {
+            options->report = argv[++i];
+        } else {
+            std::fprintf(stderr, "levelcheck: unknown or incomplete option '%s'\n", arg.c_str());
+            return false;
+        }
+    }
+    if (options->levels.empty())
+        for (int c = 0; c < EX_ChapterCount; ++c)
+            for (int l = 0; l < EX_LevelsPerChapter; ++l) options->levels.push_back({c, l});
+    if (options->jobs <= 0) options->jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return true;
+}
+
+// The child's whole life: one level, its progress and verdict written as lines to `out`.
+[[noreturn]] void CheckInChild(int chapter, int level, const Options& options, int out) {
+    auto say = [out](const std::string& line) {
+        const std::string text = line + "\n";
+        if (write(out, text.data(), text.size()) < 0) _exit(3);
+    };
+    std::string error;
+    if (!HeadlessPlay::StartEngine(options.assets, &error)) {
+        say("error " + error);
+        _exit(2);
+    }
+    const STLevelData* data = EX_FindLevel(chapter, level);
+    STLevelVerdict verdict;
+    {
+        HeadlessPlay play;
+        const LevelBuilder build = [chapter, level](HeadlessPlay& p) { p.BuildCatalogueLevel(chapter, level); };
+        verdict = EX_SearchLevel(play, *data, build, options.search, [&say](double done) {
+            say("progress " + std::to_string(static_cast<int>(done * 100)));
+        });
+    }
+    verdict.chapter = chapter;
+    verdict.level = level;
+    say(EX_VerdictLine(verdict));
+    HeadlessPlay::StopEngine();
+    _exit(0);
+}
+
+struct Child {
+    pid_t pid;
+    int chapter, level;
+    std::string pending;  // a line not yet complete
+};
+
+std::string Address(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, &options)) {
+        Usage();
+        return 2;
+    }
+
+    std::vector<std::string> faults;
+    for (const auto& [chapter, level] : options.levels)
+        for (const STFairnessFault& fault : EX_CheckFairness(*EX_FindLevel(chapter, level)))
+            faults.push_back(Address(chapter, level) + ": " + fault.text);
+    for (const std::string& fault : faults) std::printf("unfair %s\n", fault.c_str());
+
+    std::map<int, Child> running;  // by pipe
+    std::map<std::pair<int, int>, STLevelVerdict> verdicts;
+    std::size_t next = 0, done = 0;
+    bool failed = false;
+    while (next < options.levels.size() || !running.empty()) {
+        while (next < options.levels.size() && static_cast<int>(running.size()) < options.jobs) {
+            const auto [chapter, level] = options.levels[next++];
+            int fds[2];
+            if (pipe(fds) != 0) {
+                std::perror("levelcheck: pipe");
+                return 1;
+            }
+            std::fflush(stdout);
+            const pid_t pid = fork();
+            if (pid < 0) {
+                std::perror("levelcheck: fork");
+                return 1;
+            }
+            if (pid == 0) {
+                close(fds[0]);
+                CheckInChild(chapter, level, options, fds[1]);
+            }
+            close(fds[1]);
+            running[fds[0]] = Child{pid, chapter, level, {}};
+        }
+        std::vector<pollfd> watched;
+        for (const auto& [fd, child] : running) watched.push_back({fd, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), -1) < 0) continue;
+        for (const pollfd& p : watched) {
+            if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Child& child = running[p.fd];
+            char buffer[4096];
+            const ssize_t n = read(p.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                child.pending.append(buffer, static_cast<std::size_t>(n));
+                std::size_t end;
+                while ((end = child.pending.find('\n')) != std::string::npos) {
+                    const std::string line = child.pending.substr(0, end);
+                    child.pending.erase(0, end + 1);
+                    if (auto verdict = EX_ParseVerdictLine(line)) {
+                        verdicts[{child.chapter, child.level}] = *verdict;
+                    } else if (line.rfind("progress ", 0) == 0) {
+                        std::printf("  %s %s%%\r", Address(child.chapter, child.level).c_str(), line.c_str() + 9);
+                        std::fflush(stdout);
+                    } else {
+                        std::fprintf(stderr, "levelcheck: %s: %s\n", Address(child.chapter, child.level).c_str(),
+                                     line.c_str());
+                    }
+                }
+                continue;
+            }
+            close(p.fd);
+            int status = 0;
+            waitpid(child.pid, &status, 0);
+            ++done;
+            const auto found = verdicts.find({child.chapter, child.level});
+            if (found == verdicts.end() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                std::printf("[%zu/%zu] %s: the check did not finish\n", done, options.levels.size(),
+                            Address(child.chapter, child.level).c_str());
+                failed = true;
+            } else {
+                const STLevelVerdict& v = found->second;
+                std::printf("[%zu/%zu] %s: %s, best single shot %d, %s, three-star share %.3f %%\n", done,
+                            options.levels.size(), Address(v.chapter, v.level).c_str(),
+                            v.winnable ? ("won in " + std::to_string(v.shotsToWin)).c_str() : "NOT WINNABLE",
+                            v.bestSingleScore, v.threeStars ? "three stars" : "no three stars",
+                            v.threeStarShare * 100);
+            }
+            std::fflush(stdout);
+            running.erase(p.fd);
+        }
+    }
+
+    std::vector<STLevelVerdict> ordered;
+    for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);
+    std::ofstream solutions(options.solutions);
+    EX_WriteSolutions(solutions, ordered);
+    std::ofstream report(options.report);
+    EX_WriteMarkdownReport(report, ordered, faults, options.search);
+    if (!solutions || !report) {
+        std::fprintf(stderr, "levelcheck: could not write %s or %s\n", options.solutions.c_str(), options.report.c_str());
+        return 1;
+    }
+
+    const std::vector<double> medians = EX_MedianSharePerChapter(ordered, EX_ChapterCount);
+    std::printf("median three-star share by chapter:");
+    for (double m : medians) std::printf(" %.3f %%", m * 100);
+    std::printf("\n");
+    bool allWon = true;
+    for (const STLevelVerdict& v : ordered) allWon = allWon && v.winnable;
+    return failed || !allWon || !faults.empty() ? 1 : 0;
+}
