@@ -12,14 +12,11 @@ inline constexpr Region kShopUseButton{&kSheetShopAtlas, {890, 70, 60, 65}, "sho
 inline constexpr Region kShopInUseButton{&kSheetShopAtlas, {953, 3, 60, 65}, "shop: cannon in use (tap to stop)"};
 inline constexpr Region kShopCoinIcon{&kSheetShopAtlas, {985, 121, 21, 25}, "shop: coin icon"};
 
-// Where the shop places the panel and its buttons (design units), so the offers line up.
+// Where the shop places the panel and its buttons (design units); the offers drawn into the
+// panel line up with them.
 inline constexpr engine::Vec2 kShopPanelCentre{480, 270};
 inline constexpr engine::Vec2 kShopPropButtonPos{440, 385};
 inline constexpr float kShopCannonColumnX = 840;
 inline constexpr float kShopCannonRowY[3] = {385, 260, 135};
-
-inline constexpr int kShopPropPrice = 20000;
-inline constexpr int kShopCannon1Price = 50000;
-inline constexpr int kShopPropLimit = 9;
 
 }  // namespace art

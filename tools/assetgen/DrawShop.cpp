@@ -1,8 +1,9 @@
 // The shop atlas "4U.png" (panel with its offers and prices, buy / use / in-use buttons, coin)
-// and the chapter select's shop button "shangdian.png".
+// and the chapter select's shop button "shangdian.png". Prices come from the shop's own rules.
 #include <string>
 
 #include "art/ArtRegions.h"
+#include "progress/shop/ShopRules.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/ObjectArt.h"
@@ -42,8 +43,8 @@ void Panel(cairo_t* cr) {
         RoundIconButton(cr, 72, prop.y, 36, kPurple, Icon::Wheel);
         TextAt(cr, "Steering Shot", 122, prop.y - 22, 20, kWhite, Weight::Bold);
         TextAt(cr, "Steer one shot with the wheel", 122, prop.y + 2, 13, kPale);
-        Price(cr, 132, prop.y + 28, art::kShopPropPrice);
-        TextAt(cr, "max " + std::to_string(art::kShopPropLimit), 256, prop.y + 34, 13, kPale);
+        Price(cr, 132, prop.y + 28, kShopPropPrice);
+        TextAt(cr, "max " + std::to_string(kShopPropLimit), 256, prop.y + 34, 13, kPale);
         // How coins are earned, under the prop.
         RoundedRectPath(cr, 24, prop.y + 70, prop.x + 40 - 24, 200, 18);
         cairo_set_source_rgba(cr, 0, 0, 0.1, 0.3);
@@ -67,7 +68,7 @@ void Panel(cairo_t* cr) {
             TextAt(cr, names[row], tx, b.y - 20, 19, kWhite, Weight::Bold);
             TextAt(cr, "+" + std::to_string(bonus[row]) + "% coins", tx, b.y + 4, 15, kGoldText, Weight::Bold);
             if (row == 0)
-                Price(cr, tx + 10, b.y + 28, art::kShopCannon1Price);
+                Price(cr, tx + 10, b.y + 28, kShopCannonPrice);
             else
                 TextAt(cr, "Yours from the start", tx, b.y + 32, 13, kPale);
         }
