@@ -9,6 +9,8 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "physics/PhysicsUnits.h"
+#include "engine/scene/SpriteBatch.h"
+#include "progress/levels/LevelBuild.h"
 #include "progress/levels/LevelCatalogue.h"
 
 // One world step of example level 1-0 with a shot in flight, against a bare Box2D world holding
@@ -23,50 +25,6 @@ namespace {
 
 const b2Vec2 kShotStart{30, 54};     // metres: clear of every object of the level
 const b2Vec2 kShotVelocity{24, 3};   // about the launch speed
-
-// Places the objects of a level record with the factories, as the level build does.
-void BuildLevel(const STLevelData& level, engine::Node* batch, engine::Node* field, engine::Texture* texture) {
-    std::vector<CSpriteBox*> made;
-    for (const STLevelObject& object : level.objects) {
-        CSpriteRadian* orbiting = nullptr;
-        CSpriteBox* sprite = nullptr;
-        switch (object.kind) {
-            case STObjectKind::Planet: {
-                CSpritePlanet* planet = CVOKGame::CG_AddPlanet(batch, texture, object.size, object.position,
-                                                               object.species, field, object.range,
-                                                               object.damping, object.mass);
-                if (object.law == STGravityLaw::InverseDistance) planet->SetisDoubleRin(false);
-                orbiting = planet;
-                sprite = planet;
-                break;
-            }
-            case STObjectKind::Teleporter: {
-                DoubleBox* pair = CVOKGame::CG_AddPlanetDouble(batch, texture, field, object.position,
-                                                               object.secondPosition, object.range,
-                                                               object.damping, object.mass);
-                orbiting = pair->first;
-                sprite = pair->first;
-                break;
-            }
-            case STObjectKind::Attack: {
-                CSpriteAttack* attack = CVOKGame::CG_AddAttackObjects(batch, texture, object.position, object.species);
-                orbiting = attack;
-                sprite = attack;
-                break;
-            }
-            case STObjectKind::Weapon:
-                sprite = CVOKGame::CG_AddWeaponObject(batch, texture, object.position);
-                break;
-        }
-        if (object.orbit && orbiting) {
-            const STOrbitData& orbit = *object.orbit;
-            CSpriteBox* centre = orbit.centre == STOrbitData::kNoCentre ? nullptr : made[orbit.centre];
-            orbiting->SetRadianMove(centre, orbit.radius, orbit.speed, orbit.startAngle, orbit.counterClockwise,
-                                    orbit.turnWithOrbit, orbit.centrePoint);
-        }
-        made.push_back(sprite);
-    }
-}
 
 // A copy of every body and fixture of `source`, without the game attached.
 b2World* BareCopy(b2World* source, b2Body* shot, b2Body** shotCopy) {
@@ -106,12 +64,13 @@ void Restart(b2Body* shot) {
 struct Level {
     Level() {
         texture = new engine::Texture("objects", 4, 4, std::vector<std::uint8_t>(64, 255));
-        batch = new engine::Node();
+        batch = engine::SpriteBatch::createWithTexture(texture, 50);
+        batch->retain();
         field = new engine::Node();
         const STLevelData* level = EX_FindLevel(1, 0);
         CVOKGame::CG_New(level->isPositive);
         Cmessage::CreateVectorMSG();
-        BuildLevel(*level, batch, field, texture);
+        EX_PlaceLevelObjects(*level, batch, field);
         shot = CVOKGame::CG_AddBullet(batch, texture, {150, 270}, b2Vec2(1, 0), nullptr, false);
         CVOKGame::CG_Step(EX_StandardStep);  // the launch tick
         Cmessage::FreeAllMsg(false);
@@ -124,7 +83,7 @@ struct Level {
         texture->release();
     }
     engine::Texture* texture;
-    engine::Node* batch;
+    engine::SpriteBatch* batch;
     engine::Node* field;
     CSpriteBullet* shot;
 };
