@@ -50,16 +50,26 @@ void ChapterBackground(int chapter, const std::filesystem::path& dir) {
     const double corner[4][3] = {{880, 560, 190}, {60, -40, 160}, {900, -30, 150}, {40, 580, 200}};
     PlanetPicture(cr, corner[chapter][0], corner[chapter][1], corner[chapter][2], chapter, 1);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.45);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.55);
     cairo_fill(cr);
     StarField(cr, w, h, 60, 0x5a + chapter, 1.9);
     WriteScrambledPng(canvas.surface(), dir / art::kSheetChapterBackground.files[chapter]);
 }
 
+// The main menu adds this picture over its planet picture (same depth, added later), so the sky
+// is drawn only as stars, nebula glows and a dark vignette at the edges; the middle stays clear.
 void MenuBackground(const std::filesystem::path& dir) {
     Canvas canvas(art::kSheetMenuBackground);
     cairo_t* cr = canvas.cr();
-    SpaceBackground(cr, art::kSheetMenuBackground.width, art::kSheetMenuBackground.height, kMenuSky, 0x3e);
+    const double w = art::kSheetMenuBackground.width, h = art::kSheetMenuBackground.height;
+    cairo_pattern_t* vignette = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
+    cairo_pattern_add_color_stop_rgba(vignette, 0, kMenuSky.bottom.r, kMenuSky.bottom.g, kMenuSky.bottom.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(vignette, 1, kMenuSky.top.r, kMenuSky.top.g, kMenuSky.top.b, 0.9);
+    cairo_set_source(cr, vignette);
+    cairo_paint(cr);
+    cairo_pattern_destroy(vignette);
+    Nebula(cr, w, h, kMenuSky.cloudA, kMenuSky.cloudB, 34, 0x3e, 0.3);
+    StarField(cr, w, h, static_cast<int>(w * h / 900), 0x3f, 1.6);
     WriteScrambledPng(canvas.surface(), dir / art::kFileMenuBackground);
 }
 
@@ -74,9 +84,9 @@ void Light(const std::filesystem::path& dir) {
         cairo_arc(cr, c, c, c, a, a + 2 * kPi / 40);
         cairo_close_path(cr);
     }
-    cairo_set_source_rgba(cr, 0.75, 0.85, 1.0, 0.16);
+    cairo_set_source_rgba(cr, 0.75, 0.85, 1.0, 0.09);
     cairo_fill(cr);
-    Glow(cr, c, c, c * 0.6, {0.8, 0.85, 1.0}, 0.12);
+    Glow(cr, c, c, c * 0.6, {0.8, 0.85, 1.0}, 0.1);
     cairo_pattern_t* rays = cairo_pop_group(cr);
     // Fade the rays out towards the edge.
     cairo_pattern_t* mask = cairo_pattern_create_radial(c, c, 0, c, c, c);

@@ -100,7 +100,13 @@ void DrawMenuAtlas(const std::filesystem::path& dir) {
         InRect(cr, art::kChapterButton[c].rect, [&](double w, double h) { ChapterCard(cr, w, h, c); });
     Medal(cr);
     InRect(cr, art::kChapterLock.rect, [&](double w, double h) { Padlock(cr, w, h); });
-    InRect(cr, art::kLevelLock.rect, [&](double w, double h) { Padlock(cr, w, h); });
+    // The lock sits over the level's number: a plate in the button's colour hides it.
+    InRect(cr, art::kLevelLock.rect, [&](double w, double h) {
+        RoundedRectPath(cr, 0, 1, w, h - 2, 8);
+        cairo_set_source_rgb(cr, 0.26, 0.3, 0.72);
+        cairo_fill(cr);
+        Padlock(cr, w, h);
+    });
     InRect(cr, art::kChapterStarIcon.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2 - 0.5, true); });
     LevelButton(cr);
     for (int d = 0; d < art::kLevelNumberDigits.frames; ++d)
