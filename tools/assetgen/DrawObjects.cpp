@@ -471,6 +471,20 @@ constexpr Rgb kCannonColors[4] = {{0.45, 0.55, 0.7}, {0.9, 0.68, 0.15}, {0.2, 0.
 void CannonFrame(cairo_t* cr, double w, double h, Rgb c, double recoil, double charge, double flash, double smoke) {
     const double px = w / 2, py = h / 2;
     const double bx = px - 6 - recoil;
+    // Stabiliser fins behind the turret.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, px - 20, py + side * 14);
+        cairo_line_to(cr, px - 52, py + side * 40);
+        cairo_line_to(cr, px - 40, py + side * 16);
+        cairo_close_path(cr);
+        SetColor(cr, Darker(c, 0.35));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.05, 0.05, 0.12, 0.8);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    // Exhaust glow at the back, brighter while charging.
+    Glow(cr, px - 44, py, 12 + 8 * charge, {0.4, 0.8, 1.0}, 0.35 + 0.4 * charge);
     // Barrel.
     cairo_pattern_t* p = cairo_pattern_create_linear(0, py - 13, 0, py + 13);
     const Rgb top = Lighter(c, 0.55), mid = c, bottom = Darker(c, 0.6);
