@@ -38,6 +38,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kTicksPerShot = 240;
 // The entry fade and the cannon's slide-in are over by then.
 constexpr int kSettleFrames = 150;
+constexpr int kWarmUpFrames = 10;
 
 // The heaviest level's play scene, started once for every benchmark of the program.
 struct PlayStage {
@@ -103,6 +104,11 @@ void RunFrames(benchmark::State& state, engine::Renderer& renderer) {
         return;
     }
     stage->use(renderer);
+    // The first frames through a renderer upload every texture; they are not what is measured.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        stage->stepWorld();
+        engine::Director::instance().mainLoop(kFrame);
+    }
     int fewest = 1 << 30, most = 0;
     for (auto _ : state) {
         state.PauseTiming();
