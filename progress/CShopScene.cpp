@@ -12,11 +12,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChaptersScene.h"
-#include "menus/MenuRegions.h"
 #include "menus/ScenePattern.h"
 #include "play/CGame.h"
 #include "progress/save/CMySaveV2.h"
 #include "progress/shop/ShopRegions.h"
+#include "art/DigitAtlases.h"
+#include "art/MenuRegions.h"
+#include "art/ShopRegions.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ engine::Action* NewPulse() {
     }));
 }
 
-engine::Vec2 RowPosition(int row) { return {kShopCannonColumnX, kShopRowY[row]}; }
+engine::Vec2 RowPosition(int row) { return {art::kShopCannonColumnX, art::kShopCannonRowY[row]}; }
 
 template <class T>
 void Drop(T*& node) {
@@ -57,24 +59,25 @@ CShopScene::~CShopScene() { ReleaseOwnedNodes(); }
 
 bool CShopScene::init() {
     isReady = false;
-    batch = engine::SpriteBatch::create(kFileShopAtlas, kShopBatchCapacity);
+    batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
     if (!batch) return false;
     batch->retain();
     addChild(batch, kShopZBatch);
-    background = engine::Sprite::createWithTexture(batch->getTexture(), kShopBackgroundRect);
+    background = engine::Sprite::createWithTexture(batch->getTexture(), art::kShopPanel.rect);
     background->retain();
-    background->setPosition(kShopBackgroundPos);
+    background->setPosition(art::kShopPanelCentre);
     batch->addChild(background, kShopZInBatch);
 
     BuildButtons();
     updataShowbutton();
 
-    coinIcon = engine::Sprite::createWithTexture(batch->getTexture(), kShopCoinIconRect);
+    coinIcon = engine::Sprite::createWithTexture(batch->getTexture(), art::kShopCoinIcon.rect);
     coinIcon->retain();
     coinIcon->setPosition(kShopCoinIconPos);
     batch->addChild(coinIcon, kShopZInBatch);
-    coinLabel = engine::LabelAtlas::create(std::to_string(Save().SAVE_GetMoney()), kFileShopDigits, kShopDigitWidth,
-                                           kShopDigitHeight, kShopDigitsFirstChar);
+    coinLabel = engine::LabelAtlas::create(std::to_string(Save().SAVE_GetMoney()), art::kShopCoinDigits.file,
+                                           art::kShopCoinDigits.cellWidth, art::kShopCoinDigits.cellHeight,
+                                           art::kShopCoinDigits.startChar);
     if (coinLabel) {
         coinLabel->retain();
         coinLabel->setAnchorPoint({0, 0});
@@ -82,7 +85,7 @@ bool CShopScene::init() {
         addChild(coinLabel, kShopZCoinLabel);
     }
 
-    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), kSelectBackButtonRect, this, kShopZButtons,
+    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
                       kShopBackButtonPos, backButton, &CShopScene::Callback_Back);
     backButton.Retain_vok();
     EX_AddBorderBands(this);
@@ -91,16 +94,16 @@ bool CShopScene::init() {
 
 void CShopScene::BuildButtons() {
     engine::Texture* atlas = batch->getTexture();
-    EX_Menu_load_init(atlas, kShopBuyButtonRect, this, kShopZButtons, kShopPropButtonPos, propButton,
+    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos, propButton,
                       &CShopScene::Callback_Manipulation);
-    EX_Menu_load_init(atlas, kShopBuyButtonRect, this, kShopZButtons, RowPosition(0), buyButton,
+    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
                       &CShopScene::Callback_Right);
     for (int row = 0; row < kShopRowCount; ++row) {
-        EX_Menu_load_init(atlas, kShopSelectButtonRect, this, kShopZButtons, RowPosition(row), selectButtons[row],
+        EX_Menu_load_init(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row), selectButtons[row],
                           &CShopScene::Callback_USE);
     }
     for (int row = 0; row < kShopRowCount; ++row) {
-        EX_Menu_load_init(atlas, kShopDeselectButtonRect, this, kShopZButtons, RowPosition(row),
+        EX_Menu_load_init(atlas, art::kShopInUseButton.rect, this, kShopZButtons, RowPosition(row),
                           deselectButtons[row], &CShopScene::Callback_OFF);
     }
     propButton.item->runAction(NewPulse());
@@ -222,7 +225,7 @@ void CShopScene::ReleaseOwnedNodes() {
 
 void CShopScene::onExit() {
     ReleaseOwnedNodes();
-    engine::TextureCache::instance().removeTextureForKey(kFileShopAtlas);
+    engine::TextureCache::instance().removeTextureForKey(art::kFileShopAtlas);
     if (EX_SceneState_int == EX_Scene_Chapters) EX_PlayMenuMusic();
     engine::Layer::onExit();
 }
