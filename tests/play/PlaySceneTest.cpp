@@ -346,4 +346,69 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
 }
 
+TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
+    Cmessage::VOK_SleepExit();
+    struct Case {
+        bool shotInFlight;
+        bool sound;
+        bool fades;
+    };
+    for (Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "shot " << c.shotInFlight << ", sound " << c.sound);
+        if (c.shotInFlight) {
+            CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(1, 0), game,
+                                   false);
+        }
+        EX_Music_B = c.sound;
+        audio.playBackgroundMusic("flight", true);
+        game->isFlightSoundFading = true;
+        game->flightVolume = 0.65f;
+        Frames(30);
+        EXPECT_NEAR(game->flightVolume, c.fades ? 0.325f : 0.65f, 1e-3f);
+        Frames(31);
+        EXPECT_EQ(game->isFlightSoundFading, !c.fades);
+        EXPECT_EQ(audio.currentMusic().empty(), c.fades);
+        game->RestartInPlace();
+        Cmessage::VOK_SleepExit();
+    }
+}
+
+TEST_F(PlaySceneTest, ARestartStopsTheThreeStarFanfare) {
+    EndLevel(game, 31000, true);
+    ASSERT_NE(game->fanfareSoundId, 0u);
+    const unsigned fanfare = game->fanfareSoundId;
+    TakeAudioCalls();
+    game->Callback_Retry(game->btnRetry.item);
+    const std::vector<std::string> calls = TakeAudioCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "stopEffect " + std::to_string(fanfare)), calls.end());
+    EXPECT_EQ(game->fanfareSoundId, 0u);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+}
+
+TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
+    const std::string menuMusic = std::string("playBackgroundMusic ") + art::kMusicMenu + " loop";
+    struct Case {
+        void (*leave)(CGame*);
+        int chapter, level;
+        bool menuMusic;
+    };
+    const Case cases[] = {
+        {[](CGame* g) { g->Callback_ChooseLevel(nullptr); }, 0, 0, true},
+        {[](CGame* g) { g->Callback_MainMenu(nullptr); }, 0, 0, true},
+        {[](CGame* g) { g->Callback_Shop(nullptr); }, 0, 0, false},
+        {[](CGame* g) { g->Callback_NextLevel(nullptr); }, 3, 19, false},  // the story after the last level
+    };
+    for (const Case& c : cases) {
+        EX_in_Chapters_num = c.chapter;
+        EX_in_Checkpoint_num = c.level;
+        c.leave(game);
+        Frames(60);  // the fade runs and the play scene exits
+        const std::vector<std::string> calls = TakeAudioCalls();
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << EX_SceneState_int;
+        EXPECT_TRUE(Cmessage::EX_Thread_isExit.load());
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
