@@ -1,5 +1,6 @@
 #include "physics/VectorHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "physics/PhysicsUnits.h"
@@ -11,7 +12,8 @@ float SignedAngle(float ax, float ay, float bx, float by) {
     const float dot = ax * bx + ay * by;
     if (cross != 0) {
         // Rounding can push the cosine of nearly parallel vectors just past ±1, where acos is NaN.
-        const float cosine = std::clamp(dot / (std::hypot(ax, ay) * std::hypot(bx, by)), -1.0f, 1.0f);
+        const float lengths = std::sqrt(ax * ax + ay * ay) * std::sqrt(bx * bx + by * by);
+        const float cosine = std::clamp(dot / lengths, -1.0f, 1.0f);
         const float degrees = std::acos(cosine) * EX_DegreePerRadian;
         return cross > 0 ? degrees : -degrees;
     }
