@@ -1,7 +1,5 @@
 #include "menus/CLevelScene.h"
 
-#include <string>
-
 #include "app/Globals.h"
 #include "art/ArtRegions.h"
 #include "engine/scene/LabelAtlas.h"
@@ -11,8 +9,9 @@
 #include "engine/scene/SpriteBatch.h"
 #include "menus/CStoryScene.h"
 #include "menus/ChaptersScene.h"
+#include "menus/ChapterMarks.h"
 #include "menus/ChaptersSceneTow.h"
-#include "menus/ScenePattern.h"
+#include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
 #include "progress/save/CMySaveV2.h"
@@ -37,21 +36,6 @@ constexpr int kLabelZ = 2;
 constexpr int kBackZ = 2;
 constexpr int kLevelZ = 3;
 
-engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
-    sprite->retain();
-    sprite->setPosition(at);
-    return sprite;
-}
-
-template <class T>
-void Drop(T*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
-
 }  // namespace
 
 engine::Scene* CLevelScene::scene() { return EX_SceneWithLayer(create()); }
@@ -61,7 +45,6 @@ CLevelScene* CLevelScene::create() { return EX_CreateLayer<CLevelScene>(); }
 CLevelScene::~CLevelScene() { ReleaseOwnedNodes(); }
 
 bool CLevelScene::init() {
-    isReady = false;
     if (!EX_MenuAtlasesLoaded()) return false;
     initBackground(EX_in_Chapters_num);
     for (int level = 0; level < kLevelsPerChapter; ++level) BuildLevelButton(EX_in_Chapters_num, level);
@@ -75,21 +58,18 @@ void CLevelScene::initBackground(int chapter) {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
-    starIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
+    starIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
     backdropBatch->addChild(starIcon, kTitleZ);
-    titleStrip = KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
+    titleStrip = EX_KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);
     chapterPicture =
-        KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
+        EX_KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
     backdropBatch->addChild(chapterPicture, kChapterPictureZ);
 
     const int stars = EX_SaveClass->GetSaveV1()->SAVE_GetStarChapters(chapter);
-    chapterLabel = engine::LabelAtlas::create(
-        std::to_string(stars) + "/60", art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
-        art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
-    chapterLabel->retain();
+    chapterLabel = EX_KeptStarCount(stars, kChapterAllStars);
     chapterLabel->setPosition(kChapterLabelAt);
     addChild(chapterLabel, kLabelZ);
 
@@ -114,62 +94,43 @@ void CLevelScene::BuildLevelButton(int chapter, int level) {
     }
 }
 
-void CLevelScene::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-}
-
-void CLevelScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
-}
-
 void CLevelScene::Callback_Level(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Level)) return;
+    if (!TakesInput()) return;
     for (int level = 0; level < kLevelsPerChapter; ++level) {
         if (sender != levelButtons[level].item) continue;
         EX_in_Checkpoint_num = level;
         if (level == 0 && EX_in_Chapters_num == 0) {
             // The game's very first level is told by the opening story first; the menu tune plays on.
             EX_PlayButtonSound();
-            EX_SceneState_int = EX_Scene_Story;
-            isReady = false;
-            EX_ReplaceScene(CStoryScene::scene(EX_Scene_Level), kStoryFadeSeconds);
+            LeaveFor(EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }, kStoryFadeSeconds);
             return;
         }
         EX_StopMusic();
         EX_PlayButtonSound();
-        EX_SceneState_int = EX_Scene_Play;
         EX_Load_Resources_Choice();
-        isReady = false;
-        EX_ReplaceScene(CGame::scene(), kSceneFadeSeconds);
+        LeaveFor(EX_Scene_Play, &CGame::scene);
         return;
     }
 }
 
 void CLevelScene::Callback_Back(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Level)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
-    isReady = false;
-    if (EX_in_Chapters_num < kLastChapter) {
-        EX_SceneState_int = EX_Scene_Chapters;
-        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
-    } else {
-        EX_SceneState_int = EX_Scene_ChaptersTwo;
-        EX_ReplaceScene(ChaptersSceneTow::scene(), kSceneFadeSeconds);
-    }
+    if (EX_in_Chapters_num < kLastChapter)
+        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
+    else
+        LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene);
 }
 
 void CLevelScene::onBackKey() { Callback_Back(nullptr); }
 
 void CLevelScene::ReleaseOwnedNodes() {
-    Drop(backdrop);
-    Drop(titleStrip);
-    Drop(starIcon);
-    Drop(chapterPicture);
-    Drop(backdropBatch);
-    Drop(chapterLabel);
+    EX_Drop(backdrop);
+    EX_Drop(titleStrip);
+    EX_Drop(starIcon);
+    EX_Drop(chapterPicture);
+    EX_Drop(backdropBatch);
+    EX_Drop(chapterLabel);
 }
 
 void CLevelScene::onExit() {

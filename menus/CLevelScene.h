@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "menus/LTButton.h"
 #include "menus/LevelGrid.h"
+#include "menus/ScenePattern.h"
 
 namespace engine {
 class LabelAtlas;
@@ -16,15 +16,14 @@ class SpriteBatch;
 // columns and four rows. An open level starts when pressed (the game's very first level through the
 // opening story); closed levels show a lock and take no presses. Back returns to the chapter select
 // page that holds the chapter.
-class CLevelScene : public engine::Layer {
+class CLevelScene : public CMenuLayer {
 public:
     static engine::Scene* scene();
     static CLevelScene* create();
+    CLevelScene() : CMenuLayer(EX_Scene_Level) {}
     ~CLevelScene() override;
 
     bool init();
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onBackKey() override;
 
@@ -33,7 +32,6 @@ public:
     void Callback_Level(engine::Ref* sender);
     void Callback_Back(engine::Ref* sender);
 
-    bool IsReady() const { return isReady; }
     const LTButton& LevelButton(int level) const { return levelButtons[level]; }
     const LTButton& BackButton() const { return backButton; }
     engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
@@ -42,7 +40,6 @@ private:
     void BuildLevelButton(int chapter, int level);
     void ReleaseOwnedNodes();
 
-    bool isReady = false;
     engine::SpriteBatch* backdropBatch = nullptr;
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* titleStrip = nullptr;

@@ -22,30 +22,18 @@ constexpr int kLastChapter = 3;
 
 engine::Scene* CStoryScene::scene(int origin) { return EX_SceneWithLayer(create(origin)); }
 
-CStoryScene* CStoryScene::create(int origin) {
-    auto* layer = new CStoryScene;
-    layer->origin = origin;
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CStoryScene* CStoryScene::create(int origin) { return EX_InitLayer(new CStoryScene(origin)); }
 
 CStoryScene::~CStoryScene() { ReleasePicture(); }
 
 bool CStoryScene::init() {
-    isReady = false;
     scheduleUpdate();
     EX_AddBorderBands(this);
     return true;
 }
 
 void CStoryScene::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
+    CMenuLayer::onEnter();
     picture =
         engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
@@ -54,36 +42,25 @@ void CStoryScene::onEnter() {
     addChild(picture, kPictureZ);
 }
 
-void CStoryScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
-}
-
 void CStoryScene::onTouchesEnded(const std::vector<engine::Touch>&) { MoveOn(); }
 
 void CStoryScene::onBackKey() { MoveOn(); }
 
 void CStoryScene::MoveOn() {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Story)) return;
+    if (!TakesInput()) return;
     if (origin == EX_Scene_Level) {
         EX_StopMusic();
         EX_PlayButtonSound();
-        EX_SceneState_int = EX_Scene_Play;
         EX_Load_Resources_Choice();
-        isReady = false;
-        EX_ReplaceScene(CGame::scene(), kStoryFadeSeconds);
+        LeaveFor(EX_Scene_Play, &CGame::scene, kStoryFadeSeconds);
         return;
     }
     EX_PlayButtonSound();
     EX_PlayMenuMusic();
-    isReady = false;
-    if (EX_in_Chapters_num == kLastChapter) {
-        EX_SceneState_int = EX_Scene_ChaptersTwo;
-        EX_ReplaceScene(ChaptersSceneTow::scene(), kStoryFadeSeconds);
-    } else {
-        EX_SceneState_int = EX_Scene_Chapters;
-        EX_ReplaceScene(ChaptersScene::scene(), kStoryFadeSeconds);
-    }
+    if (EX_in_Chapters_num == kLastChapter)
+        LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene, kStoryFadeSeconds);
+    else
+        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene, kStoryFadeSeconds);
 }
 
 void CStoryScene::ReleasePicture() {

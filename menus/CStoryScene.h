@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "menus/ScenePattern.h"
 
 namespace engine {
 class Scene;
@@ -14,7 +14,7 @@ struct Touch;
 // presses back. Opened from the level select (origin 5) it tells the opening story and then starts
 // the game's first level; opened from play (origin 7) after the very last level it shows the
 // closing picture and returns to the chapter select.
-class CStoryScene : public engine::Layer {
+class CStoryScene : public CMenuLayer {
 public:
     static engine::Scene* scene(int origin);
     static CStoryScene* create(int origin);
@@ -22,20 +22,18 @@ public:
 
     bool init();
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
     void onBackKey() override;
 
-    bool IsReady() const { return isReady; }
     int Origin() const { return origin; }
     engine::Sprite* Picture() const { return picture; }
 
 private:
+    explicit CStoryScene(int origin) : CMenuLayer(EX_Scene_Story), origin(origin) {}
     void MoveOn();
     void ReleasePicture();
 
     engine::Sprite* picture = nullptr;
-    bool isReady = false;
-    int origin = 0;
+    const int origin;
 };

@@ -1,7 +1,5 @@
 #include "menus/ChaptersScene.h"
 
-#include <string>
-
 #include "app/Globals.h"
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
@@ -13,9 +11,10 @@
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/Touch.h"
 #include "menus/CLevelScene.h"
+#include "menus/ChapterMarks.h"
 #include "menus/ChaptersSceneTow.h"
 #include "menus/HelloWorld.h"
-#include "menus/ScenePattern.h"
+#include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
 #include "progress/CShopScene.h"
 #include "progress/save/CMySaveV2.h"
@@ -23,7 +22,8 @@
 namespace {
 
 constexpr int kBatchCapacity = 20;
-constexpr int kAllStars = 60;
+// The total counts the three chapters of this page.
+constexpr int kAllChaptersStars = kChapterAllStars * kTurntableChapters;
 constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kTotalStarAt{787.2f, 486};
@@ -73,34 +73,6 @@ constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {
 
 CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
-engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
-    sprite->retain();
-    sprite->setPosition(at);
-    return sprite;
-}
-
-engine::LabelAtlas* KeptStarLabel(const std::string& text) {
-    engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
-                                   art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
-    label->retain();
-    return label;
-}
-
-template <class T>
-void Drop(T*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
-
-engine::ActionInterval* Pulse(float scale, float seconds) {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        {engine::ScaleTo::create(seconds, scale), engine::ScaleTo::create(seconds, 1.0f)}));
-}
-
 }  // namespace
 
 engine::Scene* ChaptersScene::scene() { return EX_SceneWithLayer(create()); }
@@ -110,7 +82,6 @@ ChaptersScene* ChaptersScene::create() { return EX_CreateLayer<ChaptersScene>();
 ChaptersScene::~ChaptersScene() { ReleaseOwnedNodes(); }
 
 bool ChaptersScene::init() {
-    isReady = false;
     if (!EX_MenuAtlasesLoaded()) return false;
     dragging = false;
     animating = false;
@@ -128,11 +99,11 @@ bool ChaptersScene::init() {
     dotsBatch->retain();
     addChild(dotsBatch, kDotsZ);
     for (int i = 0; i < kTurntableChapters; ++i) {
-        pageDots[i] = KeptSprite(ui, art::kChapterPageDot.rect,
-                                 {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
+        pageDots[i] = EX_KeptSprite(ui, art::kChapterPageDot.rect,
+                                    {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
         dotsBatch->addChild(pageDots[i], kPageDotZ);
     }
-    currentDot = KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
+    currentDot = EX_KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
     dotsBatch->addChild(currentDot, kCurrentDotZ);
 
     BuildChapterButtons();
@@ -150,17 +121,17 @@ void ChaptersScene::BuildBackdrop() {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
-    titleStrip = KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);
-    totalStarIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
+    totalStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
     backdropBatch->addChild(totalStarIcon, kTitleZ);
 
     int total = 0;
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
         total += Save().SAVE_GetStarChapters(chapter);
-    totalLabel = KeptStarLabel(std::to_string(total) + "/180");
+    totalLabel = EX_KeptStarCount(total, kAllChaptersStars);
     totalLabel->setPosition(kTotalLabelAt);
     addChild(totalLabel, kLabelZ);
 }
@@ -176,16 +147,16 @@ void ChaptersScene::BuildChapterButtons() {
             node->setRotation(placed.rotation);
             button.sprite->addChild(node, kDecorationZ);
         };
-        medals[chapter] = KeptSprite(ui, art::kChapterMedal.rect, {});
+        medals[chapter] = EX_KeptSprite(ui, art::kChapterMedal.rect, {});
         decorate(medals[chapter], kMedalOn[chapter]);
         if (chapter >= 1) {
-            locks[chapter - 1] = KeptSprite(ui, art::kChapterLock.rect, {});
+            locks[chapter - 1] = EX_KeptSprite(ui, art::kChapterLock.rect, {});
             decorate(locks[chapter - 1], kLockOn[chapter - 1]);
         }
-        chapterStarIcons[chapter] = KeptSprite(ui, art::kChapterStarIcon.rect, {});
+        chapterStarIcons[chapter] = EX_KeptSprite(ui, art::kChapterStarIcon.rect, {});
         decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
         const int stars = Save().SAVE_GetStarChapters(chapter);
-        chapterLabels[chapter] = KeptStarLabel(std::to_string(stars) + "/60");
+        chapterLabels[chapter] = EX_KeptStarCount(stars, kChapterAllStars);
         decorate(chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
     }
 }
@@ -200,28 +171,25 @@ void ChaptersScene::BuildShopButton() {
     shopButton.menu = engine::Menu::create({shopButton.item});
     shopButton.menu->setPosition(kShopAt);
     addChild(shopButton.menu, kShopZ);
-    shopButton.item->runAction(Pulse(kShopPulseScale, kShopPulseSeconds));
-}
-
-void ChaptersScene::ShowChapterMarks(int chapter, bool open) {
-    const bool allStars = open && Save().SAVE_GetStarChapters(chapter) == kAllStars;
-    medals[chapter]->setVisible(allStars);
-    if (engine::Sprite* lock = Lock(chapter)) lock->setVisible(!open);
-    chapterStarIcons[chapter]->setVisible(open && !allStars);
-    chapterLabels[chapter]->setVisible(open && !allStars);
+    shopButton.item->runAction(EX_Pulse(kShopPulseScale, kShopPulseSeconds));
 }
 
 void ChaptersScene::SetMedalAndLock() {
-    ShowChapterMarks(0, true);
-    for (int chapter = 1; chapter < kTurntableChapters; ++chapter)
-        ShowChapterMarks(chapter, Save().SAVE_isOnLevel(chapter, 0));
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
+        // The first chapter is never closed.
+        const bool open = chapter == 0 || Save().SAVE_isOnLevel(chapter, 0);
+        const ChapterMarks marks{medals[chapter], Lock(chapter), chapterStarIcons[chapter], chapterLabels[chapter]};
+        EX_ShowChapterMarks(marks, open, Save().SAVE_GetStarChapters(chapter));
+    }
 }
 
 engine::Menu* ChaptersScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }
 
 engine::Node* ChaptersScene::ItemOf(int chapter) const { return chapterButtons[chapter].item; }
 
-void ChaptersScene::StartPulse(int chapter) { ItemOf(chapter)->runAction(Pulse(kPulseScale, kPulseSeconds)); }
+void ChaptersScene::StartPulse(int chapter) {
+    ItemOf(chapter)->runAction(EX_Pulse(kPulseScale, kPulseSeconds));
+}
 
 void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
     turntable.SetFront(chapter);
@@ -262,7 +230,7 @@ void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
 }
 
 void ChaptersScene::ActionStopLogic() {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters)) return;
+    if (!TakesInput()) return;
     if (!snapAction || !snapAction->isDone()) return;
     snapAction->release();
     snapAction = nullptr;
@@ -279,25 +247,14 @@ void ChaptersScene::ActionStopLogic() {
 
 void ChaptersScene::update(float) { ActionStopLogic(); }
 
-void ChaptersScene::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-}
-
-void ChaptersScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
-}
-
 void ChaptersScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters) || touches.empty() || animating) return;
+    if (!TakesInput() || touches.empty() || animating) return;
     touchStart = touches.front().location;
     dragging = true;
 }
 
 void ChaptersScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters) || touches.empty() || animating || !dragging) return;
+    if (!TakesInput() || touches.empty() || animating || !dragging) return;
     const float dx = ChapterTurntable::ClampSwipe(touches.front().location.x - touchStart.x);
     const int chapters[3] = {turntable.Front(), turntable.Right(), turntable.Back()};
     for (int c : chapters) ItemOf(c)->stopAllActions();
@@ -310,39 +267,33 @@ void ChaptersScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
 }
 
 void ChaptersScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters) || touches.empty() || animating || !dragging) return;
+    if (!TakesInput() || touches.empty() || animating || !dragging) return;
     const auto snap = turntable.Release(touches.front().location.x - touchStart.x);
     SetMoveButton(snap.front, snap.duration, false);
 }
 
 void ChaptersScene::Callback_GetInto(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         if (sender != chapterButtons[chapter].item) continue;
         EX_in_Chapters_num = chapter;
-        EX_SceneState_int = EX_Scene_Level;
-        isReady = false;
-        EX_ReplaceScene(CLevelScene::scene(), kSceneFadeSeconds);
+        LeaveFor(EX_Scene_Level, &CLevelScene::scene);
         return;
     }
 }
 
 void ChaptersScene::Callback_Shop(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters)) return;
+    if (!TakesInput()) return;
     EX_StopMusic();
     EX_PlayButtonSound();
-    EX_SceneState_int = EX_Scene_Shop;
-    isReady = false;
-    EX_ReplaceScene(CShopScene::scene(kShopReturnCode), kSceneFadeSeconds);
+    LeaveFor(EX_Scene_Shop, [] { return CShopScene::scene(kShopReturnCode); });
 }
 
 void ChaptersScene::Callback_Back(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
-    EX_SceneState_int = EX_Scene_MainMenu;
-    isReady = false;
-    EX_ReplaceScene(HelloWorld::scene(), kSceneFadeSeconds);
+    LeaveFor(EX_Scene_MainMenu, &HelloWorld::scene);
 }
 
 void ChaptersScene::onBackKey() { Callback_Back(nullptr); }
@@ -350,26 +301,24 @@ void ChaptersScene::onBackKey() { Callback_Back(nullptr); }
 // Page two holds the fourth chapter; without this way there, a player who left chapter 4's level
 // select could never reach it again from the menus.
 void ChaptersScene::Callback_Move(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Chapters)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
-    EX_SceneState_int = EX_Scene_ChaptersTwo;
-    isReady = false;
-    EX_ReplaceScene(ChaptersSceneTow::scene(), kSceneFadeSeconds);
+    LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene);
 }
 
 void ChaptersScene::ReleaseOwnedNodes() {
-    Drop(backdrop);
-    Drop(titleStrip);
-    Drop(totalStarIcon);
-    Drop(backdropBatch);
-    Drop(totalLabel);
-    for (auto*& dot : pageDots) Drop(dot);
-    Drop(currentDot);
-    Drop(dotsBatch);
-    for (auto*& medal : medals) Drop(medal);
-    for (auto*& lock : locks) Drop(lock);
-    for (auto*& icon : chapterStarIcons) Drop(icon);
-    for (auto*& label : chapterLabels) Drop(label);
+    EX_Drop(backdrop);
+    EX_Drop(titleStrip);
+    EX_Drop(totalStarIcon);
+    EX_Drop(backdropBatch);
+    EX_Drop(totalLabel);
+    for (auto*& dot : pageDots) EX_Drop(dot);
+    EX_Drop(currentDot);
+    EX_Drop(dotsBatch);
+    for (auto*& medal : medals) EX_Drop(medal);
+    for (auto*& lock : locks) EX_Drop(lock);
+    for (auto*& icon : chapterStarIcons) EX_Drop(icon);
+    for (auto*& label : chapterLabels) EX_Drop(label);
     if (snapAction) {
         snapAction->release();
         snapAction = nullptr;
@@ -377,7 +326,7 @@ void ChaptersScene::ReleaseOwnedNodes() {
     if (shopButton.sprite) {
         engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
         shopButton.item->stopAllActions();
-        Drop(shopButton.sprite);
+        EX_Drop(shopButton.sprite);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/scene/Layer.h"
 #include "menus/ChapterTurntable.h"
 #include "menus/LTButton.h"
+#include "menus/ScenePattern.h"
 
 namespace engine {
 class Action;
@@ -21,15 +21,14 @@ struct Touch;
 // first level is open. Each chapter shows its stars out of 60, a lock while closed and a medal at
 // 60; the total of the three chapters is shown out of 180. The shop opens from here, the back
 // button returns to the main menu and the move button leads to page two.
-class ChaptersScene : public engine::Layer {
+class ChaptersScene : public CMenuLayer {
 public:
     static engine::Scene* scene();
     static ChaptersScene* create();
+    ChaptersScene() : CMenuLayer(EX_Scene_Chapters) {}
     ~ChaptersScene() override;
 
     bool init();
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
     void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
@@ -49,7 +48,6 @@ public:
     void Callback_Shop(engine::Ref* sender);
     void Callback_Move(engine::Ref* sender);
 
-    bool IsReady() const { return isReady; }
     bool IsAnimating() const { return animating; }
     const ChapterTurntable& Turntable() const { return turntable; }
     const LTButton& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
@@ -68,13 +66,11 @@ private:
     void BuildBackdrop();
     void BuildChapterButtons();
     void BuildShopButton();
-    void ShowChapterMarks(int chapter, bool open);
     void StartPulse(int chapter);
     engine::Menu* MenuOf(int chapter) const;
     engine::Node* ItemOf(int chapter) const;
     void ReleaseOwnedNodes();
 
-    bool isReady = false;
     engine::SpriteBatch* backdropBatch = nullptr;
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* titleStrip = nullptr;

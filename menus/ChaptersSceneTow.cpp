@@ -1,7 +1,5 @@
 #include "menus/ChaptersSceneTow.h"
 
-#include <string>
-
 #include "app/Globals.h"
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
@@ -12,15 +10,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/CLevelScene.h"
+#include "menus/ChapterMarks.h"
 #include "menus/ChaptersScene.h"
-#include "menus/ScenePattern.h"
+#include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
 
 constexpr int kChapter = 3;
-constexpr int kAllStars = 60;
 constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kTopStarAt{787.2f, 486};
@@ -48,29 +46,6 @@ constexpr int kDecorationZ = 1;
 
 CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
-engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
-    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
-    sprite->retain();
-    sprite->setPosition(at);
-    return sprite;
-}
-
-engine::LabelAtlas* KeptStarLabel(const std::string& text) {
-    engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, art::kStarCountDigits.file, art::kStarCountDigits.cellWidth,
-                                   art::kStarCountDigits.cellHeight, art::kStarCountDigits.startChar);
-    label->retain();
-    return label;
-}
-
-template <class T>
-void Drop(T*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
-
 }  // namespace
 
 engine::Scene* ChaptersSceneTow::scene() { return EX_SceneWithLayer(create()); }
@@ -80,17 +55,16 @@ ChaptersSceneTow* ChaptersSceneTow::create() { return EX_CreateLayer<ChaptersSce
 ChaptersSceneTow::~ChaptersSceneTow() { ReleaseOwnedNodes(); }
 
 bool ChaptersSceneTow::init() {
-    isReady = false;
     if (!EX_MenuAtlasesLoaded()) return false;
     engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdrop = KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
     addChild(backdrop, kBackdropZ);
-    titleStrip = KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     addChild(titleStrip, kTitleZ);
 
     engine::Texture* pageAtlas = engine::TextureCache::instance().addImage(art::kFilePageTwoAtlas);
     for (int i = 0; i < 3; ++i) {
-        floatingPictures[i] = KeptSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
+        floatingPictures[i] = EX_KeptSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
         addChild(floatingPictures[i], kFloatingZ);
         const float t = kFloatingHalfBobSeconds[i];
         floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -102,81 +76,61 @@ bool ChaptersSceneTow::init() {
     EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, kScreenCentre,
                       chapterButton, &ChaptersSceneTow::Callback_GetInto);
 
-    topStarIcon = KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
+    topStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
     addChild(topStarIcon, kTitleZ);
     const int stars = Save().SAVE_GetStarChapters(kChapter);
-    const std::string count = std::to_string(stars) + "/60";
-    topLabel = KeptStarLabel(count);
+    topLabel = EX_KeptStarCount(stars, kChapterAllStars);
     topLabel->setPosition(kTopLabelAt);
     addChild(topLabel, kTitleZ);
 
     engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    medal = KeptSprite(ui, art::kChapterMedal.rect, kMedalOn);
+    medal = EX_KeptSprite(ui, art::kChapterMedal.rect, kMedalOn);
     chapterButton.sprite->addChild(medal, kDecorationZ);
-    lock = KeptSprite(ui, art::kChapterLock.rect, kLockOn);
+    lock = EX_KeptSprite(ui, art::kChapterLock.rect, kLockOn);
     lock->setRotation(kLockRotation);
     chapterButton.sprite->addChild(lock, kDecorationZ);
-    chapterStarIcon = KeptSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
+    chapterStarIcon = EX_KeptSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
     chapterButton.sprite->addChild(chapterStarIcon, kDecorationZ);
-    chapterLabel = KeptStarLabel(count);
+    chapterLabel = EX_KeptStarCount(stars, kChapterAllStars);
     chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
     chapterButton.sprite->addChild(chapterLabel, kDecorationZ);
 
     const bool open = Save().SAVE_isOnLevel(kChapter, 0);
-    const bool allStars = open && stars == kAllStars;
     chapterButton.menu->setEnabled(open);
-    medal->setVisible(allStars);
-    lock->setVisible(!open);
-    chapterStarIcon->setVisible(open && !allStars);
-    chapterLabel->setVisible(open && !allStars);
+    EX_ShowChapterMarks({medal, lock, chapterStarIcon, chapterLabel}, open, stars);
 
     scheduleUpdate();
     EX_AddBorderBands(this);
     return true;
 }
 
-void ChaptersSceneTow::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-}
-
-void ChaptersSceneTow::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
-}
-
 void ChaptersSceneTow::Callback_GetInto(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_ChaptersTwo)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
     EX_in_Chapters_num = kChapter;
-    EX_SceneState_int = EX_Scene_Level;
-    isReady = false;
-    EX_ReplaceScene(CLevelScene::scene(), kSceneFadeSeconds);
+    LeaveFor(EX_Scene_Level, &CLevelScene::scene);
 }
 
 void ChaptersSceneTow::Callback_Move(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_ChaptersTwo)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
-    EX_SceneState_int = EX_Scene_Chapters;
-    isReady = false;
     // Page one opens with the first chapter in front.
     EX_in_Chapters_num = 0;
-    EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+    LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
 }
 
 void ChaptersSceneTow::onBackKey() { Callback_Move(nullptr); }
 
 void ChaptersSceneTow::ReleaseOwnedNodes() {
-    Drop(medal);
-    Drop(lock);
-    Drop(chapterStarIcon);
-    Drop(chapterLabel);
-    Drop(topLabel);
-    Drop(topStarIcon);
-    Drop(backdrop);
-    Drop(titleStrip);
-    for (auto*& picture : floatingPictures) Drop(picture);
+    EX_Drop(medal);
+    EX_Drop(lock);
+    EX_Drop(chapterStarIcon);
+    EX_Drop(chapterLabel);
+    EX_Drop(topLabel);
+    EX_Drop(topStarIcon);
+    EX_Drop(backdrop);
+    EX_Drop(titleStrip);
+    for (auto*& picture : floatingPictures) EX_Drop(picture);
 }
 
 void ChaptersSceneTow::onExit() {

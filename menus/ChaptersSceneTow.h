@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "menus/LTButton.h"
+#include "menus/ScenePattern.h"
 
 namespace engine {
 class LabelAtlas;
@@ -13,22 +13,20 @@ class Sprite;
 // The chapter select, page two (scene code 3): the fourth chapter alone, with its stars, lock or
 // medal, three small pictures bobbing up and down, and a button back to page one. Its pictures come
 // from "5U.png", loaded while the page is built and dropped from the texture cache when it goes.
-class ChaptersSceneTow : public engine::Layer {
+class ChaptersSceneTow : public CMenuLayer {
 public:
     static engine::Scene* scene();
     static ChaptersSceneTow* create();
+    ChaptersSceneTow() : CMenuLayer(EX_Scene_ChaptersTwo) {}
     ~ChaptersSceneTow() override;
 
     bool init();
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onBackKey() override;
 
     void Callback_GetInto(engine::Ref* sender);
     void Callback_Move(engine::Ref* sender);
 
-    bool IsReady() const { return isReady; }
     const LTButton& MoveButton() const { return moveButton; }
     const LTButton& ChapterButton() const { return chapterButton; }
     engine::Sprite* Medal() const { return medal; }
@@ -52,5 +50,4 @@ private:
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* titleStrip = nullptr;
     engine::Sprite* floatingPictures[3] = {};
-    bool isReady = false;
 };

@@ -16,7 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChaptersScene.h"
-#include "menus/ScenePattern.h"
+#include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
 #include "progress/save/CMySaveV2.h"
 
@@ -82,7 +82,6 @@ void HelloWorld::StartUpOnce() {
 }
 
 bool HelloWorld::init() {
-    isReady = false;
     if (EX_SceneState_int == EX_Scene_Startup) StartUpOnce();
     if (!EX_MenuAtlasesLoaded()) return false;
 
@@ -136,15 +135,8 @@ bool HelloWorld::init() {
     return true;
 }
 
-void HelloWorld::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-}
-
 void HelloWorld::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
+    CMenuLayer::onEnterTransitionDidFinish();
     startButton.item->runAction(
         engine::Sequence::create({engine::ScaleTo::create(kStartPulseSeconds, kStartPulseScale),
                                   engine::ScaleTo::create(kStartPulseSeconds, 1.0f)}));
@@ -156,15 +148,13 @@ void HelloWorld::update(float) {
 }
 
 void HelloWorld::Callback_Menu(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_MainMenu)) return;
+    if (!TakesInput()) return;
     if (sender == button0.item || sender == button1.item) {
         EX_PlayButtonSound();
         engine::messageBox(kClosedText, kClosedTitle);
     } else if (sender == startButton.item) {
         EX_PlayButtonSound();
-        isReady = false;
-        EX_SceneState_int = EX_Scene_Chapters;
-        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
     } else if (sender == soundButton.item) {
         EX_Music_B = !EX_Music_B;
         soundOffMark->setVisible(!EX_Music_B);
@@ -188,22 +178,14 @@ void HelloWorld::EndGame() {
 }
 
 void HelloWorld::onBackKey() {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_MainMenu)) return;
+    if (!TakesInput()) return;
     EndGame();
     engine::Director::instance().end();
 }
 
 void HelloWorld::ReleaseOwnedNodes() {
-    if (menuPicture) {
-        menuPicture->removeFromParentAndCleanup(true);
-        menuPicture->release();
-        menuPicture = nullptr;
-    }
-    if (menuBatch) {
-        menuBatch->removeFromParentAndCleanup(true);
-        menuBatch->release();
-        menuBatch = nullptr;
-    }
+    EX_Drop(menuPicture);
+    EX_Drop(menuBatch);
 }
 
 void HelloWorld::onExit() {

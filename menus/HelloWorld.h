@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "menus/LTButton.h"
+#include "menus/ScenePattern.h"
 
 namespace engine {
 class Ref;
@@ -14,14 +14,14 @@ class SpriteBatch;
 // (code 0) it also does the game's one-time set-up. The start button leads to the chapter select,
 // the sound button switches all sound on and off, two buttons answer that they are not open yet,
 // and the back key ends the game.
-class HelloWorld : public engine::Layer {
+class HelloWorld : public CMenuLayer {
 public:
     static engine::Scene* scene();
     static HelloWorld* create();
+    HelloWorld() : CMenuLayer(EX_Scene_MainMenu) {}
     ~HelloWorld() override;
 
     bool init();
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
@@ -32,7 +32,6 @@ public:
     // The fifth button has no effect.
     void Callback_Fifth(engine::Ref* sender);
 
-    bool IsReady() const { return isReady; }
     const LTButton& Button0() const { return button0; }
     const LTButton& Button1() const { return button1; }
     const LTButton& StartButton() const { return startButton; }
@@ -47,7 +46,6 @@ private:
     static void EndGame();
     void ReleaseOwnedNodes();
 
-    bool isReady = false;
     engine::SpriteBatch* menuBatch = nullptr;
     engine::Sprite* menuPicture = nullptr;
     LTButton button0;

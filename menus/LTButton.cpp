@@ -3,23 +3,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-
-namespace {
-
-template <class T>
-void FreeOne(T*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
-
-}  // namespace
+#include "menus/SceneNodes.h"
 
 void LTButton::Button_Free() {
-    FreeOne(sprite);
-    FreeOne(item);
-    FreeOne(menu);
+    EX_Drop(sprite);
+    EX_Drop(item);
+    EX_Drop(menu);
 }
 
 void LTButton::Retain_vok() {

@@ -42,3 +42,14 @@ engine::Scene* EX_SceneWithLayer(engine::Layer* layer) {
     if (layer) scene->addChild(layer);
     return scene;
 }
+
+void CMenuLayer::onEnter() {
+    engine::Layer::onEnter();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+}
+
+void CMenuLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    isReady = true;
+}

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Globals.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
-class Layer;
 class Scene;
 }  // namespace engine
 
@@ -35,10 +35,10 @@ void EX_AddBorderBands(engine::Layer* layer);
 // A new scene holding `layer` (which may be null when its set-up failed).
 engine::Scene* EX_SceneWithLayer(engine::Layer* layer);
 
-// The usual create(): construct, set up, hand to the autorelease pool; null when set-up fails.
+// The usual create() of a layer just constructed: set it up and hand it to the autorelease pool;
+// null when set-up fails.
 template <class L>
-L* EX_CreateLayer() {
-    L* layer = new L;
+L* EX_InitLayer(L* layer) {
     if (!layer->init()) {
         layer->release();
         return nullptr;
@@ -46,3 +46,37 @@ L* EX_CreateLayer() {
     layer->autorelease();
     return layer;
 }
+
+template <class L>
+L* EX_CreateLayer() {
+    return EX_InitLayer(new L);
+}
+
+// The layer of a menu scene or of the shop, with its scene code. Touches and the back key are
+// switched on when it enters the stage; it is ready for them once its entry fade has finished.
+class CMenuLayer : public engine::Layer {
+public:
+    bool IsReady() const { return isReady; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+
+protected:
+    explicit CMenuLayer(int sceneCode) : sceneCode(sceneCode) {}
+
+    // Ready, and the scene state still names this scene.
+    bool TakesInput() const { return EX_SceneTakesInput(isReady, sceneCode); }
+
+    // Leaves for the scene `makeNext()` builds: the destination's code first, then no more input
+    // here, then the next scene (built only now, under the new code) fades in over `seconds`.
+    template <class MakeNext>
+    void LeaveFor(int destination, MakeNext makeNext, float seconds = kSceneFadeSeconds) {
+        EX_SceneState_int = destination;
+        isReady = false;
+        EX_ReplaceScene(makeNext(), seconds);
+    }
+
+    bool isReady = false;
+
+private:
+    const int sceneCode;
+};

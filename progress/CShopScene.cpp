@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChaptersScene.h"
-#include "menus/ScenePattern.h"
+#include "menus/SceneNodes.h"
 #include "play/CGame.h"
 #include "progress/save/CMySaveV2.h"
 #include "progress/shop/ShopRegions.h"
@@ -24,41 +24,19 @@ namespace {
 
 CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
-engine::Action* NewPulse() {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::ScaleTo::create(kShopPulseHalfSeconds, kShopPulseScale),
-        engine::ScaleTo::create(kShopPulseHalfSeconds, 1.0f),
-    }));
-}
+engine::ActionInterval* NewPulse() { return EX_Pulse(kShopPulseScale, kShopPulseHalfSeconds); }
 
 engine::Vec2 RowPosition(int row) { return {art::kShopCannonColumnX, art::kShopCannonRowY[row]}; }
-
-template <class T>
-void Drop(T*& node) {
-    if (!node) return;
-    node->removeFromParentAndCleanup(true);
-    node->release();
-    node = nullptr;
-}
 
 }  // namespace
 
 engine::Scene* CShopScene::scene(int const& origin) { return EX_SceneWithLayer(create(origin)); }
 
-CShopScene* CShopScene::create(int origin) {
-    auto* layer = new CShopScene(origin);
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CShopScene* CShopScene::create(int origin) { return EX_InitLayer(new CShopScene(origin)); }
 
 CShopScene::~CShopScene() { ReleaseOwnedNodes(); }
 
 bool CShopScene::init() {
-    isReady = false;
     batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
     if (!batch) return false;
     batch->retain();
@@ -88,19 +66,20 @@ bool CShopScene::init() {
     EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
                       kShopBackButtonPos, backButton, &CShopScene::Callback_Back);
     backButton.Retain_vok();
+    scheduleUpdate();
     EX_AddBorderBands(this);
     return true;
 }
 
 void CShopScene::BuildButtons() {
     engine::Texture* atlas = batch->getTexture();
-    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos, propButton,
-                      &CShopScene::Callback_Manipulation);
+    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos,
+                      propButton, &CShopScene::Callback_Manipulation);
     EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
                       &CShopScene::Callback_Right);
     for (int row = 0; row < kShopRowCount; ++row) {
-        EX_Menu_load_init(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row), selectButtons[row],
-                          &CShopScene::Callback_USE);
+        EX_Menu_load_init(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row),
+                          selectButtons[row], &CShopScene::Callback_USE);
     }
     for (int row = 0; row < kShopRowCount; ++row) {
         EX_Menu_load_init(atlas, art::kShopInUseButton.rect, this, kShopZButtons, RowPosition(row),
@@ -127,51 +106,32 @@ void CShopScene::updataShowbutton() {
     }
 }
 
-void CShopScene::onEnter() {
-    engine::Layer::onEnter();
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-}
-
-void CShopScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    isReady = true;
-}
-
-void CShopScene::RestartPulse(engine::Ref* sender) {
-    auto* item = static_cast<engine::MenuItemLabel*>(sender);
-    item->stopAllActions();
-    item->runAction(NewPulse());
-}
-
 void CShopScene::RefreshCoinLabel() {
     if (coinLabel) coinLabel->setString(std::to_string(Save().SAVE_GetMoney()));
 }
 
-void CShopScene::ShowNotice(const ShopNotice& notice) { engine::messageBox(notice.text, notice.title); }
+void CShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&)) {
+    // The pressed offer starts its breathing again from the beginning.
+    auto* item = static_cast<engine::MenuItemLabel*>(sender);
+    item->stopAllActions();
+    item->runAction(NewPulse());
+    EX_PlayButtonSound();
+    const ShopNotice notice = rule(Save());
+    RefreshCoinLabel();
+    engine::messageBox(notice.text, notice.title);
+    updataShowbutton();
+}
 
 void CShopScene::Callback_Manipulation(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop) || sender != propButton.item) return;
-    RestartPulse(sender);
-    EX_PlayButtonSound();
-    const ShopNotice notice = ShopBuyProp(Save());
-    RefreshCoinLabel();
-    ShowNotice(notice);
-    updataShowbutton();
+    if (TakesInput() && sender == propButton.item) Purchase(sender, &ShopBuyProp);
 }
 
 void CShopScene::Callback_Right(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop) || sender != buyButton.item) return;
-    RestartPulse(sender);
-    EX_PlayButtonSound();
-    const ShopNotice notice = ShopBuyCannon(Save());
-    RefreshCoinLabel();
-    ShowNotice(notice);
-    updataShowbutton();
+    if (TakesInput() && sender == buyButton.item) Purchase(sender, &ShopBuyCannon);
 }
 
 void CShopScene::Callback_USE(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    if (!TakesInput()) return;
     for (int row = 0; row < kShopRowCount; ++row) {
         if (sender != selectButtons[row].item) continue;
         EX_PlayButtonSound();
@@ -182,7 +142,7 @@ void CShopScene::Callback_USE(engine::Ref* sender) {
 }
 
 void CShopScene::Callback_OFF(engine::Ref* sender) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    if (!TakesInput()) return;
     for (const LTButton& button : deselectButtons) {
         if (sender != button.item) continue;
         EX_PlayButtonSound();
@@ -193,26 +153,22 @@ void CShopScene::Callback_OFF(engine::Ref* sender) {
 }
 
 void CShopScene::Callback_Back(engine::Ref*) {
-    if (!EX_SceneTakesInput(isReady, EX_Scene_Shop)) return;
+    if (!TakesInput()) return;
     EX_PlayButtonSound();
     if (origin == EX_Scene_Chapters) {
-        EX_SceneState_int = EX_Scene_Chapters;
-        isReady = false;
-        EX_ReplaceScene(ChaptersScene::scene(), kSceneFadeSeconds);
+        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
     } else if (origin == EX_Scene_Play) {
         // The play scene builds the current level afresh.
-        EX_SceneState_int = EX_Scene_Play;
-        isReady = false;
-        EX_ReplaceScene(CGame::scene(), kSceneFadeSeconds);
+        LeaveFor(EX_Scene_Play, &CGame::scene);
     }
 }
 
 void CShopScene::onBackKey() { Callback_Back(nullptr); }
 
 void CShopScene::ReleaseOwnedNodes() {
-    Drop(background);
-    Drop(coinIcon);
-    Drop(coinLabel);
+    EX_Drop(background);
+    EX_Drop(coinIcon);
+    EX_Drop(coinLabel);
     propButton.Button_Free();
     buyButton.Button_Free();
     for (int row = 0; row < kShopRowCount; ++row) {
@@ -220,12 +176,13 @@ void CShopScene::ReleaseOwnedNodes() {
         deselectButtons[row].Button_Free();
     }
     backButton.Button_Free();
-    Drop(batch);
+    EX_Drop(batch);
 }
 
 void CShopScene::onExit() {
     ReleaseOwnedNodes();
     engine::TextureCache::instance().removeTextureForKey(art::kFileShopAtlas);
     if (EX_SceneState_int == EX_Scene_Chapters) EX_PlayMenuMusic();
+    unscheduleUpdate();
     engine::Layer::onExit();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "menus/LTButton.h"
+#include "menus/ScenePattern.h"
 #include "progress/shop/ShopRules.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class SpriteBatch;
 // each: buy while not owned, select while owned and not in use, deselect while in use. Opened from
 // the chapter select or from the play scene, it returns to whichever opened it. Everything it
 // changes stays in the save object in memory; the file is written later.
-class CShopScene : public engine::Layer {
+class CShopScene : public CMenuLayer {
 public:
     // origin: the scene-state code of the screen that opens the shop (2 chapter select, 7 play).
     static engine::Scene* scene(int const& origin);
@@ -26,8 +26,6 @@ public:
     ~CShopScene() override;
 
     bool init();
-    void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onBackKey() override;
 
@@ -39,7 +37,6 @@ public:
     // Shows in each row the one button that fits the cannon's ownership and use.
     void updataShowbutton();
 
-    bool IsReady() const { return isReady; }
     const LTButton& PropButton() const { return propButton; }
     const LTButton& BuyButton() const { return buyButton; }
     const LTButton& SelectButton(int row) const { return selectButtons[row]; }
@@ -48,15 +45,15 @@ public:
     engine::LabelAtlas* CoinLabel() const { return coinLabel; }
 
 private:
-    explicit CShopScene(int origin) : origin(origin) {}
+    explicit CShopScene(int origin) : CMenuLayer(EX_Scene_Shop), origin(origin) {}
     void BuildButtons();
-    void RestartPulse(engine::Ref* sender);
-    void ShowNotice(const ShopNotice& notice);
+    // One press on an offer: the purchase rule decides, the coins and the buttons follow, and the
+    // rule's message box tells the player.
+    void Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&));
     void RefreshCoinLabel();
     void ReleaseOwnedNodes();
 
-    int origin;
-    bool isReady = false;
+    const int origin;
     engine::SpriteBatch* batch = nullptr;
     engine::Sprite* background = nullptr;
     LTButton backButton;
