@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -222,6 +223,26 @@ TEST_F(ShopSceneTest, BackFromAnUnknownOriginStays) {
     EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
     EXPECT_TRUE(Shop()->IsReady());
     EXPECT_EQ(dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene()), nullptr);
+}
+
+TEST_F(ShopSceneTest, LeavingTheShopFreesEverythingItMade) {
+    engine::Director::instance().runWithScene(engine::Scene::create());
+    Frames(1);
+    auto visit = [&] {
+        EX_SceneState_int = EX_Scene_Shop;
+        engine::Director::instance().replaceScene(CShopScene::scene(EX_Scene_Chapters));
+        Frames(1);
+        Tap(kPropButton);  // a message box and a restarted pulse on the way
+        // A code the shop does not answer to, so that its exit starts no music.
+        EX_SceneState_int = EX_Scene_Play;
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        Frames(2);
+    };
+    visit();  // the first visit also fills the texture cache with the shared pictures
+    const std::size_t before = engine::Ref::liveCount();
+    for (int i = 0; i < 3; ++i) visit();
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+    EXPECT_EQ(engine::TextureCache::instance().textureForKey("4U.png"), nullptr);
 }
 
 }  // namespace
