@@ -1,4 +1,5 @@
 // The menu atlas "1U.png": main menu buttons, chapter and level select buttons and their marks.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,12 +68,70 @@ void Medal(cairo_t* cr) {
     });
 }
 
+// The level select centres a button's star marks and its numbers about 38 pixels from the left
+// edge, so the plate is centred there too.
+constexpr double kLevelPlateLeft = 4.5;
+constexpr double kLevelPlateRight = 71.5;
+
 void LevelButton(cairo_t* cr) {
-    InRect(cr, art::kLevelButton.rect, [&](double w, double h) {
-        GlossyPlate(cr, 3, 3, w - 6, h - 4, 14, {0.3, 0.35, 0.85});
-        RoundedRectPath(cr, 9, h - 26, w - 18, 18, 8);  // tray for the three star marks
+    InRect(cr, art::kLevelButton.rect, [&](double, double h) {
+        const double w = kLevelPlateRight - kLevelPlateLeft;
+        GlossyPlate(cr, kLevelPlateLeft, 3, w, h - 4, 14, {0.3, 0.35, 0.85});
+        RoundedRectPath(cr, kLevelPlateLeft + 6, h - 26, w - 12, 18, 8);  // tray for the three star marks
         cairo_set_source_rgba(cr, 0, 0, 0.1, 0.35);
         cairo_fill(cr);
+    });
+}
+
+// Where a level digit's ink may lie in its 23 x 30 cell. A closed level's lock (34 x 45) sits over
+// its number, but a two-digit number is wider than the lock: the tens cell starts 5 pixels left
+// of it and the units cell ends 1.7 pixels right of it, and the cells rise 0.75 pixels above it.
+// Glyphs kept inside this box, a pixel clear of those edges, are hidden completely; the glyphs
+// are narrowed to fit rather than shrunk, so the number stays tall on the button.
+constexpr double kDigitInkLeft = 6.5;
+constexpr double kDigitInkRight = 20;
+constexpr double kDigitInkTop = 2.5;
+constexpr double kDigitInkBottom = 29;
+
+void LevelDigit(cairo_t* cr, int digit) {
+    const std::string text = std::to_string(digit);
+    constexpr double kOutline = 1.2;
+    const double size = (kDigitInkBottom - kDigitInkTop) * 1.05;
+    // Every digit is narrowed as much as the widest, so the numbers look even.
+    const cairo_text_extents_t ext = MeasureText(cr, "0", size, Weight::Bold);
+    // The label's outline and drop shadow reach beyond the glyph; they are narrowed with it.
+    const double inkW = ext.width + 2 * kOutline + size * 0.04, inkH = ext.height + 2 * kOutline + size * 0.07;
+    const double squeeze = std::min(1.0, (kDigitInkRight - kDigitInkLeft) / inkW);
+    const double fit = std::min(1.0, (kDigitInkBottom - kDigitInkTop) / inkH);
+    cairo_save(cr);
+    cairo_translate(cr, (kDigitInkLeft + kDigitInkRight - size * 0.04 * squeeze) / 2,
+                    (kDigitInkTop + kDigitInkBottom - size * 0.07) / 2);
+    cairo_scale(cr, squeeze * fit, fit);
+    Label(cr, text, 0, 0, size, 1000, kWhite, kPale, Weight::Bold, kOutline / fit);
+    cairo_restore(cr);
+}
+
+// A closed level: an opaque plate, slightly sunk into the button, covering the number it sits on.
+void LevelLock(cairo_t* cr) {
+    InRect(cr, art::kLevelLock.rect, [&](double w, double h) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.13, 0.42);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0.2, 0.23, 0.6);
+        RoundedRectPath(cr, 0, 0, w, h, 3);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        // A dark upper and a light lower edge make the plate look set into the button.
+        cairo_rectangle(cr, 2, 0, w - 4, 2);
+        cairo_set_source_rgba(cr, 0.03, 0.03, 0.15, 0.8);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 2, h - 2, w - 4, 2);
+        cairo_set_source_rgba(cr, 0.6, 0.68, 1.0, 0.7);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.1, h * 0.1);
+        Padlock(cr, w * 0.8, h * 0.8);
+        cairo_restore(cr);
     });
 }
 
@@ -100,19 +159,11 @@ void DrawMenuAtlas(const std::filesystem::path& dir) {
         InRect(cr, art::kChapterButton[c].rect, [&](double w, double h) { ChapterCard(cr, w, h, c); });
     Medal(cr);
     InRect(cr, art::kChapterLock.rect, [&](double w, double h) { Padlock(cr, w, h); });
-    // The lock sits over the level's number: a plate in the button's colour hides it.
-    InRect(cr, art::kLevelLock.rect, [&](double w, double h) {
-        RoundedRectPath(cr, 0, 1, w, h - 2, 8);
-        cairo_set_source_rgb(cr, 0.26, 0.3, 0.72);
-        cairo_fill(cr);
-        Padlock(cr, w, h);
-    });
+    LevelLock(cr);
     InRect(cr, art::kChapterStarIcon.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2 - 0.5, true); });
     LevelButton(cr);
     for (int d = 0; d < art::kLevelNumberDigits.frames; ++d)
-        InRect(cr, art::FrameRect(art::kLevelNumberDigits, d), [&](double w, double h) {
-            Label(cr, std::to_string(d), w / 2, h / 2, h * 0.92, w * 0.92, kWhite, kPale, Weight::Bold, 1.4);
-        });
+        InRect(cr, art::FrameRect(art::kLevelNumberDigits, d), [&](double, double) { LevelDigit(cr, d); });
     InRect(cr, art::kLevelStarEmpty.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2, false); });
     InRect(cr, art::kLevelStarFull.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2, true); });
     for (int s = 0; s < 3; ++s)

@@ -260,6 +260,13 @@ void PlainText(cairo_t* cr, const std::string& text, double cx, double cy, doubl
     cairo_show_text(cr, text.c_str());
 }
 
+cairo_text_extents_t MeasureText(cairo_t* cr, const std::string& text, double size, Weight weight) {
+    cairo_text_extents_t ext;
+    SelectFont(cr, size, weight);
+    cairo_text_extents(cr, text.c_str(), &ext);
+    return ext;
+}
+
 double TextAt(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb c, Weight weight) {
     cairo_text_extents_t ext;
     SelectFont(cr, size, weight);

@@ -69,6 +69,8 @@ void Label(cairo_t* cr, const std::string& text, double cx, double cy, double si
 // Plain filled text centred on (cx, cy), no effects.
 void PlainText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb c,
                Weight weight = Weight::Normal, double alpha = 1.0);
+// The ink extents of text at a font size, as the functions above would draw it.
+cairo_text_extents_t MeasureText(cairo_t* cr, const std::string& text, double size, Weight weight = Weight::Normal);
 // Left-aligned text with its baseline at y; returns the advance.
 double TextAt(cairo_t* cr, const std::string& text, double x, double y, double size, Rgb c,
               Weight weight = Weight::Normal);

@@ -34,9 +34,23 @@ void WordButtonIn(cairo_t* cr, const art::Region& region, Rgb base, const std::s
     });
 }
 
+// The medal's metal tells the star count at a glance: bronze for one star, silver for two, gold
+// for three.
+namespace {
+struct Metal {
+    Rgb rim, face, line, glow;
+};
+constexpr Metal kBadgeMetals[3] = {
+    {{0.55, 0.28, 0.1}, {0.85, 0.5, 0.25}, {0.4, 0.18, 0.04}, {1.0, 0.6, 0.3}},
+    {{0.5, 0.55, 0.65}, {0.82, 0.86, 0.94}, {0.3, 0.34, 0.45}, {0.85, 0.92, 1.0}},
+    {{0.85, 0.55, 0.08}, {0.98, 0.72, 0.15}, {0.55, 0.3, 0.02}, {1.0, 0.85, 0.3}},
+};
+}  // namespace
+
 void StarBadge(cairo_t* cr, double w, double h, int stars) {
-    const double cx = w / 2, r = std::min(w * 0.46, h * 0.33);
-    const double cy = r + h * 0.03;
+    const Metal& metal = kBadgeMetals[std::clamp(stars, 1, 3) - 1];
+    const double cx = w / 2, r = std::min(w * 0.47, h * 0.34);
+    const double cy = r + h * 0.02;
     // Ribbon tails.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, cx + side * r * 0.15, cy);
@@ -52,21 +66,26 @@ void StarBadge(cairo_t* cr, double w, double h, int stars) {
         cairo_stroke(cr);
     }
     // Medal with a scalloped rim.
-    Glow(cr, cx, cy, r * 1.25, {1.0, 0.85, 0.3}, 0.45);
+    Glow(cr, cx, cy, r * 1.2, metal.glow, 0.45);
     StarPath(cr, cx, cy, r, r * 0.9, 16);
-    cairo_set_source_rgb(cr, 0.85, 0.55, 0.08);
+    SetColor(cr, metal.rim);
     cairo_fill(cr);
-    Sphere(cr, cx, cy, r * 0.8, {0.98, 0.72, 0.15});
-    cairo_arc(cr, cx, cy, r * 0.68, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, 0.55, 0.3, 0.02, 0.8);
+    Sphere(cr, cx, cy, r * 0.82, metal.face);
+    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
+    SetColor(cr, metal.line, 0.8);
     cairo_set_line_width(cr, std::max(1.0, r * 0.04));
     cairo_stroke(cr);
-    const double sr = r * (stars == 1 ? 0.5 : stars == 2 ? 0.34 : 0.28);
-    for (int i = 0; i < stars; ++i) {
-        const double offset = (i - (stars - 1) / 2.0) * sr * 1.7;
-        const double lift = (stars == 3 && i == 1) ? -sr * 0.35 : 0;
-        ShinyStar(cr, cx + offset, cy + lift, sr, true);
-    }
+    // Stars as large as the face allows, so the count reads on a small badge; the middle one of
+    // three stands higher.
+    struct Place {
+        double dx, dy, size;
+    };
+    constexpr Place kOne[] = {{0, 0.02, 0.6}};
+    constexpr Place kTwo[] = {{-0.36, 0.04, 0.4}, {0.36, 0.04, 0.4}};
+    constexpr Place kThree[] = {{-0.48, 0.12, 0.32}, {0.48, 0.12, 0.32}, {0, -0.16, 0.38}};
+    const Place* places = stars <= 1 ? kOne : stars == 2 ? kTwo : kThree;
+    for (int i = 0; i < std::clamp(stars, 1, 3); ++i)
+        ShinyStar(cr, cx + places[i].dx * r, cy + places[i].dy * r, places[i].size * r, true);
 }
 
 void Ribbon(cairo_t* cr, double w, double h, Rgb base, const std::string& text, double textSize) {

@@ -12,7 +12,8 @@ namespace assetgen {
 void ButtonIn(cairo_t* cr, const art::Region& region, Rgb base, Icon icon);
 // A round button with a short word instead of an icon.
 void WordButtonIn(cairo_t* cr, const art::Region& region, Rgb base, const std::string& word);
-// A medal on ribbons carrying `stars` gold stars, upright in (0, 0, w, h).
+// A medal on ribbons carrying `stars` (1..3) gold stars, its metal bronze, silver or gold by the
+// count, upright in (0, 0, w, h).
 void StarBadge(cairo_t* cr, double w, double h, int stars);
 // A ribbon banner with a title across it, filling (0, 0, w, h).
 void Ribbon(cairo_t* cr, double w, double h, Rgb base, const std::string& text, double textSize);
