@@ -22,10 +22,10 @@ struct Sky {
     Rgb top, bottom, cloudA, cloudB;
 };
 constexpr Sky kChapterSkies[4] = {
-    {{0.02, 0.04, 0.14}, {0.03, 0.1, 0.22}, {0.1, 0.35, 0.8}, {0.35, 0.15, 0.7}},
-    {{0.08, 0.03, 0.06}, {0.2, 0.08, 0.05}, {0.8, 0.35, 0.1}, {0.6, 0.1, 0.3}},
-    {{0.03, 0.04, 0.12}, {0.1, 0.12, 0.25}, {0.4, 0.6, 0.95}, {0.65, 0.4, 0.95}},
-    {{0.01, 0.07, 0.06}, {0.03, 0.14, 0.1}, {0.15, 0.7, 0.45}, {0.1, 0.4, 0.6}},
+    {{0.01, 0.03, 0.14}, {0.02, 0.09, 0.24}, {0.1, 0.4, 0.95}, {0.2, 0.2, 0.8}},      // deep sea blue
+    {{0.1, 0.03, 0.04}, {0.24, 0.1, 0.03}, {0.95, 0.45, 0.1}, {0.7, 0.12, 0.2}},      // dusky amber
+    {{0.02, 0.07, 0.12}, {0.08, 0.16, 0.24}, {0.55, 0.85, 1.0}, {0.75, 0.8, 1.0}},    // icy cyan
+    {{0.0, 0.07, 0.05}, {0.02, 0.16, 0.1}, {0.15, 0.8, 0.45}, {0.6, 0.85, 0.2}},      // emerald
 };
 constexpr Sky kMenuSky{{0.03, 0.02, 0.12}, {0.1, 0.04, 0.22}, {0.45, 0.2, 0.85}, {0.1, 0.4, 0.9}};
 
@@ -41,16 +41,58 @@ void SpaceBackground(cairo_t* cr, double w, double h, const Sky& sky, std::uint6
     StarField(cr, w, h, static_cast<int>(w * h / 900), seed + 1, 1.6);
 }
 
+// What sets each chapter's sky apart, beyond its colours: a band of glowing dust across the sky
+// (a line from (x0, y0) to (x1, y1)), and the distant giant. The giants stay clear of the HUD's
+// corners (coins and prop button top left, stars top right, buttons bottom left).
+struct SkyLook {
+    double bandX0, bandY0, bandX1, bandY1, bandWidth;
+    double giantX, giantY, giantR;
+};
+constexpr SkyLook kChapterSkyLooks[4] = {
+    {-40, 120, 1000, 470, 150, 880, 560, 190},   // Blue Harbor: a calm blue river of stars
+    {-40, 520, 1000, 60, 190, 1010, 330, 175},   // Desert Rim: warm dust blown across the sky
+    {-40, 330, 1000, 210, 90, 560, 650, 210},    // Frost Belt: a thin bright belt of ice
+    {200, 580, 760, -40, 220, 1030, 280, 150},   // Green Deep: a towering green cloud
+};
+
+// Glowing dust along a line, thickest in its middle.
+void DustBand(cairo_t* cr, const SkyLook& look, const Sky& sky, std::uint64_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < 70; ++i) {
+        const double t = rng.Uniform(0, 1);
+        const double across = (rng.Uniform(-1, 1) + rng.Uniform(-1, 1)) / 2 * look.bandWidth;
+        const double dx = look.bandX1 - look.bandX0, dy = look.bandY1 - look.bandY0;
+        const double len = std::hypot(dx, dy);
+        const double x = look.bandX0 + dx * t - dy / len * across, y = look.bandY0 + dy * t + dx / len * across;
+        const double r = rng.Uniform(0.25, 0.7) * look.bandWidth;
+        Glow(cr, x, y, r, Mix(sky.cloudA, sky.cloudB, rng.Uniform(0, 1)), 0.16 * (1 - std::abs(across) / look.bandWidth));
+    }
+    // Denser stars in the band.
+    for (int i = 0; i < 260; ++i) {
+        const double t = rng.Uniform(0, 1);
+        const double across = (rng.Uniform(-1, 1) + rng.Uniform(-1, 1)) / 2 * look.bandWidth * 0.8;
+        const double dx = look.bandX1 - look.bandX0, dy = look.bandY1 - look.bandY0;
+        const double len = std::hypot(dx, dy);
+        cairo_arc(cr, look.bandX0 + dx * t - dy / len * across, look.bandY0 + dy * t + dx / len * across,
+                  rng.Uniform(0.3, 1.1), 0, 2 * kPi);
+        SetColor(cr, Lighter(sky.cloudA, 0.7), rng.Uniform(0.3, 0.8));
+        cairo_fill(cr);
+    }
+}
+
 void ChapterBackground(int chapter, const std::filesystem::path& dir) {
     Canvas canvas(art::kSheetChapterBackground);
     cairo_t* cr = canvas.cr();
     const double w = art::kSheetChapterBackground.width, h = art::kSheetChapterBackground.height;
-    SpaceBackground(cr, w, h, kChapterSkies[chapter], 0xb9 + chapter * 17);
-    // A distant giant in a corner, dimmed so the play stays readable.
-    const double corner[4][3] = {{880, 560, 190}, {60, -40, 160}, {900, -30, 150}, {40, 580, 200}};
-    PlanetPicture(cr, corner[chapter][0], corner[chapter][1], corner[chapter][2], chapter, 1);
+    const Sky& sky = kChapterSkies[chapter];
+    const SkyLook& look = kChapterSkyLooks[chapter];
+    SpaceBackground(cr, w, h, sky, 0xb9 + chapter * 17);
+    DustBand(cr, look, sky, 0xd0 + chapter);
+    // The distant giant, dimmed so the play stays readable.
+    Glow(cr, look.giantX, look.giantY, look.giantR * 1.35, sky.cloudA, 0.35);
+    PlanetPicture(cr, look.giantX, look.giantY, look.giantR, chapter, 1);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.55);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.45);
     cairo_fill(cr);
     StarField(cr, w, h, 60, 0x5a + chapter, 1.9);
     WriteScrambledPng(canvas.surface(), dir / art::kSheetChapterBackground.files[chapter]);
@@ -196,18 +238,21 @@ void Bands(const std::filesystem::path& dir) {
     WriteScrambledPng(canvas.surface(), dir / art::kFileBorderBands);
 }
 
-// A planet rising over the bottom or standing in a picture of the level select.
+// A planet rising over the bottom or standing in a picture of the level select. Everything stays
+// inside the picture, fading out before its edges, so no straight cut shows on the screen; the
+// level select's star count and its buttons' rows are kept clear of small details.
 void ChapterPicture(cairo_t* cr, double w, double h, int chapter) {
     switch (chapter) {
-        case 0:  // a blue giant's horizon with two moons
-            Glow(cr, w / 2, h * 1.6, h * 1.5, {0.3, 0.6, 1.0}, 0.5);
-            PlanetPicture(cr, w / 2, h * 1.55, h * 1.3, 0, 0);
+        case 0:  // a blue giant's horizon with two moons (the picture's right edge is the screen's)
+            Glow(cr, w * 0.6, h * 1.55, w * 0.58, {0.3, 0.6, 1.0}, 0.5);
+            PlanetPicture(cr, w * 0.6, h * 1.55, w * 0.51, 0, 0);
             PlanetPicture(cr, w * 0.15, h * 0.3, 18, 0, 1);
             PlanetPicture(cr, w * 0.85, h * 0.22, 12, 0, 2);
             break;
-        case 1:  // a desert world with a moon
+        case 1:  // a desert world with a moon below it, away from the star count above
+            Glow(cr, w * 0.55, h * 0.55, w * 0.44, {1.0, 0.6, 0.25}, 0.3);
             PlanetPicture(cr, w * 0.55, h * 0.55, w * 0.36, 1, 0);
-            PlanetPicture(cr, w * 0.2, h * 0.18, 22, 1, 2);
+            PlanetPicture(cr, w * 0.1, h * 0.72, 20, 1, 2);
             break;
         case 2:  // an ice world in its ring
             PlanetPicture(cr, w / 2, h / 2, h * 0.34, 2, 0);
@@ -221,9 +266,9 @@ void ChapterPicture(cairo_t* cr, double w, double h, int chapter) {
             cairo_set_line_width(cr, 5);
             cairo_stroke(cr);
             break;
-        default:  // a green giant's horizon under a nebula
-            Nebula(cr, w, h, {0.2, 0.8, 0.5}, {0.1, 0.4, 0.8}, 8, 0x3c, 0.25);
-            PlanetPicture(cr, w / 2, h * 1.7, h * 1.45, 3, 0);
+        default:  // a green giant's horizon in its own glow
+            Glow(cr, w / 2, h, h * 0.95, {0.2, 0.85, 0.5}, 0.4);
+            PlanetPicture(cr, w / 2, h * 1.45, w * 0.49, 3, 0);
             RockPicture(cr, w * 0.12, h * 0.3, 0.5);
             break;
     }

@@ -41,28 +41,48 @@ void SoundOffMark(cairo_t* cr) {
     });
 }
 
+// A pointed leaf from (0, 0) along +x, `length` long.
+void LeafPath(cairo_t* cr, double length) {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -length * 0.32, length * 0.75, -length * 0.28, length, 0);
+    cairo_curve_to(cr, length * 0.75, length * 0.28, length * 0.3, length * 0.32, 0, 0);
+    cairo_close_path(cr);
+}
+
+// The medal of a chapter with all its stars: the gold three-star badge in a golden laurel.
 void Medal(cairo_t* cr) {
     InRect(cr, art::kChapterMedal.rect, [&](double w, double h) {
-        // Laurel leaves on both sides of the medal.
+        const double cx = w / 2, cy = h * 0.42, r = 52;
         for (int side = -1; side <= 1; side += 2) {
-            for (int i = 0; i < 6; ++i) {
-                const double a = kPi / 2 + side * (0.6 + i * 0.38);
-                const double x = w / 2 + 60 * std::cos(a), y = h * 0.5 + 50 * std::sin(a);
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_rotate(cr, a + kPi / 2);
-                cairo_scale(cr, 11, 5);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-                cairo_restore(cr);
-                cairo_set_source_rgb(cr, 0.95, 0.75, 0.2);
-                cairo_fill_preserve(cr);
-                cairo_set_source_rgba(cr, 0.5, 0.3, 0.02, 0.8);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+            // The branch rises from below the badge round its side.
+            cairo_new_path(cr);
+            cairo_arc(cr, cx, cy, r, kPi / 2 - 0.25, kPi / 2 + 2.3);
+            if (side > 0) {
+                cairo_new_path(cr);
+                cairo_arc_negative(cr, cx, cy, r, kPi / 2 + 0.25, kPi / 2 - 2.3);
+            }
+            cairo_set_source_rgb(cr, 0.6, 0.38, 0.05);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+            for (int i = 0; i < 7; ++i) {
+                const double a = kPi / 2 - side * (0.35 + i * 0.3);
+                for (int outward = 0; outward < 2; ++outward) {
+                    cairo_save(cr);
+                    cairo_translate(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+                    // Leaves point along the branch, upwards, one to each side of the stem.
+                    cairo_rotate(cr, a - side * kPi / 2 + (outward ? 0.55 : -0.55) * side);
+                    LeafPath(cr, 17 - i * 0.8);
+                    cairo_restore(cr);
+                    cairo_set_source_rgb(cr, outward ? 0.98 : 0.88, outward ? 0.8 : 0.66, 0.2);
+                    cairo_fill_preserve(cr);
+                    cairo_set_source_rgba(cr, 0.45, 0.26, 0.02, 0.9);
+                    cairo_set_line_width(cr, 1);
+                    cairo_stroke(cr);
+                }
             }
         }
         cairo_save(cr);
-        cairo_translate(cr, w / 2 - 45, 4);
+        cairo_translate(cr, cx - 45, 2);
         StarBadge(cr, 90, 112, 3);
         cairo_restore(cr);
     });

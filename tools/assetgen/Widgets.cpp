@@ -10,16 +10,22 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kPale{0.82, 0.9, 1.0};
 
-// What each chapter's card shows: its planet colour and name.
+// What each chapter's card shows: its planet colour and name, and the plaque under the star count,
+// lock and medal. The chapter selects put those pieces low on the card and turned (chapter 1's by
+// 16 degrees clockwise, chapter 2's by 20 degrees anticlockwise), so the plaque is drawn where
+// they land: centre in the card's pixels from its top-left corner, turn in degrees clockwise.
 struct ChapterLook {
     Rgb planet;
     Rgb rim;
     const char* name;
+    double plaqueX, plaqueY, plaqueTurn;
 };
-constexpr ChapterLook kChapterLooks[4] = {{{0.2, 0.5, 0.95}, {0.45, 0.8, 1.0}, "Blue Harbor"},
-                                          {{0.9, 0.55, 0.2}, {1.0, 0.75, 0.35}, "Desert Rim"},
-                                          {{0.6, 0.75, 1.0}, {0.75, 0.6, 1.0}, "Frost Belt"},
-                                          {{0.3, 0.75, 0.35}, {0.55, 0.95, 0.5}, "Green Deep"}};
+constexpr ChapterLook kChapterLooks[4] = {{{0.2, 0.5, 0.95}, {0.45, 0.8, 1.0}, "Blue Harbor", 114, 221, 16},
+                                          {{0.9, 0.55, 0.2}, {1.0, 0.75, 0.35}, "Desert Rim", 190, 209, -20},
+                                          {{0.6, 0.75, 1.0}, {0.75, 0.6, 1.0}, "Frost Belt", 133, 214, 0},
+                                          {{0.3, 0.75, 0.35}, {0.55, 0.95, 0.5}, "Green Deep", 153, 210, 0}};
+constexpr double kPlaqueWidth = 128;
+constexpr double kPlaqueHeight = 74;
 }  // namespace
 
 void ButtonIn(cairo_t* cr, const art::Region& region, Rgb base, Icon icon) {
@@ -209,7 +215,7 @@ void ChapterCard(cairo_t* cr, double w, double h, int chapter) {
     StarField(cr, w, h, 60, 0xc4a0 + chapter, 1.3);
     Nebula(cr, w, h, look.rim, {0.5, 0.2, 0.8}, 6, 0xc4b0 + chapter, 0.18);
     const double pr = std::min(w, h) * 0.24;
-    const double px = w / 2, py = h * 0.5;
+    const double px = w / 2, py = h * 0.47;
     Glow(cr, px, py, pr * 1.5, look.rim, 0.4);
     Sphere(cr, px, py, pr, look.planet);
     // A tilted ring around the planet.
@@ -225,9 +231,16 @@ void ChapterCard(cairo_t* cr, double w, double h, int chapter) {
     cairo_restore(cr);
     Label(cr, "CHAPTER " + std::to_string(chapter + 1), w / 2, 34, 28, w - 60, kWhite, {1.0, 0.88, 0.45});
     PlainText(cr, look.name, w / 2, 62, 17, kPale, Weight::Bold);
-    RoundedRectPath(cr, w * 0.18, h - 92, w * 0.64, 72, 16);
-    cairo_set_source_rgba(cr, 0, 0, 0.08, 0.5);
-    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, look.plaqueX, look.plaqueY);
+    cairo_rotate(cr, look.plaqueTurn * kPi / 180);
+    RoundedRectPath(cr, -kPlaqueWidth / 2, -kPlaqueHeight / 2, kPlaqueWidth, kPlaqueHeight, 16);
+    cairo_set_source_rgba(cr, 0, 0, 0.08, 0.6);
+    cairo_fill_preserve(cr);
+    SetColor(cr, look.rim, 0.55);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace assetgen
