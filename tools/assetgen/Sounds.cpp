@@ -48,8 +48,10 @@ Samples MenuMusic() {
         const double t0 = bar * 4 * kBeat;
         for (int tone : tones) AddRichNote(s, {t0, 4 * kBeat - 0.2, NoteHz(tone), 0.07, Wave::Saw, Pad()}, true);
         for (int beat = 0; beat < 4; ++beat) {
-            AddNote(s, {t0 + beat * kBeat, kBeat * 0.6, NoteHz(c.root - 24), 0.22, Wave::Triangle, {0.01, 0.3, 0.3, 0.1}},
-                    true);
+            // The bass doubled an octave up, so it is heard on a phone's small speaker too.
+            const Envelope pluck{0.01, 0.3, 0.3, 0.1};
+            AddNote(s, {t0 + beat * kBeat, kBeat * 0.6, NoteHz(c.root - 24), 0.14, Wave::Triangle, pluck}, true);
+            AddNote(s, {t0 + beat * kBeat, kBeat * 0.6, NoteHz(c.root - 12), 0.08, Wave::Triangle, pluck}, true);
         }
         for (int step = 0; step < 8; ++step) {
             const int note = tones[step % 3] + 12 + (step >= 6 ? 12 : 0);
@@ -64,11 +66,12 @@ Samples MenuMusic() {
 }
 
 // The shot's flight: a hum whose partials fit the loop exactly, over a crossfaded rush of noise.
+// The hum sits where a phone's speaker still plays (from 220 Hz up), with a faint low root.
 Samples FlightLoop() {
     constexpr double kLoop = 3.0;
     const int loop = SecondsToSamples(kLoop);
     Samples hum(loop, 0.0f);
-    const double partials[4][2] = {{55, 0.25}, {110, 0.3}, {165, 0.12}, {220, 0.08}};  // whole cycles per loop
+    const double partials[5][2] = {{110, 0.1}, {220, 0.3}, {330, 0.16}, {440, 0.12}, {660, 0.05}};  // whole cycles per loop
     for (int i = 0; i < loop; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double wobble = 0.75 + 0.25 * std::sin(2 * kPi * 2.0 * t);  // 6 cycles per loop
@@ -91,19 +94,29 @@ Samples Click() {
     return s;
 }
 
+// A deep thump for weight, with a mid-range pop and a bright whoosh that carry on a phone.
 Samples Fire() {
     Samples s = Silence(0.55);
-    AddNote(s, {0, 0.25, 180, 0.8, Wave::Sine, Bell(0.12), 45});
+    AddNote(s, {0, 0.2, 180, 0.45, Wave::Sine, Bell(0.1), 45});
+    AddNote(s, {0, 0.12, 520, 0.35, Wave::Triangle, Bell(0.06), 160});
     AddNote(s, {0, 0.15, 1200, 0.25, Wave::Saw, Bell(0.08), 300});
-    AddNoise(s, 0, 0.5, 0.6, 5000, 400, 0.002, 0.1, 0xf2);
+    AddNoise(s, 0, 0.5, 0.9, 6000, 600, 0.002, 0.12, 0xf2);
+    AddNoise(s, 0.02, 0.35, 0.5, 2500, 1200, 0.03, 0.1, 0xf3);
     return s;
 }
 
+// A boom with harmonics a small speaker can play, a long rumble and a spray of crackles.
 Samples Explosion() {
     Samples s = Silence(1.5);
-    AddNoise(s, 0, 1.5, 1.0, 3500, 150, 0.003, 0.35, 0xe1);
-    AddNoise(s, 0.04, 1.2, 0.5, 800, 100, 0.01, 0.5, 0xe2);
-    AddNote(s, {0, 0.6, 70, 0.7, Wave::Sine, {0.004, 0.4, 0, 0.3}, 32});
+    AddNoise(s, 0, 1.5, 1.0, 5000, 200, 0.003, 0.3, 0xe1);
+    AddNoise(s, 0.04, 1.2, 0.5, 900, 120, 0.01, 0.5, 0xe2);
+    AddNote(s, {0, 0.5, 70, 0.4, Wave::Sine, {0.004, 0.35, 0, 0.3}, 32});
+    AddNote(s, {0, 0.35, 240, 0.3, Wave::Saw, {0.004, 0.15, 0, 0.2}, 70});
+    Rng rng(0xe3);
+    for (int i = 0; i < 14; ++i) {
+        const double at = 0.03 + rng.Uniform(0, 0.6) * rng.Uniform(0, 1);
+        AddNoise(s, at, 0.04, rng.Uniform(0.25, 0.5), 8000, 3000, 0.0005, 0.006, 0xe30 + i);
+    }
     return s;
 }
 
@@ -115,24 +128,29 @@ Samples Swallowed() {
     return s;
 }
 
+// Rock breaking: a dull knock, sharp cracks and a stony ring.
 Samples PlanetCrack() {
     Samples s = Silence(0.7);
-    AddNote(s, {0, 0.25, 95, 0.7, Wave::Sine, Bell(0.12), 55});
+    AddNote(s, {0, 0.2, 95, 0.4, Wave::Sine, Bell(0.1), 55});
+    AddNote(s, {0, 0.2, 310, 0.3, Wave::Triangle, Bell(0.08), 200});
     Rng rng(0x91);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const double at = rng.Uniform(0, 0.3);
-        AddNoise(s, at, 0.05, rng.Uniform(0.3, 0.6), 7000, 2500, 0.0005, 0.008, 0x900 + i);
+        AddNoise(s, at, 0.05, rng.Uniform(0.4, 0.8), 7000, 2500, 0.0005, 0.01, 0x900 + i);
     }
-    AddNoise(s, 0, 0.6, 0.35, 1500, 300, 0.002, 0.15, 0x92);
+    AddNoise(s, 0, 0.6, 0.45, 2500, 400, 0.002, 0.15, 0x92);
+    AddNote(s, {0.01, 0.3, 1870, 0.08, Wave::Sine, Bell(0.12)});
+    AddNote(s, {0.01, 0.3, 2950, 0.05, Wave::Sine, Bell(0.09)});
     return s;
 }
 
+// Two harsh buzzes, pitched where a phone plays them loudly.
 Samples PenaltyBuzz() {
     Samples s = Silence(0.62);
     for (int pulse = 0; pulse < 2; ++pulse) {
         const double t = pulse * 0.3;
-        AddNote(s, {t, 0.2, 150, 0.35, Wave::Square, {0.005, 1.0, 0.9, 0.03}, 0, 0.3});
-        AddNote(s, {t, 0.2, 155, 0.3, Wave::Square, {0.005, 1.0, 0.9, 0.03}});
+        AddNote(s, {t, 0.2, 330, 0.3, Wave::Saw, {0.005, 1.0, 0.9, 0.03}, 0, 0.3});
+        AddNote(s, {t, 0.2, 338, 0.25, Wave::Square, {0.005, 1.0, 0.9, 0.03}});
     }
     return s;
 }
