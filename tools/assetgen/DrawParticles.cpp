@@ -12,9 +12,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 
+// The black hole's sparks are drawn only about 11 pixels wide and added onto the sky, so the
+// picture is mostly a solid bright core: a soft glow alone would shrink to a faint dot.
 void Fire(cairo_t* cr, double w, double h) {
-    Glow(cr, w / 2, h / 2, w * 0.48, kWhite, 1.0);
-    Glow(cr, w / 2, h / 2, w * 0.2, kWhite, 1.0);
+    Glow(cr, w / 2, h / 2, w * 0.5, kWhite, 0.8);
+    Glow(cr, w / 2, h / 2, w * 0.32, kWhite, 1.0);
+    cairo_arc(cr, w / 2, h / 2, w * 0.17, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
 }
 
 void Ring(cairo_t* cr, double w, double h) {
