@@ -6,33 +6,32 @@
 #include "physics/PhysicsUnits.h"
 #include "play/draw/MYDrawCircle.h"
 
+namespace {
+// Keeps one reference to `next` and gives up the node held before, taking it off the screen.
+template <class NodeType>
+void ReplaceOwned(NodeType*& owned, NodeType* next) {
+    if (next == owned) return;
+    if (next) next->retain();
+    if (owned) {
+        owned->removeFromParentAndCleanup(true);
+        owned->release();
+    }
+    owned = next;
+}
+}  // namespace
+
 CSpriteRadian::CSpriteRadian(b2Body* body, std::uint8_t species) : CSpriteBox(body, species) {}
 
 CSpriteRadian::~CSpriteRadian() {
     // The effect hangs on the circle, so it goes first.
     SetBlackEmitter(nullptr);
     SetOutsideCircle(nullptr);
+    if (bodyCenter) bodyCenter->release();
 }
 
-void CSpriteRadian::SetOutsideCircle(MYDrawCircle* circle) {
-    if (circle == outsideCircle) return;
-    if (circle) circle->retain();
-    if (outsideCircle) {
-        outsideCircle->removeFromParentAndCleanup(true);
-        outsideCircle->release();
-    }
-    outsideCircle = circle;
-}
+void CSpriteRadian::SetOutsideCircle(MYDrawCircle* circle) { ReplaceOwned(outsideCircle, circle); }
 
-void CSpriteRadian::SetBlackEmitter(engine::ParticleSystem* emitter) {
-    if (emitter == blackEmitter) return;
-    if (emitter) emitter->retain();
-    if (blackEmitter) {
-        blackEmitter->removeFromParentAndCleanup(true);
-        blackEmitter->release();
-    }
-    blackEmitter = emitter;
-}
+void CSpriteRadian::SetBlackEmitter(engine::ParticleSystem* emitter) { ReplaceOwned(blackEmitter, emitter); }
 
 void CSpriteRadian::SetBlackEmitterPos() {
     if (blackEmitter && outsideCircle) blackEmitter->setPosition(outsideCircle->GetPointVOK());
@@ -58,6 +57,9 @@ void CSpriteRadian::SetRadianMove(CSpriteBox* center, float radiusPixels, float 
     if (bodyTheMain) bodyTheMain->SetTransform(p, angle);
 
     isRadianMove = true;
+    // The centre is kept alive for as long as it is circled, even once the scene has removed it.
+    if (center) center->retain();
+    if (bodyCenter) bodyCenter->release();
     bodyCenter = center;
     radius = radiusMetres;
     radianStep = step;

@@ -19,7 +19,8 @@ public:
 
     // Starts an orbit (main thread, while the logic thread is stopped). `radius` and `centerPoint`
     // are in pixels, `step` in radians per 1/60-s step, `startRadian` counter-clockwise from +x.
-    // `centerPoint` is used only when `center` is null.
+    // `centerPoint` is used only when `center` is null. The centre object is kept (one reference)
+    // while this object lives.
     void SetRadianMove(CSpriteBox* center, float radius, float step, float startRadian,
                        bool counterClockwise, bool turnWithOrbit, engine::Vec2 centerPoint);
     // One orbit step (logic thread): touches only the body and the orbit fields.

@@ -71,6 +71,24 @@ TEST_F(OrbitTest, FollowsACentreObjectThatMoves) {
     EXPECT_NEAR(p.y, 60 + 30 * std::sin(EX_Pi / 2 + 0.01f), 1e-4f);
 }
 
+// A circled target that the shot destroys is removed and released by the scene; its moon must go
+// on circling the place it was last seen instead of reading a freed object.
+TEST_F(OrbitTest, CircleGoesOnAroundACentreTheSceneHasRemoved) {
+    CSpriteAttack* centre = AddAttack(EX_SpeciesTarget, {100, 54});
+    AddAttack(EX_SpeciesTarget, {10, 10});  // keeps the level from being won
+    CSpriteAttack* moon = AddAttack(EX_SpeciesProtected, {0, 0});
+    moon->SetRadianMove(centre, 100, 0.01f, 0, true, false, {0, 0});
+    AddShot({100, 54});
+    int hits = 0;
+    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), EX_MsgTargetHit);
+    ASSERT_EQ(hits, 1);  // the centre is gone, its sprite released
+
+    for (int i = 0; i < 3; ++i) Tick();
+    const b2Vec2 p = moon->GetbodyTheMain()->GetPosition();
+    EXPECT_NEAR(p.x, 100 + 20 * std::cos(moon->GetRadian()), 1e-3f);
+    EXPECT_NEAR(p.y, 54 + 20 * std::sin(moon->GetRadian()), 1e-3f);
+}
+
 TEST_F(OrbitTest, OrbitingGravitySourceMovesItsRangeCircle) {
     CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {0, 0}, 1.5f);
     planet->SetRadianMove(nullptr, 100, 0, 0, true, false, {400, 300});
