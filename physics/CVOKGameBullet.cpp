@@ -4,15 +4,15 @@
 #include "art/ObjectRegions.h"
 #include "art/Sounds.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/ParticleSystem.h"
+#include "physics/BodyBuild.h"
 #include "physics/CSpriteDelivery.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "physics/PhysicsUnits.h"
 #include "physics/VectorHelpers.h"
 #include "play/CGame.h"
+#include "play/PlayAudio.h"
 #include "play/draw/CDrawPath.h"
 #include "progress/save/CMySaveV2.h"
 
@@ -26,9 +26,6 @@ constexpr float kShotHalfHeight = (art::kShot.rect.size.height - 4) / 2 / EX_Pix
 constexpr float kShotDensity = 0.085f, kShotFriction = 0.1f;
 constexpr int kZShot = 2, kZDecoration = 1;
 const engine::Vec2 kShotAnchor{0.4f, 0.4f};
-// A replaced shot or a steered launch shows an explosion without its sound.
-constexpr float kSilent = 100.0f;
-constexpr float kFlightVolume = 0.65f;
 // The cannon decoration glows: fade out, fade in, rest.
 constexpr float kGlowFade = 1.0f, kGlowRest = 0.5f;
 
@@ -38,7 +35,8 @@ void ReplaceShotInFlight(CGame* scene) {
         DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, old);
         old->DestroyBody(CVOKGame::staticP_World);
         const engine::Vec2 at = old->getPosition();
-        Cmessage::Post(EX_MsgExplosion, nullptr, at.x, at.y, kSilent);
+        // An explosion without its sound where the old shot was.
+        Cmessage::Post(EX_MsgExplosion, nullptr, at.x, at.y, EX_MsgQuiet);
         Cmessage::Post(EX_MsgRemove, static_cast<CSpriteBox*>(old), 0, 0, 0);
     }
     Cmessage::box2d_to_Interactive();
@@ -46,18 +44,10 @@ void ReplaceShotInFlight(CGame* scene) {
 }
 
 b2Body* NewShotBody(const engine::Vec2& position) {
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.position.Set(position.x / EX_PixelsPerMetre, position.y / EX_PixelsPerMetre);
-    definition.bullet = true;
-    b2Body* body = CVOKGame::staticP_World->CreateBody(&definition);
+    b2Body* body = NewBodyAt(b2_dynamicBody, position, true);
     b2PolygonShape box;
     box.SetAsBox(kShotHalfWidth, kShotHalfHeight);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = kShotDensity;
-    fixture.friction = kShotFriction;
-    body->CreateFixture(&fixture);
+    AddFixture(body, box, {.density = kShotDensity, .friction = kShotFriction});
     return body;
 }
 
@@ -80,12 +70,9 @@ void RestartTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& pos
 }
 
 void StartFlightSounds() {
-    engine::AudioEngine* audio = engine::AudioEngine::instance();
-    if (!audio) return;
-    const engine::FileUtils& files = engine::FileUtils::instance();
-    audio->playEffect(files.fullPathForFilename(art::kSoundFire));
-    audio->playBackgroundMusic(files.fullPathForFilename(art::kMusicFlight), true);
-    if (EX_Music_B) audio->setBackgroundMusicVolume(kFlightVolume);
+    play::PlayEffect(art::kSoundFire);
+    play::PlayMusic(art::kMusicFlight);
+    if (EX_Music_B) play::SetMusicVolume(play::kFlightVolume);
 }
 
 }  // namespace
@@ -106,7 +93,8 @@ CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* tex
     direction.Normalize();
     static_InitForce = (isSteeringWheel ? 0.0f : kLaunchForce) * direction;
     static_isEmissionFPS = true;
-    if (isSteeringWheel) Cmessage::Post(EX_MsgExplosion, nullptr, position.x, position.y, kSilent);
+    // The steered shot starts with a silent puff at the cannon.
+    if (isSteeringWheel) Cmessage::Post(EX_MsgExplosion, nullptr, position.x, position.y, EX_MsgQuiet);
 
     auto* shot = new CSpriteBullet(body, isSteeringWheel);
     shot->setTexture(texture);
@@ -126,7 +114,7 @@ CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* tex
         RestartTrailEffect(scene->smokeEmitter, position);
         RestartTrailEffect(scene->glowEmitter, position);
         scene->isFlightSoundFading = false;
-        scene->flightVolume = kFlightVolume;
+        scene->flightVolume = play::kFlightVolume;
     }
     StartFlightSounds();
     return shot;

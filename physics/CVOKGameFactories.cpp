@@ -1,14 +1,15 @@
 #include "art/ObjectRegions.h"
 #include "art/Sheets.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "menus/FrameAnimation.h"
+#include "physics/BodyBuild.h"
 #include "physics/CSpriteDelivery.h"
 #include "physics/CSpriteRadian.h"
 #include "physics/CVOKGame.h"
 #include "physics/PhysicsUnits.h"
 #include "physics/Species.h"
+#include "play/ParticleRecipes.h"
 #include "play/draw/CDrawPath.h"
 #include "play/draw/MYDrawCircle.h"
 #include "app/Globals.h"
@@ -22,9 +23,8 @@ namespace {
 constexpr int kZBehind = 1, kZMoving = 2, kZPlanet = 3, kZAttack = 4;
 constexpr int kZRangeCircle = 2, kZTrail = 1, kZBlackHoleEffect = 1;
 
-constexpr float kDefaultFriction = 0.2f;
 // Weapons: a rocky, bouncy body that slows down by itself.
-constexpr float kWeaponDensity = 0.0008f, kWeaponFriction = 0.1f, kWeaponRestitution = 0.6f;
+constexpr FixtureValues kWeaponFixture{.density = 0.0008f, .friction = 0.1f, .restitution = 0.6f};
 constexpr float kWeaponLinearDamping = 0.2f, kWeaponAngularDamping = 0.1f;
 const b2Vec2 kWeaponOutline[] = {{-4.6f, 4.6f}, {-6, -0.8f}, {-3, -5}, {-0.4f, -6},
                                  {3.6f, -3.6f}, {6, -0.6f},  {2.8f, 5.2f}, {-0.8f, 5.8f}};
@@ -45,26 +45,11 @@ constexpr Loop kProtectedLoop{4, 0.12f, false, 1};
 // The ring of a teleporter end pulses through the outer 15 %.
 constexpr float kTeleporterRingRatio = 0.85f;
 
-b2Vec2 ToMetres(const engine::Vec2& pixels) {
-    return {pixels.x / EX_PixelsPerMetre, pixels.y / EX_PixelsPerMetre};
-}
-
-b2Body* NewBody(b2BodyType type, const engine::Vec2& position) {
-    b2BodyDef definition;
-    definition.type = type;
-    definition.position = ToMetres(position);
-    return CVOKGame::staticP_World->CreateBody(&definition);
-}
-
 b2Body* NewStaticCircle(const engine::Vec2& position, float radiusMetres, bool isSensor) {
-    b2Body* body = NewBody(b2_staticBody, position);
+    b2Body* body = NewBodyAt(b2_staticBody, position);
     b2CircleShape circle;
     circle.m_radius = radiusMetres;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = kDefaultFriction;
-    fixture.isSensor = isSensor;
-    body->CreateFixture(&fixture);
+    AddFixture(body, circle, {.isSensor = isSensor});
     return body;
 }
 
@@ -95,38 +80,9 @@ MYDrawCircle* NewRangeCircle(CSpritePlanet* planet, engine::Node* circleParent, 
 
 // Blue sparks drawn in from the black hole's range circle to its centre.
 void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
-    using engine::ParticleSystem;
-    ParticleSystem* effect = ParticleSystem::create(15);
-    effect->setEmitterMode(ParticleSystem::Mode::Radius);
-    effect->setTexture(engine::TextureCache::instance().addImage(art::kFileParticleFire));
-    effect->setDuration(-1);
-    effect->setLife(0.824f);
-    effect->setLifeVar(0.471f);
-    effect->setAngle(90);
-    effect->setAngleVar(360);
-    effect->setStartSize(11);
-    effect->setStartSizeVar(0);
-    effect->setEndSize(2);
-    effect->setEndSizeVar(0);
-    effect->setStartSpin(30);
-    effect->setStartSpinVar(0);
-    effect->setEndSpin(15);
-    effect->setEndSpinVar(0);
-    effect->setStartColor({0.265f, 0.529f, 1, 1});
-    effect->setStartColorVar({0, 0, 0, 0});
-    effect->setEndColor({0.247f, 0.524f, 1, 1});
-    effect->setEndColorVar({0, 0, 0, 0});
+    engine::ParticleSystem* effect = play::EX_CreateParticles(play::kBlackHoleSparks);
     effect->setPosition(circle->GetPointVOK());
-    effect->setPosVar({0, 0});
     effect->setStartRadius(circle->GetRingRadius());
-    effect->setStartRadiusVar(0);
-    effect->setEndRadius(0);
-    effect->setEndRadiusVar(10);
-    effect->setRotatePerSecond(0);
-    effect->setRotatePerSecondVar(0);
-    effect->setEmissionRate(15.824f);
-    effect->setBlendAdditive(true);
-    effect->setPositionType(ParticleSystem::PositionType::Grouped);
     circle->addChild(effect, kZBlackHoleEffect);
     blackHole->SetBlackEmitter(effect);
 }
@@ -228,17 +184,12 @@ CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Textu
 
 CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Texture* texture,
                                             const engine::Vec2& position) {
-    b2Body* body = NewBody(b2_dynamicBody, position);
+    b2Body* body = NewBodyAt(b2_dynamicBody, position);
     body->SetLinearDamping(kWeaponLinearDamping);
     body->SetAngularDamping(kWeaponAngularDamping);
     b2PolygonShape outline;
     outline.Set(kWeaponOutline, static_cast<int32>(std::size(kWeaponOutline)));
-    b2FixtureDef fixture;
-    fixture.shape = &outline;
-    fixture.density = kWeaponDensity;
-    fixture.friction = kWeaponFriction;
-    fixture.restitution = kWeaponRestitution;
-    body->CreateFixture(&fixture);
+    AddFixture(body, outline, kWeaponFixture);
 
     auto* weapon = new CSpriteWeapon(body);
     Show(weapon, parent, texture, art::kWeapon.rect, position, kZMoving);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A shot leaving the field keeps its flight music fading (a removal value of 10 or more).
-constexpr float kKeepFlightMusic = 100.0f;
-
 void PostSprite(std::uint8_t type, CSpriteBox* sprite, float x = 0, float y = 0, float z = 0) {
     Cmessage::Post(type, sprite, x, y, z);
 }
@@ -32,6 +29,18 @@ float SpriteRotation(const b2Body* body) { return body->GetAngle() * EX_RadianTo
 void ForgetShotIf(CSpriteDelivery* object) {
     CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
     if (shot && object == shot) CVOKGame::staticP_MyBox.store(nullptr);
+}
+
+// A play object ends: its body goes, the scene is told to remove it (with a burst where it was,
+// when asked), and a shot is no longer the one in flight. The caller takes it off the registry.
+void EndPlayObject(CSpriteDelivery* object, bool withExplosion) {
+    if (b2Body* body = object->GetbodyTheMain()) {
+        const b2Vec2 at = ScreenPosition(body);
+        object->DestroyBody(CVOKGame::staticP_World);
+        if (withExplosion) PostPlain(EX_MsgExplosion, at.x, at.y, 0);
+    }
+    PostSprite(EX_MsgRemove, object);
+    ForgetShotIf(object);
 }
 
 // Step 4: orbits and steering, then every body's position for the scene.
@@ -66,7 +75,8 @@ void RemoveShotOutsideField() {
     PostPlain(EX_MsgShotLeftField);
     DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, shot);
     shot->DestroyBody(CVOKGame::staticP_World);
-    PostSprite(EX_MsgRemove, shot, kKeepFlightMusic);
+    // Its flight music fades out by itself.
+    PostSprite(EX_MsgRemove, shot, EX_MsgQuiet);
     CVOKGame::staticP_MyBox.store(nullptr);
 }
 
@@ -131,7 +141,9 @@ public:
 private:
     bool IsShot() const { return o_->GetSpecies() == EX_SpeciesShot; }
 
-    void Erase() {
+    // The object ends here and leaves the play-object registry.
+    void End(bool withExplosion) {
+        EndPlayObject(o_, withExplosion);
         auto& objects = *CVOKGame::staticP_vector_PlayObject;
         objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index_));
         erased_ = true;
@@ -142,12 +154,7 @@ private:
         CSpriteDelivery* weapon = PlayObjectWithBody(other, o_);
         if (!weapon) return false;
         weapon->GetCombo().SetContinuous(o_->GetCombo().GetContinuous());
-        const b2Vec2 at = ScreenPosition(o_->GetbodyTheMain());
-        o_->DestroyBody(CVOKGame::staticP_World);
-        PostPlain(EX_MsgExplosion, at.x, at.y, 0);
-        PostSprite(EX_MsgRemove, o_);
-        ForgetShotIf(o_);
-        Erase();
+        End(true);
         return true;
     }
 
@@ -158,13 +165,10 @@ private:
             if (source->GetSpecies() == EX_SpeciesBlackHole) {
                 const b2Vec2 at = ScreenPosition(body);
                 const float rotation = SpriteRotation(body);
-                o_->DestroyBody(CVOKGame::staticP_World);
-                PostSprite(EX_MsgRemove, o_);
+                End(false);
                 PostPlain(EX_MsgSwallowed);
                 PostSprite(EX_MsgPulse, source);
-                ForgetShotIf(o_);
                 if (o_->GetSpecies() == EX_SpeciesWeapon) PostPlain(EX_MsgWeaponSwallowed, at.x, at.y, rotation);
-                Erase();
                 return true;
             }
             if (o_->GetSpecies() == EX_SpeciesWeapon) {
@@ -174,12 +178,7 @@ private:
             }
             if (IsShot()) {
                 if (source->GetSpecies() == EX_SpeciesPlanet) PostSprite(EX_MsgPlanetDamaged, source);
-                const b2Vec2 at = ScreenPosition(body);
-                o_->DestroyBody(CVOKGame::staticP_World);
-                PostPlain(EX_MsgExplosion, at.x, at.y, 0);
-                PostSprite(EX_MsgRemove, o_);
-                ForgetShotIf(o_);
-                Erase();
+                End(true);
                 return true;
             }
         }
@@ -229,10 +228,7 @@ private:
                 if (CSpriteBox* centre = static_cast<CSpriteRadian*>(attack)->GetBodyCenter()) {
                     PostSprite(EX_MsgPlanetDamaged, centre);
                 }
-                o_->DestroyBody(CVOKGame::staticP_World);
-                PostSprite(EX_MsgRemove, o_);
-                ForgetShotIf(o_);
-                Erase();
+                End(false);
             }
             attack->DestroyBody(CVOKGame::staticP_World);
             PostSprite(EX_MsgRemove, attack);
@@ -281,14 +277,8 @@ bool AnyOfSpecies(std::uint8_t species) {
 void EndShotWithLevel(bool withExplosion) {
     CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
     if (!shot) return;
-    if (b2Body* body = shot->GetbodyTheMain()) {
-        const b2Vec2 at = ScreenPosition(body);
-        shot->DestroyBody(CVOKGame::staticP_World);
-        if (withExplosion) PostPlain(EX_MsgExplosion, at.x, at.y, 0);
-    }
-    PostSprite(EX_MsgRemove, shot);
+    EndPlayObject(shot, withExplosion);
     DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, shot);
-    CVOKGame::staticP_MyBox.store(nullptr);
 }
 
 // Step 9: losing the last protected object (where that loses) outweighs destroying the last target.

@@ -41,6 +41,12 @@ enum EX_MessageType : std::uint8_t {
     EX_MsgLevelWon = 17,
 };
 
+// A sound switch rides on two messages: a shot's removal stops the flight music at once when its
+// x is below this, and an explosion plays its sound when its z is at most this.
+inline constexpr float EX_MsgSoundSwitch = 10.0f;
+// A value past the switch: a silent explosion, or a shot whose flight music fades out by itself.
+inline constexpr float EX_MsgQuiet = 100.0f;
+
 // The logic thread, its locks and the two message vectors between the world step and the scene.
 // Lock order: EX_lockOBJ before EX_lockMSG, never the reverse.
 class Cmessage {

@@ -5,8 +5,6 @@
 #include "app/Globals.h"
 #include "art/Sounds.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ParticleSystem.h"
 #include "physics/CSpriteDelivery.h"
@@ -16,6 +14,10 @@
 #include "physics/KnockSoundLimiter.h"
 #include "physics/Species.h"
 #include "play/CGame.h"
+#include "play/EffectKinds.h"
+#include "play/PlayAudio.h"
+#include "play/PlayLayout.h"
+#include "play/ScoreRules.h"
 #include "play/draw/CDrawPath.h"
 #include "play/draw/MYDrawCircle.h"
 
@@ -24,49 +26,24 @@
 
 namespace {
 
-// The shot's flight music: normal volume, and how it swells with speed beyond the launch speed.
-constexpr float kFlightVolume = 0.65f;
+// How the flight music swells with speed beyond the launch speed.
 constexpr float kLaunchSpeed = 24.11f;
 constexpr float kSpeedForFullSwell = 70.0f;
-// A removal value below this stops the flight music at once; explosions play their sound up to it.
-constexpr float kSoundSwitch = 10.0f;
 // The trail effects point against the shot's flight; this offsets their emission angle.
 constexpr float kTrailAngleOffset = 8.0f;
 // The pulse of a teleporter end or a black hole.
 constexpr float kPulseTime = 0.18f;
 constexpr float kPulseScale = 1.3f;
-// Scoring: the random bonus, star thresholds and where the three-star burst shows.
+// Scoring: the random bonus and how far above the hit its text shows.
 constexpr long kBonusRange = 200;
-constexpr int kOneStarAbove = 4999, kTwoStarsAbove = 15999, kThreeStarsAbove = 29999;
-constexpr int kExtraStarScore = 30000;
-const engine::Vec2 kExtraStarPoint{942, 525};
 constexpr float kScoreTextRise = 10.0f;
-// Effect kinds of CGame::NewPlayEmitterToHit / NewShowGhost.
-constexpr int kEffectExplosion = 5, kEffectTargetHit = 6, kEffectProtectedHit = 7;
-constexpr int kGhostWeaponSwallowed = 8, kEffectThreeStars = 12;
 
 KnockSoundLimiter knockLimiter;
-
-void PlayEffect(const char* relativePath) {
-    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) {
-        audio->playEffect(engine::FileUtils::instance().fullPathForFilename(relativePath));
-    }
-}
-
-void SetMusicVolume(float volume) {
-    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->setBackgroundMusicVolume(volume);
-}
 
 void MoveTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& at, float rotation) {
     if (!emitter) return;
     emitter->setPosition(at);
     emitter->setAngle(kTrailAngleOffset - rotation);
-}
-
-void StopTrailEffect(engine::ParticleSystem* emitter) {
-    if (!emitter) return;
-    emitter->resetSystem();
-    emitter->stopSystem();
 }
 
 void HandlePosition(CGame* scene, const VOK_Message& m) {
@@ -90,18 +67,15 @@ void HandlePosition(CGame* scene, const VOK_Message& m) {
 
 void HandleShotSpeed(const VOK_Message& m) {
     if (!EX_Music_B) return;
-    const float swell = (m.x - kLaunchSpeed) / kSpeedForFullSwell + kFlightVolume;
-    SetMusicVolume(m.x > kLaunchSpeed ? std::min(1.0f, swell) : kFlightVolume);
+    const float swell = (m.x - kLaunchSpeed) / kSpeedForFullSwell + play::kFlightVolume;
+    play::SetMusicVolume(m.x > kLaunchSpeed ? std::min(1.0f, swell) : play::kFlightVolume);
 }
 
 void HandleRemove(CGame* scene, const VOK_Message& m) {
     auto* sprite = static_cast<CSpriteBox*>(m.object);
     if (sprite->GetSpecies() == EX_SpeciesShot) {
-        if (m.x < kSoundSwitch) {
-            if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
-        }
-        StopTrailEffect(scene->smokeEmitter);
-        StopTrailEffect(scene->glowEmitter);
+        if (m.x < EX_MsgSoundSwitch) play::StopMusic();
+        scene->StopShotTrail();
         if (static_cast<CSpriteBullet*>(sprite)->getIsSteeringWheel()) scene->steeringWheel.SetVisible(false);
     }
     sprite->removeFromParentAndCleanup(true);
@@ -111,7 +85,7 @@ void HandleRemove(CGame* scene, const VOK_Message& m) {
 void HandlePlanetDamaged(const VOK_Message& m) {
     auto* sprite = static_cast<CSpriteBox*>(m.object);
     if (EX_IsGravitySource(sprite->GetSpecies())) static_cast<CSpritePlanet*>(sprite)->ReductionShowState();
-    PlayEffect(art::kSoundPlanetDamaged);
+    play::PlayEffect(art::kSoundPlanetDamaged);
 }
 
 void HandlePulse(const VOK_Message& m) {
@@ -122,7 +96,7 @@ void HandlePulse(const VOK_Message& m) {
 
 void HandleScore(CGame* scene, const VOK_Message& m) {
     const int points = static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange);
-    if (points < 0) PlayEffect(art::kSoundPenalty);
+    if (points < 0) play::PlayEffect(art::kSoundPenalty);
     scene->NewShowComText(engine::Vec2(m.x, m.y + kScoreTextRise), points);
 
     scene->score += points;
@@ -133,23 +107,23 @@ void HandleScore(CGame* scene, const VOK_Message& m) {
     }
     scene->star.SetStarNum(scene->score);
 
-    // Every score message plays the sound of each threshold the score is above.
-    if (scene->score <= kOneStarAbove) scene->starLevel = 0;
-    if (scene->score > kOneStarAbove) {
+    // Every score message plays the sound of each threshold the score has reached.
+    if (scene->score < EX_OneStarScore) scene->starLevel = 0;
+    if (scene->score >= EX_OneStarScore) {
         scene->starLevel = 1;
-        PlayEffect(art::kSoundStar[0]);
+        play::PlayEffect(art::kSoundStar[0]);
     }
-    if (scene->score > kTwoStarsAbove) {
+    if (scene->score >= EX_TwoStarScore) {
         scene->starLevel = 2;
-        PlayEffect(art::kSoundStar[1]);
+        play::PlayEffect(art::kSoundStar[1]);
     }
-    if (scene->score > kThreeStarsAbove) {
+    if (scene->score >= EX_ThreeStarScore) {
         scene->starLevel = 3;
-        PlayEffect(art::kSoundStar[2]);
+        play::PlayEffect(art::kSoundStar[2]);
     }
-    if (scene->score >= kExtraStarScore) {
-        PlayEffect(art::kSoundScoreExtra);
-        scene->NewPlayEmitterToHit(kExtraStarPoint, kEffectThreeStars);
+    if (scene->score >= EX_ThreeStarScore) {
+        play::PlayEffect(art::kSoundScoreExtra);
+        scene->NewPlayEmitterToHit(play::kStarBurstPos, EX_EffectThreeStars);
     }
 }
 
@@ -162,30 +136,30 @@ void Handle(CGame* scene, const VOK_Message& m) {
         case EX_MsgMoveCircle: static_cast<MYDrawCircle*>(m.object)->SetPointVOK(at); break;
         case EX_MsgPlanetDamaged: HandlePlanetDamaged(m); break;
         case EX_MsgExplosion:
-            if (m.z <= kSoundSwitch) PlayEffect(art::kSoundExplosion);
-            scene->NewPlayEmitterToHit(at, kEffectExplosion);
+            if (m.z <= EX_MsgSoundSwitch) play::PlayEffect(art::kSoundExplosion);
+            scene->NewPlayEmitterToHit(at, EX_EffectExplosion);
             break;
         case EX_MsgTargetHit:
-            scene->NewPlayEmitterToHit(at, kEffectTargetHit);
-            scene->NewShowGhost(at, kEffectTargetHit, 0);
+            scene->NewPlayEmitterToHit(at, EX_EffectTargetHit);
+            scene->NewShowGhost(at, EX_EffectTargetHit, 0);
             break;
         case EX_MsgProtectedHit:
-            scene->NewPlayEmitterToHit(at, kEffectProtectedHit);
-            scene->NewShowGhost(at, kEffectProtectedHit, 0);
+            scene->NewPlayEmitterToHit(at, EX_EffectProtectedHit);
+            scene->NewShowGhost(at, EX_EffectProtectedHit, 0);
             break;
-        case EX_MsgWeaponSwallowed: scene->NewShowGhost(at, kGhostWeaponSwallowed, m.z); break;
+        case EX_MsgWeaponSwallowed: scene->NewShowGhost(at, EX_EffectWeaponSwallowed, m.z); break;
         case EX_MsgPulse: HandlePulse(m); break;
         case EX_MsgTeleported:
             if (CVOKGame::staticP_DrawPath) CVOKGame::staticP_DrawPath->DeliveryEspeciallySet();
             break;
         case EX_MsgScore: HandleScore(scene, m); break;
-        case EX_MsgSwallowed: PlayEffect(art::kSoundSwallowed); break;
+        case EX_MsgSwallowed: play::PlayEffect(art::kSoundSwallowed); break;
         case EX_MsgWeaponKnock:
-            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) PlayEffect(art::kSoundWeaponKnock);
+            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) play::PlayEffect(art::kSoundWeaponKnock);
             break;
         case EX_MsgShotLeftField:
             scene->isFlightSoundFading = true;
-            scene->flightVolume = kFlightVolume;
+            scene->flightVolume = play::kFlightVolume;
             break;
         case EX_MsgLevelLost:
             scene->isLevelOver = true;

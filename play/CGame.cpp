@@ -45,15 +45,7 @@ engine::LabelAtlas* NewDigitLabel(const std::string& text, const art::DigitAtlas
 
 engine::Scene* CGame::scene() { return EX_SceneWithLayer(CGame::create()); }
 
-CGame* CGame::create() {
-    CGame* layer = new CGame();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+CGame* CGame::create() { return EX_InitLayer(new CGame()); }
 
 CGame::~CGame() {
     // A layer that never went through its exit still gives up what it holds.
@@ -204,12 +196,7 @@ void CGame::ReleaseSceneNodes() {
     }
     drop(smokeEmitter);
     drop(glowEmitter);
-    if (hintNode) {
-        hintNode->stopAllActions();
-        hintNode->removeAllChildrenWithCleanup(true);
-        hintNode->removeFromParentAndCleanup(true);
-        drop(hintNode);
-    }
+    RemoveHint();
     drop(backgroundSprite);
     drop(lightSprite);
     drop(uiBatch);

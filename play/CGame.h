@@ -69,6 +69,8 @@ public:
 
     // Effects (called by the message handler and the shot factory).
     void init_Emitter();
+    // The shot's smoke and glow trail, reset and stopped (the shot is gone).
+    void StopShotTrail();
     void NewPlayEmitterToHit(const engine::Vec2& point, int kind);
     void NewEmitter_Emission();
     engine::ParticleSystem* createEF();
@@ -146,9 +148,12 @@ private:
     void TurnCannonToward(const engine::Vec2& p);
     void DrawAimLineTo(const engine::Vec2& p);
     void FireAimedShot(const engine::Vec2& p);
-    void PlayCannonFiring();
+    // After every firing: the marks of the last shot go, the cannon plays its firing strip and
+    // the aim line hides.
+    void AfterFiring();
     void SlideCannonIn();
     void HidePanel();
+    void RemoveHint();
     void OpenPauseMenu();
     PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
     void ShowSuccessSummary();

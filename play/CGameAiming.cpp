@@ -33,10 +33,12 @@ void CGame::DrawAimLineTo(const engine::Vec2& p) {
     aimLine->SetDrawPoint(play::kCannonPos, aimLine->convertToNodeSpace(p));
 }
 
-void CGame::PlayCannonFiring() {
+void CGame::AfterFiring() {
+    FreeShowGhost();
     if (cannonFireAnim) cannon->stopAction(cannonFireAnim);
     cannon->setTextureRect(art::kCannonRest.rect);
     if (cannonFireAnim) cannon->runAction(cannonFireAnim);
+    aimLine->setVisible(false);
 }
 
 void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
@@ -78,15 +80,10 @@ void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
 
 void CGame::FireAimedShot(const engine::Vec2& p) {
     TurnCannonToward(p);
-    engine::Vec2 d = p - cannon->getPosition();
-    // A release exactly on the cannon gives no direction; the shot then leaves along the cannon's
-    // facing rather than along a vector that cannot be normalised.
-    if (d.x == 0 && d.y == 0) d = {1, 0};
+    const engine::Vec2 d = p - cannon->getPosition();
     CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kAimedShotStart, b2Vec2(d.x, d.y),
                            this, false);
-    FreeShowGhost();
-    PlayCannonFiring();
-    aimLine->setVisible(false);
+    AfterFiring();
 }
 
 void CGame::Callback_ManipulationButton(engine::Ref*) {
@@ -95,9 +92,7 @@ void CGame::Callback_ManipulationButton(engine::Ref*) {
     cannon->setRotation(0);
     CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kPropShotStart, b2Vec2(1, 0), this,
                            true);
-    FreeShowGhost();
-    PlayCannonFiring();
-    aimLine->setVisible(false);
+    AfterFiring();
     steeringWheel.SetVisible(true);
     propCountDigit->setTextureRect(art::FrameRect(art::kHudPropDigits, play::SaveProps()));
 }

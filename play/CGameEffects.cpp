@@ -5,30 +5,26 @@
 #include "physics/CVOKGame.h"
 #include "play/CComText.h"
 #include "play/CGame.h"
+#include "play/EffectKinds.h"
 #include "play/ParticleRecipes.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
 #include "art/ArtRegions.h"
 
 namespace {
-// Mark kinds, as the message handler names them.
-constexpr int kMarkTargetHit = 6;
-constexpr int kMarkProtectedHit = 7;
-constexpr int kMarkSwallowed = 8;
 constexpr float kProtectedMarkScale = 0.5f;
 
-// Burst kinds.
-constexpr int kBurstExplosion = 5;
-constexpr int kBurstTargetHit = 6;
-constexpr int kBurstProtectedHit = 7;
-constexpr int kBurstThreeStars = 12;
+// Reset and stopped: nothing shows until a shot is fired.
+void StopTrail(engine::ParticleSystem* trail) {
+    trail->resetSystem();
+    trail->stopSystem();
+}
 
 engine::ParticleSystem* NewTrail(const play::ParticleRecipe& recipe, engine::Node* field) {
     engine::ParticleSystem* trail = play::EX_CreateParticles(recipe);
     trail->retain();
     field->addChild(trail, play::kZTrailEmitters);
-    trail->resetSystem();
-    trail->stopSystem();
+    StopTrail(trail);
     return trail;
 }
 
@@ -51,13 +47,18 @@ void CGame::init_Emitter() {
     glowEmitter = NewTrail(play::kTrailGlow, playField);
 }
 
+void CGame::StopShotTrail() {
+    for (engine::ParticleSystem* trail : {smokeEmitter, glowEmitter})
+        if (trail) StopTrail(trail);
+}
+
 void CGame::NewPlayEmitterToHit(const engine::Vec2& point, int kind) {
     switch (kind) {
-        case kBurstExplosion: StartBurst(play::kBurstExplosion, playField, play::kZHitBursts, point); break;
-        case kBurstTargetHit: StartBurst(play::kBurstTargetHit, playField, play::kZHitBursts, point); break;
-        case kBurstProtectedHit: StartBurst(play::kBurstProtected, playField, play::kZHitBursts, point); break;
+        case EX_EffectExplosion: StartBurst(play::kBurstExplosion, playField, play::kZHitBursts, point); break;
+        case EX_EffectTargetHit: StartBurst(play::kBurstTargetHit, playField, play::kZHitBursts, point); break;
+        case EX_EffectProtectedHit: StartBurst(play::kBurstProtected, playField, play::kZHitBursts, point); break;
         // Beside the star widget, in screen space: it does not follow the camera.
-        case kBurstThreeStars: StartBurst(play::kBurstThreeStars, this, play::kZStarBurst, point); break;
+        case EX_EffectThreeStars: StartBurst(play::kBurstThreeStars, this, play::kZStarBurst, point); break;
         default: break;
     }
 }
@@ -78,12 +79,12 @@ void CGame::NewShowGhost(const engine::Vec2& point, int kind, float angle) {
     engine::Texture* texture = objectBatch->getTexture();
     engine::Sprite* mark = nullptr;
     switch (kind) {
-        case kMarkTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
-        case kMarkProtectedHit:
+        case EX_EffectTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
+        case EX_EffectProtectedHit:
             mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect);
             mark->setScale(kProtectedMarkScale);
             break;
-        case kMarkSwallowed:
+        case EX_EffectWeaponSwallowed:
             mark = engine::Sprite::createWithTexture(texture, art::kMarkSwallowed.rect);
             mark->setRotation(angle);
             break;

@@ -92,17 +92,20 @@ void CGame::initLevel() {
     steeringWheel.SetVisible(false);
     SlideCannonIn();
 
-    if (hintNode) {
-        hintNode->stopAllActions();
-        hintNode->removeAllChildrenWithCleanup(true);
-        hintNode->removeFromParentAndCleanup(true);
-        hintNode->release();
-        hintNode = nullptr;
-    }
+    RemoveHint();
 
     play::StopMusic();
     if (EX_Music_B) play::SetMusicVolume(flightVolume);
     PlayLevelTune();
+}
+
+void CGame::RemoveHint() {
+    if (!hintNode) return;
+    hintNode->stopAllActions();
+    hintNode->removeAllChildrenWithCleanup(true);
+    hintNode->removeFromParentAndCleanup(true);
+    hintNode->release();
+    hintNode = nullptr;
 }
 
 void CGame::StopLevel() {
@@ -117,10 +120,7 @@ void CGame::RestartInPlace() {
     StopLevel();
     FreeShowGhost();
     FreeComText();
-    for (engine::ParticleSystem* trail : {smokeEmitter, glowEmitter}) {
-        trail->resetSystem();
-        trail->stopSystem();
-    }
+    StopShotTrail();
     initLevel();
     loadLevelObject();
     Cmessage::CreateThread();

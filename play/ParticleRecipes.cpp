@@ -187,6 +187,25 @@ ParticleRecipe Celebration() {
     r.emissionRate = 130;
     return r;
 }
+
+ParticleRecipe BlackHoleSparks() {
+    ParticleRecipe r;
+    r.particles = 15;
+    r.picture = art::kFileParticleFire;
+    r.duration = -1;
+    r.life = {0.824f, 0.471f};
+    r.angle = {90, 360};
+    r.startSize = {11, 0};
+    r.endSize = {2, 0};
+    r.startSpin = {30, 0};
+    r.endSpin = {15, 0};
+    r.startColor = {0.265f, 0.529f, 1, 1};
+    r.endColor = {0.247f, 0.524f, 1, 1};
+    r.radiusMode = true;
+    r.endRadius = {0, 10};
+    r.emissionRate = 15.824f;
+    return r;
+}
 }  // namespace
 
 const ParticleRecipe kAmbientRings = Ambient();
@@ -198,6 +217,7 @@ const ParticleRecipe kBurstProtected = Protected();
 const ParticleRecipe kBurstThreeStars = ThreeStars();
 const ParticleRecipe kBurstMuzzle = Muzzle();
 const ParticleRecipe kCelebration = Celebration();
+const ParticleRecipe kBlackHoleSparks = BlackHoleSparks();
 
 engine::ParticleSystem* EX_CreateParticles(const ParticleRecipe& r) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(r.particles);

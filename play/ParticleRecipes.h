@@ -46,6 +46,8 @@ extern const ParticleRecipe kBurstProtected;   // kind 7
 extern const ParticleRecipe kBurstThreeStars;  // kind 12
 extern const ParticleRecipe kBurstMuzzle;
 extern const ParticleRecipe kCelebration;
+// Sparks falling into a black hole; the factory sets their position and start radius to its ring.
+extern const ParticleRecipe kBlackHoleSparks;
 
 // A new autoreleased system built from the recipe, its picture from the texture cache.
 engine::ParticleSystem* EX_CreateParticles(const ParticleRecipe& recipe);

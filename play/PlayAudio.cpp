@@ -14,6 +14,11 @@ void StopEffect(unsigned id) {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopEffect(id);
 }
 
+void PlayMusic(const char* path) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->playBackgroundMusic(engine::FileUtils::instance().fullPathForFilename(path), true);
+}
+
 void StopMusic() {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
 }

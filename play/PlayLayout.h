@@ -76,7 +76,6 @@ inline constexpr float kFireDelaySeconds = 1.0f;   // the first aimed shot waits
 inline constexpr float kSummaryDelaySeconds = 1.8f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
 inline constexpr int kLogicTickMilliseconds = 13;
-inline constexpr float kFlightVolume = 0.65f;
 
 // Camera follow.
 inline constexpr float kCameraPanX = 320, kCameraPanY = 230;

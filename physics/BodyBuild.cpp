@@ -1,0 +1,22 @@
+#include "physics/BodyBuild.h"
+
+#include "physics/CVOKGame.h"
+#include "physics/PhysicsUnits.h"
+
+b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet) {
+    b2BodyDef definition;
+    definition.type = type;
+    definition.position.Set(pixels.x / EX_PixelsPerMetre, pixels.y / EX_PixelsPerMetre);
+    definition.bullet = isBullet;
+    return CVOKGame::staticP_World->CreateBody(&definition);
+}
+
+void AddFixture(b2Body* body, const b2Shape& shape, const FixtureValues& values) {
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = values.density;
+    fixture.friction = values.friction;
+    fixture.restitution = values.restitution;
+    fixture.isSensor = values.isSensor;
+    body->CreateFixture(&fixture);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "engine/base/Geometry.h"
+
+// What the factories give every body: a place in the world and one fixture.
+
+// A fixture's values; those a kind of object does not name stay at these.
+struct FixtureValues {
+    float density = 0;
+    float friction = 0.2f;
+    float restitution = 0;
+    bool isSensor = false;
+};
+
+// A body of the current world at a design-pixel position (÷ 5 into metres), angle 0.
+b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet = false);
+
+void AddFixture(b2Body* body, const b2Shape& shape, const FixtureValues& values);
