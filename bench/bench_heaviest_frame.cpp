@@ -159,21 +159,19 @@ void BM_PlayFrame_HeaviestLevel_GLES2_Unbatched(benchmark::State& state) {
     RunFrames(state, unbatched);
 }
 
-void Spread(benchmark::internal::Benchmark* b) {
+// Median with its spread: the smallest and largest repetition next to the mean and deviation.
+void Spread(benchmark::internal::Benchmark* b, int repetitions) {
     b->Unit(benchmark::kMicrosecond)
-        ->Repetitions(15)
+        ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
-BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply(Spread);
+BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply([](auto* b) { Spread(b, 15); });
 // Software GL is slow and its times are not the point here: a few repetitions give the counts.
-BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2_Unbatched)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Apply([](auto* b) { Spread(b, 3); });
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2_Unbatched)->Apply([](auto* b) { Spread(b, 3); });
 
 }  // namespace
 

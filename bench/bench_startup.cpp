@@ -4,6 +4,9 @@
 // The peak resident memory of the runs is reported next to it.
 //
 // The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
+//
+// Next to it, the part of the start-up spent checking the assets: the desktop host decodes every
+// picture of the game once before it opens the window, so that a damaged file is named at once.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +22,11 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "art/ArtRegions.h"
+#include "engine/render/ImageCodec.h"
 
 extern char** environ;
 
@@ -103,6 +111,48 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
     }
     state.counters["peak_rss_MB"] = double(peak) / 1024;
 }
+
+std::vector<std::string> EveryPicture() {
+    std::vector<std::string> files;
+    for (const art::Sheet* sheet : art::kAllSheets) {
+        for (int i = 0; i < sheet->fileCount; ++i) files.push_back(sheet->files[i]);
+    }
+    for (const art::DigitAtlas* atlas : art::kAllDigitAtlases) files.push_back(atlas->file);
+    return files;
+}
+
+void BM_Startup_DecodeEveryPicture(benchmark::State& state) {
+    std::vector<std::vector<std::uint8_t>> scrambled;
+    for (const std::string& file : EveryPicture()) {
+        std::ifstream in(fs::path(MORVA_ASSETS_DIR) / file, std::ios::binary);
+        scrambled.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    SetImageUnscramble(true, kImageKey);
+    double pixels = 0;
+    for (auto _ : state) {
+        pixels = 0;
+        for (const auto& bytes : scrambled) {
+            std::vector<std::uint8_t> copy = bytes;
+            UnscrambleImageData(copy.data(), static_cast<int>(copy.size()));
+            auto image = engine::decodeImage(copy);
+            if (!image) {
+                state.SkipWithError("a picture does not decode");
+                return;
+            }
+            pixels += double(image->width) * image->height;
+        }
+    }
+    state.counters["pictures"] = double(scrambled.size());
+    state.counters["decoded_MB"] = pixels * 4 / (1024 * 1024);
+}
+
+BENCHMARK(BM_Startup_DecodeEveryPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 
 BENCHMARK(BM_Startup_ToFirstMainMenuFrame)
     ->Unit(benchmark::kMillisecond)
