@@ -411,4 +411,54 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
     }
 }
 
+// The prop shot shows the wheel; while it is shown touches steer and never aim, and only the prop
+// button fires, replacing the steered shot; once the level is over the button does nothing.
+TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
+    Frames(61);  // past the first second, so aimed shots would be allowed
+    Cmessage::VOK_SleepExit();
+    auto pressProp = [this] { game->Callback_ManipulationButton(game->hudButtons[2].item); };
+    pressProp();
+    CSpriteBullet* steered = CVOKGame::staticP_MyBox.load();
+    ASSERT_NE(steered, nullptr);
+    EXPECT_TRUE(steered->getIsSteeringWheel());
+    EXPECT_TRUE(game->steeringWheel.GetIsVisible());
+    FireSounds();
+
+    Tap({400, 400});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), steered);
+    EXPECT_FLOAT_EQ(game->cannon->getRotation(), 0);
+    EXPECT_FALSE(game->aimLine->isVisible());
+
+    // A drag that begins on the wheel steers the shot at the knob's offset, up to 25.
+    TouchBegin({875, 85});
+    TouchMove({935, 85});
+    EXPECT_EQ(game->steeringWheel.Getb2VecMove(), b2Vec2(25, 0));
+    TouchEnd({935, 85});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_FALSE(game->isAiming);
+
+    pressProp();
+    EXPECT_EQ(FireSounds(), 1);
+    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);  // the first steered shot is gone
+
+    game->isLevelOver = true;
+    CSpriteBullet* last = CVOKGame::staticP_MyBox.load();
+    pressProp();
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), last);
+}
+
+// A release while the pause menu is open fires nothing and ends the aim.
+TEST_F(PlaySceneTest, ReleasingOverThePauseMenuFiresNothing) {
+    Frames(61);
+    game->isAiming = true;
+    game->Callback_pauseAndinit(game->hudButtons[1].item);
+    FireSounds();
+    Tap({400, 400});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_FALSE(game->isAiming);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+}
+
 }  // namespace

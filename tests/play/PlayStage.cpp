@@ -118,9 +118,13 @@ void PlayStage::Frames(int n, bool paced) {
     }
 }
 
+void PlayStage::TouchBegin(engine::Vec2 p) { engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y); }
+void PlayStage::TouchMove(engine::Vec2 p) { engine::GLView::instance().handleTouchMove(p.x, kDesignHeight - p.y); }
+void PlayStage::TouchEnd(engine::Vec2 p) { engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y); }
+
 void PlayStage::Tap(engine::Vec2 p) {
-    engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y);
-    engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y);
+    TouchBegin(p);
+    TouchEnd(p);
 }
 
 std::vector<std::string> PlayStage::TakeAudioCalls() {

@@ -29,7 +29,10 @@ protected:
     static CGame* FindGame();
     // Frames of 1/60 s; `paced` sleeps a frame's time after each so the logic thread ticks alongside.
     static void Frames(int n, bool paced = false);
-    // A touch down and up at design point p through the window's touch path.
+    // Touches at design point p through the window's touch path; a tap is a touch down and up.
+    static void TouchBegin(engine::Vec2 p);
+    static void TouchMove(engine::Vec2 p);
+    static void TouchEnd(engine::Vec2 p);
     static void Tap(engine::Vec2 p);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.
     static std::vector<std::string> TakeAudioCalls();
