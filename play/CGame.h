@@ -7,6 +7,8 @@
 #include "menus/LTButton.h"
 #include "play/CSteeringWheel.h"
 #include "play/CVOK_Star.h"
+#include "play/PlayAudio.h"
+#include "play/PlayLayout.h"
 
 namespace engine {
 class Animate;
@@ -96,7 +98,7 @@ public:
     int score = 0;
     int starLevel = 0;
     CVOKSummary* summaryNode = nullptr;
-    float summaryDelay = 1.8f;
+    float summaryDelay = play::kSummaryDelaySeconds;
     bool isLevelOver = false;
     LTButton btnMainMenu, btnContinue, btnChooseLevel, btnShop, btnNextLevel;
     unsigned fanfareSoundId = 0;
@@ -110,7 +112,7 @@ public:
     MYDrawline* aimLine = nullptr;
     engine::Sprite* cannon = nullptr;
     engine::Animate* cannonFireAnim = nullptr;
-    float fireDelay = 1.0f;
+    float fireDelay = play::kFireDelaySeconds;
     engine::ParticleSystem* smokeEmitter = nullptr;
     engine::ParticleSystem* glowEmitter = nullptr;
     engine::SpriteBatch* uiBatch = nullptr;
@@ -123,15 +125,15 @@ public:
     engine::Sprite* propCountDigit = nullptr;
     CSteeringWheel steeringWheel;
     signed char cameraState = 0;
-    float cameraPanX = 320, cameraPanY = 230;
-    float fieldZoomX = 1.3f, fieldZoomY = 1.3f;
-    float backZoomX = 1.5f, backZoomY = 1.5f;
-    float cameraTime = 0.8f;
+    float cameraPanX = play::kCameraPanX, cameraPanY = play::kCameraPanY;
+    float fieldZoomX = play::kFieldZoom, fieldZoomY = play::kFieldZoom;
+    float backZoomX = play::kBackgroundZoom, backZoomY = play::kBackgroundZoom;
+    float cameraTime = play::kCameraSeconds;
     engine::Sprite* hintNode = nullptr;
     std::list<engine::Sprite*> ghostList;
     std::list<CComText*> comTextList;
     bool isFlightSoundFading = false;
-    float flightVolume = 0.65f;
+    float flightVolume = play::kFlightVolume;
     engine::ParticleSystem* ambientEmitter = nullptr;
 
 private:

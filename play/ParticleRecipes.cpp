@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "art/ArtRegions.h"
+#include "play/PlayLayout.h"
 
 namespace play {
 
@@ -18,8 +19,8 @@ ParticleRecipe Ambient() {
     r.endSize = {-1, 0};
     r.startColor = {0.7f, 0.8f, 1, 0.55f};
     r.endColor = {0.7f, 0.8f, 1, 0.1f};
-    r.position = {480, 270};
-    r.positionVar = {480, 270};
+    r.position = kScreenCentre;
+    r.positionVar = {480, 270};  // anywhere on the screen
     r.radialAccel = {0, 1};
     r.tangentialAccel = {0, 1};
     r.emissionRate = 40;
@@ -179,7 +180,7 @@ ParticleRecipe Celebration() {
     r.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
     r.endColor = {1, 1, 0.547f, 0.547f};
     r.endColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
-    r.position = {480, 248};
+    r.position = kCelebrationPos;
     r.radiusMode = true;
     r.startRadius = {38.235f, 10};
     r.endRadius = {188.235f, 10};

@@ -6,10 +6,10 @@
 #include "physics/CSpriteDelivery.h"
 #include "physics/CSpriteRadian.h"
 #include "physics/CVOKGame.h"
+#include "play/PlayLayout.h"
 
 namespace {
 constexpr float kHintBlinkSeconds = 1.0f;
-constexpr int kZHint = 1;
 
 engine::Sprite* NewHintPicture(const STHintPicture& picture, engine::Texture* uiTexture) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(uiTexture, picture.rect);
@@ -70,10 +70,10 @@ engine::Sprite* EX_CreateLevelHint(const STLevelHint& hint, engine::Texture* uiT
     sprite->retain();
     if (hint.child) {
         engine::Sprite* child = NewHintPicture(*hint.child, uiTexture);
-        sprite->addChild(child, kZHint);
+        sprite->addChild(child, play::kZHint);
         if (hint.child->blink) StartBlink(child);
     }
-    field->addChild(sprite, kZHint);
+    field->addChild(sprite, play::kZHint);
     if (hint.picture.blink) StartBlink(sprite);
     return sprite;
 }
