@@ -22,6 +22,8 @@
 #include "engine/scene/SpriteBatch.h"
 #include "menus/SharedResources.h"
 #include "physics/CSpriteBox.h"
+#include "physics/CSpriteDelivery.h"
+#include "physics/Species.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
@@ -45,6 +47,24 @@ engine::NullRenderer* renderer = nullptr;
 engine::RecordingAudioEngine* audio = nullptr;
 engine::RecordingMessageBox* boxes = nullptr;
 std::filesystem::path writable;
+
+// A knocked weapon flies on and scores after the shot is gone; it is followed until it has
+// slowed to a drift or left the field (nothing can bring it back: only the shot is pulled).
+constexpr float kWeaponAtRest = 0.5f;  // m/s
+
+bool WeaponInFlight() {
+    const auto* objects = CVOKGame::staticP_vector_PlayObject;
+    if (!objects) return false;
+    for (CSpriteDelivery* object : *objects) {
+        const b2Body* body = object->GetbodyTheMain();
+        if (object->GetSpecies() != EX_SpeciesWeapon || !body) continue;
+        const b2Vec2 p = body->GetPosition();
+        const bool inField = p.x >= CVOKGame::kFieldMinX && p.x <= CVOKGame::kFieldMaxX &&
+                             p.y >= CVOKGame::kFieldMinY && p.y <= CVOKGame::kFieldMaxY;
+        if (inField && body->GetLinearVelocity().Length() > kWeaponAtRest) return true;
+    }
+    return false;
+}
 
 int CountSpecies(std::uint8_t species) {
     int count = 0;
@@ -180,7 +200,8 @@ STShotResult HeadlessPlay::Fire(const STShot& shot) {
                                false)) {
         // The launch step, then the flight until the shot is gone or the level is decided.
         Step();
-        while (CVOKGame::staticP_MyBox.load() && !IsDecided() && result.ticks < kShotTickLimit) {
+        while ((CVOKGame::staticP_MyBox.load() || WeaponInFlight()) && !IsDecided() &&
+               result.ticks < kShotTickLimit) {
             Step();
             ++result.ticks;
         }

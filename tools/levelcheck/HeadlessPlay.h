@@ -17,7 +17,7 @@ struct STShotResult {
     int targetsHit = 0;
     int protectedHit = 0;
     int points = 0;  // what the shot added to the level's score
-    int ticks = 0;   // steps from firing until the shot was gone or the level decided
+    int ticks = 0;   // steps from firing until the shot (and a weapon it knocked) was spent or the level decided
 };
 
 // The real play scene in a headless engine (null renderer, recorded sound and message boxes, the
@@ -45,7 +45,8 @@ public:
     // A fresh start of any level record, built the way the play scene builds a catalogue level.
     void BuildLevel(const STLevelData& level);
 
-    // Waits, fires from the muzzle through the shot factory and follows the shot to its end.
+    // Waits, fires from the muzzle through the shot factory and follows the shot, and a weapon it
+    // knocks on, to their end.
     STShotResult Fire(const STShot& shot);
 
     bool IsDecided() const;
