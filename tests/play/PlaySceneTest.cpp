@@ -13,6 +13,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -459,6 +460,41 @@ TEST_F(PlaySceneTest, ReleasingOverThePauseMenuFiresNothing) {
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_FALSE(game->isAiming);
     EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+}
+
+// The pause panel's level label reads chapter/level from 1 and sits 9.12 units further left once
+// the level number has two digits.
+TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
+    struct Case {
+        int chapter, level;
+        const char* text;
+        float x;
+    };
+    for (Case c : {Case{0, 8, "1/9", 456}, Case{1, 9, "2/10", 446.88f}, Case{3, 19, "4/20", 446.88f}}) {
+        SCOPED_TRACE(c.text);
+        EX_in_Chapters_num = c.chapter;
+        EX_in_Checkpoint_num = c.level;
+        game->Callback_pauseAndinit(game->hudButtons[1].item);
+        const engine::LabelAtlas* label = nullptr;
+        for (engine::Node* child : game->summaryNode->getChildren())
+            if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child)) label = digits;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.text);
+        EXPECT_FLOAT_EQ(label->getPosition().x, c.x);
+        game->Callback_Continue(game->btnContinue.item);
+    }
+}
+
+// The main menu shows the first page's chapters only: leaving chapter 4 for it lands on chapter 3.
+TEST_F(PlaySceneTest, TheMainMenuButtonTurnsChapterFourIntoChapterThree) {
+    for (auto [chapter, after] : {std::pair{3, 2}, std::pair{1, 1}}) {
+        EX_in_Chapters_num = chapter;
+        game->Callback_MainMenu(game->btnMainMenu.item);
+        EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
+        EXPECT_EQ(EX_in_Chapters_num, after);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
