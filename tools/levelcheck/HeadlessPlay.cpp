@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "app/Globals.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
@@ -27,7 +29,6 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
-#include "play/ScoreRules.h"
 #include "progress/levels/LevelBuild.h"
 #include "progress/save/CMySaveV2.h"
 #include "tools/levelcheck/LevelFairness.h"
@@ -43,9 +44,10 @@ constexpr long kBonusSeed = 20240607;
 constexpr int kBuildsPerCleanupFrame = 64;
 constexpr float kCleanupFrameSeconds = 10.0f;
 
-engine::NullRenderer* renderer = nullptr;
-engine::RecordingAudioEngine* audio = nullptr;
-engine::RecordingMessageBox* boxes = nullptr;
+// The headless stage lives as long as the process.
+engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
+engine::RecordingAudioEngine audio;
+engine::RecordingMessageBox boxes;
 std::filesystem::path writable;
 
 // A knocked weapon flies on and scores after the shot is gone; it is followed until it has
@@ -95,15 +97,12 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
     SetImageUnscramble(true, kImageKey);
     engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
 
-    renderer = new engine::NullRenderer(engine::RectI{0, 0, 960, 540});
-    audio = new engine::RecordingAudioEngine;
-    boxes = new engine::RecordingMessageBox;
-    engine::Renderer::setCurrent(renderer);
-    engine::AudioEngine::setInstance(audio);
-    engine::MessageBox::setInstance(boxes);
+    engine::Renderer::setCurrent(&renderer);
+    engine::AudioEngine::setInstance(&audio);
+    engine::MessageBox::setInstance(&boxes);
     engine::GLView::instance().setFrameSize(960, 540);
     engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-    engine::Director::instance().setRenderer(renderer);
+    engine::Director::instance().setRenderer(&renderer);
     EX_Load_Resources();
     EX_SaveClass->SAVE_INIT_V2(true);
     if (!EX_SpriteBatch_UI_2) {
@@ -118,10 +117,6 @@ void HeadlessPlay::StopEngine() {
     EX_Release_Resources_All();
     engine::AudioEngine::setInstance(nullptr);
     engine::MessageBox::setInstance(nullptr);
-    delete audio;
-    delete boxes;
-    audio = nullptr;
-    boxes = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
 }
@@ -147,7 +142,7 @@ void HeadlessPlay::ClearLevel() {
     game_->initLevel();
     if (++builds_ % kBuildsPerCleanupFrame == 0) engine::Director::instance().mainLoop(kCleanupFrameSeconds);
     engine::AutoreleasePool::drain();
-    if (audio) audio->takeCalls();
+    audio.takeCalls();
     srand48(kBonusSeed);
 }
 
