@@ -23,4 +23,4 @@ test: build
 	ctest --preset $(PRESET) -j $(JOBS) --label-exclude slow
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz
