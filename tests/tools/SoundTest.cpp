@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "art/Sounds.h"
@@ -36,7 +37,8 @@ TEST(GeneratedSounds, EverySoundIsOggVorbisAt44100AndStaysBelowFullScale) {
 
 TEST(GeneratedSounds, EffectsAreShortAndTheMenuMusicIsLong) {
     for (const char* file : art::kAllSounds) {
-        if (file == art::kMusicMenu || file == art::kMusicFlight) continue;
+        const std::string_view name = file;
+        if (name == art::kMusicMenu || name == art::kMusicFlight) continue;
         EXPECT_LT(Seconds(LoadSound(file)), 4.0) << file;
     }
     const double menu = Seconds(LoadSound(art::kMusicMenu));
