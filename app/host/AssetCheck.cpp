@@ -22,8 +22,12 @@ std::optional<std::string> CheckPicture(const fs::path& path) {
     SetImageUnscramble(true, kImageKey);
     UnscrambleImageData(bytes.data(), static_cast<int>(bytes.size()));
     SetImageUnscramble(false, 0);
+    // The header alone: decoding all 37 pictures here would double the start-up. A picture damaged
+    // past its header is named by the texture cache when it is first loaded, and stops the game
+    // the same way.
     std::string reason;
-    if (!engine::decodeImage(bytes, &reason)) return "cannot decode picture " + path.string() + ": " + reason;
+    if (!engine::readImageHeader(bytes, nullptr, nullptr, &reason))
+        return "cannot decode picture " + path.string() + ": " + reason;
     return std::nullopt;
 }
 

@@ -4,6 +4,6 @@
 #include <string>
 
 // Proves before the game starts that every picture and sound it names is in `assetsDir` and
-// that every picture decodes (after unscrambling), so a broken install is reported by file
-// name instead of failing in the middle of a scene. Returns the first problem found.
+// that every picture has a readable header (after unscrambling), so a broken install is reported
+// by file name before the window opens. Returns the first problem found.
 std::optional<std::string> CheckGameAssets(const std::string& assetsDir);

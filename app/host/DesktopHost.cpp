@@ -220,7 +220,7 @@ int DesktopHost::play() {
     }
     if (!assetError_.empty()) {
         Complain(assetError_);
-        return kExitScriptFailed;
+        return kExitCannotStart;
     }
     return kExitOk;
 }
@@ -284,7 +284,7 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
         }
         if (!assetError_.empty()) {
             Complain(assetError_);
-            return kExitScriptFailed;
+            return kExitCannotStart;
         }
     }
     // A script that runs out without quitting ends like a closed window.

@@ -19,6 +19,11 @@ struct DecodedImage {
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> fileBytes,
                                         std::string* reason = nullptr);
 
+// Reads a picture's size from the file's header alone, without decoding its pixels. False (with
+// the decoder's reason) when the bytes are not a picture it knows.
+bool readImageHeader(std::span<const std::uint8_t> fileBytes, int* width, int* height,
+                     std::string* reason = nullptr);
+
 // Writes RGBA8 rows (top row first) as a PNG file; false if the file cannot be written.
 bool writePngFile(const std::string& path, int width, int height,
                   std::span<const std::uint8_t> rgba);

@@ -101,6 +101,25 @@ TEST_F(TextureCacheTest, FailuresReturnNullAndNameTheFile) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
+// The start-up check reads headers only: a file cut after its header still gives its size, while
+// bytes that are no picture at all, or nothing, are refused with a reason.
+TEST_F(TextureCacheTest, HeadersGiveTheSizeWithoutDecoding) {
+    std::vector<std::uint8_t> bytes = readFile(dir / "plain.png");
+    std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 40);
+    for (const auto& file : {bytes, cut}) {
+        int width = 0, height = 0;
+        EXPECT_TRUE(readImageHeader(file, &width, &height));
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 2);
+    }
+    EXPECT_FALSE(decodeImage(cut));
+    std::string reason;
+    EXPECT_FALSE(readImageHeader(std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}, nullptr, nullptr, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(readImageHeader({}, nullptr, nullptr, &reason));
+    EXPECT_EQ(reason, "empty file");
+}
+
 TEST_F(TextureCacheTest, AHookThatGarblesTheBytesMakesTheFileUndecodable) {
     cache.setImageBytesHook([](std::uint8_t* data, int length) {
         for (int i = 0; i < length; ++i) data[i] ^= 0xFF;
