@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BareWorld.h"
 #include "bench/HeaviestLevel.h"
 
 namespace {
@@ -46,36 +47,6 @@ void BM_CG_Step_HeaviestLevel(benchmark::State& state) {
     Describe(state, world.bodyCount());
 }
 
-// A copy of every body and fixture of `source`, without the game attached; `pairs` receives
-// (game body, copy) in body-list order.
-std::unique_ptr<b2World> BareCopy(b2World* source, std::vector<std::pair<b2Body*, b2Body*>>& pairs) {
-    auto world = std::make_unique<b2World>(b2Vec2(0, 0));
-    world->SetAllowSleeping(false);
-    world->SetContinuousPhysics(true);
-    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.linearVelocity = body->GetLinearVelocity();
-        definition.bullet = body->IsBullet();
-        definition.linearDamping = body->GetLinearDamping();
-        definition.angularDamping = body->GetAngularDamping();
-        b2Body* copy = world->CreateBody(&definition);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef fixtureDefinition;
-            fixtureDefinition.shape = fixture->GetShape();
-            fixtureDefinition.density = fixture->GetDensity();
-            fixtureDefinition.friction = fixture->GetFriction();
-            fixtureDefinition.restitution = fixture->GetRestitution();
-            fixtureDefinition.isSensor = fixture->IsSensor();
-            copy->CreateFixture(&fixtureDefinition);
-        }
-        pairs.emplace_back(body, copy);
-    }
-    return world;
-}
-
 // Ten seconds of orbit moves: long enough that the replay's wrap-around is rare.
 constexpr int kRecordedSteps = 600;
 
@@ -87,9 +58,9 @@ void BM_BareWorld_HeaviestLevel(benchmark::State& state) {
         return;
     }
     const bench::ShotState launched(gameShot);
-    std::vector<std::pair<b2Body*, b2Body*>> pairs;
-    std::unique_ptr<b2World> world = BareCopy(CVOKGame::staticP_World, pairs);
-    b2Body* shot = std::find_if(pairs.begin(), pairs.end(), [&](auto& p) { return p.first == gameShot; })->second;
+    bench::BodyPairs pairs;
+    std::unique_ptr<b2World> world = bench::BareCopy(CVOKGame::staticP_World, pairs);
+    b2Body* shot = bench::CopyOf(pairs, gameShot);
 
     // Where the game's orbits put each body that only the game moves, step by step.
     std::vector<std::pair<b2Body*, b2Body*>> moved;

@@ -2,6 +2,10 @@
 
 #include <box2d/box2d.h>
 
+#include <memory>
+
+#include "bench/BareWorld.h"
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "physics/CSpriteDelivery.h"
@@ -25,34 +29,6 @@ namespace {
 
 const b2Vec2 kShotStart{30, 54};     // metres: clear of every object of the level
 const b2Vec2 kShotVelocity{24, 3};   // about the launch speed
-
-// A copy of every body and fixture of `source`, without the game attached.
-b2World* BareCopy(b2World* source, b2Body* shot, b2Body** shotCopy) {
-    auto* world = new b2World(b2Vec2(0, 0));
-    world->SetAllowSleeping(false);
-    world->SetContinuousPhysics(true);
-    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext()) {
-        b2BodyDef definition;
-        definition.type = body->GetType();
-        definition.position = body->GetPosition();
-        definition.angle = body->GetAngle();
-        definition.bullet = body->IsBullet();
-        definition.linearDamping = body->GetLinearDamping();
-        definition.angularDamping = body->GetAngularDamping();
-        b2Body* copy = world->CreateBody(&definition);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            b2FixtureDef fixtureDefinition;
-            fixtureDefinition.shape = fixture->GetShape();
-            fixtureDefinition.density = fixture->GetDensity();
-            fixtureDefinition.friction = fixture->GetFriction();
-            fixtureDefinition.restitution = fixture->GetRestitution();
-            fixtureDefinition.isSensor = fixture->IsSensor();
-            copy->CreateFixture(&fixtureDefinition);
-        }
-        if (body == shot) *shotCopy = copy;
-    }
-    return world;
-}
 
 void Restart(b2Body* shot) {
     shot->SetTransform(kShotStart, 0);
@@ -103,14 +79,14 @@ constexpr int kRecordedSteps = 600;
 
 void BM_BareWorld_Level_1_0(benchmark::State& state) {
     Level level;
-    b2Body* shot = nullptr;
-    b2World* world = BareCopy(CVOKGame::staticP_World, level.shot->GetbodyTheMain(), &shot);
+    bench::BodyPairs pairs;
+    std::unique_ptr<b2World> world = bench::BareCopy(CVOKGame::staticP_World, pairs);
+    b2Body* shot = bench::CopyOf(pairs, level.shot->GetbodyTheMain());
 
     // Where the game's orbits put each orbiting body, step by step. Bodies that stay put are not
     // moved in the bare world either, as the game does not move them.
     std::vector<std::pair<b2Body*, b2Body*>> statics;  // game body, bare copy
-    for (b2Body *game = CVOKGame::staticP_World->GetBodyList(), *copy = world->GetBodyList(); game && copy;
-         game = game->GetNext(), copy = copy->GetNext()) {
+    for (auto [game, copy] : pairs) {
         if (game->GetType() == b2_staticBody && static_cast<CSpriteRadian*>(CSpriteBox::FromBody(game))->GetisRadianMove()) {
             statics.emplace_back(game, copy);
         }
@@ -135,7 +111,6 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
         world->Step(EX_StandardStep, CVOKGame::kVelocityIterations, CVOKGame::kPositionIterations);
     }
     state.counters["bodies"] = world->GetBodyCount();
-    delete world;
 }
 BENCHMARK(BM_BareWorld_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
