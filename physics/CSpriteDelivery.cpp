@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "physics/PhysicsUnits.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "physics/VectorHelpers.h"
 
 namespace {

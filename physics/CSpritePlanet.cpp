@@ -3,7 +3,7 @@
 #include "art/ObjectRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "menus/FrameAnimation.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 
 namespace {
 // Switching a planet to the inverse-distance law divides its mass by this.

@@ -6,7 +6,7 @@
 #include "physics/CSpriteDelivery.h"
 #include "physics/CSpriteRadian.h"
 #include "physics/Cmessage.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "play/draw/CDrawPath.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "physics/CSpriteRadian.h"
 #include "physics/CVOKGame.h"
 #include "physics/PhysicsUnits.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "play/ParticleRecipes.h"
 #include "play/draw/CDrawPath.h"
 #include "play/draw/MYDrawCircle.h"

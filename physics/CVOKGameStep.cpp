@@ -5,7 +5,7 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "physics/PhysicsUnits.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "physics/VectorHelpers.h"
 
 // One tick of the level: the game's gravity, what each contact does, the field bounds and the

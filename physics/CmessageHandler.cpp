@@ -12,7 +12,7 @@
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "physics/KnockSoundLimiter.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "play/CGame.h"
 #include "play/EffectKinds.h"
 #include "play/PlayAudio.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 
 // The record of one level as the catalogue holds it. Positions and radii are play-field pixels
 // (960 × 540, origin bottom-left), angles radians, rotations degrees.

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "WorldFixture.h"
 
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "play/draw/MYDrawCircle.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "WorldFixture.h"
 
 #include "app/Globals.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 
 namespace {
 

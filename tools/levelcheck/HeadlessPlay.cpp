@@ -25,7 +25,7 @@
 #include "menus/SharedResources.h"
 #include "physics/CSpriteBox.h"
 #include "physics/CSpriteDelivery.h"
-#include "physics/Species.h"
+#include "physics/ObjectKinds.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
 #include "play/CGame.h"
