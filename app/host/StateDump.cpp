@@ -108,8 +108,10 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     engine::Renderer* renderer = engine::Renderer::current();
     json.value("drawCalls", renderer ? renderer->drawCallsLastFrame() : 0)
         .value("liveObjects", engine::Ref::liveCount())
-        .value("textures", engine::TextureCache::instance().count())
-        .value("assetError", engine::TextureCache::instance().lastError())
-        .endObject();
+        .value("textures", engine::TextureCache::instance().count());
+    json.beginArray("textureFiles");
+    for (const auto& file : engine::TextureCache::instance().keys()) json.element(file);
+    json.endArray();
+    json.value("assetError", engine::TextureCache::instance().lastError()).endObject();
     return json.text() + "\n";
 }

@@ -177,6 +177,7 @@ void GLES2Renderer::bindTexture(Texture& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelsWide(), texture.pixelsHigh(), 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
         texture.setGlName(name, generation_);
+        texture.releasePixelsIfReloadable();
         currentTexture_ = name;
         return;
     }
@@ -195,10 +196,10 @@ void GLES2Renderer::applyLineWidth(float width) {
 
 void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) {
     if (quads.empty()) return;
-    // A texture whose pixel buffer is shorter than its size says would make GL read past it.
-    const std::size_t w = std::size_t(std::max(texture.pixelsWide(), 0));
-    const std::size_t h = std::size_t(std::max(texture.pixelsHigh(), 0));
-    if (w == 0 || h == 0 || texture.pixels().size() < w * h * 4) return;
+    // A texture to upload needs its whole picture: a pixel buffer shorter than the size would
+    // make GL read past it.
+    const bool uploaded = texture.glName() != 0 && texture.glGeneration() == generation_;
+    if (!uploaded && !texture.ensurePixels()) return;
     const ShaderProgram* p = use(ShaderKind::TexturedColor, Affine::identity());
     if (!p) return;
     applyBlend(blend);

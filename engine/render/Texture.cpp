@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,17 @@ Texture::Texture(std::string key, int width, int height, std::vector<std::uint8_
 
 Texture::~Texture() {
     if (glName_ != 0 && glNameReleaser) glNameReleaser(glName_, glGeneration_);
+}
+
+bool Texture::ensurePixels() {
+    const std::size_t wanted = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0)) * 4;
+    if (wanted == 0) return false;
+    if (rgba_.size() < wanted && source_) rgba_ = source_();
+    return rgba_.size() >= wanted;
+}
+
+void Texture::releasePixelsIfReloadable() {
+    if (source_) std::vector<std::uint8_t>().swap(rgba_);
 }
 
 void Texture::setGlNameReleaser(GlNameReleaser releaser) { glNameReleaser = releaser; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,15 @@ namespace engine {
 
 // An image decoded on the CPU (RGBA8, rows top to bottom). The GL upload happens on the first
 // draw through the GLES2 renderer, so headless code never needs a GL context.
+//
+// A picture that can be read again from its file (the texture cache gives it a pixel source)
+// lets its CPU copy go once GL holds it, so it is not kept twice; after a lost context the next
+// upload reads the file again. A texture made from pixels alone keeps them for good.
 class Texture : public Ref {
 public:
+    // Reads the pixels again; an empty result when that is no longer possible.
+    using PixelSource = std::function<std::vector<std::uint8_t>()>;
+
     Texture(std::string key, int width, int height, std::vector<std::uint8_t> rgba);
     ~Texture() override;
 
@@ -20,7 +28,16 @@ public:
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return {float(width_), float(height_)}; }
+    // The CPU copy: empty while GL holds a reloadable picture.
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+
+    void setPixelSource(PixelSource source) { source_ = std::move(source); }
+    bool reloadable() const { return bool(source_); }
+    // Makes sure the CPU copy holds the whole picture, reading it again if it was let go.
+    // False when it cannot (the file is gone or changed size): such a texture is not drawn.
+    bool ensurePixels();
+    // GL now holds the picture: a reloadable texture lets its CPU copy go.
+    void releasePixelsIfReloadable();
 
     // GL side, managed by the GLES2 renderer. 0 = not uploaded (or context lost).
     // The generation tells which GL context the name belongs to: a name from a context that
@@ -41,6 +58,7 @@ private:
     std::string key_;
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> rgba_;
+    PixelSource source_;
     unsigned glName_ = 0;
     unsigned glGeneration_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
@@ -17,30 +18,46 @@ TextureCache::~TextureCache() { removeAllTextures(); }
 
 void TextureCache::setImageBytesHook(BytesHook hook) { hook_ = std::move(hook); }
 
-Texture* TextureCache::addImage(const std::string& file) {
-    if (Texture* cached = textureForKey(file)) return cached;
+namespace {
 
-    const FileUtils& files = FileUtils::instance();
-    std::string path = files.fullPathForFilename(file);
-    auto bytes = files.getFileData(path);
+// The file's bytes through the hook, decoded. On failure the reason names the file.
+std::optional<DecodedImage> readPicture(const std::string& file, const std::string& path,
+                                        const TextureCache::BytesHook& hook, std::string* error) {
+    auto bytes = FileUtils::instance().getFileData(path);
     if (!bytes) {
-        lastError_ = "Cannot open image file \"" + file + "\" (" + path + ")";
-        return nullptr;
+        *error = "Cannot open image file \"" + file + "\" (" + path + ")";
+        return std::nullopt;
     }
     if (bytes->size() > std::size_t(INT_MAX)) {
-        lastError_ = "Image file \"" + file + "\" is too large";
-        return nullptr;
+        *error = "Image file \"" + file + "\" is too large";
+        return std::nullopt;
     }
     // The game's pictures are stored scrambled; the hook restores the real bytes.
-    if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
+    if (hook && !bytes->empty()) hook(bytes->data(), int(bytes->size()));
 
     std::string reason;
     auto image = decodeImage(*bytes, &reason);
-    if (!image) {
-        lastError_ = "Cannot decode image file \"" + file + "\": " + reason;
-        return nullptr;
-    }
+    if (!image) *error = "Cannot decode image file \"" + file + "\": " + reason;
+    return image;
+}
+
+}  // namespace
+
+Texture* TextureCache::addImage(const std::string& file) {
+    if (Texture* cached = textureForKey(file)) return cached;
+
+    std::string path = FileUtils::instance().fullPathForFilename(file);
+    auto image = readPicture(file, path, hook_, &lastError_);
+    if (!image) return nullptr;
     auto* texture = new Texture(file, image->width, image->height, std::move(image->rgba));
+    // Read again from the same file, through the same hook, when GL needs it after letting the
+    // CPU copy go. A picture that changed size meanwhile is refused (and not drawn).
+    texture->setPixelSource([file, path, hook = hook_, width = image->width, height = image->height] {
+        std::string ignored;
+        auto again = readPicture(file, path, hook, &ignored);
+        if (!again || again->width != width || again->height != height) return std::vector<std::uint8_t>();
+        return std::move(again->rgba);
+    });
     textures_[file] = texture;
     return texture;
 }
@@ -72,6 +89,13 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 void TextureCache::removeAllTextures() {
     auto textures = std::exchange(textures_, {});
     for (auto& entry : textures) entry.second->release();
+}
+
+std::vector<std::string> TextureCache::keys() const {
+    std::vector<std::string> names;
+    names.reserve(textures_.size());
+    for (const auto& entry : textures_) names.push_back(entry.first);
+    return names;
 }
 
 void TextureCache::reloadAllTextures() {

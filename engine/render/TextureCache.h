@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -33,6 +34,7 @@ public:
     void reloadAllTextures();
 
     std::size_t count() const { return textures_.size(); }
+    std::vector<std::string> keys() const;
     const std::string& lastError() const { return lastError_; }
 
 private:

@@ -9,7 +9,9 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "render_OffscreenWindow.h"
 
 using namespace engine;
@@ -206,6 +208,48 @@ TEST_F(GLES2RendererTest, AfterALostContextTexturesAndShadersComeBack) {
     EXPECT_PIXEL(at(30, 40), 255, 0, 0);
     EXPECT_PIXEL(at(90, 40), 0, 0, 255);
     red->release();
+}
+
+// A picture read from a file is held once: GL has it, the CPU copy goes. After a lost context it
+// is read from the file again; if the file is gone by then, it is simply not drawn.
+TEST_F(GLES2RendererTest, FilePicturesAreHeldByGlAloneAndReadAgainAfterALostContext) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("morva-gl-picture-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string previousAssets = FileUtils::instance().assetsPath();
+    FileUtils::instance().setAssetsPath(dir.string());
+    const std::vector<std::uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(writePngFile((dir / "green.png").string(), 2, 2, green));
+
+    TextureCache& cache = TextureCache::instance();
+    Texture* picture = cache.addImage("green.png");
+    ASSERT_NE(picture, nullptr) << cache.lastError();
+    EXPECT_EQ(picture->pixels(), green);  // no upload yet
+    const Quad q = quad({0, 0, 40, 40});
+    renderer->drawQuads(*picture, {&q, 1}, BlendMode::Alpha);
+    EXPECT_PIXEL(at(20, 20), 0, 255, 0);
+    EXPECT_TRUE(picture->pixels().empty());
+
+    // Made from pixels alone: nothing to read again from, so the copy stays.
+    renderer->drawQuads(*white, {&q, 1}, BlendMode::Alpha);
+    EXPECT_EQ(white->pixels().size(), 16u);
+
+    renderer->invalidateDeviceObjects();
+    renderer->beginFrame();
+    renderer->drawQuads(*picture, {&q, 1}, BlendMode::Alpha);
+    EXPECT_PIXEL(at(20, 20), 0, 255, 0);
+    EXPECT_TRUE(picture->pixels().empty());
+
+    fs::remove(dir / "green.png");
+    renderer->invalidateDeviceObjects();
+    renderer->beginFrame();
+    renderer->drawQuads(*picture, {&q, 1}, BlendMode::Alpha);
+    EXPECT_PIXEL(at(20, 20), 0, 0, 0);
+    EXPECT_TRUE(picture->pixels().empty());
+
+    cache.removeAllTextures();
+    FileUtils::instance().setAssetsPath(previousAssets);
+    fs::remove_all(dir);
 }
 
 TEST_F(GLES2RendererTest, ReleasingATextureFreesItsGlName) {
