@@ -166,7 +166,7 @@ void GLES2Renderer::applyBlend(BlendMode blend) {
 }
 
 void GLES2Renderer::bindTexture(Texture& texture) {
-    if (texture.glName() == 0 || texture.glGeneration() != generation_) {
+    if (!holds(texture)) {
         GLuint name = 0;
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
@@ -187,6 +187,12 @@ void GLES2Renderer::bindTexture(Texture& texture) {
     }
 }
 
+void GLES2Renderer::prepareTexture(Texture& texture) {
+    if (holds(texture) || !texture.ensurePixels()) return;
+    glActiveTexture(GL_TEXTURE0);
+    bindTexture(texture);
+}
+
 void GLES2Renderer::applyLineWidth(float width) {
     width = std::clamp(width, lineWidthMin_, lineWidthMax_);
     if (width == currentLineWidth_) return;
@@ -198,8 +204,7 @@ void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, Ble
     if (quads.empty()) return;
     // A texture to upload needs its whole picture: a pixel buffer shorter than the size would
     // make GL read past it.
-    const bool uploaded = texture.glName() != 0 && texture.glGeneration() == generation_;
-    if (!uploaded && !texture.ensurePixels()) return;
+    if (!holds(texture) && !texture.ensurePixels()) return;
     const ShaderProgram* p = use(ShaderKind::TexturedColor, Affine::identity());
     if (!p) return;
     applyBlend(blend);

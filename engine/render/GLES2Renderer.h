@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ public:
     void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                    float lineWidth) override;
     void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) override;
+    void prepareTexture(Texture& texture) override;
 
     int drawCallsThisFrame() const override { return drawCalls_; }
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
@@ -43,7 +45,11 @@ public:
 private:
     const ShaderProgram* use(ShaderKind kind, const Affine& modelView);
     void applyBlend(BlendMode blend);
-    void bindTexture(Texture& texture);
+    void bindTexture(Texture& texture);  // uploads first if GL does not hold it yet
+    // Whether the texture's GL name belongs to this context.
+    bool holds(const Texture& texture) const {
+        return texture.glName() != 0 && texture.glGeneration() == generation_;
+    }
     void applyLineWidth(float width);
     void resetStateCache();
 

@@ -51,6 +51,10 @@ public:
                            float lineWidth) = 0;
     virtual void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) = 0;
 
+    // A picture just loaded: a renderer with a device hands it over at once (GLES2 uploads it, so
+    // a picture that can be read again from its file is not held on the CPU until its first draw).
+    virtual void prepareTexture(Texture&) {}
+
     // Draw calls issued since the last beginFrame, and in the last complete frame.
     virtual int drawCallsThisFrame() const = 0;
     virtual int drawCallsLastFrame() const = 0;

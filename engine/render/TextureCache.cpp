@@ -6,6 +6,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ Texture* TextureCache::addImage(const std::string& file) {
         return std::move(again->rgba);
     });
     textures_[file] = texture;
+    if (Renderer* renderer = Renderer::current()) renderer->prepareTexture(*texture);
     return texture;
 }
 

@@ -58,7 +58,14 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::swap() {
+    // One frame in flight at most. With vsync off nothing else holds the driver back, and a
+    // software rasteriser (the offscreen driver's) queues frame after frame whenever it falls
+    // behind, each queued frame holding its binned commands: tens of MB. Our frames are far too
+    // light for the wait to cost a frame.
+    glFinish();
+    SDL_GL_SwapWindow(window_);
+}
 
 Size SdlWindow::frameSize() const {
     int w = 0, h = 0;

@@ -224,11 +224,11 @@ TEST_F(GLES2RendererTest, FilePicturesAreHeldByGlAloneAndReadAgainAfterALostCont
     TextureCache& cache = TextureCache::instance();
     Texture* picture = cache.addImage("green.png");
     ASSERT_NE(picture, nullptr) << cache.lastError();
-    EXPECT_EQ(picture->pixels(), green);  // no upload yet
+    EXPECT_NE(picture->glName(), 0u);  // handed to GL as it was loaded
+    EXPECT_TRUE(picture->pixels().empty());
     const Quad q = quad({0, 0, 40, 40});
     renderer->drawQuads(*picture, {&q, 1}, BlendMode::Alpha);
     EXPECT_PIXEL(at(20, 20), 0, 255, 0);
-    EXPECT_TRUE(picture->pixels().empty());
 
     // Made from pixels alone: nothing to read again from, so the copy stays.
     renderer->drawQuads(*white, {&q, 1}, BlendMode::Alpha);
