@@ -109,8 +109,17 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     json.value("drawCalls", renderer ? renderer->drawCallsLastFrame() : 0)
         .value("liveObjects", engine::Ref::liveCount())
         .value("textures", engine::TextureCache::instance().count());
-    json.beginArray("textureFiles");
-    for (const auto& file : engine::TextureCache::instance().keys()) json.element(file);
+    // Every picture the cache holds, with its size: what the pictures cost in memory.
+    json.beginArray("texturePictures");
+    const engine::TextureCache& cache = engine::TextureCache::instance();
+    for (const auto& file : cache.keys()) {
+        const engine::Texture* texture = cache.textureForKey(file);
+        json.beginObject()
+            .value("file", file)
+            .value("width", texture->pixelsWide())
+            .value("height", texture->pixelsHigh())
+            .endObject();
+    }
     json.endArray();
     json.value("assetError", engine::TextureCache::instance().lastError()).endObject();
     return json.text() + "\n";
