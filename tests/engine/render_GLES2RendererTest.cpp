@@ -219,9 +219,18 @@ TEST_F(GLES2RendererTest, FilePicturesAreHeldByGlAloneAndReadAgainAfterALostCont
     const std::string previousAssets = FileUtils::instance().assetsPath();
     FileUtils::instance().setAssetsPath(dir.string());
     const std::vector<std::uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    // Stored scrambled, as the game's pictures are: reading it again must go through the hook too.
     ASSERT_TRUE(writePngFile((dir / "green.png").string(), 2, 2, green));
-
+    {
+        std::ifstream in(dir / "green.png", std::ios::binary);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        for (auto& b : bytes) b = char(b ^ 0x5A);
+        std::ofstream(dir / "green.png", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
     TextureCache& cache = TextureCache::instance();
+    cache.setImageBytesHook([](std::uint8_t* data, int length) {
+        for (int i = 0; i < length; ++i) data[i] ^= 0x5A;
+    });
     Texture* picture = cache.addImage("green.png");
     ASSERT_NE(picture, nullptr) << cache.lastError();
     EXPECT_NE(picture->glName(), 0u);  // handed to GL as it was loaded
@@ -248,6 +257,7 @@ TEST_F(GLES2RendererTest, FilePicturesAreHeldByGlAloneAndReadAgainAfterALostCont
     EXPECT_TRUE(picture->pixels().empty());
 
     cache.removeAllTextures();
+    cache.setImageBytesHook(nullptr);
     FileUtils::instance().setAssetsPath(previousAssets);
     fs::remove_all(dir);
 }
