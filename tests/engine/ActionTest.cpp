@@ -53,13 +53,13 @@ TEST_P(ActionTiming, IsDoneOnTheFrameItsTimeIsOver) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ActionTiming,
     ::testing::Values(
-        TimingCase{"MoveOneSecond", [] -> FiniteTimeAction* { return MoveTo::create(1, {1, 1}); }, 60},
-        TimingCase{"ZeroLengthMove", [] -> FiniteTimeAction* { return MoveBy::create(0, {1, 1}); }, 1},
-        TimingCase{"ZeroLengthDelay", [] -> FiniteTimeAction* { return DelayTime::create(0); }, 1},
-        TimingCase{"CallFunc", [] -> FiniteTimeAction* { return CallFunc::create([] {}); }, 1},
-        TimingCase{"EmptySequence", [] -> FiniteTimeAction* { return Sequence::create({}); }, 1},
+        TimingCase{"MoveOneSecond", []() -> FiniteTimeAction* { return MoveTo::create(1, {1, 1}); }, 60},
+        TimingCase{"ZeroLengthMove", []() -> FiniteTimeAction* { return MoveBy::create(0, {1, 1}); }, 1},
+        TimingCase{"ZeroLengthDelay", []() -> FiniteTimeAction* { return DelayTime::create(0); }, 1},
+        TimingCase{"CallFunc", []() -> FiniteTimeAction* { return CallFunc::create([] {}); }, 1},
+        TimingCase{"EmptySequence", []() -> FiniteTimeAction* { return Sequence::create({}); }, 1},
         TimingCase{"SequenceAddsUp",
-                   [] -> FiniteTimeAction* {
+                   []() -> FiniteTimeAction* {
                        return Sequence::create({ScaleTo::create(0.2f, 1.4f), ScaleTo::create(0.2f, 1),
                                                 DelayTime::create(0.4f),
                                                 Spawn::create({FadeOut::create(0.4f),
@@ -67,16 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    75},
         TimingCase{"SpawnTakesTheLongest",
-                   [] -> FiniteTimeAction* {
+                   []() -> FiniteTimeAction* {
                        return Spawn::create({DelayTime::create(0.5f), DelayTime::create(0.25f)});
                    },
                    30},
         TimingCase{"RepeatMultiplies",
-                   [] -> FiniteTimeAction* { return Repeat::create(DelayTime::create(0.25f), 3); }, 45},
+                   []() -> FiniteTimeAction* { return Repeat::create(DelayTime::create(0.25f), 3); }, 45},
         TimingCase{"RepeatZeroTimes",
-                   [] -> FiniteTimeAction* { return Repeat::create(DelayTime::create(1), 0); }, 1},
+                   []() -> FiniteTimeAction* { return Repeat::create(DelayTime::create(1), 0); }, 1},
         TimingCase{"EaseKeepsTheLength",
-                   [] -> FiniteTimeAction* {
+                   []() -> FiniteTimeAction* {
                        return EaseElasticOut::create(MoveTo::create(2, {200, 0}), 0.45f);
                    },
                    120}),

@@ -35,7 +35,9 @@ TEST_F(LabelAtlasTest, CharacterPicksCellCharMinusStartRowMajor) {
     for (const CellCase& c : cases) {
         Rect rect;
         EXPECT_EQ(label->cellRect(c.c, &rect), c.hasCell) << c.c;
-        if (c.hasCell) EXPECT_EQ(rect, c.rect) << c.c;
+        if (c.hasCell) {
+            EXPECT_EQ(rect, c.rect) << c.c;
+        }
     }
 }
 

@@ -93,7 +93,9 @@ TEST_F(TransitionTest, TheCurtainDarkensOverTheOldSceneThenLiftsOffTheNewOne) {
         frames(1);
         auto draws = renderer.draws();
         opacity.push_back(draws.empty() ? 0 : int(std::lround(draws.back().color.a * 255)));
-        if (i == 10) EXPECT_EQ(draws.back().color.r, 1);
+        if (i == 10) {
+            EXPECT_EQ(draws.back().color.r, 1);
+        }
     }
     // Frame i shows the fade i/60 s in: up over 0.4 s, the scenes swap under full colour, down.
     for (int i = 0; i < 48; ++i) {

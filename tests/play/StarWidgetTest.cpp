@@ -63,7 +63,9 @@ TEST_F(StarWidgetTest, ScoresLightStarsAndMoveTheMark) {
         EXPECT_EQ(star.SetStarNum(c.score), c.returned);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(star.GetStar(i)->getTextureRect(), i < c.lit ? kLit : kUnlit);
         EXPECT_EQ(star.GetNextStarMark()->isVisible(), c.markShown);
-        if (c.markShown) EXPECT_EQ(star.GetNextStarMark()->getPosition().x, c.markX);
+        if (c.markShown) {
+            EXPECT_EQ(star.GetNextStarMark()->getPosition().x, c.markX);
+        }
     }
 }
 
