@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// An image decoded on the CPU (RGBA8, rows top to bottom). The GL upload happens on the first
-// draw through the GLES2 renderer, so headless code never needs a GL context.
+// An image decoded on the CPU (RGBA8, rows top to bottom). Only the GLES2 renderer uploads it
+// (when the texture cache loads it, or at its first draw), so headless code never needs a GL
+// context.
 //
 // A picture that can be read again from its file (the texture cache gives it a pixel source)
 // lets its CPU copy go once GL holds it, so it is not kept twice; after a lost context the next
