@@ -106,21 +106,20 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     json.endArray();
 
     engine::Renderer* renderer = engine::Renderer::current();
+    const engine::TextureCache& cache = engine::TextureCache::instance();
     json.value("drawCalls", renderer ? renderer->drawCallsLastFrame() : 0)
         .value("liveObjects", engine::Ref::liveCount())
-        .value("textures", engine::TextureCache::instance().count());
+        .value("textures", cache.count());
     // Every picture the cache holds, with its size: what the pictures cost in memory.
     json.beginArray("texturePictures");
-    const engine::TextureCache& cache = engine::TextureCache::instance();
-    for (const auto& file : cache.keys()) {
-        const engine::Texture* texture = cache.textureForKey(file);
+    for (const engine::Texture* texture : cache.textures()) {
         json.beginObject()
-            .value("file", file)
+            .value("file", texture->key())
             .value("width", texture->pixelsWide())
             .value("height", texture->pixelsHigh())
             .endObject();
     }
     json.endArray();
-    json.value("assetError", engine::TextureCache::instance().lastError()).endObject();
+    json.value("assetError", cache.lastError()).endObject();
     return json.text() + "\n";
 }

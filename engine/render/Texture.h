@@ -33,7 +33,6 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return rgba_; }
 
     void setPixelSource(PixelSource source) { source_ = std::move(source); }
-    bool reloadable() const { return bool(source_); }
     // Makes sure the CPU copy holds the whole picture, reading it again if it was let go.
     // False when it cannot (the file is gone or changed size): such a texture is not drawn.
     bool ensurePixels();

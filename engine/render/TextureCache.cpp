@@ -93,11 +93,11 @@ void TextureCache::removeAllTextures() {
     for (auto& entry : textures) entry.second->release();
 }
 
-std::vector<std::string> TextureCache::keys() const {
-    std::vector<std::string> names;
-    names.reserve(textures_.size());
-    for (const auto& entry : textures_) names.push_back(entry.first);
-    return names;
+std::vector<const Texture*> TextureCache::textures() const {
+    std::vector<const Texture*> held;
+    held.reserve(textures_.size());
+    for (const auto& entry : textures_) held.push_back(entry.second);
+    return held;
 }
 
 void TextureCache::reloadAllTextures() {

@@ -34,7 +34,8 @@ public:
     void reloadAllTextures();
 
     std::size_t count() const { return textures_.size(); }
-    std::vector<std::string> keys() const;
+    // Every texture it holds, by file name.
+    std::vector<const Texture*> textures() const;
     const std::string& lastError() const { return lastError_; }
 
 private:
