@@ -29,18 +29,18 @@ constexpr float kWeaponLinearDamping = 0.2f, kWeaponAngularDamping = 0.1f;
 const b2Vec2 kWeaponOutline[] = {{-4.6f, 4.6f}, {-6, -0.8f}, {-3, -5}, {-0.4f, -6},
                                  {3.6f, -3.6f}, {6, -0.6f},  {2.8f, 5.2f}, {-0.8f, 5.8f}};
 
-// Looping animations: frames, seconds per frame, back and forth, backward step.
+// How a picture's frames loop (their number is the picture's own): seconds per frame, back and
+// forth, backward step.
 struct Loop {
-    int frames;
     float delay;
     bool pingPong;
     int backStep;
 };
-constexpr Loop kPlanetLoop{4, 0.1f, false, 1};
-constexpr Loop kBlackHoleLoop{8, 0.12f, true, 2};
-constexpr Loop kTeleporterLoop{8, 0.12f, false, 1};
-constexpr Loop kTargetLoop{8, 0.12f, false, 1};
-constexpr Loop kProtectedLoop{4, 0.12f, false, 1};
+constexpr Loop kPlanetLoop{0.1f, false, 1};
+constexpr Loop kBlackHoleLoop{0.12f, true, 2};
+constexpr Loop kTeleporterLoop{0.12f, false, 1};
+constexpr Loop kTargetLoop{0.12f, false, 1};
+constexpr Loop kProtectedLoop{0.12f, false, 1};
 
 // The ring of a teleporter end pulses through the outer 15 %.
 constexpr float kTeleporterRingRatio = 0.85f;
@@ -63,8 +63,9 @@ void Show(CSpriteBox* sprite, engine::Node* parent, engine::Texture* texture, co
     sprite->SetUserDataThis();
 }
 
-void StartLoop(CSpriteBox* sprite, engine::Texture* texture, const engine::Rect& rect, const Loop& loop) {
-    sprite->runAction(EX_FrameAnimationForever(texture, rect, loop.frames, loop.delay, loop.pingPong, loop.backStep));
+void StartLoop(CSpriteBox* sprite, engine::Texture* texture, const art::Region& picture, const Loop& loop) {
+    sprite->runAction(
+        EX_FrameAnimationForever(texture, picture.rect, picture.frames, loop.delay, loop.pingPong, loop.backStep));
 }
 
 MYDrawCircle* NewRangeCircle(CSpritePlanet* planet, engine::Node* circleParent, const engine::Vec2& centre,
@@ -88,16 +89,16 @@ void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
 }
 
 // One gravity source of any species, registered; the caller adds its range circle.
-CSpritePlanet* NewGravitySource(engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
+CSpritePlanet* NewGravitySource(engine::Node* parent, engine::Texture* texture, const art::Region& picture,
                                 const engine::Vec2& position, std::uint8_t species, float bodyRadius,
                                 float trueRin, bool isSensor, int z, const Loop& loop, float range,
                                 float damping, float mass) {
     b2Body* body = NewStaticCircle(position, bodyRadius, isSensor);
     auto* planet = new CSpritePlanet(body, species, range, damping, mass);
-    Show(planet, parent, texture, rect, position, z);
+    Show(planet, parent, texture, picture.rect, position, z);
     planet->SetTrueRin(trueRin);
-    StartLoop(planet, texture, rect, loop);
-    if (species == EX_SpeciesPlanet) planet->SetFpsNum(loop.frames, loop.delay, rect);
+    StartLoop(planet, texture, picture, loop);
+    if (species == EX_SpeciesPlanet) planet->SetFpsNum(picture.frames, loop.delay, picture.rect);
     CVOKGame::staticP_vector_PlanetGravit->push_back(planet);
     return planet;
 }
@@ -113,29 +114,29 @@ void CVOKGame::CG_New_DrawPath(engine::Node* node) {
 CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
                                       const engine::Vec2& position, const std::uint8_t& species,
                                       engine::Node* circleParent, float range, float damping, float mass) {
-    engine::Rect rect;
+    const art::Region* picture = nullptr;
     float bodyRadius = 0;
     int z = kZPlanet;
     Loop loop = kPlanetLoop;
     switch (species) {
         case EX_SpeciesPlanet:
-            rect = art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0].rect;
-            bodyRadius = rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
+            picture = &art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0];
+            bodyRadius = picture->rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
             break;
         case EX_SpeciesRepellingPlanet:
-            rect = art::kRepellingPlanet.rect;
-            bodyRadius = (rect.size.width - 10) / 2 / EX_PixelsPerMetre;
+            picture = &art::kRepellingPlanet;
+            bodyRadius = (picture->rect.size.width - 10) / 2 / EX_PixelsPerMetre;
             break;
         case EX_SpeciesBlackHole:
-            rect = art::kBlackHole.rect;
-            bodyRadius = rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
+            picture = &art::kBlackHole;
+            bodyRadius = picture->rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
             z = kZBehind;
             loop = kBlackHoleLoop;
             break;
         default: return nullptr;
     }
-    const float w = rect.size.width;
-    CSpritePlanet* planet = NewGravitySource(parent, texture, rect, position, species, bodyRadius,
+    const float w = picture->rect.size.width;
+    CSpritePlanet* planet = NewGravitySource(parent, texture, *picture, position, species, bodyRadius,
                                              w / 2 / EX_PixelsPerMetre, false, z, loop, range, damping, mass);
     const float ringRadius = w / 2 * range;
     MYDrawCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
@@ -151,10 +152,9 @@ DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* t
                                         engine::Node* circleParent, const engine::Vec2& positionA,
                                         const engine::Vec2& positionB, float range, float damping,
                                         float mass) {
-    const engine::Rect rect = art::kTeleporterEnd.rect;
-    const float inner = rect.size.width - 10;
+    const float inner = art::kTeleporterEnd.rect.size.width - 10;
     auto makeEnd = [&](const engine::Vec2& position) {
-        return NewGravitySource(parent, texture, rect, position, EX_SpeciesTeleporterEnd,
+        return NewGravitySource(parent, texture, art::kTeleporterEnd, position, EX_SpeciesTeleporterEnd,
                                 inner * 0.7f / 2 / EX_PixelsPerMetre, inner / 2 / EX_PixelsPerMetre, true,
                                 kZBehind, kTeleporterLoop, range, damping, mass);
     };
@@ -171,13 +171,13 @@ DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* t
 CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
                                              const engine::Vec2& position, const std::uint8_t& species) {
     const bool isTarget = species == EX_SpeciesTarget;
-    const engine::Rect rect = isTarget ? art::kTarget.rect : art::kProtectedObject.rect;
-    const float w = rect.size.width, h = rect.size.height;
+    const art::Region& picture = isTarget ? art::kTarget : art::kProtectedObject;
+    const float w = picture.rect.size.width, h = picture.rect.size.height;
     const float radius = isTarget ? (w - 15) / 2 / EX_PixelsPerMetre : (w + h) / 2 / 2 / EX_PixelsPerMetre;
     b2Body* body = NewStaticCircle(position, radius, true);
     auto* attack = new CSpriteAttack(body, species);
-    Show(attack, parent, texture, rect, position, kZAttack);
-    StartLoop(attack, texture, rect, isTarget ? kTargetLoop : kProtectedLoop);
+    Show(attack, parent, texture, picture.rect, position, kZAttack);
+    StartLoop(attack, texture, picture, isTarget ? kTargetLoop : kProtectedLoop);
     staticP_vector_AttackObjects->push_back(attack);
     return attack;
 }

@@ -108,20 +108,9 @@ void HandleScore(CGame* scene, const VOK_Message& m) {
     scene->star.SetStarNum(scene->score);
 
     // Every score message plays the sound of each threshold the score has reached.
-    if (scene->score < EX_OneStarScore) scene->starLevel = 0;
-    if (scene->score >= EX_OneStarScore) {
-        scene->starLevel = 1;
-        play::PlayEffect(art::kSoundStar[0]);
-    }
-    if (scene->score >= EX_TwoStarScore) {
-        scene->starLevel = 2;
-        play::PlayEffect(art::kSoundStar[1]);
-    }
-    if (scene->score >= EX_ThreeStarScore) {
-        scene->starLevel = 3;
-        play::PlayEffect(art::kSoundStar[2]);
-    }
-    if (scene->score >= EX_ThreeStarScore) {
+    scene->starLevel = EX_StarsForScore(scene->score);
+    for (int star = 0; star < scene->starLevel; ++star) play::PlayEffect(art::kSoundStar[star]);
+    if (scene->starLevel == 3) {
         play::PlayEffect(art::kSoundScoreExtra);
         scene->NewPlayEmitterToHit(play::kStarBurstPos, EX_EffectThreeStars);
     }

@@ -1,5 +1,6 @@
 #include "play/CGame.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/Globals.h"
@@ -150,7 +151,7 @@ bool CGame::init() {
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;
-    if (cannonTag >= 0 && cannonTag < 4)
+    if (cannonTag >= 0 && cannonTag < int(std::size(art::kFileCannon)))
         cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
     cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
@@ -158,8 +159,9 @@ bool CGame::init() {
     cannon->setPosition(play::kCannonStartPos);
     playField->addChild(cannon, play::kZCannon);
     if (cannonTexture)
-        cannonFireAnim = EX_FrameAnimation(cannonTexture, art::kCannonCocked.rect, play::kCannonFireFrames,
-                                           play::kCannonFireFrameSeconds, 1, play::kCannonFireFirstRow, true);
+        cannonFireAnim = EX_FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
+                                           play::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
+                                           art::kCannonFiring.secondRowShifted);
 
     EX_nAnimationInterval = play::kLogicTickMilliseconds;
 

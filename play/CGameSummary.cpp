@@ -87,8 +87,8 @@ void CGame::ShowSuccessSummary() {
     const int coins = EX_SummaryCoins(starLevel, lrand48(), play::SaveCannonTag());
     const SaveLevelWinResult win = play::RecordWin(chapter, level, score, starLevel, coins);
     if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, play::kNewRecordPos, play::kZPanelRecord);
-    const bool threeStars = score >= EX_ThreeStarScore;
-    if (threeStars) {
+    const int stars = EX_StarsForScore(score);
+    if (stars == 3) {
         engine::Sprite* bigStars = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudBigThreeStars.rect);
         bigStars->setPosition(play::kBigStarsPos);
         bigStars->setRotation(90);
@@ -106,9 +106,9 @@ void CGame::ShowSuccessSummary() {
     } else {
         play::PlayEffect(art::kSoundLevelWon);
         fanfareSoundId = 0;
-        if (score >= EX_TwoStarScore)
+        if (stars == 2)
             AddPiece(batch, art::kHudTwoStarBadge.rect, play::kStarBadgePos, play::kZPanelPieces);
-        else if (score >= EX_OneStarScore)
+        else if (stars == 1)
             AddPiece(batch, art::kHudOneStarBadge.rect, play::kStarBadgePos, play::kZPanelPieces);
     }
 
@@ -116,7 +116,7 @@ void CGame::ShowSuccessSummary() {
     btnNextLevel.menu->setVisible(true);
     btnNextLevel.menu->setScale(1);
     btnNextLevel.menu->stopAllActions();
-    btnNextLevel.menu->runAction(engine::Sequence::create({engine::DelayTime::create(threeStars ? 4.6f : 2.2f),
+    btnNextLevel.menu->runAction(engine::Sequence::create({engine::DelayTime::create(stars == 3 ? 4.6f : 2.2f),
                                                            engine::ScaleTo::create(0.25f, 1.35f),
                                                            engine::ScaleTo::create(0.25f, 1.0f)}));
 

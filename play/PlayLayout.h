@@ -62,8 +62,6 @@ inline constexpr engine::Vec2 kCannonStartPos{-100, 270};
 inline constexpr engine::Vec2 kCannonPos{100, 270};
 inline constexpr float kCannonSlideSeconds = 2;
 inline constexpr float kCannonSlidePeriod = 0.45f;
-inline constexpr int kCannonFireFrames = 11;
-inline constexpr int kCannonFireFirstRow = 5;
 inline constexpr float kCannonFireFrameSeconds = 0.07f;
 // Where the shots start (design units, before the play field's camera moves).
 inline constexpr engine::Vec2 kAimedShotStart{100, 270};
