@@ -1,13 +1,12 @@
 #include "app/host/AssetCheck.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 
 namespace fs = std::filesystem;
@@ -15,9 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> CheckPicture(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "missing picture " + path.string();
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = engine::FileUtils::instance().getFileData(path.string());
+    if (!file) return "missing picture " + path.string();
+    std::vector<std::uint8_t>& bytes = *file;
     // The same restoring the game's image loader applies, on a copy of the bytes.
     SetImageUnscramble(true, kImageKey);
     UnscrambleImageData(bytes.data(), static_cast<int>(bytes.size()));
