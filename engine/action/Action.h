@@ -6,6 +6,10 @@ namespace engine {
 
 class Node;
 
+// Frame times are floats: anything timed (an action, a fade) whose elapsed time is this close to
+// its end has ended.
+inline constexpr double kTimedEndTolerance = 1e-5;
+
 // Something that changes a node over time. The action manager steps it once per frame until it
 // is done; `update(progress)` receives 0..1 for timed actions.
 class Action : public Ref {

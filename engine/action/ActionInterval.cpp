@@ -8,9 +8,6 @@
 namespace engine {
 
 namespace {
-// Frame times are floats: an action whose elapsed time is this close to its end has ended.
-constexpr double kEndTolerance = 1e-5;
-
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 bool containsForever(const std::vector<FiniteTimeAction*>& actions) {
@@ -33,7 +30,7 @@ float localProgress(float now, float start, float duration) {
 }
 }  // namespace
 
-bool ActionInterval::isDone() const { return stepped_ && elapsed_ + kEndTolerance >= duration_; }
+bool ActionInterval::isDone() const { return stepped_ && elapsed_ + kTimedEndTolerance >= duration_; }
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -45,7 +42,7 @@ void ActionInterval::step(float dt) {
     stepped_ = true;
     elapsed_ += std::max(0.0f, dt);
     float t = 1;
-    if (duration_ > 0 && elapsed_ + kEndTolerance < duration_)
+    if (duration_ > 0 && elapsed_ + kTimedEndTolerance < duration_)
         t = float(std::clamp(elapsed_ / duration_, 0.0, 1.0));
     update(t);
 }

@@ -47,25 +47,27 @@ void ActionManager::stopAction(Action* action) {
     Entry* entry = find(action->getTarget());
     if (!entry) return;
     auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
-    if (it != entry->actions.end()) drop(*entry, std::size_t(it - entry->actions.begin()), true);
+    if (it == entry->actions.end()) return;  // outside an update the table is already compact
+    drop(*entry, std::size_t(it - entry->actions.begin()), true);
     if (!updating_) compact();
 }
 
 void ActionManager::stopActionByTag(int tag, Node* target) {
-    if (Entry* entry = find(target)) {
-        for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-            if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
-                drop(*entry, i, true);
-                break;
-            }
+    Entry* entry = find(target);
+    if (!entry) return;
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
+            drop(*entry, i, true);
+            if (!updating_) compact();
+            return;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::stopAllActionsFromTarget(Node* target) {
-    if (Entry* entry = find(target))
-        for (std::size_t i = 0; i < entry->actions.size(); ++i) drop(*entry, i, true);
+    Entry* entry = find(target);
+    if (!entry) return;  // outside an update the table is already compact
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) drop(*entry, i, true);
     if (!updating_) compact();
 }
 

@@ -37,7 +37,9 @@ void Scheduler::insert(const Entry& entry) {
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    if (Entry* e = find(target)) e->removed = true;
+    Entry* e = find(target);
+    if (!e) return;  // outside an update the table is already compact
+    e->removed = true;
     if (!updating_) compact();
 }
 

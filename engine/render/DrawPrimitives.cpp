@@ -72,7 +72,9 @@ void drawLines(const Vec2* vertices, int n) {
 void drawCircle(Vec2 center, float radius, float angle, int segments, bool drawLineToCenter) {
     Renderer* renderer = target();
     if (!renderer || segments < 1) return;
-    std::vector<Vec2> points;
+    // Rings are drawn every frame: one buffer serves them all (drawing happens on one thread).
+    static std::vector<Vec2> points;
+    points.clear();
     points.reserve(std::size_t(segments) + 2);
     const float step = 2 * std::numbers::pi_v<float> / float(segments);
     // segments + 1 points: the last one closes the outline on the first.

@@ -108,7 +108,10 @@ void GLES2Renderer::resetStateCache() {
     currentBlend_ = -1;
     currentLineWidth_ = -1;
     texturedAttribs_ = false;
+    for (UploadedMatrix& uploaded : uploadedMvp_) uploaded = {};
     glUseProgram(0);
+    // Every texture is drawn from unit 0, the sampler's default: set once, never changed.
+    glActiveTexture(GL_TEXTURE0);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -148,9 +151,16 @@ const ShaderProgram* GLES2Renderer::use(ShaderKind kind, const Affine& modelView
     float w = design_.width > 0 ? design_.width : kDesignSize.width;
     float h = design_.height > 0 ? design_.height : kDesignSize.height;
     const Affine projection{2 / w, 0, 0, 2 / h, -1, -1};
-    GLfloat mvp[16];
-    toMatrix(projection * modelView, mvp);
-    glUniformMatrix4fv(p->mvp, 1, GL_FALSE, mvp);
+    // Quads arrive in design space, so most draws of a frame share one matrix: sent only when it
+    // changes for this program.
+    UploadedMatrix& uploaded = uploadedMvp_[textured ? 0 : 1];
+    const Affine mvp = projection * modelView;
+    if (uploaded.program != p->program || !(uploaded.mvp == mvp)) {
+        GLfloat matrix[16];
+        toMatrix(mvp, matrix);
+        glUniformMatrix4fv(p->mvp, 1, GL_FALSE, matrix);
+        uploaded = {p->program, mvp};
+    }
     return p;
 }
 
@@ -189,7 +199,6 @@ void GLES2Renderer::bindTexture(Texture& texture) {
 
 void GLES2Renderer::prepareTexture(Texture& texture) {
     if (holds(texture) || !texture.ensurePixels()) return;
-    glActiveTexture(GL_TEXTURE0);
     bindTexture(texture);
 }
 
@@ -208,9 +217,7 @@ void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, Ble
     const ShaderProgram* p = use(ShaderKind::TexturedColor, Affine::identity());
     if (!p) return;
     applyBlend(blend);
-    glActiveTexture(GL_TEXTURE0);
     bindTexture(texture);
-    glUniform1i(p->texture, 0);
 
     ++drawCalls_;
     const auto& indices = quadIndices();

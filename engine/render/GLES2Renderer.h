@@ -70,6 +70,11 @@ private:
     int currentBlend_ = -1;
     float currentLineWidth_ = -1;
     bool texturedAttribs_ = false;
+    struct UploadedMatrix {
+        GLuint program = 0;
+        Affine mvp;
+    };
+    UploadedMatrix uploadedMvp_[2];  // per shader kind: the matrix its program last received
 };
 
 }  // namespace engine

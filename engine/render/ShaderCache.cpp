@@ -120,7 +120,6 @@ const ShaderProgram* ShaderCache::program(ShaderKind kind) {
     }
     p.program = program;
     p.mvp = glGetUniformLocation(program, "u_mvp");
-    p.texture = textured ? glGetUniformLocation(program, "u_texture") : -1;
     p.color = textured ? -1 : glGetUniformLocation(program, "u_color");
     return &p;
 }

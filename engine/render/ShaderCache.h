@@ -19,7 +19,6 @@ inline constexpr GLuint kAttribColor = 2;
 struct ShaderProgram {
     GLuint program = 0;
     GLint mvp = -1;      // mat4, projection × model-view
-    GLint texture = -1;  // sampler, TexturedColor only
     GLint color = -1;    // vec4, UniformColor only
 };
 

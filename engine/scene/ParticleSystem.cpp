@@ -140,17 +140,16 @@ void ParticleSystem::addParticle() {
 
 void ParticleSystem::update(float dt) {
     dt = std::max(0.0f, dt);
-    if (active_ && emissionRate_ > 0) {
-        float rate = 1.0f / emissionRate_;
-        // A full pool does not save up births for later.
-        if (!isFull()) emitCounter_ += dt;
-        while (!isFull() && emitCounter_ >= rate) {
-            addParticle();
-            emitCounter_ -= rate;
+    if (active_) {
+        if (emissionRate_ > 0) {
+            float rate = 1.0f / emissionRate_;
+            // A full pool does not save up births for later.
+            if (!isFull()) emitCounter_ += dt;
+            while (!isFull() && emitCounter_ >= rate) {
+                addParticle();
+                emitCounter_ -= rate;
+            }
         }
-        elapsed_ += dt;
-        if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
-    } else if (active_) {
         elapsed_ += dt;
         if (duration_ != kDurationInfinity && duration_ < elapsed_) stopSystem();
     }
@@ -205,7 +204,7 @@ void ParticleSystem::draw(Renderer& renderer) {
         auto corner = [&](float x, float y) {
             return world.apply({centre.x + x * c - y * s, centre.y + x * s + y * c});
         };
-        Color4B color = clampColor(p.color).toBytes();
+        Color4B color = p.color.toBytes();  // clamps to 0..1 itself
         Quad q;
         q.bl = {corner(-half, -half), 0, 1, color};
         q.br = {corner(half, -half), 1, 1, color};

@@ -4,15 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/action/Action.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
-
-namespace {
-// Frame times are floats: a fade this close to its end has ended.
-constexpr double kEndTolerance = 1e-5;
-}  // namespace
 
 TransitionFade* TransitionFade::create(float duration, Scene* next, Color3B color) {
     if (!next) return nullptr;
@@ -63,7 +59,7 @@ void TransitionFade::cleanup() {
 void TransitionFade::update(float dt) {
     if (finished_) return;
     elapsed_ += std::max(0.0f, dt);
-    if (elapsed_ + kEndTolerance >= duration_) finish();
+    if (elapsed_ + kTimedEndTolerance >= duration_) finish();
 }
 
 void TransitionFade::finish() { finished_ = true; }
