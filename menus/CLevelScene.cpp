@@ -15,11 +15,11 @@
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
 #include "progress/save/CMySaveV2.h"
+#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
 constexpr int kBatchCapacity = 20;
-constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kStarIconAt{787.2f, 486};
 constexpr engine::Vec2 kChapterLabelAt{820.8f, 478.44f};
@@ -27,7 +27,7 @@ constexpr engine::Vec2 kBackAt{28, 10};
 constexpr engine::Vec2 kChapterPictureAt[4] = {
     {749.76f, 91.26f}, {825.6f, 380.7f}, {124.8f, 454.14f}, {480, 97.2f}};
 // Page one holds chapters 0..2, page two the last one.
-constexpr int kLastChapter = 3;
+constexpr int kLastChapter = EX_ChapterCount - 1;
 
 constexpr int kBackdropZ = 1;
 constexpr int kChapterPictureZ = 2;
@@ -58,7 +58,7 @@ void CLevelScene::initBackground(int chapter) {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
     starIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
     backdropBatch->addChild(starIcon, kTitleZ);

@@ -10,13 +10,13 @@
 #include "menus/ScenePattern.h"
 #include "menus/SharedResources.h"
 #include "play/CGame.h"
+#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
-constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr int kPictureZ = 1;
 // Page two of the chapter select holds the last chapter.
-constexpr int kLastChapter = 3;
+constexpr int kLastChapter = EX_ChapterCount - 1;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void CStoryScene::onEnter() {
         engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
     picture->retain();
-    picture->setPosition(kScreenCentre);
+    picture->setPosition(engine::kDesignCentre);
     addChild(picture, kPictureZ);
 }
 

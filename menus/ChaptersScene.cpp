@@ -24,7 +24,6 @@ namespace {
 constexpr int kBatchCapacity = 20;
 // The total counts the three chapters of this page.
 constexpr int kAllChaptersStars = kChapterAllStars * kTurntableChapters;
-constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kTotalStarAt{787.2f, 486};
 constexpr engine::Vec2 kTotalLabelAt{816, 478.44f};
@@ -121,7 +120,7 @@ void ChaptersScene::BuildBackdrop() {
     backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
     backdropBatch->retain();
     addChild(backdropBatch, kBackdropZ);
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
     backdropBatch->addChild(backdrop, kBackdropZ);
     titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     backdropBatch->addChild(titleStrip, kTitleZ);

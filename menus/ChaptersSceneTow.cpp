@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kChapter = 3;
-constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{480, 486};
 constexpr engine::Vec2 kTopStarAt{787.2f, 486};
 constexpr engine::Vec2 kTopLabelAt{816, 478.44f};
@@ -57,7 +56,7 @@ ChaptersSceneTow::~ChaptersSceneTow() { ReleaseOwnedNodes(); }
 bool ChaptersSceneTow::init() {
     if (!EX_MenuAtlasesLoaded()) return false;
     engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, kScreenCentre);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
     addChild(backdrop, kBackdropZ);
     titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
     addChild(titleStrip, kTitleZ);
@@ -73,7 +72,7 @@ bool ChaptersSceneTow::init() {
 
     EX_Menu_load_init(pageAtlas, art::kPageTwoMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
                       &ChaptersSceneTow::Callback_Move);
-    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, kScreenCentre,
+    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, engine::kDesignCentre,
                       chapterButton, &ChaptersSceneTow::Callback_GetInto);
 
     topStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);

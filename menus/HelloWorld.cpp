@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kMenuBatchCapacity = 20;
-constexpr engine::Vec2 kScreenCentre{480, 270};
 constexpr engine::Vec2 kTitleAt{450, 280};
 constexpr engine::Vec2 kMenuPictureAt{630, 270};
 constexpr float kMenuPictureRotation = -90;
@@ -90,7 +89,7 @@ bool HelloWorld::init() {
     addChild(menuBatch, kBackgroundZ);
 
     if (auto* background = engine::Sprite::create(art::kFileMenuBackground)) {
-        background->setPosition(kScreenCentre);
+        background->setPosition(engine::kDesignCentre);
         addChild(background, kBackgroundZ);
     }
     if (auto* title = engine::Sprite::create(art::kFileMenuTitle)) {

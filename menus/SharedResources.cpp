@@ -5,15 +5,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
+#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
 constexpr int kAtlasBatchCapacity = 150;
 constexpr int kMenuAtlasBatchCapacity = 15;
 constexpr int kChapterObjectsCapacity = 50;
-constexpr int kChapters = 4;
-constexpr engine::Vec2 kScreenCentre{480, 270};
-constexpr engine::Size kDesignArea{960, 540};
 constexpr int kNoChapter = 100;
 
 // The chapter whose pictures EX_Sprite_Game_B and EX_SpriteBatch_object hold.
@@ -28,7 +26,7 @@ T* Kept(T* node) {
 
 engine::Sprite* NewLight() {
     engine::Sprite* light = Kept(engine::Sprite::create(art::kFileLight));
-    if (light) light->setPosition(kScreenCentre);
+    if (light) light->setPosition(engine::kDesignCentre);
     return light;
 }
 
@@ -61,7 +59,7 @@ bool EX_MenuAtlasesLoaded() { return EX_Sprite_begin_B && EX_SpriteBatch_UI_1; }
 void EX_Load_Resources_Choice() {
     if (loadedChapter == EX_in_Chapters_num) return;
     loadedChapter = EX_in_Chapters_num;
-    if (loadedChapter < 0 || loadedChapter >= kChapters) return;
+    if (loadedChapter < 0 || loadedChapter >= EX_ChapterCount) return;
 
     Drop(EX_Sprite_Game_B, true);
     EX_Sprite_Game_B = new engine::Sprite;
@@ -71,10 +69,10 @@ void EX_Load_Resources_Choice() {
     EX_Sprite_Game_B->initWithFile(art::kFileChapterBackground[loadedChapter]);
     EX_SpriteBatch_object->initWithFile(art::kFileObjectAtlas[loadedChapter], kChapterObjectsCapacity);
 
-    EX_Sprite_Game_B->setPosition(kScreenCentre);
-    EX_SpriteBatch_object->setContentSize(kDesignArea);
+    EX_Sprite_Game_B->setPosition(engine::kDesignCentre);
+    EX_SpriteBatch_object->setContentSize(engine::kDesignSize);
     EX_SpriteBatch_object->setAnchorPoint({0.5f, 0.5f});
-    EX_SpriteBatch_object->setPosition(kScreenCentre);
+    EX_SpriteBatch_object->setPosition(engine::kDesignCentre);
 }
 
 void EX_Release_Resources_All() {

@@ -31,7 +31,7 @@ constexpr signed char EX_CameraRegionFor(engine::Vec2 p) {
 
 // Where the play-field moves to while following toward `state` (2..8); the normal view elsewhere.
 constexpr engine::Vec2 EX_CameraFieldTarget(signed char state, float panX, float panY) {
-    const engine::Vec2 centre{480, 270};
+    const engine::Vec2 centre = engine::kDesignCentre;
     switch (state) {
         case 2: return {centre.x, centre.y - panY};
         case 3: return {centre.x - panX, centre.y - panY};

@@ -20,7 +20,7 @@ ParticleRecipe Ambient() {
     r.startColor = {0.7f, 0.8f, 1, 0.55f};
     r.endColor = {0.7f, 0.8f, 1, 0.1f};
     r.position = kScreenCentre;
-    r.positionVar = {480, 270};  // anywhere on the screen
+    r.positionVar = engine::kDesignCentre;  // anywhere on the screen
     r.radialAccel = {0, 1};
     r.tangentialAccel = {0, 1};
     r.emissionRate = 40;

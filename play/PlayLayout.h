@@ -5,7 +5,7 @@
 // Where everything of the play scene sits (design units, origin bottom-left) and its z-order.
 namespace play {
 
-inline constexpr engine::Vec2 kScreenCentre{480, 270};
+inline constexpr engine::Vec2 kScreenCentre = engine::kDesignCentre;
 
 // Layer children, by z.
 inline constexpr int kZBackgroundRoot = 1;

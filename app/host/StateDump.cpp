@@ -14,12 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "play/CGame.h"
 #include "play/draw/CVOKSummary.h"
+#include "progress/levels/LevelCatalogue.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
 
-constexpr int kChapters = 4;
-constexpr int kLevelsPerChapter = 20;
 
 // The play layer of the running scene, if a level is being played.
 CGame* RunningGame() {
@@ -58,16 +57,16 @@ void DumpSave(JsonWriter& json) {
         .value("props", save->SAVE_GetManipulation())
         .value("cannon", save->SAVE_GetCannonTag());
     json.beginArray("openLevels");
-    for (int chapter = 0; chapter < kChapters; ++chapter) {
+    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
         json.beginArray();
-        for (int level = 0; level < kLevelsPerChapter; ++level) {
+        for (int level = 0; level < EX_LevelsPerChapter; ++level) {
             if (save->SAVE_isOnLevel(chapter, level)) json.element(level);
         }
         json.endArray();
     }
     json.endArray();
     json.beginArray("chapterStars");
-    for (int chapter = 0; chapter < kChapters; ++chapter) {
+    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
         json.element(save->SAVE_GetStarChapters(chapter));
     }
     json.endArray();

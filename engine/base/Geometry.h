@@ -112,5 +112,6 @@ struct Affine {
 
 // The game's design area: 960 × 540 landscape, origin bottom-left.
 inline constexpr Size kDesignSize{960, 540};
+inline constexpr Vec2 kDesignCentre{kDesignSize.width / 2, kDesignSize.height / 2};
 
 }  // namespace engine

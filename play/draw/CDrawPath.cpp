@@ -7,7 +7,10 @@ namespace {
 constexpr engine::Color4F kTrailColour{1, 1, 1, 1};
 }
 
-CDrawPath::CDrawPath() { trailPoints.reserve(kReservedPoints); }
+CDrawPath::CDrawPath() {
+    trailPoints.reserve(kReservedPoints);
+    vertices.reserve(kReservedPoints);
+}
 
 CDrawPath::~CDrawPath() { FreePosVOK(); }
 
@@ -40,8 +43,7 @@ void CDrawPath::FreePosVOK() {
 void CDrawPath::draw(engine::Renderer&) {
     if (trailPoints.size() < 2) return;
     const std::size_t n = trailPoints.size() & ~std::size_t{1};
-    std::vector<engine::Vec2> vertices;
-    vertices.reserve(n);
+    vertices.clear();
     for (std::size_t i = 0; i < n; ++i) vertices.push_back(*trailPoints[i]);
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);

@@ -29,5 +29,6 @@ public:
 
 private:
     std::vector<engine::Vec2*> trailPoints;
+    std::vector<engine::Vec2> vertices;  // the points laid out for drawing, kept between frames
     float penWidth = 5;
 };

@@ -1,5 +1,11 @@
 #include "progress/levels/LevelCatalogue.h"
 
+#include "progress/save/SaveRecords.h"
+
+// The save file keeps its own layout numbers; it must hold a record for every level there is.
+static_assert(kSaveChapterCount == EX_ChapterCount && kSaveLevelsPerChapter == EX_LevelsPerChapter);
+static_assert(kSaveV2Chapter == EX_ChapterCount - 1);
+
 namespace {
 const std::vector<STLevelEntry>& ChapterLevels(int chapter) {
     switch (chapter) {
