@@ -23,10 +23,14 @@ void ScrambleImageData(std::uint8_t* data, int length, std::uint8_t key) {
     for (int i = kImageHeaderBytes; i < length; i += kImageStride) data[i] ^= key;
 }
 
-void UnscrambleImageData(std::uint8_t* data, int length) {
-    if (!unscrambleOn || data == nullptr || length <= 0) return;
+void UnscrambleImageDataWithKey(std::uint8_t* data, int length, std::uint8_t key) {
+    if (data == nullptr || length <= 0) return;
     for (int i = 0; i < 8 && i < length; ++i) {
         if (data[i] == kPngSignature[i]) return;  // a plain image file
     }
-    ScrambleImageData(data, length, unscrambleKey);
+    ScrambleImageData(data, length, key);
+}
+
+void UnscrambleImageData(std::uint8_t* data, int length) {
+    if (unscrambleOn) UnscrambleImageDataWithKey(data, length, unscrambleKey);
 }

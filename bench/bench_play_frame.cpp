@@ -32,7 +32,6 @@ CGame* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& 
     engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
     SetImageUnscramble(true, kImageKey);
     engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-    engine::Renderer::setCurrent(&renderer);
     engine::AudioEngine::setInstance(&audio);
     engine::GLView::instance().setFrameSize(960, 540);
     engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);

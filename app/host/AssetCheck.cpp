@@ -18,9 +18,7 @@ std::optional<std::string> CheckPicture(const fs::path& path) {
     if (!file) return "missing picture " + path.string();
     std::vector<std::uint8_t>& bytes = *file;
     // The same restoring the game's image loader applies, on a copy of the bytes.
-    SetImageUnscramble(true, kImageKey);
-    UnscrambleImageData(bytes.data(), static_cast<int>(bytes.size()));
-    SetImageUnscramble(false, 0);
+    UnscrambleImageDataWithKey(bytes.data(), static_cast<int>(bytes.size()), kImageKey);
     // The header alone: decoding all 37 pictures here would double the start-up. A picture damaged
     // past its header is named by the texture cache when it is first loaded, and stops the game
     // the same way.

@@ -63,7 +63,6 @@ void PlayStage::SetUpTestSuite() {
     engine::FileUtils::instance().setWritablePath((scratch / "data").string() + "/");
     SetImageUnscramble(true, kImageKey);
     engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-    engine::Renderer::setCurrent(&renderer);
     engine::AudioEngine::setInstance(&audio);
     engine::MessageBox::setInstance(&boxes);
     engine::GLView::instance().setFrameSize(960, 540);

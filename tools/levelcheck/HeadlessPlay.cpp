@@ -97,7 +97,6 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
     SetImageUnscramble(true, kImageKey);
     engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
 
-    engine::Renderer::setCurrent(&renderer);
     engine::AudioEngine::setInstance(&audio);
     engine::MessageBox::setInstance(&boxes);
     engine::GLView::instance().setFrameSize(960, 540);
