@@ -9,6 +9,7 @@
 #include "play/CVOK_Star.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
+#include "progress/levels/LevelRecord.h"
 
 namespace engine {
 class Animate;
@@ -53,6 +54,10 @@ public:
     // Builds the level at (EX_in_Chapters_num, EX_in_Checkpoint_num); nothing for an address
     // outside the catalogue.
     void loadLevelObject();
+    // The world, trail, message queue and objects of one level record (the catalogue's or any other).
+    void BuildLevel(const STLevelData& level);
+    // Stops the logic thread, handles and frees its last messages and frees the world.
+    void StopLevel();
     // Stop the thread, handle and free its messages, free the world, build the level again, restart.
     void RestartInPlace();
 
@@ -162,8 +167,6 @@ private:
     void ShowFailureSummary();
     void CameraFollowToward(engine::Node* background, engine::Node* field, signed char state);
     void CameraReturnToNormal(engine::Node* background, engine::Node* field);
-    // Stops the logic thread, handles and frees its last messages and frees the world.
-    void StopLevel();
     void LeaveFor(int sceneState, engine::Scene* next, float fadeSeconds);
     void ReleaseSceneNodes();
 };

@@ -8,11 +8,13 @@
 #include "progress/levels/LevelCatalogue.h"
 
 void CGame::loadLevelObject() {
-    const STLevelData* level = EX_FindLevel(EX_in_Chapters_num, EX_in_Checkpoint_num);
-    if (!level) return;
-    CVOKGame::CG_New(level->isPositive);
+    if (const STLevelData* level = EX_FindLevel(EX_in_Chapters_num, EX_in_Checkpoint_num)) BuildLevel(*level);
+}
+
+void CGame::BuildLevel(const STLevelData& level) {
+    CVOKGame::CG_New(level.isPositive);
     CVOKGame::CG_New_DrawPath(playField);
     Cmessage::CreateVectorMSG();
-    if (level->hint) hintNode = EX_CreateLevelHint(*level->hint, uiBatch->getTexture(), playField);
-    EX_PlaceLevelObjects(*level, objectBatch, playField);
+    if (level.hint) hintNode = EX_CreateLevelHint(*level.hint, uiBatch->getTexture(), playField);
+    EX_PlaceLevelObjects(level, objectBatch, playField);
 }

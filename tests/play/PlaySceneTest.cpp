@@ -39,11 +39,7 @@ protected:
 
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
     bool WinsWithoutThread(float degrees) {
-        Cmessage::VOK_SleepExit();
-        Cmessage::box2d_to_Interactive();
-        Cmessage::CG_SceneHandleMSG(game);
-        Cmessage::FreeAllMsg(true);
-        CVOKGame::CG_Release();
+        game->StopLevel();
         game->initLevel();
         game->loadLevelObject();
         const engine::Vec2 d = AimPoint(degrees) - kCannon;

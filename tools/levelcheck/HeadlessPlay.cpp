@@ -130,12 +130,8 @@ HeadlessPlay::~HeadlessPlay() {
 }
 
 void HeadlessPlay::ClearLevel() {
-    // The play scene's own teardown order: thread, messages, world; then its marks and texts.
-    Cmessage::VOK_SleepExit();
-    Cmessage::box2d_to_Interactive();
-    Cmessage::CG_SceneHandleMSG(game_);
-    Cmessage::FreeAllMsg(true);
-    CVOKGame::CG_Release();
+    // The play scene's own teardown: thread, messages, world; then its marks and texts.
+    game_->StopLevel();
     game_->FreeShowGhost();
     game_->FreeComText();
     game_->initLevel();
@@ -169,11 +165,7 @@ void HeadlessPlay::BuildCatalogueLevel(int chapter, int level) {
 void HeadlessPlay::BuildLevel(const STLevelData& level) {
     EnterScene();
     ClearLevel();
-    // The same steps as the play scene's level build, for a record outside the catalogue.
-    CVOKGame::CG_New(level.isPositive);
-    CVOKGame::CG_New_DrawPath(game_->playField);
-    Cmessage::CreateVectorMSG();
-    EX_PlaceLevelObjects(level, game_->objectBatch, game_->playField);
+    game_->BuildLevel(level);
 }
 
 void HeadlessPlay::Step() {
