@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,8 @@ namespace {
 constexpr double kAngles[] = {-30, -15, -5, 0, 5, 15, 30};
 
 void BM_LevelCheck_HeaviestLevel(benchmark::State& state) {
-    const bench::LevelAddress heaviest = bench::FindHeaviestLevel();
-    std::string error;
-    if (!HeadlessPlay::StartEngine(MORVA_ASSETS_DIR, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    // Found once: Google Benchmark calls this function again for every run and repetition.
+    static const bench::LevelAddress heaviest = bench::FindHeaviestLevel();
     std::int64_t ticks = 0;
     {
         HeadlessPlay play;
@@ -36,7 +33,6 @@ void BM_LevelCheck_HeaviestLevel(benchmark::State& state) {
             ticks += shot.waitTicks + play.Fire(shot).ticks;
         }
     }
-    HeadlessPlay::StopEngine();
     state.SetLabel("level " + heaviest.name());
     state.counters["ticks_per_second"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
     state.counters["ticks_per_try"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
@@ -52,4 +48,17 @@ BENCHMARK(BM_LevelCheck_HeaviestLevel)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The engine is started once for all runs, as the checker itself does.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::string error;
+    if (!HeadlessPlay::StartEngine(MORVA_ASSETS_DIR, &error)) {
+        std::fprintf(stderr, "bench_levelcheck: %s\n", error.c_str());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    HeadlessPlay::StopEngine();
+    benchmark::Shutdown();
+    return 0;
+}
