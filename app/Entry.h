@@ -20,6 +20,9 @@ void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 // a later one means the GL context was lost and made again: every GL object is rebuilt.
 void Entry_SurfaceCreated(int width, int height);
 
+// The game's frame: it runs at 60 frames a second on every host.
+inline constexpr float kEntryFrameSeconds = 1.0f / 60.0f;
+
 // What a host needs beyond the two entry points to drive the game.
 void Entry_DrawFrame(float seconds);          // one frame of the engine
 void Entry_SurfaceResized(int width, int height);

@@ -11,14 +11,13 @@
 
 #include "app/Entry.h"
 #include "app/Globals.h"
-#include "app/host/AssetCheck.h"
 #include "app/host/AudioTap.h"
+#include "app/host/GameFiles.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
 #include "app/host/MessageBoxTap.h"
 #include "app/host/Script.h"
 #include "app/host/StateDump.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
@@ -31,7 +30,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
@@ -80,20 +78,12 @@ private:
     bool quit_ = false;
 };
 
-DesktopHost::~DesktopHost() {
-    Entry_Shutdown();
-    engine::AudioEngine::setInstance(nullptr);
-    engine::MessageBox::setInstance(nullptr);
-}
+DesktopHost::~DesktopHost() { ShutDownGame(); }
 
 std::optional<std::string> DesktopHost::start(const std::string& executablePath) {
     const std::string assets = ChooseAssetsDir(options_.assetsDir, executablePath);
-    if (auto problem = CheckAssetsDir(assets)) return problem;
-    if (auto problem = CheckGameAssets(assets)) return problem;
     const std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    if (auto problem = PrepareDataDir(data)) return problem;
-    engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assets));
-    engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(data));
+    if (auto problem = PrepareGameFiles(assets, data)) return problem;
 
     engine::WindowOptions window;
     window.width = options_.width;
@@ -162,7 +152,7 @@ void DesktopHost::closeWindow() {
 bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
-    Entry_DrawFrame(kFrameSeconds);
+    Entry_DrawFrame(kEntryFrameSeconds);
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         assetError_ = textureError;
@@ -231,7 +221,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
         }
     };
     switch (command.op) {
-        case ScriptOp::Wait: frames(std::lround(command.seconds / kFrameSeconds)); break;
+        case ScriptOp::Wait: frames(std::lround(command.seconds / kEntryFrameSeconds)); break;
         case ScriptOp::Frames: frames(command.frames); break;
         case ScriptOp::Tap:
             injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y);

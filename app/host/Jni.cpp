@@ -5,10 +5,9 @@
 #include <string>
 
 #include "app/Entry.h"
-#include "app/host/AssetCheck.h"
+#include "app/host/GameFiles.h"
 #include "app/host/HostPaths.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 int loadedVersion = 0;
 
@@ -67,9 +65,7 @@ JNIEXPORT jstring JNICALL Java_org_morva_MorvaNative_openHeadlessSurface(JNIEnv*
     if (surface) return env->NewStringUTF("the surface is already open");
     const std::string assets = ToString(env, assetsDir);
     const std::string data = ToString(env, dataDir);
-    if (auto problem = CheckAssetsDir(assets)) return env->NewStringUTF(problem->c_str());
-    if (auto problem = CheckGameAssets(assets)) return env->NewStringUTF(problem->c_str());
-    if (auto problem = PrepareDataDir(data)) return env->NewStringUTF(problem->c_str());
+    if (auto problem = PrepareGameFiles(assets, data)) return env->NewStringUTF(problem->c_str());
 
     auto opened = std::make_unique<HeadlessSurface>();
     engine::WindowOptions options;
@@ -80,8 +76,6 @@ JNIEXPORT jstring JNICALL Java_org_morva_MorvaNative_openHeadlessSurface(JNIEnv*
     opened->window = engine::SdlWindow::open(options, &error);
     if (!opened->window) return env->NewStringUTF(("cannot open the surface: " + error).c_str());
 
-    engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assets));
-    engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(data));
     engine::AudioEngine::setInstance(&opened->audio);
     engine::MessageBox::setInstance(&opened->boxes);
     surface = std::move(opened);
@@ -89,9 +83,7 @@ JNIEXPORT jstring JNICALL Java_org_morva_MorvaNative_openHeadlessSurface(JNIEnv*
 }
 
 JNIEXPORT void JNICALL Java_org_morva_MorvaNative_closeSurface(JNIEnv*, jclass) {
-    Entry_Shutdown();
-    engine::AudioEngine::setInstance(nullptr);
-    engine::MessageBox::setInstance(nullptr);
+    ShutDownGame();
     surface.reset();
 }
 
@@ -101,7 +93,7 @@ JNIEXPORT void JNICALL Java_org_morva_MorvaNative_onSurfaceCreated(JNIEnv*, jcla
 }
 
 JNIEXPORT void JNICALL Java_org_morva_MorvaNative_onDrawFrame(JNIEnv*, jclass) {
-    Entry_DrawFrame(kFrameSeconds);
+    Entry_DrawFrame(kEntryFrameSeconds);
     if (surface) surface->window->swap();
 }
 
