@@ -10,6 +10,7 @@
 #include "app/Globals.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
+#include "art/Sheets.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -86,7 +87,7 @@ CGame* RunningGame() {
 }  // namespace
 
 bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error) {
-    if (!std::filesystem::exists(std::filesystem::path(assetsDir) / "2U.png")) {
+    if (!std::filesystem::exists(std::filesystem::path(assetsDir) / art::kFileHudAtlas)) {
         if (error) *error = "no generated pictures in " + assetsDir + " (build the assets first)";
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/PlayLayout.h"
 #include "progress/levels/LevelRecord.h"
 
 class CGame;
@@ -25,9 +26,10 @@ struct STShotResult {
 // one 1/60-s step at a time, so every run of the same shots gives the same result.
 class HeadlessPlay {
 public:
-    // The earliest step at which the player can fire: the first aimed shot of a level waits one
-    // second, and the logic thread steps every 13 ms.
-    static constexpr int kEarliestFireTick = 77;
+    // The earliest step at which the player can fire: the first aimed shot of a level waits its
+    // delay, and the logic thread steps once a tick interval (1 s over 13 ms: step 77).
+    static constexpr int kEarliestFireTick =
+        (int(play::kFireDelaySeconds * 1000) + play::kLogicTickMilliseconds - 1) / play::kLogicTickMilliseconds;
     // A shot still flying after this many steps (caught circling a planet) counts as spent.
     static constexpr int kShotTickLimit = 60 * 40;
 

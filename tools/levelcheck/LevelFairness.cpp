@@ -4,17 +4,24 @@
 #include <cmath>
 #include <sstream>
 
+#include "art/ObjectRegions.h"
+#include "physics/CVOKGame.h"
 #include "physics/PhysicsUnits.h"
 
 namespace {
 
-// Body sizes of each kind of object, in pixels, from the pictures the factories cut.
-constexpr float kPlanetWidths[] = {100, 80, 60};
-constexpr float kRepellingWidth = 70, kBlackHoleWidth = 50, kTeleporterWidth = 60;
-constexpr float kTargetWidth = 60, kProtectedWidth = 36, kProtectedHeight = 20;
+// Body sizes of each kind of object, in pixels: those of the pictures the factories cut.
+constexpr float kPlanetWidths[] = {art::kPlanetIntact[0].rect.size.width, art::kPlanetIntact[1].rect.size.width,
+                                   art::kPlanetIntact[2].rect.size.width};
+constexpr float kRepellingWidth = art::kRepellingPlanet.rect.size.width;
+constexpr float kBlackHoleWidth = art::kBlackHole.rect.size.width;
+constexpr float kTeleporterWidth = art::kTeleporterEnd.rect.size.width;
+constexpr float kTargetWidth = art::kTarget.rect.size.width;
+constexpr float kProtectedWidth = art::kProtectedObject.rect.size.width;
+constexpr float kProtectedHeight = art::kProtectedObject.rect.size.height;
 // The weapon's outline reaches 6.5 m from its centre at its farthest corner.
 constexpr float kWeaponReach = 6.5f * EX_PixelsPerMetre;
-constexpr float kField[] = {0, 0, 960, 540};
+constexpr float kField[] = {0, 0, engine::kDesignSize.width, engine::kDesignSize.height};
 // Overlap is looked for over two of the longest orbits, at most this many steps.
 constexpr int kMaxTicksLooked = 15000;
 
@@ -25,9 +32,9 @@ float GravityReach(const STLevelObject& object) {
     float half = 0;
     if (object.kind == STObjectKind::Teleporter) half = (kTeleporterWidth - 10) / 2;
     else if (object.species == EX_SpeciesPlanet) half = kPlanetWidths[object.size] / 2;
-    else if (object.species == EX_SpeciesRepellingPlanet) half = 70.0f / 2;
+    else if (object.species == EX_SpeciesRepellingPlanet) half = kRepellingWidth / 2;
     else if (object.species == EX_SpeciesBlackHole) half = kBlackHoleWidth / 2;
-    return half * (object.range + 0.05f);
+    return half * (object.range + CVOKGame::kRangeMargin);
 }
 
 std::string Name(const STLevelData& level, std::size_t index) {
@@ -94,7 +101,7 @@ float EX_BodyRadius(const STLevelObject& object) {
             return object.species == EX_SpeciesTarget ? (kTargetWidth - 15) / 2
                                                       : (kProtectedWidth + kProtectedHeight) / 2 / 2;
         case STObjectKind::Planet:
-            if (object.species == EX_SpeciesRepellingPlanet) return (70.0f - 10) / 2;
+            if (object.species == EX_SpeciesRepellingPlanet) return (kRepellingWidth - 10) / 2;
             if (object.species == EX_SpeciesBlackHole) return kBlackHoleWidth * 0.7f / 2;
             return kPlanetWidths[object.size] * 0.9f / 2;
     }

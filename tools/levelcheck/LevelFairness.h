@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "play/PlayLayout.h"
 #include "progress/levels/LevelRecord.h"
 
 // Whether a level is fair before the first shot: no two bodies overlap (orbits followed over their
@@ -11,7 +12,7 @@
 // muzzle where the shot appears. Pure geometry on the level's record, in play-field pixels.
 
 // Where the shot appears when the player fires.
-inline constexpr engine::Vec2 EX_Muzzle{100, 270};
+inline constexpr engine::Vec2 EX_Muzzle = play::kAimedShotStart;
 // No body's edge may come closer than this to the muzzle, and no gravity range may reach it.
 inline constexpr float EX_MuzzleClearance = 60.0f;
 
