@@ -14,11 +14,13 @@ engine::Sprite* EX_KeptSprite(engine::Texture* texture, const engine::Rect& rect
     return sprite;
 }
 
+engine::LabelAtlas* EX_DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
+    return engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+}
+
 engine::LabelAtlas* EX_KeptStarCount(int stars, int outOf) {
-    const art::DigitAtlas& digits = art::kStarCountDigits;
     engine::LabelAtlas* label =
-        engine::LabelAtlas::create(std::to_string(stars) + "/" + std::to_string(outOf), digits.file,
-                                   digits.cellWidth, digits.cellHeight, digits.startChar);
+        EX_DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);
     label->retain();
     return label;
 }

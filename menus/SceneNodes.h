@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Geometry.h"
+
+namespace art {
+struct DigitAtlas;
+}  // namespace art
 
 namespace engine {
 class ActionInterval;
@@ -14,6 +20,9 @@ class Texture;
 
 // A sprite cut from `texture` at `rect` (texture pixels), placed at `at`; not yet added anywhere.
 engine::Sprite* EX_KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at);
+
+// A label of `text` in one of the game's number fonts; not yet added anywhere, not kept.
+engine::LabelAtlas* EX_DigitLabel(const std::string& text, const art::DigitAtlas& digits);
 
 // A star count such as "7/60" in the star digits; not yet added anywhere.
 engine::LabelAtlas* EX_KeptStarCount(int stars, int outOf);

@@ -5,6 +5,7 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/LabelAtlas.h"
 #include "art/ArtRegions.h"
+#include "menus/SceneNodes.h"
 
 CComText::~CComText() {
     if (textAction) textAction->release();
@@ -19,8 +20,7 @@ void CComText::VOKShow(const engine::Vec2& point, engine::Node* parent, int z, i
     // The digit atlases keep their minus sign in the cell of '/', just before '0'.
     if (text.front() == '-') text.front() = '/';
     const art::DigitAtlas& digits = value < 0 ? art::kLossDigits : art::kGainDigits;
-    textLabel = engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight,
-                                           digits.startChar);
+    textLabel = EX_DigitLabel(text, digits);
     textLabel->retain();
     textLabel->setPosition(point);
     textLabel->setAnchorPoint({0.5f, 0.5f});

@@ -11,9 +11,6 @@ class Sequence;
 // One floating score text: pops up where a hit scored, then fades away. Red for a loss, green else.
 class CComText {
 public:
-    // How long the text stays: pop 0.2 + settle 0.2 + wait 0.4 + fade 0.45 seconds.
-    static constexpr float kLifetime = 1.25f;
-
     CComText() = default;
     CComText(const CComText&) = delete;
     CComText& operator=(const CComText&) = delete;

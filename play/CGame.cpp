@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/FrameAnimation.h"
+#include "menus/SceneNodes.h"
 #include "menus/ScenePattern.h"
 #include "play/CComText.h"
 #include "play/PlayLayout.h"
@@ -37,8 +38,7 @@ engine::Node* NewCentredNode() {
 }
 
 engine::LabelAtlas* NewDigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+    engine::LabelAtlas* label = EX_DigitLabel(text, digits);
     label->retain();
     return label;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
+#include "menus/SceneNodes.h"
 #include "play/CGame.h"
 #include "play/PlayAudio.h"
 #include "play/PlayLayout.h"
@@ -29,8 +30,7 @@ engine::Sprite* AddPiece(engine::SpriteBatch* batch, const engine::Rect& rect, e
 
 void AddDigits(engine::Node* panel, const std::string& text, const art::DigitAtlas& digits, engine::Vec2 at,
                int z) {
-    engine::LabelAtlas* label =
-        engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+    engine::LabelAtlas* label = EX_DigitLabel(text, digits);
     label->setPosition(at);
     panel->addChild(label, z);
 }

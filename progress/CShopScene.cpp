@@ -53,9 +53,7 @@ bool CShopScene::init() {
     coinIcon->retain();
     coinIcon->setPosition(kShopCoinIconPos);
     batch->addChild(coinIcon, kShopZInBatch);
-    coinLabel = engine::LabelAtlas::create(std::to_string(Save().SAVE_GetMoney()), art::kShopCoinDigits.file,
-                                           art::kShopCoinDigits.cellWidth, art::kShopCoinDigits.cellHeight,
-                                           art::kShopCoinDigits.startChar);
+    coinLabel = EX_DigitLabel(std::to_string(Save().SAVE_GetMoney()), art::kShopCoinDigits);
     if (coinLabel) {
         coinLabel->retain();
         coinLabel->setAnchorPoint({0, 0});

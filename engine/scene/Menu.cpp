@@ -24,13 +24,6 @@ void MenuItem::activate() {
     release();
 }
 
-Rect MenuItem::rect() const {
-    Vec2 p = getPosition();
-    Vec2 a = getAnchorPointInPoints();
-    Size s = getContentSize();
-    return {p.x - a.x, p.y - a.y, s.width, s.height};
-}
-
 bool MenuItem::containsWorldPoint(Vec2 point) const {
     Vec2 local = convertToNodeSpace(point);
     Size s = getContentSize();

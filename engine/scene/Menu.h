@@ -22,8 +22,6 @@ public:
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
     bool isSelected() const { return selected_; }
-    // The item's area in its parent's space.
-    Rect rect() const;
     // Whether a point in world (design) coordinates falls on the item.
     bool containsWorldPoint(Vec2 point) const;
 

@@ -19,9 +19,7 @@ SpriteBatch* SpriteBatch::create(const std::string& file, int capacity) {
 
 SpriteBatch* SpriteBatch::createWithTexture(Texture* texture, int capacity) {
     auto* batch = new SpriteBatch();
-    batch->setTexture(texture);
-    batch->capacity_ = capacity > 0 ? capacity : kDefaultCapacity;
-    batch->quads_.reserve(std::size_t(batch->capacity_));
+    batch->initWithTexture(texture, capacity);
     return autoreleased(batch);
 }
 
@@ -34,10 +32,14 @@ SpriteBatch::~SpriteBatch() {
 bool SpriteBatch::initWithFile(const std::string& file, int capacity) {
     Texture* texture = TextureCache::instance().addImage(file);
     if (!texture) return false;
+    initWithTexture(texture, capacity);
+    return true;
+}
+
+void SpriteBatch::initWithTexture(Texture* texture, int capacity) {
     setTexture(texture);
     capacity_ = capacity > 0 ? capacity : kDefaultCapacity;
     quads_.reserve(std::size_t(capacity_));
-    return true;
 }
 
 void SpriteBatch::setTexture(Texture* texture) {

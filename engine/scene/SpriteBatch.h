@@ -26,6 +26,7 @@ public:
     ~SpriteBatch() override;
 
     bool initWithFile(const std::string& file, int capacity = kDefaultCapacity);
+    void initWithTexture(Texture* texture, int capacity = kDefaultCapacity);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return texture_; }
     void setBlendMode(BlendMode mode) { blend_ = mode; }
