@@ -14,6 +14,8 @@ int EX_in_Checkpoint_num = 0;
 std::atomic<bool> EX_isPause{false};
 CMySaveV2* EX_SaveClass = new CMySaveV2;
 
+CMySave& EX_SaveRecord() { return *EX_SaveClass->GetSaveV1(); }
+
 engine::SpriteBatch* EX_Sprite_begin_B = nullptr;
 engine::SpriteBatch* EX_SpriteBatch_UI_1 = nullptr;
 engine::SpriteBatch* EX_SpriteBatch_UI_2 = nullptr;

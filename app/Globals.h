@@ -11,6 +11,7 @@ namespace engine {
 class Sprite;
 class SpriteBatch;
 }  // namespace engine
+class CMySave;
 class CMySaveV2;
 
 // Scene-state codes kept in EX_SceneState_int.
@@ -36,6 +37,7 @@ extern int EX_in_Chapters_num;           // current chapter, from 0
 extern int EX_in_Checkpoint_num;         // current level within the chapter, from 0
 extern std::atomic<bool> EX_isPause;     // the logic thread does not step; play input ignored
 extern CMySaveV2* EX_SaveClass;          // the one save object of the process
+CMySave& EX_SaveRecord();                // its record of chapters 0..2, coins, props and cannons
 
 // Shared textures, batches and light sprites (loaded once, see menus/SharedResources).
 extern engine::SpriteBatch* EX_Sprite_begin_B;

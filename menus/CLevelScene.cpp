@@ -68,7 +68,7 @@ void CLevelScene::initBackground(int chapter) {
         EX_KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
     backdropBatch->addChild(chapterPicture, kChapterPictureZ);
 
-    const int stars = EX_SaveClass->GetSaveV1()->SAVE_GetStarChapters(chapter);
+    const int stars = EX_SaveRecord().SAVE_GetStarChapters(chapter);
     chapterLabel = EX_KeptStarCount(stars, kChapterAllStars);
     chapterLabel->setPosition(kChapterLabelAt);
     addChild(chapterLabel, kLabelZ);
@@ -78,7 +78,7 @@ void CLevelScene::initBackground(int chapter) {
 }
 
 void CLevelScene::BuildLevelButton(int chapter, int level) {
-    CMySave& save = *EX_SaveClass->GetSaveV1();
+    CMySave& save = EX_SaveRecord();
     const bool open = save.SAVE_isOnLevel(chapter, level);
     const LevelButtonLook look =
         LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);

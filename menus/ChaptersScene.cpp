@@ -70,7 +70,6 @@ constexpr Placed kLabelOneDigitOn[kTurntableChapters] = {
 constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {
     {{62.7f, 44}, 16}, {{150.41f, 12}, 340}, {{85.33f, 25}, 0}};
 
-CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void ChaptersScene::BuildBackdrop() {
 
     int total = 0;
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
-        total += Save().SAVE_GetStarChapters(chapter);
+        total += EX_SaveRecord().SAVE_GetStarChapters(chapter);
     totalLabel = EX_KeptStarCount(total, kAllChaptersStars);
     totalLabel->setPosition(kTotalLabelAt);
     addChild(totalLabel, kLabelZ);
@@ -154,7 +153,7 @@ void ChaptersScene::BuildChapterButtons() {
         }
         chapterStarIcons[chapter] = EX_KeptSprite(ui, art::kChapterStarIcon.rect, {});
         decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
-        const int stars = Save().SAVE_GetStarChapters(chapter);
+        const int stars = EX_SaveRecord().SAVE_GetStarChapters(chapter);
         chapterLabels[chapter] = EX_KeptStarCount(stars, kChapterAllStars);
         decorate(chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
     }
@@ -176,9 +175,9 @@ void ChaptersScene::BuildShopButton() {
 void ChaptersScene::SetMedalAndLock() {
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         // The first chapter is never closed.
-        const bool open = chapter == 0 || Save().SAVE_isOnLevel(chapter, 0);
+        const bool open = chapter == 0 || EX_SaveRecord().SAVE_isOnLevel(chapter, 0);
         const ChapterMarks marks{medals[chapter], Lock(chapter), chapterStarIcons[chapter], chapterLabels[chapter]};
-        EX_ShowChapterMarks(marks, open, Save().SAVE_GetStarChapters(chapter));
+        EX_ShowChapterMarks(marks, open, EX_SaveRecord().SAVE_GetStarChapters(chapter));
     }
 }
 
@@ -197,7 +196,7 @@ void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
     if (immediate) {
         ItemOf(front)->setScale(kChapterSlotFront.scale);
         MenuOf(front)->setPosition(kChapterSlotFront.position);
-        MenuOf(front)->setEnabled(Save().SAVE_isOnLevel(front, 0));
+        MenuOf(front)->setEnabled(EX_SaveRecord().SAVE_isOnLevel(front, 0));
         ItemOf(right)->setScale(kChapterSlotRight.scale);
         MenuOf(right)->setPosition(kChapterSlotRight.position);
         MenuOf(right)->setEnabled(false);
@@ -234,7 +233,7 @@ void ChaptersScene::ActionStopLogic() {
     snapAction->release();
     snapAction = nullptr;
     const int front = turntable.Front();
-    if (Save().SAVE_isOnLevel(front, 0)) {
+    if (EX_SaveRecord().SAVE_isOnLevel(front, 0)) {
         MenuOf(front)->setEnabled(true);
         ItemOf(front)->stopAllActions();
         StartPulse(front);

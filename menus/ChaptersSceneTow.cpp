@@ -43,7 +43,6 @@ constexpr int kFloatingZ = 3;
 constexpr int kButtonZ = 4;
 constexpr int kDecorationZ = 1;
 
-CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
 }  // namespace
 
@@ -77,7 +76,7 @@ bool ChaptersSceneTow::init() {
 
     topStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
     addChild(topStarIcon, kTitleZ);
-    const int stars = Save().SAVE_GetStarChapters(kChapter);
+    const int stars = EX_SaveRecord().SAVE_GetStarChapters(kChapter);
     topLabel = EX_KeptStarCount(stars, kChapterAllStars);
     topLabel->setPosition(kTopLabelAt);
     addChild(topLabel, kTitleZ);
@@ -94,7 +93,7 @@ bool ChaptersSceneTow::init() {
     chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
     chapterButton.sprite->addChild(chapterLabel, kDecorationZ);
 
-    const bool open = Save().SAVE_isOnLevel(kChapter, 0);
+    const bool open = EX_SaveRecord().SAVE_isOnLevel(kChapter, 0);
     chapterButton.menu->setEnabled(open);
     EX_ShowChapterMarks({medal, lock, chapterStarIcon, chapterLabel}, open, stars);
 

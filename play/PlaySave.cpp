@@ -8,7 +8,7 @@
 namespace play {
 
 namespace {
-CMySave* Save() { return EX_SaveClass->GetSaveV1(); }
+CMySave* Save() { return &EX_SaveRecord(); }
 }  // namespace
 
 int SaveProps() { return Save()->SAVE_GetManipulation(); }

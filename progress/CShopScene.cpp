@@ -22,7 +22,6 @@
 
 namespace {
 
-CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
 
 engine::ActionInterval* NewPulse() { return EX_Pulse(kShopPulseScale, kShopPulseHalfSeconds); }
 
@@ -53,7 +52,7 @@ bool CShopScene::init() {
     coinIcon->retain();
     coinIcon->setPosition(kShopCoinIconPos);
     batch->addChild(coinIcon, kShopZInBatch);
-    coinLabel = EX_DigitLabel(std::to_string(Save().SAVE_GetMoney()), art::kShopCoinDigits);
+    coinLabel = EX_DigitLabel(std::to_string(EX_SaveRecord().SAVE_GetMoney()), art::kShopCoinDigits);
     if (coinLabel) {
         coinLabel->retain();
         coinLabel->setAnchorPoint({0, 0});
@@ -96,7 +95,7 @@ void CShopScene::BuildButtons() {
 
 void CShopScene::updataShowbutton() {
     for (int row = 0; row < kShopRowCount; ++row) {
-        const ShopRowButtons shown = ShopRowState(Save(), kShopFirstRowCannon + row);
+        const ShopRowButtons shown = ShopRowState(EX_SaveRecord(), kShopFirstRowCannon + row);
         // Only cannon 1 can be bought; its button sits in the first row.
         if (row == 0) buyButton.menu->setVisible(shown.buy);
         selectButtons[row].menu->setVisible(shown.select);
@@ -105,7 +104,7 @@ void CShopScene::updataShowbutton() {
 }
 
 void CShopScene::RefreshCoinLabel() {
-    if (coinLabel) coinLabel->setString(std::to_string(Save().SAVE_GetMoney()));
+    if (coinLabel) coinLabel->setString(std::to_string(EX_SaveRecord().SAVE_GetMoney()));
 }
 
 void CShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&)) {
@@ -114,7 +113,7 @@ void CShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&)) {
     item->stopAllActions();
     item->runAction(NewPulse());
     EX_PlayButtonSound();
-    const ShopNotice notice = rule(Save());
+    const ShopNotice notice = rule(EX_SaveRecord());
     RefreshCoinLabel();
     engine::messageBox(notice.text, notice.title);
     updataShowbutton();
@@ -133,7 +132,7 @@ void CShopScene::Callback_USE(engine::Ref* sender) {
     for (int row = 0; row < kShopRowCount; ++row) {
         if (sender != selectButtons[row].item) continue;
         EX_PlayButtonSound();
-        ShopSelectCannon(Save(), kShopFirstRowCannon + row);
+        ShopSelectCannon(EX_SaveRecord(), kShopFirstRowCannon + row);
         updataShowbutton();
         return;
     }
@@ -144,7 +143,7 @@ void CShopScene::Callback_OFF(engine::Ref* sender) {
     for (const LTButton& button : deselectButtons) {
         if (sender != button.item) continue;
         EX_PlayButtonSound();
-        ShopDeselectCannon(Save());
+        ShopDeselectCannon(EX_SaveRecord());
         updataShowbutton();
         return;
     }
