@@ -18,18 +18,15 @@ CMySaveV2* CMySaveV2::staticP_SaveV2 = nullptr;
 CMySaveV2::CMySaveV2()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
     staticP_SaveV2 = this;
-    reservedIF_ = SaveMirror16(reserved_);
-    for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        const STCheckpoint& plain = chapter4_.levels[level];
-        STCheckpoint& mirror = mirror4_.levels[level];
-        mirror.open = SaveMirror8(plain.open);
-        mirror.stars = SaveMirror8(plain.stars);
-        mirror.score = SaveMirror32(plain.score);
-    }
+    resetChapter3();
 }
 
 void CMySaveV2::SAVE_INIT_V2(bool full) {
     save_.SAVE_init(full);
+    resetChapter3();
+}
+
+void CMySaveV2::resetChapter3() {
     reserved_ = 0;
     reservedIF_ = SaveMirror16(0);
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {

@@ -42,6 +42,8 @@ private:
     // Full reset written at once, after a chapter-3 value was found out of step.
     void resetAndWrite();
     void clearPadding();
+    // Chapter 3 and the reserved word back to fresh values, each with its mirror.
+    void resetChapter3();
 
     STChapters mirror4_;        // offset 0: chapter 3 encoded
     STChapters chapter4_;       // 160
