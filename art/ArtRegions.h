@@ -3,6 +3,10 @@
 // The one source of truth for the game's pictures: every file, every rectangle the game cuts,
 // the number fonts and the sounds. Game code cuts its sprites with these names
 // (art::kShot.rect, art::kFileObjectAtlas[chapter], ...); the asset generator draws exactly them.
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "art/BackdropRegions.h"
 #include "art/DigitAtlases.h"
 #include "art/HudRegions.h"
@@ -57,5 +61,20 @@ inline constexpr const Region* kAllRegions[] = {
     &kBorderTopBand, &kBorderBottomBand, &kLightPicture, &kChapterBackground, &kMenuBackground, &kMenuTitle,
     &kShopEntryButton, &kOpeningStory, &kClosingStory, &kParticleFire, &kParticleRing, &kParticleSmoke,
     &kParticleGlow, &kParticleStar, &kParticleSparkle};
+
+// Every picture file of the game: the sheets' files, then the number fonts'.
+inline constexpr std::size_t kPictureFileCount = [] {
+    std::size_t count = std::size(kAllDigitAtlases);
+    for (const Sheet* sheet : kAllSheets) count += std::size_t(sheet->fileCount);
+    return count;
+}();
+inline constexpr std::array<const char*, kPictureFileCount> kAllPictureFiles = [] {
+    std::array<const char*, kPictureFileCount> files{};
+    std::size_t next = 0;
+    for (const Sheet* sheet : kAllSheets)
+        for (int i = 0; i < sheet->fileCount; ++i) files[next++] = sheet->files[i];
+    for (const DigitAtlas* atlas : kAllDigitAtlases) files[next++] = atlas->file;
+    return files;
+}();
 
 }  // namespace art

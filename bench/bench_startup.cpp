@@ -113,12 +113,7 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
 }
 
 std::vector<std::string> EveryPicture() {
-    std::vector<std::string> files;
-    for (const art::Sheet* sheet : art::kAllSheets) {
-        for (int i = 0; i < sheet->fileCount; ++i) files.push_back(sheet->files[i]);
-    }
-    for (const art::DigitAtlas* atlas : art::kAllDigitAtlases) files.push_back(atlas->file);
-    return files;
+    return {art::kAllPictureFiles.begin(), art::kAllPictureFiles.end()};
 }
 
 void BM_Startup_DecodeEveryPicture(benchmark::State& state) {

@@ -32,13 +32,8 @@ std::optional<std::string> CheckPicture(const fs::path& path) {
 
 std::optional<std::string> CheckGameAssets(const std::string& assetsDir) {
     const fs::path dir(assetsDir);
-    for (const art::Sheet* sheet : art::kAllSheets) {
-        for (int i = 0; i < sheet->fileCount; ++i) {
-            if (auto problem = CheckPicture(dir / sheet->files[i])) return problem;
-        }
-    }
-    for (const art::DigitAtlas* atlas : art::kAllDigitAtlases) {
-        if (auto problem = CheckPicture(dir / atlas->file)) return problem;
+    for (const char* picture : art::kAllPictureFiles) {
+        if (auto problem = CheckPicture(dir / picture)) return problem;
     }
     std::error_code ec;
     for (const char* sound : art::kAllSounds) {

@@ -70,9 +70,7 @@ void MenuStage::WritePictures() {
     auto write = [&](const char* name) {
         stbi_write_png((assets_ / name).c_str(), kSide, kSide, 4, pixels.data(), kSide * 4);
     };
-    for (const art::Sheet* sheet : art::kAllSheets)
-        for (int i = 0; i < sheet->fileCount; ++i) write(sheet->files[i]);
-    for (const art::DigitAtlas* digits : art::kAllDigitAtlases) write(digits->file);
+    for (const char* file : art::kAllPictureFiles) write(file);
 }
 
 void MenuStage::Stop() {

@@ -47,9 +47,7 @@ void WriteStandIn(const std::filesystem::path& file) {
 }
 
 void WriteStandIns(const std::filesystem::path& assets) {
-    for (const art::Sheet* sheet : art::kAllSheets)
-        for (int i = 0; i < sheet->fileCount; ++i) WriteStandIn(assets / sheet->files[i]);
-    for (const art::DigitAtlas* digits : art::kAllDigitAtlases) WriteStandIn(assets / digits->file);
+    for (const char* file : art::kAllPictureFiles) WriteStandIn(assets / file);
 }
 
 }  // namespace

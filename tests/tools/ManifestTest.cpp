@@ -73,11 +73,7 @@ TEST(ArtManifest, FrameStripsStepAsTheGameCutsThem) {
 }
 
 std::set<std::string> ManifestImageFiles() {
-    std::set<std::string> files;
-    for (const art::Sheet* s : art::kAllSheets)
-        for (int i = 0; i < s->fileCount; ++i) files.insert(s->files[i]);
-    for (const art::DigitAtlas* a : art::kAllDigitAtlases) files.insert(a->file);
-    return files;
+    return {art::kAllPictureFiles.begin(), art::kAllPictureFiles.end()};
 }
 
 // Every picture and sound file the game opens, by name; the manifest must name exactly these.

@@ -65,11 +65,7 @@ TEST(GeneratedPictures, AnimationFramesDiffer) {
 }
 
 std::vector<std::string> AllImageFiles() {
-    std::vector<std::string> files;
-    for (const art::Sheet* s : art::kAllSheets)
-        for (int i = 0; i < s->fileCount; ++i) files.push_back(s->files[i]);
-    for (const art::DigitAtlas* a : art::kAllDigitAtlases) files.push_back(a->file);
-    return files;
+    return {art::kAllPictureFiles.begin(), art::kAllPictureFiles.end()};
 }
 
 // Every picture is stored scrambled, so the game's unscrambling always runs: no byte of the PNG
