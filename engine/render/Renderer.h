@@ -25,6 +25,18 @@ struct Quad {
     QuadVertex bl, br, tl, tr;
 };
 
+// The quad showing texture coordinates u0..u1, v0..v1 (v0 the picture's top) over the local area
+// x..x + width, 0..height, placed by `world`.
+inline Quad TexturedQuad(const Affine& world, float x, float width, float height, float u0, float u1, float v0,
+                         float v1, Color4B color) {
+    Quad q;
+    q.bl = {world.apply({x, 0}), u0, v1, color};
+    q.br = {world.apply({x + width, 0}), u1, v1, color};
+    q.tl = {world.apply({x, height}), u0, v0, color};
+    q.tr = {world.apply({x + width, height}), u1, v0, color};
+    return q;
+}
+
 enum class LineMode { Segments, Strip, Loop };
 
 // What draws. Two implementations: GLES2 (the game) and a null renderer that records calls

@@ -58,12 +58,7 @@ void LabelAtlas::draw(Renderer& renderer) {
         float x = float(g.index) * w;
         float u0 = g.rect.minX() / tw, u1 = g.rect.maxX() / tw;
         float v0 = g.rect.minY() / th, v1 = g.rect.maxY() / th;
-        Quad q;
-        q.bl = {world.apply({x, 0}), u0, v1, color};
-        q.br = {world.apply({x + w, 0}), u1, v1, color};
-        q.tl = {world.apply({x, h}), u0, v0, color};
-        q.tr = {world.apply({x + w, h}), u1, v0, color};
-        quads_.push_back(q);
+        quads_.push_back(TexturedQuad(world, x, w, h, u0, u1, v0, v1, color));
     }
     renderer.drawQuads(*texture_, quads_, BlendMode::Alpha);
 }

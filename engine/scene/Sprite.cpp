@@ -91,12 +91,7 @@ Quad Sprite::quadFor(const Affine& world) const {
     if (flipY_) std::swap(v0, v1);
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, getOpacity()};
-    Quad q;
-    q.bl = {world.apply({0, 0}), u0, v1, color};
-    q.br = {world.apply({w, 0}), u1, v1, color};
-    q.tl = {world.apply({0, h}), u0, v0, color};
-    q.tr = {world.apply({w, h}), u1, v0, color};
-    return q;
+    return TexturedQuad(world, 0, w, h, u0, u1, v0, v1, color);
 }
 
 void Sprite::draw(Renderer& renderer) {
