@@ -27,9 +27,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
-    scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
+    assignRetained(next_, scene);
     // The first scene is on stage at once, so the first frame already draws it.
     setNextScene();
 }
@@ -37,9 +35,7 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == running_) return;
     if (auto* transition = dynamic_cast<TransitionFade*>(running_)) transition->finish();
-    scene->retain();
-    if (next_) next_->release();
-    next_ = scene;
+    assignRetained(next_, scene);
 }
 
 void Director::handOverFinishedTransition() {

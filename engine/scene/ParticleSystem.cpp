@@ -44,10 +44,7 @@ void ParticleSystem::setTotalParticles(int count) {
 }
 
 void ParticleSystem::setTexture(Texture* texture) {
-    if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
+    assignRetained(texture_, texture);
 }
 
 bool ParticleSystem::setTexture(const std::string& file) {

@@ -65,9 +65,7 @@ bool Sprite::initWithFile(const std::string& file, Rect rect) {
 
 void Sprite::setTexture(Texture* texture) {
     if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
+    assignRetained(texture_, texture);
     if (texture_ && rect_.size.width == 0 && rect_.size.height == 0)
         setTextureRect({0, 0, float(texture_->pixelsWide()), float(texture_->pixelsHigh())});
 }

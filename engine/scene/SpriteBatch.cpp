@@ -43,10 +43,7 @@ void SpriteBatch::initWithTexture(Texture* texture, int capacity) {
 }
 
 void SpriteBatch::setTexture(Texture* texture) {
-    if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
-    texture_ = texture;
+    assignRetained(texture_, texture);
 }
 
 void SpriteBatch::flush(Renderer& renderer) {

@@ -26,9 +26,7 @@ TransitionFade::~TransitionFade() {
 }
 
 void TransitionFade::setOutScene(Scene* out) {
-    if (out) out->retain();
-    if (out_) out_->release();
-    out_ = out;
+    assignRetained(out_, out);
 }
 
 std::uint8_t TransitionFade::curtainOpacity() const {
