@@ -1,13 +1,13 @@
 #include "MenuStage.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 #include <unistd.h>
 
 #include <vector>
 
 #include "app/Globals.h"
 #include "art/ArtRegions.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -68,7 +68,7 @@ void MenuStage::WritePictures() {
     // Scenes cut rectangles by number, so any picture will do under each of the game's file names;
     // the generated art itself is checked by the asset tests.
     auto write = [&](const char* name) {
-        stbi_write_png((assets_ / name).c_str(), kSide, kSide, 4, pixels.data(), kSide * 4);
+        engine::writePngFile((assets_ / name).string(), kSide, kSide, pixels);
     };
     for (const char* file : art::kAllPictureFiles) write(file);
 }

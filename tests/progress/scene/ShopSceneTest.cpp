@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -60,7 +60,7 @@ protected:
 
     static void WritePicture(const char* name, int width, int height) {
         const std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 200);
-        stbi_write_png((base / "assets" / name).c_str(), width, height, 4, pixels.data(), width * 4);
+        engine::writePngFile((base / "assets" / name).string(), width, height, pixels);
     }
 
     void SetUp() override {
