@@ -8,7 +8,6 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/scene/Menu.h"
@@ -18,6 +17,7 @@
 #include "menus/ChaptersScene.h"
 #include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
+#include "play/PlayAudio.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
@@ -55,8 +55,6 @@ constexpr const char* kPreloadedEffects[] = {
 constexpr const char* kClosedTitle = "Warning!";
 constexpr const char* kClosedText = "This function is not open !";
 
-std::string FullPath(const char* file) { return engine::FileUtils::instance().fullPathForFilename(file); }
-
 engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTexture(); }
 
 }  // namespace
@@ -69,9 +67,8 @@ HelloWorld::~HelloWorld() { ReleaseOwnedNodes(); }
 
 void HelloWorld::StartUpOnce() {
     EX_Load_Resources();
-    engine::AudioEngine& audio = *engine::AudioEngine::instance();
-    audio.playBackgroundMusic(FullPath(art::kMusicMenu), true);
-    for (const char* effect : kPreloadedEffects) audio.preloadEffect(FullPath(effect));
+    EX_PlayMenuMusic();
+    for (const char* effect : kPreloadedEffects) play::PreloadEffect(effect);
     EX_SaveClass->SAVE_Read_V2();
     srand48(static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();

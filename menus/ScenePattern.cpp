@@ -1,29 +1,25 @@
 #include "menus/ScenePattern.h"
 
 #include "art/ArtRegions.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
+#include "play/PlayAudio.h"
 #include "play/draw/CVokBorder.h"
 
 namespace {
 
 constexpr int kBorderZ = 99;
 
-std::string FullPath(const char* file) { return engine::FileUtils::instance().fullPathForFilename(file); }
 
 }  // namespace
 
-void EX_PlayButtonSound() { engine::AudioEngine::instance()->playEffect(FullPath(art::kSoundButton)); }
+void EX_PlayButtonSound() { play::PlayEffect(art::kSoundButton); }
 
-void EX_PlayMenuMusic() {
-    engine::AudioEngine::instance()->playBackgroundMusic(FullPath(art::kMusicMenu), true);
-}
+void EX_PlayMenuMusic() { play::PlayMusic(art::kMusicMenu); }
 
-void EX_StopMusic() { engine::AudioEngine::instance()->stopBackgroundMusic(); }
+void EX_StopMusic() { play::StopMusic(); }
 
 void EX_ReplaceScene(engine::Scene* next, float seconds) {
     engine::Director::instance().replaceScene(engine::TransitionFade::create(seconds, next));

@@ -2,11 +2,11 @@
 
 #include <mutex>
 
-#include "engine/platform/AudioEngine.h"
 #include "physics/CSpriteDelivery.h"
 #include "physics/CSpriteRadian.h"
 #include "physics/Cmessage.h"
 #include "physics/ObjectKinds.h"
+#include "play/PlayAudio.h"
 #include "play/draw/CDrawPath.h"
 
 namespace {
@@ -60,7 +60,7 @@ void CVOKGame::CG_Release() {
     if (staticP_DrawPath) {
         RemoveAndRelease(staticP_DrawPath);
         staticP_DrawPath = nullptr;
-        if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
+        play::StopMusic();
     }
 
     if (staticP_vector_PlayObject) {

@@ -10,6 +10,11 @@ unsigned PlayEffect(const char* path) {
     return audio ? audio->playEffect(engine::FileUtils::instance().fullPathForFilename(path)) : 0;
 }
 
+void PreloadEffect(const char* path) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->preloadEffect(engine::FileUtils::instance().fullPathForFilename(path));
+}
+
 void StopEffect(unsigned id) {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopEffect(id);
 }

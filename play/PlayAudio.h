@@ -1,12 +1,14 @@
 #pragma once
 
-// Sound helpers of the play scene: paths are relative to the assets dir.
+// The game's sound helpers (play scene and menus alike): paths are relative to the assets dir,
+// and each does nothing when no audio engine is installed.
 namespace play {
 // The shot's flight sound plays on the music channel at this volume (it swells with speed).
 inline constexpr float kFlightVolume = 0.65f;
 
 // Plays a sound effect; returns its id (0 when no audio engine is installed).
 unsigned PlayEffect(const char* path);
+void PreloadEffect(const char* path);
 void StopEffect(unsigned id);
 void PlayMusic(const char* path);
 void StopMusic();
