@@ -8,14 +8,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/CStoryScene.h"
-#include "menus/ChaptersScene.h"
 #include "menus/ChapterMarks.h"
-#include "menus/ChaptersSceneTow.h"
 #include "menus/SceneNodes.h"
 #include "menus/SharedResources.h"
-#include "play/CGame.h"
 #include "progress/save/CMySaveV2.h"
-#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
@@ -27,7 +23,6 @@ constexpr engine::Vec2 kBackAt{28, 10};
 constexpr engine::Vec2 kChapterPictureAt[4] = {
     {749.76f, 91.26f}, {825.6f, 380.7f}, {124.8f, 454.14f}, {480, 97.2f}};
 // Page one holds chapters 0..2, page two the last one.
-constexpr int kLastChapter = EX_ChapterCount - 1;
 
 constexpr int kBackdropZ = 1;
 constexpr int kChapterPictureZ = 2;
@@ -105,10 +100,7 @@ void CLevelScene::Callback_Level(engine::Ref* sender) {
             LeaveFor(EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }, kStoryFadeSeconds);
             return;
         }
-        EX_StopMusic();
-        EX_PlayButtonSound();
-        EX_Load_Resources_Choice();
-        LeaveFor(EX_Scene_Play, &CGame::scene);
+        LeaveForPlay();
         return;
     }
 }
@@ -116,10 +108,7 @@ void CLevelScene::Callback_Level(engine::Ref* sender) {
 void CLevelScene::Callback_Back(engine::Ref*) {
     if (!TakesInput()) return;
     EX_PlayButtonSound();
-    if (EX_in_Chapters_num < kLastChapter)
-        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
-    else
-        LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene);
+    LeaveForChapterSelect();
 }
 
 void CLevelScene::onBackKey() { Callback_Back(nullptr); }

@@ -5,18 +5,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "menus/ChaptersScene.h"
-#include "menus/ChaptersSceneTow.h"
 #include "menus/ScenePattern.h"
-#include "menus/SharedResources.h"
-#include "play/CGame.h"
-#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
 constexpr int kPictureZ = 1;
 // Page two of the chapter select holds the last chapter.
-constexpr int kLastChapter = EX_ChapterCount - 1;
 
 }  // namespace
 
@@ -49,18 +43,12 @@ void CStoryScene::onBackKey() { MoveOn(); }
 void CStoryScene::MoveOn() {
     if (!TakesInput()) return;
     if (origin == EX_Scene_Level) {
-        EX_StopMusic();
-        EX_PlayButtonSound();
-        EX_Load_Resources_Choice();
-        LeaveFor(EX_Scene_Play, &CGame::scene, kStoryFadeSeconds);
+        LeaveForPlay(kStoryFadeSeconds);
         return;
     }
     EX_PlayButtonSound();
     EX_PlayMenuMusic();
-    if (EX_in_Chapters_num == kLastChapter)
-        LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene, kStoryFadeSeconds);
-    else
-        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene, kStoryFadeSeconds);
+    LeaveForChapterSelect(kStoryFadeSeconds);
 }
 
 void CStoryScene::ReleasePicture() {

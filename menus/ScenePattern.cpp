@@ -5,8 +5,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
+#include "menus/ChaptersScene.h"
+#include "menus/ChaptersSceneTow.h"
+#include "menus/SharedResources.h"
+#include "play/CGame.h"
 #include "play/PlayAudio.h"
 #include "play/draw/CVokBorder.h"
+#include "progress/levels/LevelCatalogue.h"
 
 namespace {
 
@@ -48,4 +53,19 @@ void CMenuLayer::onEnter() {
 void CMenuLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     isReady = true;
+}
+
+void CMenuLayer::LeaveForPlay(float seconds) {
+    EX_StopMusic();
+    EX_PlayButtonSound();
+    EX_Load_Resources_Choice();
+    LeaveFor(EX_Scene_Play, &CGame::scene, seconds);
+}
+
+void CMenuLayer::LeaveForChapterSelect(float seconds) {
+    // The last chapter has the second page to itself.
+    if (EX_in_Chapters_num == EX_ChapterCount - 1)
+        LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene, seconds);
+    else
+        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene, seconds);
 }

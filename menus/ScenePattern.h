@@ -74,6 +74,10 @@ protected:
         isReady = false;
         EX_ReplaceScene(makeNext(), seconds);
     }
+    // Into the level at the current address: the menu tune stops, the chapter's pictures load.
+    void LeaveForPlay(float seconds = kSceneFadeSeconds);
+    // Back to the chapter select page that shows the current chapter.
+    void LeaveForChapterSelect(float seconds = kSceneFadeSeconds);
 
     bool isReady = false;
 
