@@ -94,9 +94,7 @@ bool HelloWorld::init() {
         addChild(title, kTitleZ);
     }
 
-    menuPicture = engine::Sprite::createWithTexture(menuBatch->getTexture(), art::kMenuPicture.rect);
-    menuPicture->retain();
-    menuPicture->setPosition(kMenuPictureAt);
+    menuPicture = EX_KeptSprite(menuBatch->getTexture(), art::kMenuPicture.rect, kMenuPictureAt);
     menuPicture->setRotation(kMenuPictureRotation);
     menuBatch->addChild(menuPicture, kMenuPictureZ);
 

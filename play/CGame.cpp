@@ -90,16 +90,12 @@ bool CGame::init() {
     propCountDigit->setPosition(play::kPropCountPos);
     hudButtons[2].sprite->addChild(propCountDigit, 1);
 
-    coinIcon = engine::Sprite::createWithTexture(uiTexture, art::kHudCoinIcon.rect);
-    coinIcon->retain();
-    coinIcon->setPosition(play::kCoinIconPos);
+    coinIcon = EX_KeptSprite(uiTexture, art::kHudCoinIcon.rect, play::kCoinIconPos);
     uiBatch->addChild(coinIcon, play::kZHudPictures);
     coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
     coinLabel->setPosition(play::kCoinLabelPos);
     addChild(coinLabel, play::kZHudLabels);
-    scoreCaption = engine::Sprite::createWithTexture(uiTexture, art::kHudScoreCaption.rect);
-    scoreCaption->retain();
-    scoreCaption->setPosition(play::kScoreCaptionPos);
+    scoreCaption = EX_KeptSprite(uiTexture, art::kHudScoreCaption.rect, play::kScoreCaptionPos);
     uiBatch->addChild(scoreCaption, play::kZHudPictures);
     scoreLabel = NewDigitLabel("0", art::kScoreDigits);
     scoreLabel->setPosition(play::kScoreLabelPos);

@@ -40,17 +40,13 @@ bool CShopScene::init() {
     if (!batch) return false;
     batch->retain();
     addChild(batch, kShopZBatch);
-    background = engine::Sprite::createWithTexture(batch->getTexture(), art::kShopPanel.rect);
-    background->retain();
-    background->setPosition(art::kShopPanelCentre);
+    background = EX_KeptSprite(batch->getTexture(), art::kShopPanel.rect, art::kShopPanelCentre);
     batch->addChild(background, kShopZInBatch);
 
     BuildButtons();
     updataShowbutton();
 
-    coinIcon = engine::Sprite::createWithTexture(batch->getTexture(), art::kShopCoinIcon.rect);
-    coinIcon->retain();
-    coinIcon->setPosition(kShopCoinIconPos);
+    coinIcon = EX_KeptSprite(batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
     batch->addChild(coinIcon, kShopZInBatch);
     coinLabel = EX_DigitLabel(std::to_string(EX_SaveRecord().SAVE_GetMoney()), art::kShopCoinDigits);
     if (coinLabel) {
