@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 // How a level's score turns into stars and coins.
 inline constexpr int EX_OneStarScore = 5000;
 inline constexpr int EX_TwoStarScore = 16000;
@@ -12,15 +14,14 @@ constexpr int EX_StarsForScore(int score) {
 inline constexpr int EX_CoinsPerStar = 150;
 inline constexpr int EX_CoinBonusSpread = 15;  // the random part is 0..14
 
+// What each cannon adds to a level's coins, in per cent (cannon 0 is the one a player starts with).
+inline constexpr int EX_CannonBonusPercent[] = {0, 10, 30, 50};
+
 // Coins a won level pays: 150 per star plus a random 0..14 (from `random`, non-negative), raised by
-// the cannon in use: cannon 1 by 10 %, 2 by 30 %, 3 by 50 %, truncated. Done in integers so that
-// the truncation never drops a coin to rounding (165.0 must not become 164).
+// the cannon in use, truncated. Done in integers so that the truncation never drops a coin to
+// rounding (165.0 must not become 164).
 constexpr int EX_SummaryCoins(int starLevel, long random, int cannonTag) {
     const int coins = starLevel * EX_CoinsPerStar + static_cast<int>(random % EX_CoinBonusSpread);
-    switch (cannonTag) {
-        case 1: return coins * 11 / 10;
-        case 2: return coins * 13 / 10;
-        case 3: return coins * 15 / 10;
-        default: return coins;
-    }
+    if (cannonTag < 0 || cannonTag >= int(std::size(EX_CannonBonusPercent))) return coins;
+    return coins * (100 + EX_CannonBonusPercent[cannonTag]) / 100;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ArtRegions.h"
+#include "play/PlayLayout.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/Widgets.h"
@@ -22,8 +23,8 @@ void Caption(cairo_t* cr, const art::Region& r, const std::string& text) {
 void PropButton(cairo_t* cr) {
     InRect(cr, art::kHudPropButton.rect, [&](double w, double h) {
         RoundIconButton(cr, w / 2, w / 2, w / 2, kPurple, Icon::Wheel);
-        // The count digit sits at (48.5, 12.5) from the picture's lower-left corner.
-        const double bx = 48.5, by = h - 12.5;
+        // The count digit sits this far from the picture's lower-left corner.
+        const double bx = play::kPropCountPos.x, by = h - play::kPropCountPos.y;
         cairo_arc(cr, bx, by, 10, 0, 2 * kPi);
         cairo_set_source_rgba(cr, 0.2, 0.05, 0.3, 0.9);
         cairo_fill(cr);
