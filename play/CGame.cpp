@@ -210,6 +210,5 @@ void CGame::ReleaseSceneNodes() {
         summaryNode->removeAllChildrenWithCleanup(true);
         drop(summaryNode);
     }
-    for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel, &btnNextLevel, &btnRetry})
-        button->Button_Free();
+    for (LTButton* button : PanelButtons()) button->Button_Free();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <list>
 #include <vector>
 
@@ -169,4 +170,9 @@ private:
     void CameraReturnToNormal(engine::Node* background, engine::Node* field);
     void LeaveFor(int sceneState, engine::Scene* next, float fadeSeconds);
     void ReleaseSceneNodes();
+    // The pause menu's four buttons, and those with the summaries' two.
+    std::array<LTButton*, 4> PauseButtons() { return {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel}; }
+    std::array<LTButton*, 6> PanelButtons() {
+        return {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel, &btnNextLevel, &btnRetry};
+    }
 };

@@ -83,8 +83,7 @@ void CGame::initLevel() {
     EX_isPause = false;
 
     HidePanel();
-    for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel, &btnNextLevel, &btnRetry})
-        button->menu->setVisible(false);
+    for (LTButton* button : PanelButtons()) button->menu->setVisible(false);
 
     isLevelWon = false;
     isFlightSoundFading = false;

@@ -49,15 +49,14 @@ void CGame::OpenPauseMenu() {
     EX_isPause = true;
     play::SetMusicVolume(0);
     BuildPanelFrame(art::kHudPauseTitle.rect, play::kZPanelPauseTitle);
-    for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel}) button->menu->setVisible(true);
+    for (LTButton* button : PauseButtons()) button->menu->setVisible(true);
 }
 
 void CGame::Callback_Continue(engine::Ref*) {
     EX_PlayButtonSound();
     EX_isPause = false;
     HidePanel();
-    for (LTButton* button : {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel})
-        button->menu->setVisible(false);
+    for (LTButton* button : PauseButtons()) button->menu->setVisible(false);
     if (EX_Music_B) play::SetMusicVolume(flightVolume);
 }
 
