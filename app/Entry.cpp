@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/CGameApplication.h"
-#include "app/Globals.h"
+#include "app/GameApplication.h"
+#include "core/GameState.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/NotificationCenter.h"

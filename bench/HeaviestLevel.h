@@ -11,13 +11,13 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteBatch.h"
-#include "physics/CSpriteDelivery.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "physics/PhysicsUnits.h"
-#include "play/PlayLayout.h"
-#include "progress/levels/LevelBuild.h"
-#include "progress/levels/LevelCatalogue.h"
+#include "physics/MovingBodies.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "core/Units.h"
+#include "core/PlayLayout.h"
+#include "levels/LevelBuild.h"
+#include "levels/LevelCatalogue.h"
 
 namespace bench {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "bench/HeaviestLevel.h"
@@ -28,8 +28,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "menus/SharedResources.h"
-#include "play/CGame.h"
+#include "core/SharedArt.h"
+#include "play/PlayScene.h"
 
 namespace {
 

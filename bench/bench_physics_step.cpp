@@ -8,14 +8,14 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
-#include "physics/CSpriteDelivery.h"
-#include "physics/CSpriteRadian.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "physics/PhysicsUnits.h"
+#include "physics/MovingBodies.h"
+#include "physics/FixedBodies.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "core/Units.h"
 #include "engine/scene/SpriteBatch.h"
-#include "progress/levels/LevelBuild.h"
-#include "progress/levels/LevelCatalogue.h"
+#include "levels/LevelBuild.h"
+#include "levels/LevelCatalogue.h"
 
 // One world step of example level 1-0 with a shot in flight, against a bare Box2D world holding
 // the same bodies and fixtures, stepped the same way. Each iteration puts the shot back where it

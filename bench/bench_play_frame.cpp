@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "engine/platform/AudioEngine.h"
@@ -18,10 +18,10 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/SharedResources.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "play/CGame.h"
+#include "core/SharedArt.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "play/PlayScene.h"
 
 namespace {
 

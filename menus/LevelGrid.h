@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "progress/levels/LevelCatalogue.h"
+#include "levels/LevelCatalogue.h"
 
 // The level select shows a chapter's 20 levels as five columns and four rows of buttons. This is
 // what each button carries; CLevelScene turns it into sprites cut from "1U.png".

@@ -1,7 +1,7 @@
 #include "physics/BodyBuild.h"
 
-#include "physics/CVOKGame.h"
-#include "physics/PhysicsUnits.h"
+#include "physics/World.h"
+#include "core/Units.h"
 
 b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet) {
     b2BodyDef definition;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Globals.h"
-#include "progress/save/CMySaveV2.h"
+#include "core/GameState.h"
+#include "progress/save/SaveGame.h"
 
 namespace play {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/save/SaveLevelWin.h"
+#include "progress/save/LevelWin.h"
 
 // What the play scene reads from and writes into the save object (EX_SaveClass).
 namespace play {

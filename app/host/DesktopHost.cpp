@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/Entry.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/host/AudioTap.h"
 #include "app/host/GameFiles.h"
 #include "app/host/HostOptions.h"

@@ -1,8 +1,8 @@
 #include "app/host/StateDump.h"
 
-#include "app/CGameApplication.h"
+#include "app/GameApplication.h"
 #include "app/Entry.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/host/AudioTap.h"
 #include "app/host/JsonWriter.h"
 #include "app/host/MessageBoxTap.h"
@@ -12,10 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "play/CGame.h"
-#include "play/draw/CVOKSummary.h"
-#include "progress/levels/LevelCatalogue.h"
-#include "progress/save/CMySaveV2.h"
+#include "play/PlayScene.h"
+#include "core/draw/PanelVeil.h"
+#include "levels/LevelCatalogue.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

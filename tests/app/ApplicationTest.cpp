@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/CGameApplication.h"
-#include "app/Globals.h"
+#include "app/GameApplication.h"
+#include "core/GameState.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -14,8 +14,8 @@
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "menus/SharedResources.h"
-#include "progress/save/CMySaveV2.h"
+#include "core/SharedArt.h"
+#include "progress/save/SaveGame.h"
 
 namespace fs = std::filesystem;
 

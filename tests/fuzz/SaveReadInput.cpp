@@ -1,7 +1,7 @@
 #include "tests/fuzz/SaveReadInput.h"
 
 #include "engine/platform/FileUtils.h"
-#include "progress/save/CMySaveV2.h"
+#include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
 
 #include <algorithm>

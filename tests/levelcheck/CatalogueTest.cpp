@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "progress/levels/LevelCatalogue.h"
+#include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/LevelFairness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "progress/levels/LevelCatalogue.h"
+#include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelReport.h"
 

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "MenuStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "menus/CLevelScene.h"
-#include "menus/ChaptersScene.h"
-#include "menus/ChaptersSceneTow.h"
-#include "menus/HelloWorld.h"
-#include "progress/CShopScene.h"
-#include "progress/save/CMySaveV2.h"
+#include "menus/LevelSelectScene.h"
+#include "menus/ChapterSelectScene.h"
+#include "menus/ChapterSelectPageTwoScene.h"
+#include "menus/MainMenuScene.h"
+#include "menus/ShopScene.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

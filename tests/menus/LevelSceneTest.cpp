@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "MenuStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "menus/CLevelScene.h"
-#include "menus/CStoryScene.h"
-#include "menus/ChaptersScene.h"
-#include "menus/ChaptersSceneTow.h"
+#include "menus/LevelSelectScene.h"
+#include "menus/StoryScene.h"
+#include "menus/ChapterSelectScene.h"
+#include "menus/ChapterSelectPageTwoScene.h"
 #include "menus/LevelGrid.h"
-#include "play/CGame.h"
-#include "progress/save/CMySaveV2.h"
+#include "play/PlayScene.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

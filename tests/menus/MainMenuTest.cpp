@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "MenuStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "menus/ChaptersScene.h"
-#include "menus/HelloWorld.h"
-#include "progress/save/CMySaveV2.h"
+#include "menus/ChapterSelectScene.h"
+#include "menus/MainMenuScene.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/platform/AudioEngine.h"
@@ -16,8 +16,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
-#include "menus/SharedResources.h"
-#include "progress/save/CMySaveV2.h"
+#include "core/SharedArt.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

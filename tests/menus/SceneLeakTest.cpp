@@ -4,14 +4,14 @@
 #include <ostream>
 
 #include "MenuStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
-#include "menus/CLevelScene.h"
-#include "menus/CStoryScene.h"
-#include "menus/ChaptersScene.h"
-#include "menus/ChaptersSceneTow.h"
-#include "menus/HelloWorld.h"
+#include "menus/LevelSelectScene.h"
+#include "menus/StoryScene.h"
+#include "menus/ChapterSelectScene.h"
+#include "menus/ChapterSelectPageTwoScene.h"
+#include "menus/MainMenuScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "MenuStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -12,12 +12,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionFade.h"
-#include "menus/CLevelScene.h"
-#include "menus/CStoryScene.h"
-#include "menus/ChaptersScene.h"
-#include "menus/ChaptersSceneTow.h"
-#include "play/CGame.h"
-#include "progress/save/CMySaveV2.h"
+#include "menus/LevelSelectScene.h"
+#include "menus/StoryScene.h"
+#include "menus/ChapterSelectScene.h"
+#include "menus/ChapterSelectPageTwoScene.h"
+#include "play/PlayScene.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

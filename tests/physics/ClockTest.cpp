@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/Cmessage.h"
+#include "physics/Messages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "WorldFixture.h"
 
 #include "physics/ObjectKinds.h"
-#include "play/draw/MYDrawCircle.h"
+#include "core/draw/RangeCircle.h"
 
 namespace {
 

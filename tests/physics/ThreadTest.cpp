@@ -5,7 +5,7 @@
 
 #include "WorldFixture.h"
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "physics/ObjectKinds.h"
 
 namespace {

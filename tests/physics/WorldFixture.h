@@ -8,11 +8,11 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
-#include "physics/CSpriteDelivery.h"
-#include "physics/CSpriteRadian.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "physics/PhysicsUnits.h"
+#include "physics/MovingBodies.h"
+#include "physics/FixedBodies.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "core/Units.h"
 
 // A small level on a headless engine: the real factories put objects into a fresh world, the step
 // runs directly, and the posted messages come back as copies. Removed sprites are released as the

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "PlayStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "physics/CSpriteDelivery.h"
-#include "physics/CSpriteRadian.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "play/CGame.h"
-#include "play/draw/CDrawPath.h"
-#include "play/draw/MYDrawCircle.h"
+#include "physics/MovingBodies.h"
+#include "physics/FixedBodies.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "play/PlayScene.h"
+#include "core/draw/ShotTrail.h"
+#include "core/draw/RangeCircle.h"
 
 namespace {
 

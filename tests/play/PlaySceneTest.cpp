@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "PlayStage.h"
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
@@ -17,14 +17,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "physics/CSpriteDelivery.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "play/CGame.h"
-#include "play/ScoreRules.h"
-#include "play/draw/CVOKSummary.h"
-#include "play/draw/MYDrawline.h"
-#include "progress/save/CMySaveV2.h"
+#include "physics/MovingBodies.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "play/PlayScene.h"
+#include "progress/ScoreRules.h"
+#include "core/draw/PanelVeil.h"
+#include "core/draw/AimLine.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
@@ -20,10 +20,10 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "menus/SharedResources.h"
-#include "physics/Cmessage.h"
-#include "play/CGame.h"
-#include "progress/save/CMySaveV2.h"
+#include "core/SharedArt.h"
+#include "physics/Messages.h"
+#include "play/PlayScene.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "play/ScoreRules.h"
+#include "progress/ScoreRules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "play/CVOK_Star.h"
+#include "play/StarWidget.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "play/CSteeringWheel.h"
+#include "play/SteeringWheel.h"
 
 namespace {
 

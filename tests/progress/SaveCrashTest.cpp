@@ -1,4 +1,4 @@
-#include "progress/save/CMySaveV2.h"
+#include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
 #include "tests/progress/SaveTestFiles.h"
 

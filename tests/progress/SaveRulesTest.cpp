@@ -1,6 +1,6 @@
-#include "progress/save/CMySaveV2.h"
+#include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
-#include "progress/save/SaveLevelWin.h"
+#include "progress/save/LevelWin.h"
 #include "tests/progress/SaveTestFiles.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "progress/save/CMySaveV2.h"
-#include "progress/shop/ShopRules.h"
+#include "progress/save/SaveGame.h"
+#include "progress/ShopRules.h"
 #include "tests/progress/SaveTestFiles.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/ArtRegions.h"
-#include "play/PlayLayout.h"
+#include "core/PlayLayout.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/Widgets.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "art/ArtRegions.h"
-#include "play/ScoreRules.h"
-#include "progress/shop/ShopRules.h"
+#include "progress/ScoreRules.h"
+#include "progress/ShopRules.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/ObjectArt.h"

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "app/Globals.h"
+#include "core/GameState.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/Sheets.h"
@@ -23,15 +23,15 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/SharedResources.h"
-#include "physics/CSpriteBox.h"
-#include "physics/CSpriteDelivery.h"
+#include "core/SharedArt.h"
+#include "physics/BodySprite.h"
+#include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
-#include "physics/CVOKGame.h"
-#include "physics/Cmessage.h"
-#include "play/CGame.h"
-#include "progress/levels/LevelBuild.h"
-#include "progress/save/CMySaveV2.h"
+#include "physics/World.h"
+#include "physics/Messages.h"
+#include "play/PlayScene.h"
+#include "levels/LevelBuild.h"
+#include "progress/save/SaveGame.h"
 #include "tools/levelcheck/LevelFairness.h"
 
 namespace {

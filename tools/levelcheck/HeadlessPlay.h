@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "play/PlayLayout.h"
-#include "progress/levels/LevelRecord.h"
+#include "core/PlayLayout.h"
+#include "levels/LevelRecord.h"
 
 class CGame;
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "art/ObjectRegions.h"
-#include "physics/CVOKGame.h"
-#include "physics/PhysicsUnits.h"
+#include "physics/World.h"
+#include "core/Units.h"
 
 namespace {
 

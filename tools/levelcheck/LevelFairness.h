@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "play/PlayLayout.h"
-#include "progress/levels/LevelRecord.h"
+#include "core/PlayLayout.h"
+#include "levels/LevelRecord.h"
 
 // Whether a level is fair before the first shot: no two bodies overlap (orbits followed over their
 // whole period), every target and protected object stays inside the field, and nothing crowds the

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "progress/levels/LevelCatalogue.h"
+#include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelReport.h"

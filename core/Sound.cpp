@@ -1,0 +1,35 @@
+#include "core/Sound.h"
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+
+namespace play {
+
+unsigned PlayEffect(const char* path) {
+    engine::AudioEngine* audio = engine::AudioEngine::instance();
+    return audio ? audio->playEffect(engine::FileUtils::instance().fullPathForFilename(path)) : 0;
+}
+
+void PreloadEffect(const char* path) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->preloadEffect(engine::FileUtils::instance().fullPathForFilename(path));
+}
+
+void StopEffect(unsigned id) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopEffect(id);
+}
+
+void PlayMusic(const char* path) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->playBackgroundMusic(engine::FileUtils::instance().fullPathForFilename(path), true);
+}
+
+void StopMusic() {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
+}
+
+void SetMusicVolume(float volume) {
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->setBackgroundMusicVolume(volume);
+}
+
+}  // namespace play

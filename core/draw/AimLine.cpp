@@ -1,0 +1,35 @@
+#include "core/draw/AimLine.h"
+
+#include "engine/render/DrawPrimitives.h"
+#include "core/VectorMath.h"
+
+namespace {
+constexpr engine::Color4F kAimColour{1, 0, 0, 0.5f};
+}
+
+MYDrawline* MYDrawline::create() { return engine::autoreleased(new MYDrawline()); }
+
+float MYDrawline::SetPenW_pr(float k) {
+    penWidth *= k;
+    return penWidth;
+}
+
+void MYDrawline::SetDrawPoint(const engine::Vec2& a, const engine::Vec2& b) {
+    startPoint = a;
+    engine::Vec2 ray = b - a;
+    if (ray.lengthSquared() == 0) {
+        // No direction yet: collapse the ray so that nothing shows.
+        endPoint = a;
+        return;
+    }
+    MvecSetLenVOK(&ray, kRayLength);
+    endPoint = a + ray;
+}
+
+void MYDrawline::draw(engine::Renderer&) {
+    if (startPoint == endPoint) return;
+    namespace draw = engine::DrawPrimitives;
+    draw::setLineWidth(penWidth);
+    draw::setDrawColor(kAimColour);
+    draw::drawLine(startPoint, endPoint);
+}

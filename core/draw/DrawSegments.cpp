@@ -1,0 +1,7 @@
+#include "core/draw/DrawSegments.h"
+
+#include "engine/render/DrawPrimitives.h"
+
+void DrawLineMany(const engine::Vec2* vertices, int n) {
+    engine::DrawPrimitives::drawLines(vertices, n);
+}

@@ -1,0 +1,52 @@
+#include "core/draw/ShotTrail.h"
+
+#include "engine/render/DrawPrimitives.h"
+#include "core/draw/DrawSegments.h"
+
+namespace {
+constexpr engine::Color4F kTrailColour{1, 1, 1, 1};
+}
+
+CDrawPath::CDrawPath() {
+    trailPoints.reserve(kReservedPoints);
+    vertices.reserve(kReservedPoints);
+}
+
+CDrawPath::~CDrawPath() { FreePosVOK(); }
+
+CDrawPath* CDrawPath::create() { return engine::autoreleased(new CDrawPath()); }
+
+float CDrawPath::SetPenW_pr(float k) {
+    penWidth *= k;
+    return penWidth;
+}
+
+void CDrawPath::AddPosVOK(engine::Vec2* p) {
+    if (!trailPoints.empty() && p->distance(*trailPoints.back()) < kMinSpacing) {
+        delete p;
+        return;
+    }
+    trailPoints.push_back(p);
+}
+
+void CDrawPath::DeliveryEspeciallySet() {
+    if (trailPoints.size() % 2 == 0) return;
+    delete trailPoints.back();
+    trailPoints.pop_back();
+}
+
+void CDrawPath::FreePosVOK() {
+    for (engine::Vec2* p : trailPoints) delete p;
+    trailPoints.clear();
+}
+
+void CDrawPath::draw(engine::Renderer&) {
+    if (trailPoints.size() < 2) return;
+    const std::size_t n = trailPoints.size() & ~std::size_t{1};
+    vertices.clear();
+    for (std::size_t i = 0; i < n; ++i) vertices.push_back(*trailPoints[i]);
+    namespace draw = engine::DrawPrimitives;
+    draw::setLineWidth(penWidth);
+    draw::setDrawColor(kTrailColour);
+    DrawLineMany(vertices.data(), static_cast<int>(n));
+}

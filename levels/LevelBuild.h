@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "levels/LevelRecord.h"
+
+namespace engine {
+class Node;
+class Sprite;
+class SpriteBatch;
+class Texture;
+}  // namespace engine
+class CSpriteBox;
+
+// Creates a level's bodies in list order into `batch` (range circles into `field`) through the
+// object factories, with their gravity laws and orbits. The world must exist (CVOKGame::CG_New).
+// Returns the created objects in list order; a teleporter stands for its first end.
+std::vector<CSpriteBox*> EX_PlaceLevelObjects(const STLevelData& level, engine::SpriteBatch* batch,
+                                              engine::Node* field);
+
+// The hint picture (with its child) cut from `uiTexture`, added to `field`, blinking as the hint
+// says. The caller keeps the one reference the result carries.
+engine::Sprite* EX_CreateLevelHint(const STLevelHint& hint, engine::Texture* uiTexture, engine::Node* field);

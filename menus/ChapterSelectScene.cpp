@@ -1,0 +1,335 @@
+#include "menus/ChapterSelectScene.h"
+
+#include "core/GameState.h"
+#include "art/ArtRegions.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/Touch.h"
+#include "menus/LevelSelectScene.h"
+#include "menus/ChapterMarks.h"
+#include "menus/ChapterSelectPageTwoScene.h"
+#include "menus/MainMenuScene.h"
+#include "core/SceneNodes.h"
+#include "core/SharedArt.h"
+#include "menus/ShopScene.h"
+#include "progress/save/SaveGame.h"
+
+namespace {
+
+constexpr int kBatchCapacity = 20;
+// The total counts the three chapters of this page.
+constexpr int kAllChaptersStars = kChapterAllStars * kTurntableChapters;
+constexpr engine::Vec2 kTitleAt{480, 486};
+constexpr engine::Vec2 kTotalStarAt{787.2f, 486};
+constexpr engine::Vec2 kTotalLabelAt{816, 478.44f};
+constexpr engine::Vec2 kBackAt{28, 10};
+constexpr engine::Vec2 kMoveAt{932, 10};
+constexpr engine::Vec2 kShopAt{80, 460};
+constexpr float kDotY = 70;
+constexpr float kFirstDotX = 450;
+constexpr float kDotSpacing = 30;
+// Before the turntable places it, the current dot sits on the last page dot.
+constexpr engine::Vec2 kCurrentDotStart{510, 70};
+
+constexpr int kBackdropZ = 1;
+constexpr int kTitleZ = 2;
+constexpr int kLabelZ = 2;
+constexpr int kButtonZ = 2;
+constexpr int kDotsZ = 2;
+constexpr int kPageDotZ = 1;
+constexpr int kCurrentDotZ = 2;
+constexpr int kChapterZ[kTurntableChapters] = {2, 3, 4};
+constexpr int kDecorationZ = 1;
+constexpr int kShopZ = 10;
+
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kShopPulseScale = 1.2f;
+constexpr float kShopPulseSeconds = 0.4f;
+// The shop brings the player back here.
+constexpr int kShopReturnCode = EX_Scene_Chapters;
+
+// A decoration on a chapter button: position in the button sprite's own space, rotation in degrees.
+struct Placed {
+    engine::Vec2 at;
+    float rotation;
+};
+constexpr Placed kMedalOn[kTurntableChapters] = {
+    {{112.005f, 38}, 16}, {{197.73f, 35}, 341}, {{129.85f, 35}, 1}};
+constexpr Placed kLockOn[kTurntableChapters - 1] = {{{183.534f, 70}, 341}, {{131.175f, 70}, 1.5f}};
+constexpr Placed kStarIconOn[kTurntableChapters] = {
+    {{119.7f, 70}, 16.5f}, {{182.52f, 67}, 340}, {{132.5f, 68}, 0}};
+// The count moves left once it has two digits.
+constexpr Placed kLabelOneDigitOn[kTurntableChapters] = {
+    {{79.8f, 40}, 16}, {{167.31f, 18}, 340}, {{102.025f, 26}, 0}};
+constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {
+    {{62.7f, 44}, 16}, {{150.41f, 12}, 340}, {{85.33f, 25}, 0}};
+
+
+}  // namespace
+
+engine::Scene* ChaptersScene::scene() { return EX_SceneWithLayer(create()); }
+
+ChaptersScene* ChaptersScene::create() { return EX_CreateLayer<ChaptersScene>(); }
+
+ChaptersScene::~ChaptersScene() { ReleaseOwnedNodes(); }
+
+bool ChaptersScene::init() {
+    if (!EX_MenuAtlasesLoaded()) return false;
+    dragging = false;
+    animating = false;
+    snapAction = nullptr;
+
+    BuildBackdrop();
+
+    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
+    EX_Menu_load_init(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton,
+                      &ChaptersScene::Callback_Back);
+    EX_Menu_load_init(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
+                      &ChaptersScene::Callback_Move);
+
+    dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
+    dotsBatch->retain();
+    addChild(dotsBatch, kDotsZ);
+    for (int i = 0; i < kTurntableChapters; ++i) {
+        pageDots[i] = EX_KeptSprite(ui, art::kChapterPageDot.rect,
+                                    {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
+        dotsBatch->addChild(pageDots[i], kPageDotZ);
+    }
+    currentDot = EX_KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
+    dotsBatch->addChild(currentDot, kCurrentDotZ);
+
+    BuildChapterButtons();
+    SetMoveButton(EX_in_Chapters_num, kTurntableSnapSeconds, true);
+    SetMedalAndLock();
+    BuildShopButton();
+
+    scheduleUpdate();
+    EX_AddBorderBands(this);
+    return true;
+}
+
+void ChaptersScene::BuildBackdrop() {
+    engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
+    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    backdropBatch->retain();
+    addChild(backdropBatch, kBackdropZ);
+    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    backdropBatch->addChild(backdrop, kBackdropZ);
+    titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    backdropBatch->addChild(titleStrip, kTitleZ);
+    totalStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
+    backdropBatch->addChild(totalStarIcon, kTitleZ);
+
+    int total = 0;
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
+        total += EX_SaveRecord().SAVE_GetStarChapters(chapter);
+    totalLabel = EX_KeptStarCount(total, kAllChaptersStars);
+    totalLabel->setPosition(kTotalLabelAt);
+    addChild(totalLabel, kLabelZ);
+}
+
+void ChaptersScene::BuildChapterButtons() {
+    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
+        LTButton& button = chapterButtons[chapter];
+        EX_Menu_load_init(ui, art::kChapterButton[chapter].rect, this, kChapterZ[chapter], {0, 0}, button,
+                          &ChaptersScene::Callback_GetInto);
+        auto decorate = [&](engine::Node* node, const Placed& placed) {
+            node->setPosition(placed.at);
+            node->setRotation(placed.rotation);
+            button.sprite->addChild(node, kDecorationZ);
+        };
+        medals[chapter] = EX_KeptSprite(ui, art::kChapterMedal.rect, {});
+        decorate(medals[chapter], kMedalOn[chapter]);
+        if (chapter >= 1) {
+            locks[chapter - 1] = EX_KeptSprite(ui, art::kChapterLock.rect, {});
+            decorate(locks[chapter - 1], kLockOn[chapter - 1]);
+        }
+        chapterStarIcons[chapter] = EX_KeptSprite(ui, art::kChapterStarIcon.rect, {});
+        decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
+        const int stars = EX_SaveRecord().SAVE_GetStarChapters(chapter);
+        chapterLabels[chapter] = EX_KeptStarCount(stars, kChapterAllStars);
+        decorate(chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
+    }
+}
+
+void ChaptersScene::BuildShopButton() {
+    shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
+    if (!shopButton.sprite) return;
+    shopButton.sprite->retain();
+    shopButton.item = engine::MenuItemLabel::create(shopButton.sprite,
+                                                    [this](engine::Ref* sender) { Callback_Shop(sender); });
+    shopButton.item->setPosition(0, 0);
+    shopButton.menu = engine::Menu::create({shopButton.item});
+    shopButton.menu->setPosition(kShopAt);
+    addChild(shopButton.menu, kShopZ);
+    shopButton.item->runAction(EX_Pulse(kShopPulseScale, kShopPulseSeconds));
+}
+
+void ChaptersScene::SetMedalAndLock() {
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
+        // The first chapter is never closed.
+        const bool open = chapter == 0 || EX_SaveRecord().SAVE_isOnLevel(chapter, 0);
+        const ChapterMarks marks{medals[chapter], Lock(chapter), chapterStarIcons[chapter], chapterLabels[chapter]};
+        EX_ShowChapterMarks(marks, open, EX_SaveRecord().SAVE_GetStarChapters(chapter));
+    }
+}
+
+engine::Menu* ChaptersScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }
+
+engine::Node* ChaptersScene::ItemOf(int chapter) const { return chapterButtons[chapter].item; }
+
+void ChaptersScene::StartPulse(int chapter) {
+    ItemOf(chapter)->runAction(EX_Pulse(kPulseScale, kPulseSeconds));
+}
+
+void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
+    turntable.SetFront(chapter);
+    currentDot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(chapter), kDotY);
+    const int front = turntable.Front(), right = turntable.Right(), back = turntable.Back();
+    if (immediate) {
+        ItemOf(front)->setScale(kChapterSlotFront.scale);
+        MenuOf(front)->setPosition(kChapterSlotFront.position);
+        MenuOf(front)->setEnabled(EX_SaveRecord().SAVE_isOnLevel(front, 0));
+        ItemOf(right)->setScale(kChapterSlotRight.scale);
+        MenuOf(right)->setPosition(kChapterSlotRight.position);
+        MenuOf(right)->setEnabled(false);
+        ItemOf(back)->setScale(kChapterSlotBack.scale);
+        MenuOf(back)->setPosition(kChapterSlotBack.position);
+        MenuOf(back)->setEnabled(false);
+        StartPulse(front);
+        return;
+    }
+    animating = true;
+    dragging = false;
+    if (snapAction) {
+        snapAction->release();
+        snapAction = nullptr;
+    }
+    for (int c = 0; c < kTurntableChapters; ++c) {
+        MenuOf(c)->stopAllActions();
+        ItemOf(c)->stopAllActions();
+    }
+    auto snap = [&](int c, const ChapterSlot& slot) {
+        MenuOf(c)->runAction(engine::MoveTo::create(duration, slot.position));
+        MenuOf(c)->setEnabled(false);
+        return ItemOf(c)->runAction(engine::ScaleTo::create(duration, slot.scale));
+    };
+    snapAction = snap(front, kChapterSlotFront);
+    snapAction->retain();
+    snap(right, kChapterSlotRight);
+    snap(back, kChapterSlotBack);
+}
+
+void ChaptersScene::ActionStopLogic() {
+    if (!TakesInput()) return;
+    if (!snapAction || !snapAction->isDone()) return;
+    snapAction->release();
+    snapAction = nullptr;
+    const int front = turntable.Front();
+    if (EX_SaveRecord().SAVE_isOnLevel(front, 0)) {
+        MenuOf(front)->setEnabled(true);
+        ItemOf(front)->stopAllActions();
+        StartPulse(front);
+    } else {
+        MenuOf(front)->setEnabled(false);
+    }
+    animating = false;
+}
+
+void ChaptersScene::update(float) { ActionStopLogic(); }
+
+void ChaptersScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
+    if (!TakesInput() || touches.empty() || animating) return;
+    touchStart = touches.front().location;
+    dragging = true;
+}
+
+void ChaptersScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
+    if (!TakesInput() || touches.empty() || animating || !dragging) return;
+    const float dx = ChapterTurntable::ClampSwipe(touches.front().location.x - touchStart.x);
+    const int chapters[3] = {turntable.Front(), turntable.Right(), turntable.Back()};
+    for (int c : chapters) ItemOf(c)->stopAllActions();
+    const auto placements = turntable.Drag(dx);
+    for (int i = 0; i < 3; ++i) {
+        MenuOf(chapters[i])->setPosition(placements[i].position);
+        ItemOf(chapters[i])->setScale(placements[i].scale);
+        reorderChild(MenuOf(chapters[i]), placements[i].zOrder);
+    }
+}
+
+void ChaptersScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
+    if (!TakesInput() || touches.empty() || animating || !dragging) return;
+    const auto snap = turntable.Release(touches.front().location.x - touchStart.x);
+    SetMoveButton(snap.front, snap.duration, false);
+}
+
+void ChaptersScene::Callback_GetInto(engine::Ref* sender) {
+    if (!TakesInput()) return;
+    EX_PlayButtonSound();
+    for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
+        if (sender != chapterButtons[chapter].item) continue;
+        EX_in_Chapters_num = chapter;
+        LeaveFor(EX_Scene_Level, &CLevelScene::scene);
+        return;
+    }
+}
+
+void ChaptersScene::Callback_Shop(engine::Ref*) {
+    if (!TakesInput()) return;
+    EX_StopMusic();
+    EX_PlayButtonSound();
+    LeaveFor(EX_Scene_Shop, [] { return CShopScene::scene(kShopReturnCode); });
+}
+
+void ChaptersScene::Callback_Back(engine::Ref*) {
+    if (!TakesInput()) return;
+    EX_PlayButtonSound();
+    LeaveFor(EX_Scene_MainMenu, &HelloWorld::scene);
+}
+
+void ChaptersScene::onBackKey() { Callback_Back(nullptr); }
+
+// Page two holds the fourth chapter; without this way there, a player who left chapter 4's level
+// select could never reach it again from the menus.
+void ChaptersScene::Callback_Move(engine::Ref*) {
+    if (!TakesInput()) return;
+    EX_PlayButtonSound();
+    LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene);
+}
+
+void ChaptersScene::ReleaseOwnedNodes() {
+    EX_Drop(backdrop);
+    EX_Drop(titleStrip);
+    EX_Drop(totalStarIcon);
+    EX_Drop(backdropBatch);
+    EX_Drop(totalLabel);
+    for (auto*& dot : pageDots) EX_Drop(dot);
+    EX_Drop(currentDot);
+    EX_Drop(dotsBatch);
+    for (auto*& medal : medals) EX_Drop(medal);
+    for (auto*& lock : locks) EX_Drop(lock);
+    for (auto*& icon : chapterStarIcons) EX_Drop(icon);
+    for (auto*& label : chapterLabels) EX_Drop(label);
+    if (snapAction) {
+        snapAction->release();
+        snapAction = nullptr;
+    }
+    if (shopButton.sprite) {
+        engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
+        shopButton.item->stopAllActions();
+        EX_Drop(shopButton.sprite);
+    }
+}
+
+void ChaptersScene::onExit() {
+    ReleaseOwnedNodes();
+    unscheduleUpdate();
+    engine::Layer::onExit();
+}

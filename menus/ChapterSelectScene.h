@@ -1,0 +1,96 @@
+#pragma once
+
+#include <vector>
+
+#include "menus/ChapterTurntable.h"
+#include "core/Button.h"
+#include "core/SceneFlow.h"
+
+namespace engine {
+class Action;
+class LabelAtlas;
+class Ref;
+class Scene;
+class Sprite;
+class SpriteBatch;
+struct Touch;
+}  // namespace engine
+
+// The chapter select, page one (scene code 2): chapters 0, 1 and 2 on a turntable that a
+// horizontal swipe turns by one slot. Only the chapter in front can be entered, and only once its
+// first level is open. Each chapter shows its stars out of 60, a lock while closed and a medal at
+// 60; the total of the three chapters is shown out of 180. The shop opens from here, the back
+// button returns to the main menu and the move button leads to page two.
+class ChaptersScene : public CMenuLayer {
+public:
+    static engine::Scene* scene();
+    static ChaptersScene* create();
+    ChaptersScene() : CMenuLayer(EX_Scene_Chapters) {}
+    ~ChaptersScene() override;
+
+    bool init();
+    void onExit() override;
+    void update(float dt) override;
+    void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
+    void onTouchesMoved(const std::vector<engine::Touch>& touches) override;
+    void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
+    void onBackKey() override;
+
+    // Puts chapter i in front: at once, or as a snap lasting `duration` seconds.
+    void SetMoveButton(int chapter, float duration, bool immediate);
+    // Lock, medal and count of each chapter from the save.
+    void SetMedalAndLock();
+    // Once a snap has finished: the new front chapter becomes pressable (if open) and pulses.
+    void ActionStopLogic();
+
+    void Callback_GetInto(engine::Ref* sender);
+    void Callback_Back(engine::Ref* sender);
+    void Callback_Shop(engine::Ref* sender);
+    void Callback_Move(engine::Ref* sender);
+
+    bool IsAnimating() const { return animating; }
+    const ChapterTurntable& Turntable() const { return turntable; }
+    const LTButton& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
+    const LTButton& BackButton() const { return backButton; }
+    const LTButton& ShopButton() const { return shopButton; }
+    const LTButton& MoveButton() const { return moveButton; }
+    engine::Sprite* CurrentDot() const { return currentDot; }
+    engine::Sprite* Medal(int chapter) const { return medals[chapter]; }
+    // Chapters 1 and 2 have a lock; chapter 0 is always open.
+    engine::Sprite* Lock(int chapter) const { return chapter >= 1 ? locks[chapter - 1] : nullptr; }
+    engine::Sprite* ChapterStarIcon(int chapter) const { return chapterStarIcons[chapter]; }
+    engine::LabelAtlas* ChapterLabel(int chapter) const { return chapterLabels[chapter]; }
+    engine::LabelAtlas* TotalLabel() const { return totalLabel; }
+
+private:
+    void BuildBackdrop();
+    void BuildChapterButtons();
+    void BuildShopButton();
+    void StartPulse(int chapter);
+    engine::Menu* MenuOf(int chapter) const;
+    engine::Node* ItemOf(int chapter) const;
+    void ReleaseOwnedNodes();
+
+    engine::SpriteBatch* backdropBatch = nullptr;
+    engine::Sprite* backdrop = nullptr;
+    engine::Sprite* titleStrip = nullptr;
+    engine::Sprite* totalStarIcon = nullptr;
+    engine::LabelAtlas* totalLabel = nullptr;
+    LTButton backButton;
+    LTButton chapterButtons[kTurntableChapters];
+    engine::Vec2 touchStart;
+    bool dragging = false;
+    // Front, right and back chapters with the slots' arithmetic.
+    ChapterTurntable turntable;
+    bool animating = false;
+    engine::Action* snapAction = nullptr;
+    engine::Sprite* medals[kTurntableChapters] = {};
+    engine::Sprite* locks[kTurntableChapters - 1] = {};
+    engine::Sprite* chapterStarIcons[kTurntableChapters] = {};
+    engine::LabelAtlas* chapterLabels[kTurntableChapters] = {};
+    engine::SpriteBatch* dotsBatch = nullptr;
+    engine::Sprite* pageDots[kTurntableChapters] = {};
+    engine::Sprite* currentDot = nullptr;
+    LTButton shopButton;
+    LTButton moveButton;
+};

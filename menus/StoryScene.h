@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SceneFlow.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+struct Touch;
+}  // namespace engine
+
+// The story scene (scene code 6): one full-screen picture until the player touches the screen or
+// presses back. Opened from the level select (origin 5) it tells the opening story and then starts
+// the game's first level; opened from play (origin 7) after the very last level it shows the
+// closing picture and returns to the chapter select.
+class CStoryScene : public CMenuLayer {
+public:
+    static engine::Scene* scene(int origin);
+    static CStoryScene* create(int origin);
+    ~CStoryScene() override;
+
+    bool init();
+    void onEnter() override;
+    void onExit() override;
+    void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
+    void onBackKey() override;
+
+    int Origin() const { return origin; }
+    engine::Sprite* Picture() const { return picture; }
+
+private:
+    explicit CStoryScene(int origin) : CMenuLayer(EX_Scene_Story), origin(origin) {}
+    void MoveOn();
+    void ReleasePicture();
+
+    engine::Sprite* picture = nullptr;
+    const int origin;
+};

@@ -1,0 +1,198 @@
+#include "art/ObjectRegions.h"
+#include "art/Sheets.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/scene/ParticleSystem.h"
+#include "core/FrameAnimation.h"
+#include "physics/BodyBuild.h"
+#include "physics/MovingBodies.h"
+#include "physics/FixedBodies.h"
+#include "physics/World.h"
+#include "core/Units.h"
+#include "physics/ObjectKinds.h"
+#include "core/ParticleRecipes.h"
+#include "core/draw/ShotTrail.h"
+#include "core/draw/RangeCircle.h"
+#include "core/GameState.h"
+
+// The objects of a level: each factory makes the body and fixture, the sprite with its looping
+// animation and, for gravity sources, the range circle; then registers the object.
+
+namespace {
+
+// Drawing order inside the object batch and the play field.
+constexpr int kZBehind = 1, kZMoving = 2, kZPlanet = 3, kZAttack = 4;
+constexpr int kZRangeCircle = 2, kZTrail = 1, kZBlackHoleEffect = 1;
+
+// Weapons: a rocky, bouncy body that slows down by itself.
+constexpr FixtureValues kWeaponFixture{.density = 0.0008f, .friction = 0.1f, .restitution = 0.6f};
+constexpr float kWeaponLinearDamping = 0.2f, kWeaponAngularDamping = 0.1f;
+const b2Vec2 kWeaponOutline[] = {{-4.6f, 4.6f}, {-6, -0.8f}, {-3, -5}, {-0.4f, -6},
+                                 {3.6f, -3.6f}, {6, -0.6f},  {2.8f, 5.2f}, {-0.8f, 5.8f}};
+
+// How a picture's frames loop (their number is the picture's own): seconds per frame, back and
+// forth, backward step.
+struct Loop {
+    float delay;
+    bool pingPong;
+    int backStep;
+};
+constexpr Loop kPlanetLoop{0.1f, false, 1};
+constexpr Loop kBlackHoleLoop{0.12f, true, 2};
+constexpr Loop kTeleporterLoop{0.12f, false, 1};
+constexpr Loop kTargetLoop{0.12f, false, 1};
+constexpr Loop kProtectedLoop{0.12f, false, 1};
+
+// The ring of a teleporter end pulses through the outer 15 %.
+constexpr float kTeleporterRingRatio = 0.85f;
+
+b2Body* NewStaticCircle(const engine::Vec2& position, float radiusMetres, bool isSensor) {
+    b2Body* body = NewBodyAt(b2_staticBody, position);
+    b2CircleShape circle;
+    circle.m_radius = radiusMetres;
+    AddFixture(body, circle, {.isSensor = isSensor});
+    return body;
+}
+
+// Cuts the picture, places the sprite and links it to its body.
+void Show(CSpriteBox* sprite, engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
+          const engine::Vec2& position, int z) {
+    sprite->setTexture(texture);
+    sprite->setTextureRect(rect);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    sprite->SetUserDataThis();
+}
+
+void StartLoop(CSpriteBox* sprite, engine::Texture* texture, const art::Region& picture, const Loop& loop) {
+    sprite->runAction(
+        EX_FrameAnimationForever(texture, picture.rect, picture.frames, loop.delay, loop.pingPong, loop.backStep));
+}
+
+MYDrawCircle* NewRangeCircle(CSpritePlanet* planet, engine::Node* circleParent, const engine::Vec2& centre,
+                             float radiusPixels) {
+    MYDrawCircle* circle = MYDrawCircle::create();
+    circle->SetRinVOK(radiusPixels);
+    circle->SetPointVOK(centre);
+    circle->SetPenW_pr(EX_Proportion_C);
+    circleParent->addChild(circle, kZRangeCircle);
+    planet->SetOutsideCircle(circle);
+    return circle;
+}
+
+// Blue sparks drawn in from the black hole's range circle to its centre.
+void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
+    engine::ParticleSystem* effect = play::EX_CreateParticles(play::kBlackHoleSparks);
+    effect->setPosition(circle->GetPointVOK());
+    effect->setStartRadius(circle->GetRingRadius());
+    circle->addChild(effect, kZBlackHoleEffect);
+    blackHole->SetBlackEmitter(effect);
+}
+
+// One gravity source of any species, registered; the caller adds its range circle.
+CSpritePlanet* NewGravitySource(engine::Node* parent, engine::Texture* texture, const art::Region& picture,
+                                const engine::Vec2& position, std::uint8_t species, float bodyRadius,
+                                float trueRin, bool isSensor, int z, const Loop& loop, float range,
+                                float damping, float mass) {
+    b2Body* body = NewStaticCircle(position, bodyRadius, isSensor);
+    auto* planet = new CSpritePlanet(body, species, range, damping, mass);
+    Show(planet, parent, texture, picture.rect, position, z);
+    planet->SetTrueRin(trueRin);
+    StartLoop(planet, texture, picture, loop);
+    if (species == EX_SpeciesPlanet) planet->SetFpsNum(picture.frames, loop.delay, picture.rect);
+    CVOKGame::staticP_vector_PlanetGravit->push_back(planet);
+    return planet;
+}
+
+}  // namespace
+
+void CVOKGame::CG_New_DrawPath(engine::Node* node) {
+    staticP_DrawPath = new CDrawPath();
+    staticP_DrawPath->SetPenW_pr(EX_Proportion_C);
+    node->addChild(staticP_DrawPath, kZTrail);
+}
+
+CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
+                                      const engine::Vec2& position, const std::uint8_t& species,
+                                      engine::Node* circleParent, float range, float damping, float mass) {
+    const art::Region* picture = nullptr;
+    float bodyRadius = 0;
+    int z = kZPlanet;
+    Loop loop = kPlanetLoop;
+    switch (species) {
+        case EX_SpeciesPlanet:
+            picture = &art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0];
+            bodyRadius = picture->rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
+            break;
+        case EX_SpeciesRepellingPlanet:
+            picture = &art::kRepellingPlanet;
+            bodyRadius = (picture->rect.size.width - 10) / 2 / EX_PixelsPerMetre;
+            break;
+        case EX_SpeciesBlackHole:
+            picture = &art::kBlackHole;
+            bodyRadius = picture->rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
+            z = kZBehind;
+            loop = kBlackHoleLoop;
+            break;
+        default: return nullptr;
+    }
+    const float w = picture->rect.size.width;
+    CSpritePlanet* planet = NewGravitySource(parent, texture, *picture, position, species, bodyRadius,
+                                             w / 2 / EX_PixelsPerMetre, false, z, loop, range, damping, mass);
+    const float ringRadius = w / 2 * range;
+    MYDrawCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
+    if (species == EX_SpeciesRepellingPlanet) circle->Setdirection(false);
+    if (species == EX_SpeciesBlackHole) {
+        circle->SetNumVOK((w / 2) / ringRadius);
+        AddBlackHoleEffect(planet, circle);
+    }
+    return planet;
+}
+
+DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* texture,
+                                        engine::Node* circleParent, const engine::Vec2& positionA,
+                                        const engine::Vec2& positionB, float range, float damping,
+                                        float mass) {
+    const float inner = art::kTeleporterEnd.rect.size.width - 10;
+    auto makeEnd = [&](const engine::Vec2& position) {
+        return NewGravitySource(parent, texture, art::kTeleporterEnd, position, EX_SpeciesTeleporterEnd,
+                                inner * 0.7f / 2 / EX_PixelsPerMetre, inner / 2 / EX_PixelsPerMetre, true,
+                                kZBehind, kTeleporterLoop, range, damping, mass);
+    };
+    auto* pair = new DoubleBox;
+    pair->first = makeEnd(positionA);
+    pair->second = makeEnd(positionB);
+    staticP_vector_PlanetDelivery->push_back(pair);
+    for (auto [end, position] : {std::pair{pair->first, positionA}, std::pair{pair->second, positionB}}) {
+        NewRangeCircle(end, circleParent, position, inner / 2 * range)->SetNumVOK(kTeleporterRingRatio);
+    }
+    return pair;
+}
+
+CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
+                                             const engine::Vec2& position, const std::uint8_t& species) {
+    const bool isTarget = species == EX_SpeciesTarget;
+    const art::Region& picture = isTarget ? art::kTarget : art::kProtectedObject;
+    const float w = picture.rect.size.width, h = picture.rect.size.height;
+    const float radius = isTarget ? (w - 15) / 2 / EX_PixelsPerMetre : (w + h) / 2 / 2 / EX_PixelsPerMetre;
+    b2Body* body = NewStaticCircle(position, radius, true);
+    auto* attack = new CSpriteAttack(body, species);
+    Show(attack, parent, texture, picture.rect, position, kZAttack);
+    StartLoop(attack, texture, picture, isTarget ? kTargetLoop : kProtectedLoop);
+    staticP_vector_AttackObjects->push_back(attack);
+    return attack;
+}
+
+CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Texture* texture,
+                                            const engine::Vec2& position) {
+    b2Body* body = NewBodyAt(b2_dynamicBody, position);
+    body->SetLinearDamping(kWeaponLinearDamping);
+    body->SetAngularDamping(kWeaponAngularDamping);
+    b2PolygonShape outline;
+    outline.Set(kWeaponOutline, static_cast<int32>(std::size(kWeaponOutline)));
+    AddFixture(body, outline, kWeaponFixture);
+
+    auto* weapon = new CSpriteWeapon(body);
+    Show(weapon, parent, texture, art::kWeapon.rect, position, kZMoving);
+    staticP_vector_PlayObject->push_back(weapon);
+    return weapon;
+}

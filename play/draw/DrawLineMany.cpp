@@ -1,7 +1,0 @@
-#include "play/draw/DrawLineMany.h"
-
-#include "engine/render/DrawPrimitives.h"
-
-void DrawLineMany(const engine::Vec2* vertices, int n) {
-    engine::DrawPrimitives::drawLines(vertices, n);
-}

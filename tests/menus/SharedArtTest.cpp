@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MenuStage.h"
+#include "core/GameState.h"
+#include "engine/action/Animation.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "core/FrameAnimation.h"
+#include "core/Button.h"
+#include "core/SharedArt.h"
+
+namespace {
+
+class SharedResourcesTest : public testing::Test {
+protected:
+    MenuStage& stage = MenuStage::instance();
+    void SetUp() override { stage.Restart(true); }
+    void TearDown() override { stage.Stop(); }
+
+    static engine::Texture* Cached(const char* file) {
+        return engine::TextureCache::instance().textureForKey(file);
+    }
+    static engine::Texture* ChapterTexture() { return EX_SpriteBatch_object->getTexture(); }
+};
+
+TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSafely) {
+    engine::AutoreleasePool::drain();
+    for (engine::Node* node :
+         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
+                                    EX_Sprite_Menu_light, EX_Sprite_Game_light}) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->referenceCount(), 1u);
+    }
+    EXPECT_NE(EX_Sprite_Menu_light, EX_Sprite_Game_light);
+    EXPECT_EQ(EX_Sprite_Menu_light->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(EX_Sprite_Menu_light->getTexture(), EX_Sprite_Game_light->getTexture());
+
+    EX_Release_Resources_All();
+    for (engine::Node* node :
+         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
+                                    EX_Sprite_Menu_light, EX_Sprite_Game_light})
+        EXPECT_EQ(node, nullptr);
+    EXPECT_EQ(Cached("1U.png"), nullptr);
+    EXPECT_EQ(Cached("2U.png"), nullptr);
+    EXPECT_EQ(Cached("3U.png"), nullptr);
+    EX_Release_Resources_All();
+}
+
+TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
+    EX_in_Chapters_num = 1;
+    EX_Load_Resources_Choice();
+    ASSERT_NE(EX_Sprite_Game_B, nullptr);
+    ASSERT_NE(EX_SpriteBatch_object, nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0002.png"));
+    EXPECT_EQ(ChapterTexture(), Cached("2.png"));
+    EXPECT_EQ(EX_Sprite_Game_B->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(EX_SpriteBatch_object->getContentSize(), engine::Size(960, 540));
+    EXPECT_EQ(EX_SpriteBatch_object->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(EX_SpriteBatch_object->getPosition(), engine::Vec2(480, 270));
+
+    // Another level of the same chapter: the very same objects.
+    engine::Sprite* background = EX_Sprite_Game_B;
+    engine::SpriteBatch* objects = EX_SpriteBatch_object;
+    EX_in_Checkpoint_num = 7;
+    EX_Load_Resources_Choice();
+    EXPECT_EQ(EX_Sprite_Game_B, background);
+    EXPECT_EQ(EX_SpriteBatch_object, objects);
+
+    // Chapter 1 → 2 → 1: each change drops the previous pictures from the cache.
+    EX_in_Chapters_num = 2;
+    EX_Load_Resources_Choice();
+    EXPECT_EQ(Cached("0002.png"), nullptr);
+    EXPECT_EQ(Cached("2.png"), nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0003.png"));
+    EXPECT_EQ(ChapterTexture(), Cached("3.png"));
+
+    EX_in_Chapters_num = 1;
+    EX_Load_Resources_Choice();
+    EXPECT_EQ(Cached("0003.png"), nullptr);
+    EXPECT_EQ(Cached("3.png"), nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0002.png"));
+    EXPECT_EQ(ChapterTexture(), Cached("2.png"));
+
+    // A chapter picture on stage leaves its parent when it is replaced.
+    auto* holder = engine::Layer::create();
+    holder->addChild(EX_Sprite_Game_B);
+    EX_in_Chapters_num = 3;
+    EX_Load_Resources_Choice();
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0004.png"));
+    EXPECT_EQ(ChapterTexture(), Cached("4.png"));
+
+    EX_Release_Resources_All();
+    EXPECT_EQ(EX_Sprite_Game_B, nullptr);
+    EXPECT_EQ(EX_SpriteBatch_object, nullptr);
+    EXPECT_EQ(Cached("0004.png"), nullptr);
+    EXPECT_EQ(Cached("4.png"), nullptr);
+    // Released pictures are no chapter's: the same chapter loads again.
+    EX_Load_Resources_Choice();
+    ASSERT_NE(EX_Sprite_Game_B, nullptr);
+    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0004.png"));
+}
+
+std::vector<engine::Rect> FrameRects(engine::Animation* animation) {
+    std::vector<engine::Rect> rects;
+    for (const auto& frame : animation->getFrames()) rects.push_back(frame.rect);
+    return rects;
+}
+
+TEST_F(SharedResourcesTest, OneShotAnimationIsOwnedByTheCallerAndRestoresTheFrame) {
+    engine::Texture* texture = EX_SpriteBatch_UI_2->getTexture();
+    engine::Animate* animate = EX_FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
+    engine::AutoreleasePool::drain();
+    ASSERT_EQ(animate->referenceCount(), 1u);
+    engine::Animation* animation = animate->getAnimation();
+    EXPECT_TRUE(animation->getRestoreOriginalFrame());
+    EXPECT_EQ(animation->getLoops(), 2u);
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.07f);
+    const auto rects = FrameRects(animation);
+    ASSERT_EQ(rects.size(), 11u);
+    EXPECT_EQ(rects[4], engine::Rect(815, 0, 163, 100));
+    EXPECT_EQ(rects[5], engine::Rect(0, 100, 163, 100));
+    EXPECT_EQ(rects[10], engine::Rect(815, 100, 163, 100));
+    for (const auto& frame : animation->getFrames()) {
+        EXPECT_EQ(frame.texture, texture);
+        EXPECT_EQ(frame.delayUnits, 1);
+    }
+
+    // Played on a sprite, it ends on the sprite's own picture.
+    auto* sprite = engine::Sprite::createWithTexture(texture, {1, 2, 3, 4});
+    sprite->retain();
+    sprite->runAction(animate);
+    for (int i = 0; i < 3; ++i) animate->step(1.54f / 2);
+    EXPECT_TRUE(animate->isDone());
+    sprite->stopAllActions();
+    EXPECT_EQ(sprite->getTextureRect(), engine::Rect(1, 2, 3, 4));
+    sprite->release();
+    animate->release();
+}
+
+TEST_F(SharedResourcesTest, EndlessAnimationRepeatsThePingPongCycle) {
+    engine::Texture* texture = EX_SpriteBatch_UI_2->getTexture();
+    engine::RepeatForever* forever = EX_FrameAnimationForever(texture, {0, 50, 10, 10}, 8, 0.12f, true, 2);
+    ASSERT_NE(forever, nullptr);
+    auto* animate = dynamic_cast<engine::Animate*>(forever->getInnerAction());
+    ASSERT_NE(animate, nullptr);
+    EXPECT_EQ(animate->getAnimation()->getLoops(), 1u);
+    std::vector<float> xs;
+    for (const auto& rect : FrameRects(animate->getAnimation())) xs.push_back(rect.origin.x);
+    EXPECT_EQ(xs, (std::vector<float>{0, 10, 20, 30, 40, 50, 60, 70, 70, 50, 30, 10}));
+    EXPECT_FLOAT_EQ(animate->getDuration(), 12 * 0.12f);
+}
+
+TEST_F(SharedResourcesTest, ButtonCallsItsSelectorWithTheItemAndFreesItself) {
+    struct Target : engine::Layer {
+        engine::Ref* pressed = nullptr;
+        void Press(engine::Ref* sender) { pressed = sender; }
+    };
+    auto* layer = new Target;
+    LTButton button;
+    engine::Texture* texture = EX_SpriteBatch_UI_1->getTexture();
+    EX_Menu_load_init(texture, {10, 20, 30, 40}, layer, 7, {300, 200}, button, &Target::Press);
+    ASSERT_NE(button.menu, nullptr);
+    EXPECT_EQ(button.menu->getParent(), layer);
+    EXPECT_EQ(button.menu->getZOrder(), 7);
+    EXPECT_EQ(button.menu->getPosition(), engine::Vec2(300, 200));
+    EXPECT_EQ(button.item->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(button.item->getLabel(), button.sprite);
+    EXPECT_EQ(button.sprite->getTextureRect(), engine::Rect(10, 20, 30, 40));
+    EXPECT_EQ(button.sprite->getTexture(), texture);
+    EXPECT_EQ(button.item->getTag(), engine::Node::kInvalidTag);
+    button.item->activate();
+    EXPECT_EQ(layer->pressed, button.item);
+
+    button.Retain_vok();
+    engine::AutoreleasePool::drain();
+    button.Button_Free();
+    EXPECT_EQ(button.sprite, nullptr);
+    EXPECT_EQ(button.item, nullptr);
+    EXPECT_EQ(button.menu, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    button.Button_Free();  // nothing left: nothing happens
+    layer->release();
+}
+
+}  // namespace
