@@ -3,7 +3,7 @@
 #include "engine/base/Geometry.h"
 
 // Where everything of the play scene sits (design units, origin bottom-left) and its z-order.
-namespace play {
+namespace layout {
 
 inline constexpr engine::Vec2 kScreenCentre = engine::kDesignCentre;
 
@@ -22,6 +22,7 @@ inline constexpr int kZLight = 2;
 inline constexpr int kZAmbient = 4;
 // Inside the play field.
 inline constexpr int kZHint = 1;
+inline constexpr int kZTrail = 1;
 inline constexpr int kZTrailEmitters = 3;
 inline constexpr int kZObjectBatch = 4;
 inline constexpr int kZAimLine = 5;
@@ -111,4 +112,4 @@ inline constexpr int kZPanelRecord = 2;
 inline constexpr int kZPanelPauseTitle = 2;
 inline constexpr int kZPanelPieces = 3;
 
-}  // namespace play
+}  // namespace layout

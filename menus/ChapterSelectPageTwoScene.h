@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class LabelAtlas;
@@ -13,22 +13,22 @@ class Sprite;
 // The chapter select, page two (scene code 3): the fourth chapter alone, with its stars, lock or
 // medal, three small pictures bobbing up and down, and a button back to page one. Its pictures come
 // from "5U.png", loaded while the page is built and dropped from the texture cache when it goes.
-class ChaptersSceneTow : public CMenuLayer {
+class ChapterSelectPageTwoScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static ChaptersSceneTow* create();
-    ChaptersSceneTow() : CMenuLayer(EX_Scene_ChaptersTwo) {}
-    ~ChaptersSceneTow() override;
+    static ChapterSelectPageTwoScene* create();
+    ChapterSelectPageTwoScene() : MenuLayer(core::SceneChapterSelectPageTwo) {}
+    ~ChapterSelectPageTwoScene() override;
 
     bool init();
     void onExit() override;
     void onBackKey() override;
 
-    void Callback_GetInto(engine::Ref* sender);
-    void Callback_Move(engine::Ref* sender);
+    void OnEnterChapter(engine::Ref* sender);
+    void OnOtherPage(engine::Ref* sender);
 
-    const LTButton& MoveButton() const { return moveButton; }
-    const LTButton& ChapterButton() const { return chapterButton; }
+    const Button& MoveButton() const { return moveButton; }
+    const Button& ChapterButton() const { return chapterButton; }
     engine::Sprite* Medal() const { return medal; }
     engine::Sprite* Lock() const { return lock; }
     engine::Sprite* ChapterStarIcon() const { return chapterStarIcon; }
@@ -39,8 +39,8 @@ public:
 private:
     void ReleaseOwnedNodes();
 
-    LTButton moveButton;
-    LTButton chapterButton;
+    Button moveButton;
+    Button chapterButton;
     engine::Sprite* medal = nullptr;
     engine::Sprite* lock = nullptr;
     engine::Sprite* chapterStarIcon = nullptr;

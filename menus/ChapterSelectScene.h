@@ -4,7 +4,7 @@
 
 #include "menus/ChapterTurntable.h"
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class Action;
@@ -21,12 +21,12 @@ struct Touch;
 // first level is open. Each chapter shows its stars out of 60, a lock while closed and a medal at
 // 60; the total of the three chapters is shown out of 180. The shop opens from here, the back
 // button returns to the main menu and the move button leads to page two.
-class ChaptersScene : public CMenuLayer {
+class ChapterSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static ChaptersScene* create();
-    ChaptersScene() : CMenuLayer(EX_Scene_Chapters) {}
-    ~ChaptersScene() override;
+    static ChapterSelectScene* create();
+    ChapterSelectScene() : MenuLayer(core::SceneChapterSelect) {}
+    ~ChapterSelectScene() override;
 
     bool init();
     void onExit() override;
@@ -37,23 +37,23 @@ public:
     void onBackKey() override;
 
     // Puts chapter i in front: at once, or as a snap lasting `duration` seconds.
-    void SetMoveButton(int chapter, float duration, bool immediate);
+    void TurnTo(int chapter, float duration, bool immediate);
     // Lock, medal and count of each chapter from the save.
-    void SetMedalAndLock();
+    void RefreshChapterMarks();
     // Once a snap has finished: the new front chapter becomes pressable (if open) and pulses.
-    void ActionStopLogic();
+    void FinishSnap();
 
-    void Callback_GetInto(engine::Ref* sender);
-    void Callback_Back(engine::Ref* sender);
-    void Callback_Shop(engine::Ref* sender);
-    void Callback_Move(engine::Ref* sender);
+    void OnEnterChapter(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
+    void OnShop(engine::Ref* sender);
+    void OnOtherPage(engine::Ref* sender);
 
     bool IsAnimating() const { return animating; }
     const ChapterTurntable& Turntable() const { return turntable; }
-    const LTButton& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
-    const LTButton& BackButton() const { return backButton; }
-    const LTButton& ShopButton() const { return shopButton; }
-    const LTButton& MoveButton() const { return moveButton; }
+    const Button& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
+    const Button& BackButton() const { return backButton; }
+    const Button& ShopButton() const { return shopButton; }
+    const Button& MoveButton() const { return moveButton; }
     engine::Sprite* CurrentDot() const { return currentDot; }
     engine::Sprite* Medal(int chapter) const { return medals[chapter]; }
     // Chapters 1 and 2 have a lock; chapter 0 is always open.
@@ -76,8 +76,8 @@ private:
     engine::Sprite* titleStrip = nullptr;
     engine::Sprite* totalStarIcon = nullptr;
     engine::LabelAtlas* totalLabel = nullptr;
-    LTButton backButton;
-    LTButton chapterButtons[kTurntableChapters];
+    Button backButton;
+    Button chapterButtons[kTurntableChapters];
     engine::Vec2 touchStart;
     bool dragging = false;
     // Front, right and back chapters with the slots' arithmetic.
@@ -91,6 +91,6 @@ private:
     engine::SpriteBatch* dotsBatch = nullptr;
     engine::Sprite* pageDots[kTurntableChapters] = {};
     engine::Sprite* currentDot = nullptr;
-    LTButton shopButton;
-    LTButton moveButton;
+    Button shopButton;
+    Button moveButton;
 };

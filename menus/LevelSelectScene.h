@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/Button.h"
+#include "core/GameState.h"
 #include "menus/LevelGrid.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class LabelAtlas;
@@ -12,28 +13,28 @@ class Sprite;
 class SpriteBatch;
 }  // namespace engine
 
-// The level select (scene code 5): the 20 levels of chapter EX_in_Chapters_num as a grid of five
+// The level select (scene code 5): the 20 levels of chapter core::Game().chapter as a grid of five
 // columns and four rows. An open level starts when pressed (the game's very first level through the
 // opening story); closed levels show a lock and take no presses. Back returns to the chapter select
 // page that holds the chapter.
-class CLevelScene : public CMenuLayer {
+class LevelSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static CLevelScene* create();
-    CLevelScene() : CMenuLayer(EX_Scene_Level) {}
-    ~CLevelScene() override;
+    static LevelSelectScene* create();
+    LevelSelectScene() : MenuLayer(core::SceneLevelSelect) {}
+    ~LevelSelectScene() override;
 
     bool init();
     void onExit() override;
     void onBackKey() override;
 
     // The fixed part of the screen: backdrop, title, chapter picture, star count, back button.
-    void initBackground(int chapter);
-    void Callback_Level(engine::Ref* sender);
-    void Callback_Back(engine::Ref* sender);
+    void BuildBackground(int chapter);
+    void OnLevel(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
 
-    const LTButton& LevelButton(int level) const { return levelButtons[level]; }
-    const LTButton& BackButton() const { return backButton; }
+    const Button& LevelButton(int level) const { return levelButtons[level]; }
+    const Button& BackButton() const { return backButton; }
     engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
 
 private:
@@ -46,6 +47,6 @@ private:
     engine::Sprite* chapterPicture = nullptr;
     engine::Sprite* starIcon = nullptr;
     engine::LabelAtlas* chapterLabel = nullptr;
-    LTButton backButton;
-    LTButton levelButtons[kLevelsPerChapter];
+    Button backButton;
+    Button levelButtons[kLevelsPerChapter];
 };

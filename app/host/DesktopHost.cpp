@@ -130,7 +130,7 @@ void DesktopHost::installAudio() {
     engine::AudioEngine::setInstance(audio_.get());
     if (options_.mute) {
         // As if the player had pressed the main menu's sound switch before it appeared.
-        EX_Music_B = false;
+        core::Game().soundOn = false;
         audio_->setBackgroundMusicVolume(0);
         audio_->setEffectsVolume(0);
     }
@@ -152,7 +152,7 @@ void DesktopHost::closeWindow() {
 bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
-    Entry_DrawFrame(kEntryFrameSeconds);
+    Entry_DrawFrame(engine::kFrameSeconds);
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         assetError_ = textureError;
@@ -221,7 +221,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
         }
     };
     switch (command.op) {
-        case ScriptOp::Wait: frames(std::lround(command.seconds / kEntryFrameSeconds)); break;
+        case ScriptOp::Wait: frames(std::lround(command.seconds / engine::kFrameSeconds)); break;
         case ScriptOp::Frames: frames(command.frames); break;
         case ScriptOp::Tap:
             injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y);

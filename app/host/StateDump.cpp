@@ -21,17 +21,17 @@ namespace {
 
 
 // The play layer of the running scene, if a level is being played.
-CGame* RunningGame() {
+PlayScene* RunningGame() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return nullptr;
     for (engine::Node* child : scene->getChildren()) {
-        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
     }
     return nullptr;
 }
 
 void DumpPlay(JsonWriter& json) {
-    CGame* game = RunningGame();
+    PlayScene* game = RunningGame();
     if (!game) {
         json.null("play");
         return;
@@ -41,33 +41,33 @@ void DumpPlay(JsonWriter& json) {
         .value("stars", game->starLevel)
         .value("levelOver", game->isLevelOver)
         .value("levelWon", game->isLevelWon)
-        .value("panelShown", game->summaryNode && game->summaryNode->isVisible())
+        .value("panelShown", game->panel && game->panel->isVisible())
         .value("ready", game->isReady)
         .endObject();
 }
 
 void DumpSave(JsonWriter& json) {
-    if (!EX_SaveClass) {
+    if (!core::Game().save) {
         json.null("save");
         return;
     }
-    CMySave* save = EX_SaveClass->GetSaveV1();
+    SaveRecord* save = core::Game().save->Record();
     json.beginObject("save")
-        .value("coins", save->SAVE_GetMoney())
-        .value("props", save->SAVE_GetManipulation())
-        .value("cannon", save->SAVE_GetCannonTag());
+        .value("coins", save->GetCoins())
+        .value("props", save->GetProps())
+        .value("cannon", save->GetCannon());
     json.beginArray("openLevels");
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         json.beginArray();
-        for (int level = 0; level < EX_LevelsPerChapter; ++level) {
-            if (save->SAVE_isOnLevel(chapter, level)) json.element(level);
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            if (save->IsLevelOpen(chapter, level)) json.element(level);
         }
         json.endArray();
     }
     json.endArray();
     json.beginArray("chapterStars");
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
-        json.element(save->SAVE_GetStarChapters(chapter));
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        json.element(save->GetChapterStars(chapter));
     }
     json.endArray();
     json.endObject();
@@ -79,13 +79,13 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     JsonWriter json;
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     json.beginObject()
-        .value("scene", EX_SceneState_int)
-        .value("chapter", EX_in_Chapters_num)
-        .value("level", EX_in_Checkpoint_num)
-        .value("paused", EX_isPause.load())
-        .value("backgroundPause", CGameApplication::isBackgroundPause())
-        .value("border", EX_isBorder)
-        .value("soundOn", EX_Music_B)
+        .value("scene", core::Game().sceneState)
+        .value("chapter", core::Game().chapter)
+        .value("level", core::Game().level)
+        .value("paused", core::Game().isPaused.load())
+        .value("backgroundPause", core::Game().isBackgroundPause)
+        .value("border", core::Game().isBorder)
+        .value("soundOn", core::Game().soundOn)
         .value("ended", Entry_HasEnded());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
     DumpPlay(json);

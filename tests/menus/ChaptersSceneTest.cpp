@@ -31,19 +31,19 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
-    static void OpenChapter(int chapter) { Save().SAVE_SetOnOrOffLevel(chapter, 0, 1); }
+    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static void OpenChapter(int chapter) { Save().SetLevelOpen(chapter, 0, 1); }
     static void GiveStars(int chapter, int stars) {
         for (int level = 0; level < 20 && stars > 0; ++level, stars -= 3)
-            Save().SAVE_SetStarLevel(chapter, level, static_cast<std::uint8_t>(stars >= 3 ? 3 : stars));
+            Save().SetLevelStars(chapter, level, static_cast<std::uint8_t>(stars >= 3 ? 3 : stars));
     }
 
-    ChaptersScene* Open(int frontChapter = 0) {
-        EX_in_Chapters_num = frontChapter;
-        EX_SceneState_int = EX_Scene_Chapters;
-        stage.Run(ChaptersScene::scene());
+    ChapterSelectScene* Open(int frontChapter = 0) {
+        core::Game().chapter = frontChapter;
+        core::Game().sceneState = core::SceneChapterSelect;
+        stage.Run(ChapterSelectScene::scene());
         stage.Frames(1);
-        return stage.Layer<ChaptersScene>();
+        return stage.Layer<ChapterSelectScene>();
     }
 
     void SwipeBy(float dx) {
@@ -51,7 +51,7 @@ protected:
         stage.Wait(0.9f);
     }
 
-    static engine::Vec2 MenuAt(ChaptersScene* scene, int chapter) {
+    static engine::Vec2 MenuAt(ChapterSelectScene* scene, int chapter) {
         return scene->ChapterButton(chapter).menu->getPosition();
     }
 };
@@ -59,7 +59,7 @@ protected:
 TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
     OpenChapter(1);
     OpenChapter(2);
-    ChaptersScene* scene = Open(1);
+    ChapterSelectScene* scene = Open(1);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
     EXPECT_EQ(MenuAt(scene, 2), engine::Vec2(760, 160));
@@ -75,7 +75,7 @@ TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable)
 
 TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
     OpenChapter(1);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     SwipeBy(-104);
     EXPECT_EQ(scene->Turntable().Front(), 0);
     EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
@@ -99,7 +99,7 @@ TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) 
 TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
     OpenChapter(1);
     OpenChapter(2);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     std::vector<float> dots;
     for (int i = 0; i < 3; ++i) {
         SwipeBy(-200);
@@ -111,7 +111,7 @@ TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
 }
 
 TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     stage.Swipe(kSwipeStart, {kSwipeStart.x - 500, kSwipeStart.y});
     EXPECT_TRUE(scene->IsAnimating());
     stage.Frames(2);
@@ -120,7 +120,7 @@ TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
 }
 
 TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     auto& view = engine::GLView::instance();
     view.handleTouchBegin(kSwipeStart.x, 540 - kSwipeStart.y);
     view.handleTouchMove(kSwipeStart.x - 175, 540 - kSwipeStart.y);
@@ -133,7 +133,7 @@ TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
 }
 
 TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     SwipeBy(-200);
     EXPECT_EQ(scene->Turntable().Front(), 1);
     EXPECT_TRUE(scene->Lock(1)->isVisible());
@@ -143,7 +143,7 @@ TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
     EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 0u);
     stage.Tap(kFront);
     stage.Frames(1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
 }
 
 TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
@@ -152,7 +152,7 @@ TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
     GiveStars(0, 60);
     GiveStars(1, 59);
     GiveStars(2, 7);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     EXPECT_EQ(scene->TotalLabel()->getString(), "126/180");
     EXPECT_TRUE(scene->Medal(0)->isVisible());
     EXPECT_FALSE(scene->ChapterStarIcon(0)->isVisible());
@@ -169,7 +169,7 @@ TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
 }
 
 TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     EXPECT_EQ(scene->TotalLabel()->getString(), "0/180");
     EXPECT_FALSE(scene->Medal(0)->isVisible());
     EXPECT_TRUE(scene->ChapterLabel(0)->isVisible());
@@ -182,12 +182,12 @@ TEST_F(ChaptersSceneTest, FrontChapterLeadsToItsLevelSelect) {
     OpenChapter(2);
     Open(2);
     stage.Tap(kFront);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
-    EXPECT_EQ(EX_in_Chapters_num, 2);
+    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().chapter, 2);
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<CLevelScene>(), nullptr);
+    EXPECT_NE(stage.Layer<LevelSelectScene>(), nullptr);
 }
 
 TEST_F(ChaptersSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
@@ -197,9 +197,9 @@ TEST_F(ChaptersSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "stopBackgroundMusic");
     EXPECT_EQ(calls.back(), "playEffect androidMusic/button.ogg");
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<CShopScene>(), nullptr);
+    EXPECT_NE(stage.Layer<ShopScene>(), nullptr);
 }
 
 struct WayOut {
@@ -218,24 +218,24 @@ TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
         stage.Back();
     else
         stage.Tap(way.button);
-    EXPECT_EQ(EX_SceneState_int, way.code);
+    EXPECT_EQ(core::Game().sceneState, way.code);
     EXPECT_EQ(stage.AudioCalls().back(), "playEffect androidMusic/button.ogg");
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     stage.Back();  // ignored while leaving
     stage.Wait(0.9f);
-    if (way.code == EX_Scene_MainMenu) {
-        EXPECT_NE(stage.Layer<HelloWorld>(), nullptr);
+    if (way.code == core::SceneMainMenu) {
+        EXPECT_NE(stage.Layer<MainMenuScene>(), nullptr);
     } else {
-        EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+        EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
     }
-    EXPECT_EQ(EX_SceneState_int, way.code);
+    EXPECT_EQ(core::Game().sceneState, way.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ChaptersSceneWayOut,
-                         testing::Values(WayOut{"BackButton", false, kBack, EX_Scene_MainMenu},
-                                         WayOut{"BackKey", true, {}, EX_Scene_MainMenu},
-                                         WayOut{"MoveButtonToPageTwo", false, kMove, EX_Scene_ChaptersTwo}),
+                         testing::Values(WayOut{"BackButton", false, kBack, core::SceneMainMenu},
+                                         WayOut{"BackKey", true, {}, core::SceneMainMenu},
+                                         WayOut{"MoveButtonToPageTwo", false, kMove, core::SceneChapterSelectPageTwo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
