@@ -92,12 +92,13 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     EXPECT_TRUE(game->isLevelWon);
     EXPECT_GE(game->score, 15000);
 
-    int framesToSummary = 0;
+    // The frame that handled the end message already counted down once: 1.8 s is 108 frames.
+    int framesToSummary = 1;
     while (!game->summaryNode->isVisible() && framesToSummary < 300) {
         Frames(1);
         ++framesToSummary;
     }
-    EXPECT_NEAR(framesToSummary * kFrame, 1.8f, 1.5f * kFrame);
+    EXPECT_EQ(framesToSummary, 108);
     EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
 
@@ -203,6 +204,17 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     EXPECT_TRUE(game->btnRetry.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
     EXPECT_FALSE(game->btnNextLevel.menu->isVisible());
+}
+
+TEST_F(PlaySceneTest, TheSummaryOpensAfterExactly108Frames) {
+    Cmessage::VOK_SleepExit();
+    game->score = 6000;
+    game->isLevelWon = true;
+    game->isLevelOver = true;
+    Frames(107);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+    Frames(1);
+    EXPECT_TRUE(game->summaryNode->isVisible());
 }
 
 TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
