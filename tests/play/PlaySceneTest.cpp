@@ -109,19 +109,24 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
 }
 
+// A release on the cannon's own point gives no direction; the shot leaves along the barrel.
 TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
-    Frames(61);
-    // The cannon has slid in by now; its point is (100, 270).
+    Frames(125);  // the cannon's two-second slide has ended
+    ASSERT_EQ(game->cannon->getPosition(), kCannon);
+    Cmessage::VOK_SleepExit();
     Tap(kCannon);
     CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
     ASSERT_NE(shot, nullptr);
-    Frames(10, true);
-    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-    if (CSpriteBullet* flying = CVOKGame::staticP_MyBox.load()) {
-        const b2Vec2 v = flying->GetbodyTheMain()->GetLinearVelocity();
-        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-        EXPECT_GT(v.x, 0);
+    {
+        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
+        CVOKGame::CG_Step(1.0f / 60);  // the launch tick
     }
+    ASSERT_EQ(CVOKGame::staticP_MyBox.load(), shot);
+    const b2Vec2 v = shot->GetbodyTheMain()->GetLinearVelocity();
+    EXPECT_NEAR(v.x, 24.1f, 0.05f);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(shot->getRotation(), 0);
+    EXPECT_EQ(game->cannon->getRotation(), 0);
 }
 
 TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
