@@ -17,6 +17,7 @@
 #include "physics/CSpriteRadian.h"
 #include "physics/CVOKGame.h"
 #include "physics/Cmessage.h"
+#include "physics/KnockSoundLimiter.h"
 #include "play/CGame.h"
 #include "play/draw/CDrawPath.h"
 #include "play/draw/MYDrawCircle.h"
@@ -35,6 +36,11 @@ protected:
         Cmessage::CG_SceneHandleMSG(game);
         planet = static_cast<CSpritePlanet*>(CVOKGame::staticP_vector_PlanetGravit->front());
         TakeAudioCalls();
+        KnockSoundLimiter::Shared().SetClock([] { return handedSecond; });
+    }
+    void TearDown() override {
+        KnockSoundLimiter::Shared().SetClock(nullptr);
+        PlayStage::TearDown();
     }
 
     // Hands the messages to the scene as one frame's drain would.
@@ -67,6 +73,8 @@ protected:
     }
 
     CSpritePlanet* planet = nullptr;
+    // The second the knock limiter reads.
+    static inline long handedSecond = 1000;
 };
 
 using Sounds = std::vector<std::string>;
@@ -254,7 +262,19 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {}},
         {"14: knocks within one second sound once",
          [&] {
+             ++handedSecond;
              return std::vector<VOK_Message>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+         },
+         {art::kSoundWeaponKnock},
+         [&] {}},
+        {"14: ... and not again in that second",
+         [&] { return std::vector<VOK_Message>{{nullptr, 14, 0, 0, 0}}; },
+         {},
+         [&] {}},
+        {"14: ... but in the next one",
+         [&] {
+             ++handedSecond;
+             return std::vector<VOK_Message>{{nullptr, 14, 0, 0, 0}};
          },
          {art::kSoundWeaponKnock},
          [&] {}},
