@@ -2,6 +2,9 @@
 
 #include "physics/ObjectKinds.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 using ContactTest = WorldTest;
@@ -45,6 +48,17 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     AddAttack(EX_SpeciesTarget, {150, 140});
     CSpriteBullet* shot = AddShot({50, 54});
     Tick();
+    // The target each tick removes, with the place its hit is reported at.
+    auto removed = [](const std::vector<VOK_Message>& messages) {
+        const VOK_Message* removal = First(messages, EX_MsgRemove);
+        const VOK_Message* hit = First(messages, EX_MsgTargetHit);
+        EXPECT_NE(removal, nullptr);
+        EXPECT_NE(hit, nullptr);
+        return std::pair{removal ? removal->object : nullptr, hit ? engine::Vec2(hit->x, hit->y) : engine::Vec2()};
+    };
+    auto* targetA = static_cast<void*>(static_cast<CSpriteBox*>(a));
+    auto* targetB = static_cast<void*>(static_cast<CSpriteBox*>(b));
+    const std::map<void*, engine::Vec2> places{{targetA, Px(50, 52)}, {targetB, Px(50, 56)}};
 
     auto messages = Tick();
     ASSERT_EQ(Count(messages, EX_MsgTargetHit), 1);
@@ -52,6 +66,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 5000);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 2u);
     EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);  // hitting targets does not end the shot
+    const auto [first, firstAt] = removed(messages);
+    ASSERT_TRUE(places.count(first)) << "the first removal names one of the two targets";
+    EXPECT_EQ(firstAt, places.at(first));
 
     Place(shot, {50, 54});
     messages = Tick();
@@ -59,9 +76,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 11000);
     EXPECT_EQ(shot->GetCombo().GetContinuous(), 2);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 1u);
-    // Both removals name the targets; each target's place is its own.
-    (void)a;
-    (void)b;
+    const auto [second, secondAt] = removed(messages);
+    EXPECT_EQ(second, first == targetA ? targetB : targetA) << "the second removal names the other";
+    EXPECT_EQ(secondAt, places.at(second));
 }
 
 TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
@@ -130,6 +147,12 @@ TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
     EXPECT_EQ(weapon->GetCombo().GetContinuous(), 2);
     ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
     EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+    // The shot's push: the weapon, at rest before, flies on the way the shot went.
+    b2Body* body = weapon->GetbodyTheMain();
+    EXPECT_GT(body->GetLinearVelocity().x, 1);
+    const float xBefore = body->GetPosition().x;
+    Tick();
+    EXPECT_GT(body->GetPosition().x, xBefore);
 }
 
 TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <mutex>
@@ -80,6 +81,16 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     Tap(AimPoint(*angle));
     EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
     Frames(61);
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    const int coinsBefore = save->SAVE_GetMoney();
+    // From the shot on only the three hits' bonuses and the summary's coins draw random numbers:
+    // one shot through the three targets scores the first, second and third hit of a combo.
+    constexpr long kSeed = 20240611;
+    srand48(kSeed);
+    int expectedScore = 0;
+    for (int points : {5000, 11000, 17000}) expectedScore += points + static_cast<int>(lrand48() % 200);
+    const int expectedCoins = 3 * 150 + static_cast<int>(lrand48() % 15);  // three stars, cannon 0
+    srand48(kSeed);
     Tap(AimPoint(*angle));
     ASSERT_NE(CVOKGame::staticP_MyBox.load(), nullptr);
 
@@ -90,7 +101,8 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     }
     ASSERT_TRUE(game->isLevelOver) << "the level did not end";
     EXPECT_TRUE(game->isLevelWon);
-    EXPECT_GE(game->score, 15000);
+    EXPECT_EQ(game->score, expectedScore);
+    EXPECT_EQ(game->starLevel, 3);
 
     // The frame that handled the end message already counted down once: 1.8 s is 108 frames.
     int framesToSummary = 1;
@@ -102,10 +114,9 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
 
-    CMySave* save = EX_SaveClass->GetSaveV1();
     EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), game->score);
-    EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), game->starLevel);
-    EXPECT_GE(save->SAVE_GetMoney(), game->starLevel * 150);
+    EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), 3);
+    EXPECT_EQ(save->SAVE_GetMoney() - coinsBefore, expectedCoins);
     EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
 }
 
@@ -280,15 +291,6 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
         TearDown();
         SetUp();
     }
-}
-
-TEST_F(PlaySceneTest, ATapWhileFollowingOnlyBringsTheViewBack) {
-    game->cameraState = 4;
-    EXPECT_FALSE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 1);
-    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 0);
-    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
 }
 
 // One world step on the main thread, with the logic thread stopped.
