@@ -175,18 +175,49 @@ TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
     EXPECT_TRUE(CVOKGame::staticP_vector_PlayObject->empty());
 }
 
-TEST_F(ContactTest, WeaponKnocksOnAPlanetFromSixAndAHalfMetresPerSecond) {
-    const std::pair<float, int> cases[] = {{6.5f, 1}, {6.49f, 0}, {9, 1}};
-    for (auto [speed, knocks] : cases) {
+TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSecond) {
+    struct Case {
+        std::uint8_t species;
+        float speed;
+        int knocks;
+    };
+    const Case cases[] = {{EX_SpeciesPlanet, 6.5f, 1}, {EX_SpeciesPlanet, 6.49f, 0}, {EX_SpeciesPlanet, 9, 1},
+                          {EX_SpeciesRepellingPlanet, 6.5f, 1}, {EX_SpeciesRepellingPlanet, 6.49f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "species " << int(c.species) << " at " << c.speed);
         NewLevel(false);
         AddAttack(EX_SpeciesTarget, {150, 140});
-        AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
-        CSpriteWeapon* weapon = AddWeapon({86, 54});
+        CSpritePlanet* planet = AddPlanet(c.species, {100, 54}, 1.2f);
+        // Just touching the planet's edge, whatever its size.
+        const float edge = planet->GetbodyTheMain()->GetFixtureList()->GetShape()->m_radius;
+        const b2Vec2 touching{100 - edge - 5.9f, 54};
+        CSpriteWeapon* weapon = AddWeapon({touching.x, touching.y});
         Tick();
-        Place(weapon, {86, 54}, {speed, 0});
-        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), knocks) << speed;
+        Place(weapon, touching, {c.speed, 0});
+        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), c.knocks);
         EXPECT_NE(weapon->GetbodyTheMain(), nullptr);  // it bounces, it is not destroyed
+        EXPECT_EQ(planet->GetShowState(), CSpritePlanet::kIntactState);
     }
+}
+
+// A weapon flying into a protected object costs the same 3000 as the shot would, removes it, and
+// flies on: only the shot ends there.
+TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpriteAttack* guarded = AddAttack(EX_SpeciesProtected, {60, 54});
+    CSpriteWeapon* weapon = AddWeapon({60, 54});
+    Tick();  // the overlap becomes a contact in this tick's world step
+    const auto messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgProtectedHit), 1);
+    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, -3000);
+    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(guarded)));
+    EXPECT_EQ(Count(messages, EX_MsgRemove), 1);
+    ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
+    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+    EXPECT_NE(weapon->GetbodyTheMain(), nullptr);
 }
 
 }  // namespace

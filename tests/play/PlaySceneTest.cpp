@@ -11,6 +11,7 @@
 #include "PlayStage.h"
 #include "app/Globals.h"
 #include "art/ArtRegions.h"
+#include "art/Sounds.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
@@ -204,6 +205,48 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
         EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
         EXPECT_FALSE(game->btnRetry.menu->isVisible());
+    }
+}
+
+// Below three stars the panel shows the badge of the stars won; three stars fly in instead.
+TEST_F(PlaySceneTest, TheSuccessSummaryShowsTheBadgeOfItsStars) {
+    struct Case {
+        int score;
+        int oneStarBadges, twoStarBadges;
+    };
+    for (Case c : {Case{4000, 0, 0}, Case{6000, 1, 0}, Case{17000, 0, 1}, Case{31000, 0, 0}}) {
+        SCOPED_TRACE(c.score);
+        TearDown();
+        SetUp();
+        EndLevel(game, c.score, true);
+        ASSERT_TRUE(game->summaryNode->isVisible());
+        EXPECT_EQ(PanelPieces(game, art::kHudOneStarBadge.rect), c.oneStarBadges);
+        EXPECT_EQ(PanelPieces(game, art::kHudTwoStarBadge.rect), c.twoStarBadges);
+    }
+}
+
+// The coins of a won level are raised by the cannon in use when the summary pays them.
+TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
+    struct Case {
+        int cannon;
+        int percent;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 10}, Case{2, 30}, Case{3, 50}}) {
+        SCOPED_TRACE(c.cannon);
+        TearDown();
+        SetUp();
+        CMySave* save = EX_SaveClass->GetSaveV1();
+        save->SAVE_SetIsCannon(1, true);
+        save->SAVE_SetCannonTag(c.cannon);
+        ASSERT_EQ(save->SAVE_GetCannonTag(), c.cannon);
+        const int coinsBefore = save->SAVE_GetMoney();
+        constexpr long kSeed = 77;
+        srand48(kSeed);
+        const int random = static_cast<int>(lrand48() % 15);
+        srand48(kSeed);  // the summary draws the same number
+        EndLevel(game, 17000, true);
+        ASSERT_TRUE(game->summaryNode->isVisible());
+        EXPECT_EQ(save->SAVE_GetMoney() - coinsBefore, (2 * 150 + random) * (100 + c.percent) / 100);
     }
 }
 
@@ -463,6 +506,78 @@ TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
     pressProp();
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_EQ(CVOKGame::staticP_MyBox.load(), last);
+}
+
+// A touch aims with the cannon cocked, and its release fires, only once the first second is over;
+// a touch that began inside it neither aims nor fires, even when it ends later.
+TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
+    FireSounds();
+    Frames(30);
+    TouchBegin({400, 400});
+    EXPECT_FALSE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonRest.rect);
+    Frames(40);
+    TouchMove({420, 380});
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+
+    TouchBegin({400, 400});
+    EXPECT_TRUE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_TRUE(game->aimLine->isVisible());
+    TouchMove({420, 380});
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 1);
+    EXPECT_NE(CVOKGame::staticP_MyBox.load(), nullptr);
+}
+
+// The frame time counts down the first second's wait, unless it is 100 s or more (a frame that
+// long is a stall, not play).
+TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
+    Cmessage::VOK_SleepExit();
+    for (auto [dt, after] : {std::pair{100.0f, 0.6f}, std::pair{5000.0f, 0.6f}, std::pair{0.25f, 0.35f}}) {
+        SCOPED_TRACE(dt);
+        game->fireDelay = 0.6f;
+        game->update(dt);
+        EXPECT_FLOAT_EQ(game->fireDelay, after);
+    }
+}
+
+// Each shot shows the decoration of the cannon in use, as a child of the shot that flies with it;
+// cannon 0 has none.
+TEST_F(PlaySceneTest, TheShotCarriesTheDecorationOfTheCannonInUse) {
+    Cmessage::VOK_SleepExit();
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    save->SAVE_SetIsCannon(1, true);
+    for (int cannonTag = 0; cannonTag < 4; ++cannonTag) {
+        SCOPED_TRACE(cannonTag);
+        save->SAVE_SetCannonTag(cannonTag);
+        CSpriteBullet* shot = CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon,
+                                                     b2Vec2(1, 0), game, false);
+        ASSERT_NE(shot, nullptr);
+        std::vector<const engine::Sprite*> decorations;
+        for (engine::Node* child : shot->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) decorations.push_back(sprite);
+        if (cannonTag == 0) {
+            EXPECT_TRUE(decorations.empty());
+            continue;
+        }
+        ASSERT_EQ(decorations.size(), 1u);
+        EXPECT_EQ(decorations[0]->getTextureRect(), art::kShotDecoration[cannonTag - 1].rect);
+        EXPECT_EQ(decorations[0]->getPosition(), art::kShotDecorationOffset[cannonTag - 1]);
+    }
+}
+
+// Restarting in place plays one of the level tunes again, as entering the level did.
+TEST_F(PlaySceneTest, ARestartInPlacePlaysALevelTuneAgain) {
+    TakeAudioCalls();
+    game->RestartInPlace();
+    int tunes = 0;
+    for (const std::string& call : TakeAudioCalls())
+        for (const char* tune : art::kSoundLevelTune) tunes += call == std::string("playEffect ") + tune;
+    EXPECT_EQ(tunes, 1);
 }
 
 // A release while the pause menu is open fires nothing and ends the aim.
