@@ -17,6 +17,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/CSpriteDelivery.h"
@@ -26,6 +27,7 @@
 #include "play/ScoreRules.h"
 #include "play/draw/CVOKSummary.h"
 #include "play/draw/MYDrawline.h"
+#include "progress/CShopScene.h"
 #include "progress/save/CMySaveV2.h"
 
 namespace {
@@ -314,6 +316,47 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     ASSERT_NE(game->hintNode, nullptr);
     EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 4u);
+}
+
+// The shop opened from a level returns to a fresh play scene of that same level, which shows what
+// the shop changed.
+TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
+    EndLevel(game, 6000, true);
+    game->Callback_NextLevel(game->btnNextLevel.item);  // level 2 of the chapter, built in place
+    ASSERT_EQ(EX_in_Checkpoint_num, 1);
+    game->score = 4000;
+    CMySave* save = EX_SaveClass->GetSaveV1();
+    save->SAVE_SetMoney(25000);
+
+    game->Callback_Shop(game->btnShop.item);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
+    Frames(60);  // the fade into the shop and its entry
+    EXPECT_TRUE(Cmessage::EX_Thread_isExit.load()) << "the level's thread stopped with the scene";
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    CShopScene* shop = nullptr;
+    for (engine::Node* child : running->getChildren())
+        if (auto* layer = dynamic_cast<CShopScene*>(child)) shop = layer;
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->IsReady());
+    shop->Callback_Manipulation(shop->PropButton().item);  // one prop for 20000
+    ASSERT_EQ(save->SAVE_GetMoney(), 5000);
+    shop->Callback_Back(shop->BackButton().item);
+    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    Frames(60);
+
+    game = FindGame();
+    ASSERT_NE(game, nullptr) << "back in play";
+    EXPECT_TRUE(game->isReady);
+    EXPECT_FALSE(Cmessage::EX_Thread_isExit.load()) << "the fresh level runs its thread";
+    EXPECT_EQ(EX_in_Chapters_num, 0);
+    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_FALSE(game->summaryNode->isVisible());
+    ASSERT_NE(game->hintNode, nullptr);
+    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
+    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 4u);
+    EXPECT_EQ(game->coinLabel->getString(), "5000");
+    EXPECT_EQ(game->propCountDigit->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }
 
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
