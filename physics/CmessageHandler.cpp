@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 
 #include "app/Globals.h"
@@ -37,8 +36,6 @@ constexpr float kPulseScale = 1.3f;
 // Scoring: the random bonus and how far above the hit its text shows.
 constexpr long kBonusRange = 200;
 constexpr float kScoreTextRise = 10.0f;
-
-KnockSoundLimiter knockLimiter;
 
 void MoveTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& at, float rotation) {
     if (!emitter) return;
@@ -144,7 +141,7 @@ void Handle(CGame* scene, const VOK_Message& m) {
         case EX_MsgScore: HandleScore(scene, m); break;
         case EX_MsgSwallowed: play::PlayEffect(art::kSoundSwallowed); break;
         case EX_MsgWeaponKnock:
-            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) play::PlayEffect(art::kSoundWeaponKnock);
+            if (KnockSoundLimiter::Shared().ShouldPlay()) play::PlayEffect(art::kSoundWeaponKnock);
             break;
         case EX_MsgShotLeftField:
             scene->isFlightSoundFading = true;

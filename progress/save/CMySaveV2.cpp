@@ -5,9 +5,12 @@
 #include <type_traits>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
+// The object's bytes are the file, so its members are plain data that copies byte for byte (a trivial
+// assignment); only the destructor is its own, and it touches no stored byte.
 struct CMySaveV2Layout {
     static_assert(sizeof(CMySaveV2) == kSaveV2FileSize);
-    static_assert(std::is_standard_layout_v<CMySaveV2> && std::is_trivially_copyable_v<CMySaveV2>);
+    static_assert(std::is_standard_layout_v<CMySaveV2> && std::is_trivially_copy_assignable_v<CMySaveV2>);
+    static_assert(std::is_trivially_copyable_v<CMySave>);
     static_assert(offsetof(CMySaveV2, mirror4_) == 0 && offsetof(CMySaveV2, chapter4_) == 160 &&
                   offsetof(CMySaveV2, loaded_) == 320 && offsetof(CMySaveV2, reserved_) == 322);
     static_assert(offsetof(CMySaveV2, save_) == 324 && offsetof(CMySaveV2, reservedIF_) == 1356);
@@ -19,6 +22,10 @@ CMySaveV2::CMySaveV2()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
     staticP_SaveV2 = this;
     resetChapter3();
+}
+
+CMySaveV2::~CMySaveV2() {
+    if (staticP_SaveV2 == this) staticP_SaveV2 = nullptr;
 }
 
 void CMySaveV2::SAVE_INIT_V2(bool full) {
@@ -138,4 +145,12 @@ std::int32_t CMySaveV2::SAVE_GetScoresLevel_4(const int& level) {
     const STCheckpoint& plain = chapter4_.levels[level];
     if (plain.score != SaveMirror32(mirror4_.levels[level].score)) resetAndWrite();
     return plain.score;
+}
+
+bool CMySaveV2::SAVE_RawIsOnLevel_4(int level) const {
+    return SaveIsLevelIndex(level) && chapter4_.levels[level].open != 0;
+}
+
+std::int32_t CMySaveV2::SAVE_RawStarLevel_4(int level) const {
+    return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
 }

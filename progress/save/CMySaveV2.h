@@ -13,6 +13,9 @@ class CMySaveV2 {
 public:
     // Defaults only; reads nothing.
     CMySaveV2();
+    // Lets go of staticP_SaveV2 when it names this object, so no record is ever passed to a freed
+    // one. Writes nothing.
+    ~CMySaveV2();
 
     CMySave* GetSaveV1() { return &save_; }
 
@@ -32,10 +35,14 @@ public:
     std::int32_t SAVE_GetStarChapters_4();
     void SAVE_SetScoresLevel_4(const int& level, std::int32_t score);
     std::int32_t SAVE_GetScoresLevel_4(const int& level);
+    // Chapter 3's plain values as stored, unchecked (see CMySave::SAVE_RawIsOnLevel).
+    bool SAVE_RawIsOnLevel_4(int level) const;
+    std::int32_t SAVE_RawStarLevel_4(int level) const;
 
     // The most recently constructed instance; its embedded record passes chapter-3 requests here.
     // The game has only one (EX_SaveClass). A record that is not this instance's own answers
     // chapter 3 as locked and empty, so a second save object built later takes chapter 3 over.
+    // Null once that instance is destroyed.
     static CMySaveV2* staticP_SaveV2;
 
 private:

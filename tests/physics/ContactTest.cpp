@@ -2,6 +2,9 @@
 
 #include "physics/ObjectKinds.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 using ContactTest = WorldTest;
@@ -45,6 +48,17 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     AddAttack(EX_SpeciesTarget, {150, 140});
     CSpriteBullet* shot = AddShot({50, 54});
     Tick();
+    // The target each tick removes, with the place its hit is reported at.
+    auto removed = [](const std::vector<VOK_Message>& messages) {
+        const VOK_Message* removal = First(messages, EX_MsgRemove);
+        const VOK_Message* hit = First(messages, EX_MsgTargetHit);
+        EXPECT_NE(removal, nullptr);
+        EXPECT_NE(hit, nullptr);
+        return std::pair{removal ? removal->object : nullptr, hit ? engine::Vec2(hit->x, hit->y) : engine::Vec2()};
+    };
+    auto* targetA = static_cast<void*>(static_cast<CSpriteBox*>(a));
+    auto* targetB = static_cast<void*>(static_cast<CSpriteBox*>(b));
+    const std::map<void*, engine::Vec2> places{{targetA, Px(50, 52)}, {targetB, Px(50, 56)}};
 
     auto messages = Tick();
     ASSERT_EQ(Count(messages, EX_MsgTargetHit), 1);
@@ -52,6 +66,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 5000);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 2u);
     EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);  // hitting targets does not end the shot
+    const auto [first, firstAt] = removed(messages);
+    ASSERT_TRUE(places.count(first)) << "the first removal names one of the two targets";
+    EXPECT_EQ(firstAt, places.at(first));
 
     Place(shot, {50, 54});
     messages = Tick();
@@ -59,9 +76,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 11000);
     EXPECT_EQ(shot->GetCombo().GetContinuous(), 2);
     EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 1u);
-    // Both removals name the targets; each target's place is its own.
-    (void)a;
-    (void)b;
+    const auto [second, secondAt] = removed(messages);
+    EXPECT_EQ(second, first == targetA ? targetB : targetA) << "the second removal names the other";
+    EXPECT_EQ(secondAt, places.at(second));
 }
 
 TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
@@ -130,6 +147,12 @@ TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
     EXPECT_EQ(weapon->GetCombo().GetContinuous(), 2);
     ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
     EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+    // The shot's push: the weapon, at rest before, flies on the way the shot went.
+    b2Body* body = weapon->GetbodyTheMain();
+    EXPECT_GT(body->GetLinearVelocity().x, 1);
+    const float xBefore = body->GetPosition().x;
+    Tick();
+    EXPECT_GT(body->GetPosition().x, xBefore);
 }
 
 TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
@@ -152,18 +175,49 @@ TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
     EXPECT_TRUE(CVOKGame::staticP_vector_PlayObject->empty());
 }
 
-TEST_F(ContactTest, WeaponKnocksOnAPlanetFromSixAndAHalfMetresPerSecond) {
-    const std::pair<float, int> cases[] = {{6.5f, 1}, {6.49f, 0}, {9, 1}};
-    for (auto [speed, knocks] : cases) {
+TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSecond) {
+    struct Case {
+        std::uint8_t species;
+        float speed;
+        int knocks;
+    };
+    const Case cases[] = {{EX_SpeciesPlanet, 6.5f, 1}, {EX_SpeciesPlanet, 6.49f, 0}, {EX_SpeciesPlanet, 9, 1},
+                          {EX_SpeciesRepellingPlanet, 6.5f, 1}, {EX_SpeciesRepellingPlanet, 6.49f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "species " << int(c.species) << " at " << c.speed);
         NewLevel(false);
         AddAttack(EX_SpeciesTarget, {150, 140});
-        AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
-        CSpriteWeapon* weapon = AddWeapon({86, 54});
+        CSpritePlanet* planet = AddPlanet(c.species, {100, 54}, 1.2f);
+        // Just touching the planet's edge, whatever its size.
+        const float edge = planet->GetbodyTheMain()->GetFixtureList()->GetShape()->m_radius;
+        const b2Vec2 touching{100 - edge - 5.9f, 54};
+        CSpriteWeapon* weapon = AddWeapon({touching.x, touching.y});
         Tick();
-        Place(weapon, {86, 54}, {speed, 0});
-        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), knocks) << speed;
+        Place(weapon, touching, {c.speed, 0});
+        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), c.knocks);
         EXPECT_NE(weapon->GetbodyTheMain(), nullptr);  // it bounces, it is not destroyed
+        EXPECT_EQ(planet->GetShowState(), CSpritePlanet::kIntactState);
     }
+}
+
+// A weapon flying into a protected object costs the same 3000 as the shot would, removes it, and
+// flies on: only the shot ends there.
+TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
+    AddAttack(EX_SpeciesTarget, {150, 140});
+    CSpriteAttack* guarded = AddAttack(EX_SpeciesProtected, {60, 54});
+    CSpriteWeapon* weapon = AddWeapon({60, 54});
+    Tick();  // the overlap becomes a contact in this tick's world step
+    const auto messages = Tick();
+    ASSERT_EQ(Count(messages, EX_MsgProtectedHit), 1);
+    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, -3000);
+    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(guarded)));
+    EXPECT_EQ(Count(messages, EX_MsgRemove), 1);
+    ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
+    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+    EXPECT_NE(weapon->GetbodyTheMain(), nullptr);
 }
 
 }  // namespace

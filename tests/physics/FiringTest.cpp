@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 
 #include "physics/ObjectKinds.h"
+#include "play/draw/MYDrawCircle.h"
 
 namespace {
 
@@ -99,6 +100,22 @@ TEST_F(FiringTest, PlanetFactoryMakesOnlyPlanetsRepellersAndBlackHoles) {
     }
     EXPECT_EQ(CVOKGame::staticP_World->GetBodyCount(), 0);
     EXPECT_TRUE(CVOKGame::staticP_vector_PlanetGravit->empty());
+}
+
+// A black hole's ring pulses from the hole's own edge out to its range: the pulse ratio is 1 / range.
+TEST_F(FiringTest, ABlackHolesRingPulsesBetweenItsEdgeAndItsRange) {
+    for (float range : {2.0f, 3.5f}) {
+        SCOPED_TRACE(range);
+        CSpritePlanet* hole = AddPlanet(EX_SpeciesBlackHole, {50, 50}, range);
+        ASSERT_NE(hole, nullptr);
+        const MYDrawCircle* ring = hole->GetOutsideCircle();
+        ASSERT_NE(ring, nullptr);
+        const float edge = hole->getTextureRect().size.width / 2;
+        EXPECT_FLOAT_EQ(ring->GetRingRadius(), edge * range);
+        EXPECT_FLOAT_EQ(ring->GetPulseRatio(), 1 / range);
+        EXPECT_TRUE(ring->GetIsInward());
+        ASSERT_NE(hole->GetBlackEmitter(), nullptr);
+    }
 }
 
 TEST_F(FiringTest, TeleporterEndsShareTheirSettings) {
