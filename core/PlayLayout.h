@@ -73,6 +73,8 @@ inline constexpr engine::Vec2 kCannonFacing{10, 0};
 // Waits and timings of a level.
 inline constexpr float kFireDelaySeconds = 1.0f;   // the first aimed shot waits this long
 inline constexpr float kSummaryDelaySeconds = 1.8f;
+// A countdown this close to zero has run out: far below a frame, far above float rounding.
+inline constexpr float kTimerRoundingSlack = 1e-4f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
 inline constexpr int kLogicTickMilliseconds = 13;
 

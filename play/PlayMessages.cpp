@@ -37,8 +37,6 @@ constexpr float kPulseScale = 1.3f;
 constexpr long kBonusRange = 200;
 constexpr float kScoreTextRise = 10.0f;
 
-KnockSoundLimiter knockLimiter;
-
 void MoveTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& at, float rotation) {
     if (!emitter) return;
     emitter->setPosition(at);
@@ -148,7 +146,7 @@ void PlayScene::HandleMessage(const WorldMessage& m) {
         case physics::MsgScore: AddPoints(at, static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange)); break;
         case physics::MsgSwallowed: sound::PlayEffect(art::kSoundSwallowed); break;
         case physics::MsgWeaponKnock:
-            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) sound::PlayEffect(art::kSoundWeaponKnock);
+            if (KnockSoundLimiter::Shared().ShouldPlay()) sound::PlayEffect(art::kSoundWeaponKnock);
             break;
         case physics::MsgShotLeftField:
             isFlightSoundFading = true;

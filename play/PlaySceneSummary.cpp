@@ -43,7 +43,8 @@ void PlayScene::CountDownToSummary(float dt) {
         return;
     }
     summaryDelay -= dt;
-    if (summaryDelay > 0) return;
+    // 1.8 s is 108 frames of 1/60 s, but 108 float subtractions leave a rounding rest above zero.
+    if (summaryDelay > layout::kTimerRoundingSlack) return;
     isLevelOver = false;
     panel->setVisible(true);
     ShowSummary();

@@ -11,6 +11,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "play/PlayScene.h"
 #include "core/draw/PanelVeil.h"
@@ -18,7 +19,6 @@
 #include "progress/save/SaveGame.h"
 
 namespace {
-
 
 // The play layer of the running scene, if a level is being played.
 PlayScene* RunningGame() {
@@ -46,31 +46,54 @@ void DumpPlay(JsonWriter& json) {
         .endObject();
 }
 
+// The stored values as they stand. A dump only looks: the checked getters would reset a record
+// whose value is out of step with its mirror, which in the game happens only where it is played.
 void DumpSave(JsonWriter& json) {
     if (!core::Game().save) {
         json.null("save");
         return;
     }
-    SaveRecord* save = core::Game().save->Record();
+    const SaveRecord* save = core::Game().save->Record();
     json.beginObject("save")
-        .value("coins", save->GetCoins())
-        .value("props", save->GetProps())
-        .value("cannon", save->GetCannon());
+        .value("coins", save->SAVE_RawMoney())
+        .value("props", save->SAVE_RawManipulation())
+        .value("cannon", save->SAVE_RawCannonTag());
     json.beginArray("openLevels");
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         json.beginArray();
         for (int level = 0; level < core::kLevelsPerChapter; ++level) {
-            if (save->IsLevelOpen(chapter, level)) json.element(level);
+            if (save->SAVE_RawIsOnLevel(chapter, level)) json.element(level);
         }
+        json.endArray();
+    }
+    json.endArray();
+    json.beginArray("levelStars");
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        json.beginArray();
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) json.element(save->SAVE_RawStarLevel(chapter, level));
         json.endArray();
     }
     json.endArray();
     json.beginArray("chapterStars");
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
-        json.element(save->GetChapterStars(chapter));
+        json.element(save->SAVE_RawStarChapters(chapter));
     }
     json.endArray();
     json.endObject();
+}
+
+// The text of every digit label the running scene shows, in drawing-tree order: what the player
+// reads on the screen (star counts, coins, scores).
+void CollectLabels(const engine::Node* node, JsonWriter& json) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<const engine::LabelAtlas*>(node)) json.element(label->getString());
+    for (const engine::Node* child : node->getChildren()) CollectLabels(child, json);
+}
+
+void DumpLabels(JsonWriter& json) {
+    json.beginArray("labels");
+    if (const engine::Scene* scene = engine::Director::instance().getRunningScene()) CollectLabels(scene, json);
+    json.endArray();
 }
 
 }  // namespace
@@ -90,6 +113,7 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
     DumpPlay(json);
     DumpSave(json);
+    DumpLabels(json);
 
     json.beginArray("audio");
     if (audio) {

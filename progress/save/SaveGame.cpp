@@ -5,9 +5,12 @@
 #include <type_traits>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
+// The object's bytes are the file, so its members are plain data that copies byte for byte (a trivial
+// assignment); only the destructor is its own, and it touches no stored byte.
 struct SaveGameLayout {
     static_assert(sizeof(SaveGame) == kSaveV2FileSize);
-    static_assert(std::is_standard_layout_v<SaveGame> && std::is_trivially_copyable_v<SaveGame>);
+    static_assert(std::is_standard_layout_v<SaveGame> && std::is_trivially_copy_assignable_v<SaveGame>);
+    static_assert(std::is_trivially_copyable_v<SaveRecord>);
     static_assert(offsetof(SaveGame, mirror4_) == 0 && offsetof(SaveGame, chapter4_) == 160 &&
                   offsetof(SaveGame, loaded_) == 320 && offsetof(SaveGame, reserved_) == 322);
     static_assert(offsetof(SaveGame, save_) == 324 && offsetof(SaveGame, reservedIF_) == 1356);
@@ -19,6 +22,10 @@ SaveGame::SaveGame()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
     latest = this;
     resetChapter3();
+}
+
+SaveGame::~SaveGame() {
+    if (latest == this) latest = nullptr;
 }
 
 void SaveGame::Reset(bool full) {
@@ -138,4 +145,12 @@ std::int32_t SaveGame::GetLastChapterBestScore(const int& level) {
     const LevelProgress& plain = chapter4_.levels[level];
     if (plain.score != SaveMirror32(mirror4_.levels[level].score)) resetAndWrite();
     return plain.score;
+}
+
+bool SaveGame::SAVE_RawIsOnLevel_4(int level) const {
+    return SaveIsLevelIndex(level) && chapter4_.levels[level].open != 0;
+}
+
+std::int32_t SaveGame::SAVE_RawStarLevel_4(int level) const {
+    return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
 }

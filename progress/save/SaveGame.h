@@ -13,6 +13,9 @@ class SaveGame {
 public:
     // Defaults only; reads nothing.
     SaveGame();
+    // Lets go of latest when it names this object, so no record is ever passed to a freed
+    // one. Writes nothing.
+    ~SaveGame();
 
     SaveRecord* Record() { return &save_; }
 
@@ -32,10 +35,14 @@ public:
     std::int32_t GetLastChapterStars();
     void SetLastChapterBestScore(const int& level, std::int32_t score);
     std::int32_t GetLastChapterBestScore(const int& level);
+    // Chapter 3's plain values as stored, unchecked (see SaveRecord::SAVE_RawIsOnLevel).
+    bool SAVE_RawIsOnLevel_4(int level) const;
+    std::int32_t SAVE_RawStarLevel_4(int level) const;
 
     // The most recently constructed instance; its embedded record passes chapter-3 requests here.
     // The game has only one (core::Game().save). A record that is not this instance's own answers
     // chapter 3 as locked and empty, so a second save object built later takes chapter 3 over.
+    // Null once that instance is destroyed.
     static SaveGame* latest;
 
 private:

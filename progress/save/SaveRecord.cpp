@@ -206,6 +206,28 @@ std::int32_t SaveRecord::GetChapterStars(const int& chapter) {
     return plainSum();
 }
 
+bool SaveRecord::SAVE_RawIsOnLevel(int chapter, int level) const {
+    if (chapter == kSaveV2Chapter) {
+        const SaveGame* owner = chapter3Owner();
+        return owner && owner->SAVE_RawIsOnLevel_4(level);
+    }
+    return isV1Level(chapter, level) && chapters_[chapter].levels[level].open != 0;
+}
+
+std::int32_t SaveRecord::SAVE_RawStarLevel(int chapter, int level) const {
+    if (chapter == kSaveV2Chapter) {
+        const SaveGame* owner = chapter3Owner();
+        return owner ? owner->SAVE_RawStarLevel_4(level) : 0;
+    }
+    return isV1Level(chapter, level) ? chapters_[chapter].levels[level].stars : 0;
+}
+
+std::int32_t SaveRecord::SAVE_RawStarChapters(int chapter) const {
+    std::int32_t sum = 0;
+    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += SAVE_RawStarLevel(chapter, level);
+    return sum;
+}
+
 std::int32_t SaveRecord::OpenNextLevel(const int& chapter, const int& level) {
     if (level >= kSaveLastLevel) {
         if (chapter >= kSaveV2Chapter) return 1;

@@ -63,6 +63,17 @@ public:
     // Whether the record has been read from storage in this run.
     bool IsLoaded() const { return loaded_ != 0; }
 
+    // The plain values as they are stored, for tools that report on the save: nothing is compared
+    // with the mirror, so looking never resets a record. Chapter 3 comes from the version-2 object
+    // as above; out-of-range addresses answer locked and empty. The game itself uses the checked
+    // getters.
+    std::int32_t SAVE_RawMoney() const { return coins_; }
+    std::int32_t SAVE_RawManipulation() const { return props_; }
+    std::int32_t SAVE_RawCannonTag() const { return cannonTag_; }
+    bool SAVE_RawIsOnLevel(int chapter, int level) const;
+    std::int32_t SAVE_RawStarLevel(int chapter, int level) const;
+    std::int32_t SAVE_RawStarChapters(int chapter) const;
+
 private:
     static bool isV1Level(const int& chapter, const int& level);
     // The version-2 object holding chapter 3, when this record is the one it embeds.

@@ -99,43 +99,48 @@ TEST(ExampleLevels, Chapter2Level5OrbitsTheTeleportersFirstEndAboutAFixedPoint) 
                  Attack(5, {725, 201}), Attack(5, {790, 190})});
 }
 
-TEST(ExampleLevels, HintsComeFromTheHintTable) {
-    struct Case {
+// The nine hints as the design tables them, field by field, and no hint anywhere else.
+TEST(LevelCatalogue, NineLevelsShowTheirHintsAsTabled) {
+    struct Row {
         int chapter, level;
-        bool hasHint;
+        HintPicture picture;
+        std::optional<HintPicture> child;
     };
-    for (Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{0, 9, true}, Case{1, 0, true}, Case{2, 5, false}}) {
-        SCOPED_TRACE(testing::Message() << c.chapter << "-" << c.level);
-        const LevelData* data = levels::FindLevel(c.chapter, c.level);
-        ASSERT_NE(data, nullptr);
-        ASSERT_EQ(data->hint.has_value(), c.hasHint);
-        if (!c.hasHint) continue;
-        const auto tableHint = levels::FindLevelHint(c.chapter, c.level);
-        ASSERT_TRUE(tableHint.has_value());
-        EXPECT_EQ(data->hint->picture.rect, tableHint->picture.rect);
-        EXPECT_EQ(data->hint->child.has_value(), tableHint->child.has_value());
+    const Row rows[] = {
+        {0, 0, {{325, 775, 175, 120}, {685, 425}, 0, false}, HintPicture{{231, 775, 80, 25}, {-300, -39}, -1.5f, true}},
+        {0, 1, {{229, 741, 205, 25}, {550, 180}, 0, true}, std::nullopt},
+        {0, 2, {{231, 775, 80, 25}, {320, 324}, 0, true}, std::nullopt},
+        {0, 5, {{231, 775, 80, 25}, {400, 271}, 14, true}, std::nullopt},
+        {0, 7, {{231, 806, 70, 45}, {345, 420}, 0, true}, std::nullopt},
+        {0, 9, {{15, 898, 188, 20}, {550, 355}, 0, false}, HintPicture{{232, 859, 80, 20}, {-90, -117}, 0, true}},
+        {0, 13, {{9, 743, 175, 20}, {720, 340}, 0, false}, std::nullopt},
+        {1, 0, {{13, 847, 182, 20}, {465, 190}, 0, false}, std::nullopt},
+        {1, 4, {{11, 793, 96, 20}, {426, 320}, 0, false}, std::nullopt},
+    };
+    auto expectPicture = [](const HintPicture& got, const HintPicture& want) {
+        EXPECT_EQ(got.rect, want.rect);
+        EXPECT_EQ(got.position, want.position);
+        EXPECT_FLOAT_EQ(got.rotation, want.rotation);
+        EXPECT_EQ(got.blink, want.blink);
+    };
+    int hints = 0;
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            SCOPED_TRACE(testing::Message() << chapter << "-" << level);
+            const LevelData* data = levels::FindLevel(chapter, level);
+            ASSERT_NE(data, nullptr);
+            const Row* row = nullptr;
+            for (const Row& r : rows)
+                if (r.chapter == chapter && r.level == level) row = &r;
+            ASSERT_EQ(data->hint.has_value(), row != nullptr);
+            if (!row) continue;
+            ++hints;
+            expectPicture(data->hint->picture, row->picture);
+            ASSERT_EQ(data->hint->child.has_value(), row->child.has_value());
+            if (row->child) expectPicture(*data->hint->child, *row->child);
+        }
     }
-}
-
-TEST(HintTable, RowsWithChildrenAndBlinks) {
-    const auto first = levels::FindLevelHint(0, 0);
-    ASSERT_TRUE(first && first->child);
-    EXPECT_EQ(first->picture.rect, engine::Rect(325, 775, 175, 120));
-    EXPECT_EQ(first->picture.position, engine::Vec2(685, 425));
-    EXPECT_FALSE(first->picture.blink);
-    EXPECT_EQ(first->child->rect, engine::Rect(231, 775, 80, 25));
-    EXPECT_EQ(first->child->position, engine::Vec2(-300, -39));
-    EXPECT_FLOAT_EQ(first->child->rotation, -1.5f);
-    EXPECT_TRUE(first->child->blink);
-
-    const auto tilted = levels::FindLevelHint(0, 5);
-    ASSERT_TRUE(tilted);
-    EXPECT_FLOAT_EQ(tilted->picture.rotation, 14);
-    EXPECT_TRUE(tilted->picture.blink);
-    EXPECT_FALSE(tilted->child);
-
-    EXPECT_FALSE(levels::FindLevelHint(0, 3));
-    EXPECT_FALSE(levels::FindLevelHint(3, 19));
+    EXPECT_EQ(hints, 9);
 }
 
 TEST(LevelCatalogue, AddressesOutsideTheChaptersHoldNothing) {

@@ -3,6 +3,9 @@
 
 #include "physics/ObjectKinds.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 using ContactTest = WorldTest;
@@ -46,6 +49,17 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     AddAttack(physics::SpeciesTarget, {150, 140});
     ShotSprite* shot = AddShot({50, 54});
     Tick();
+    // The target each tick removes, with the place its hit is reported at.
+    auto removed = [](const std::vector<WorldMessage>& messages) {
+        const WorldMessage* removal = First(messages, physics::MsgRemove);
+        const WorldMessage* hit = First(messages, physics::MsgTargetHit);
+        EXPECT_NE(removal, nullptr);
+        EXPECT_NE(hit, nullptr);
+        return std::pair{removal ? removal->object : nullptr, hit ? engine::Vec2(hit->x, hit->y) : engine::Vec2()};
+    };
+    auto* targetA = static_cast<void*>(static_cast<BodySprite*>(a));
+    auto* targetB = static_cast<void*>(static_cast<BodySprite*>(b));
+    const std::map<void*, engine::Vec2> places{{targetA, Px(50, 52)}, {targetB, Px(50, 56)}};
 
     auto messages = Tick();
     ASSERT_EQ(Count(messages, physics::MsgTargetHit), 1);
@@ -53,6 +67,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 5000);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 2u);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);  // hitting targets does not end the shot
+    const auto [first, firstAt] = removed(messages);
+    ASSERT_TRUE(places.count(first)) << "the first removal names one of the two targets";
+    EXPECT_EQ(firstAt, places.at(first));
 
     Place(shot, {50, 54});
     messages = Tick();
@@ -60,9 +77,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 11000);
     EXPECT_EQ(shot->GetCombo().GetHits(), 2);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u);
-    // Both removals name the targets; each target's place is its own.
-    (void)a;
-    (void)b;
+    const auto [second, secondAt] = removed(messages);
+    EXPECT_EQ(second, first == targetA ? targetB : targetA) << "the second removal names the other";
+    EXPECT_EQ(secondAt, places.at(second));
 }
 
 TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
@@ -131,6 +148,12 @@ TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
     EXPECT_EQ(weapon->GetCombo().GetHits(), 2);
     ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
     EXPECT_EQ(physics::Sim().world->playObjects.front(), weapon);
+    // The shot's push: the weapon, at rest before, flies on the way the shot went.
+    b2Body* body = weapon->GetBody();
+    EXPECT_GT(body->GetLinearVelocity().x, 1);
+    const float xBefore = body->GetPosition().x;
+    Tick();
+    EXPECT_GT(body->GetPosition().x, xBefore);
 }
 
 TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
@@ -153,18 +176,49 @@ TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
     EXPECT_TRUE(physics::Sim().world->playObjects.empty());
 }
 
-TEST_F(ContactTest, WeaponKnocksOnAPlanetFromSixAndAHalfMetresPerSecond) {
-    const std::pair<float, int> cases[] = {{6.5f, 1}, {6.49f, 0}, {9, 1}};
-    for (auto [speed, knocks] : cases) {
+TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSecond) {
+    struct Case {
+        std::uint8_t species;
+        float speed;
+        int knocks;
+    };
+    const Case cases[] = {{physics::SpeciesPlanet, 6.5f, 1}, {physics::SpeciesPlanet, 6.49f, 0}, {physics::SpeciesPlanet, 9, 1},
+                          {physics::SpeciesRepellingPlanet, 6.5f, 1}, {physics::SpeciesRepellingPlanet, 6.49f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "species " << int(c.species) << " at " << c.speed);
         NewLevel(false);
         AddAttack(physics::SpeciesTarget, {150, 140});
-        AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.2f);
-        WeaponSprite* weapon = AddWeapon({86, 54});
+        GravitySource* planet = AddPlanet(c.species, {100, 54}, 1.2f);
+        // Just touching the planet's edge, whatever its size.
+        const float edge = planet->GetBody()->GetFixtureList()->GetShape()->m_radius;
+        const b2Vec2 touching{100 - edge - 5.9f, 54};
+        WeaponSprite* weapon = AddWeapon({touching.x, touching.y});
         Tick();
-        Place(weapon, {86, 54}, {speed, 0});
-        EXPECT_EQ(Count(Tick(), physics::MsgWeaponKnock), knocks) << speed;
+        Place(weapon, touching, {c.speed, 0});
+        EXPECT_EQ(Count(Tick(), physics::MsgWeaponKnock), c.knocks);
         EXPECT_NE(weapon->GetBody(), nullptr);  // it bounces, it is not destroyed
+        EXPECT_EQ(planet->GetDamageState(), GravitySource::kIntactState);
     }
+}
+
+// A weapon flying into a protected object costs the same 3000 as the shot would, removes it, and
+// flies on: only the shot ends there.
+TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    AttackObject* guarded = AddAttack(physics::SpeciesProtected, {60, 54});
+    WeaponSprite* weapon = AddWeapon({60, 54});
+    Tick();  // the overlap becomes a contact in this tick's world step
+    const auto messages = Tick();
+    ASSERT_EQ(Count(messages, physics::MsgProtectedHit), 1);
+    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, -3000);
+    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(guarded)));
+    EXPECT_EQ(Count(messages, physics::MsgRemove), 1);
+    ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
+    EXPECT_EQ(physics::Sim().world->playObjects.front(), weapon);
+    EXPECT_NE(weapon->GetBody(), nullptr);
 }
 
 }  // namespace

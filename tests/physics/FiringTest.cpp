@@ -4,6 +4,7 @@
 #include "physics/Simulation.h"
 
 #include "physics/ObjectKinds.h"
+#include "core/draw/RangeCircle.h"
 
 namespace {
 
@@ -100,6 +101,22 @@ TEST_F(FiringTest, PlanetFactoryMakesOnlyPlanetsRepellersAndBlackHoles) {
     }
     EXPECT_EQ(physics::Sim().world->Box2d().GetBodyCount(), 0);
     EXPECT_TRUE(physics::Sim().world->gravitySources.empty());
+}
+
+// A black hole's ring pulses from the hole's own edge out to its range: the pulse ratio is 1 / range.
+TEST_F(FiringTest, ABlackHolesRingPulsesBetweenItsEdgeAndItsRange) {
+    for (float range : {2.0f, 3.5f}) {
+        SCOPED_TRACE(range);
+        GravitySource* hole = AddPlanet(physics::SpeciesBlackHole, {50, 50}, range);
+        ASSERT_NE(hole, nullptr);
+        const RangeCircle* ring = hole->GetRangeCircle();
+        ASSERT_NE(ring, nullptr);
+        const float edge = hole->getTextureRect().size.width / 2;
+        EXPECT_FLOAT_EQ(ring->GetRingRadius(), edge * range);
+        EXPECT_FLOAT_EQ(ring->GetPulseRatio(), 1 / range);
+        EXPECT_TRUE(ring->GetIsInward());
+        ASSERT_NE(hole->GetBlackHoleEffect(), nullptr);
+    }
 }
 
 TEST_F(FiringTest, TeleporterEndsShareTheirSettings) {

@@ -17,6 +17,10 @@
 #include "physics/FixedBodies.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
+#include "play/KnockSoundLimiter.h"
+#include "physics/ObjectKinds.h"
+#include "play/ScoreText.h"
+#include "engine/render/Texture.h"
 #include "play/PlayScene.h"
 #include "core/draw/ShotTrail.h"
 #include "core/draw/RangeCircle.h"
@@ -35,6 +39,11 @@ protected:
         game->HandleMessages();
         planet = static_cast<GravitySource*>(physics::Sim().world->gravitySources.front());
         TakeAudioCalls();
+        KnockSoundLimiter::Shared().SetClock([] { return handedSecond; });
+    }
+    void TearDown() override {
+        KnockSoundLimiter::Shared().SetClock(nullptr);
+        PlayStage::TearDown();
     }
 
     // Hands the messages to the scene as one frame's drain would.
@@ -67,6 +76,8 @@ protected:
     }
 
     GravitySource* planet = nullptr;
+    // The second the knock limiter reads.
+    static inline long handedSecond = 1000;
 };
 
 using Sounds = std::vector<std::string>;
@@ -84,6 +95,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
     // Each row is handled on the same scene, one after the other.
     ShotSprite* shot = nullptr;
     ShotSprite* steered = nullptr;
+    GravitySource* blackHole = nullptr;
     std::size_t ghostsBefore = 0;
     int fieldBursts = 0;
     const Case cases[] = {
@@ -107,6 +119,37 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FLOAT_EQ(game->glowEmitter->getAngle(), 38);  // 8 − rotation
              EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
          }},
+        {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
+         [&] {
+             shot->SetCanTeleport(false);
+             game->trail->Clear();
+             for (float x : {100.0f, 200.0f}) game->trail->AddPoint(new engine::Vec2(x, 100));
+             return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
+             shot->SetCanTeleport(true);
+         }},
+        {"0: a black hole's sparks follow its range circle",
+         [&] {
+             blackHole = physics::Sim().world->AddPlanet(game->objectBatch, game->objectBatch->getTexture(), 0, {600, 300},
+                                                physics::SpeciesBlackHole, game->playField, 2, 0.01f, 100);
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
+                                             {blackHole, 0, 640, 320, 0}};
+         },
+         {},
+         [&] {
+             ASSERT_NE(blackHole->GetBlackHoleEffect(), nullptr);
+             EXPECT_EQ(blackHole->GetBlackHoleEffect()->getPosition(), engine::Vec2(640, 320));
+         }},
+        {"0: ... on every position message",
+         [&] {
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 650, 330, 0},
+                                             {blackHole, 0, 650, 330, 0}};
+         },
+         {},
+         [&] { EXPECT_EQ(blackHole->GetBlackHoleEffect()->getPosition(), engine::Vec2(650, 330)); }},
         {"0: the steered shot takes the wheel's velocity",
          [&] {
              steered = LooseShot(true);
@@ -236,7 +279,20 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_LT(game->score, -2800);
              EXPECT_EQ(game->scoreLabel->getString(), std::to_string(game->score));
              EXPECT_EQ(game->starLevel, 0);
-             EXPECT_EQ(game->scoreTexts.size(), 1u);
+             ASSERT_EQ(game->scoreTexts.size(), 1u);
+             // The floating text of a loss: red digits, the minus sign in the cell before '0'.
+             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
+             EXPECT_EQ(text->getString(), "/" + std::to_string(-game->score));
+             EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
+         }},
+        {"11: a gain floats in green",
+         [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
+         {},
+         [&] {
+             ASSERT_EQ(game->scoreTexts.size(), 2u);
+             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
+             EXPECT_GE(std::stoi(text->getString()), 5000);
+             EXPECT_EQ(text->getTexture()->key(), art::kGainDigits.file);
          }},
         {"12 and unknown types: nothing",
          [&] {
@@ -254,7 +310,19 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {}},
         {"14: knocks within one second sound once",
          [&] {
+             ++handedSecond;
              return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+         },
+         {art::kSoundWeaponKnock},
+         [&] {}},
+        {"14: ... and not again in that second",
+         [&] { return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}}; },
+         {},
+         [&] {}},
+        {"14: ... but in the next one",
+         [&] {
+             ++handedSecond;
+             return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}};
          },
          {art::kSoundWeaponKnock},
          [&] {}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <mutex>
@@ -10,11 +11,13 @@
 #include "PlayStage.h"
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
+#include "art/Sounds.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
@@ -24,6 +27,7 @@
 #include "progress/ScoreRules.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
+#include "menus/ShopScene.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -79,6 +83,16 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     Tap(AimPoint(*angle));
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(61);
+    SaveRecord* save = core::Game().save->Record();
+    const int coinsBefore = save->GetCoins();
+    // From the shot on only the three hits' bonuses and the summary's coins draw random numbers:
+    // one shot through the three targets scores the first, second and third hit of a combo.
+    constexpr long kSeed = 20240611;
+    srand48(kSeed);
+    int expectedScore = 0;
+    for (int points : {5000, 11000, 17000}) expectedScore += points + static_cast<int>(lrand48() % 200);
+    const int expectedCoins = 3 * 150 + static_cast<int>(lrand48() % 15);  // three stars, cannon 0
+    srand48(kSeed);
     Tap(AimPoint(*angle));
     ASSERT_NE(physics::Sim().ShotInFlight(), nullptr);
 
@@ -89,37 +103,43 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     }
     ASSERT_TRUE(game->isLevelOver) << "the level did not end";
     EXPECT_TRUE(game->isLevelWon);
-    EXPECT_GE(game->score, 15000);
+    EXPECT_EQ(game->score, expectedScore);
+    EXPECT_EQ(game->starLevel, 3);
 
-    int framesToSummary = 0;
+    // The frame that handled the end message already counted down once: 1.8 s is 108 frames.
+    int framesToSummary = 1;
     while (!game->panel->isVisible() && framesToSummary < 300) {
         Frames(1);
         ++framesToSummary;
     }
-    EXPECT_NEAR(framesToSummary * kFrame, 1.8f, 1.5f * kFrame);
+    EXPECT_EQ(framesToSummary, 108);
     EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
 
-    SaveRecord* save = core::Game().save->Record();
     EXPECT_EQ(save->GetBestScore(0, 0), game->score);
-    EXPECT_EQ(save->GetLevelStars(0, 0), game->starLevel);
-    EXPECT_GE(save->GetCoins(), game->starLevel * 150);
+    EXPECT_EQ(save->GetLevelStars(0, 0), 3);
+    EXPECT_EQ(save->GetCoins() - coinsBefore, expectedCoins);
     EXPECT_TRUE(save->IsLevelOpen(0, 1));
 }
 
+// A release on the cannon's own point gives no direction; the shot leaves along the barrel.
 TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
-    Frames(61);
-    // The cannon has slid in by now; its point is (100, 270).
+    Frames(125);  // the cannon's two-second slide has ended
+    ASSERT_EQ(game->cannon->getPosition(), kCannon);
+    physics::Sim().StopLogicThread();
     Tap(kCannon);
     ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
-    Frames(10, true);
-    std::lock_guard worldLock(physics::Sim().worldLock);
-    if (ShotSprite* flying = physics::Sim().ShotInFlight()) {
-        const b2Vec2 v = flying->GetBody()->GetLinearVelocity();
-        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-        EXPECT_GT(v.x, 0);
+    {
+        std::lock_guard worldLock(physics::Sim().worldLock);
+        physics::Sim().world->Step(1.0f / 60);  // the launch tick
     }
+    ASSERT_EQ(physics::Sim().ShotInFlight(), shot);
+    const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
+    EXPECT_NEAR(v.x, 24.1f, 0.05f);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(shot->getRotation(), 0);
+    EXPECT_EQ(game->cannon->getRotation(), 0);
 }
 
 TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
@@ -189,6 +209,48 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
     }
 }
 
+// Below three stars the panel shows the badge of the stars won; three stars fly in instead.
+TEST_F(PlaySceneTest, TheSuccessSummaryShowsTheBadgeOfItsStars) {
+    struct Case {
+        int score;
+        int oneStarBadges, twoStarBadges;
+    };
+    for (Case c : {Case{4000, 0, 0}, Case{6000, 1, 0}, Case{17000, 0, 1}, Case{31000, 0, 0}}) {
+        SCOPED_TRACE(c.score);
+        TearDown();
+        SetUp();
+        EndLevel(game, c.score, true);
+        ASSERT_TRUE(game->panel->isVisible());
+        EXPECT_EQ(PanelPieces(game, art::kHudOneStarBadge.rect), c.oneStarBadges);
+        EXPECT_EQ(PanelPieces(game, art::kHudTwoStarBadge.rect), c.twoStarBadges);
+    }
+}
+
+// The coins of a won level are raised by the cannon in use when the summary pays them.
+TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
+    struct Case {
+        int cannon;
+        int percent;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 10}, Case{2, 30}, Case{3, 50}}) {
+        SCOPED_TRACE(c.cannon);
+        TearDown();
+        SetUp();
+        SaveRecord* save = core::Game().save->Record();
+        save->SetCannonOwned(1, true);
+        save->SelectCannon(c.cannon);
+        ASSERT_EQ(save->GetCannon(), c.cannon);
+        const int coinsBefore = save->GetCoins();
+        constexpr long kSeed = 77;
+        srand48(kSeed);
+        const int random = static_cast<int>(lrand48() % 15);
+        srand48(kSeed);  // the summary draws the same number
+        EndLevel(game, 17000, true);
+        ASSERT_TRUE(game->panel->isVisible());
+        EXPECT_EQ(save->GetCoins() - coinsBefore, (2 * 150 + random) * (100 + c.percent) / 100);
+    }
+}
+
 TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     SaveRecord* save = core::Game().save->Record();
     const int coinsBefore = save->GetCoins();
@@ -202,6 +264,17 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     EXPECT_TRUE(game->btnRetry.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
     EXPECT_FALSE(game->btnNextLevel.menu->isVisible());
+}
+
+TEST_F(PlaySceneTest, TheSummaryOpensAfterExactly108Frames) {
+    physics::Sim().StopLogicThread();
+    game->score = 6000;
+    game->isLevelWon = true;
+    game->isLevelOver = true;
+    Frames(107);
+    EXPECT_FALSE(game->panel->isVisible());
+    Frames(1);
+    EXPECT_TRUE(game->panel->isVisible());
 }
 
 TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
@@ -244,6 +317,47 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
 }
 
+// The shop opened from a level returns to a fresh play scene of that same level, which shows what
+// the shop changed.
+TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
+    EndLevel(game, 6000, true);
+    game->OnNextLevel(game->btnNextLevel.item);  // level 2 of the chapter, built in place
+    ASSERT_EQ(core::Game().level, 1);
+    game->score = 4000;
+    SaveRecord* save = core::Game().save->Record();
+    save->SetCoins(25000);
+
+    game->OnShop(game->btnShop.item);
+    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    Frames(60);  // the fade into the shop and its entry
+    EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the level's thread stopped with the scene";
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    ShopScene* shop = nullptr;
+    for (engine::Node* child : running->getChildren())
+        if (auto* layer = dynamic_cast<ShopScene*>(child)) shop = layer;
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->IsReady());
+    shop->OnBuyProp(shop->PropButton().item);  // one prop for 20000
+    ASSERT_EQ(save->GetCoins(), 5000);
+    shop->OnBack(shop->BackButton().item);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    Frames(60);
+
+    game = FindGame();
+    ASSERT_NE(game, nullptr) << "back in play";
+    EXPECT_TRUE(game->isReady);
+    EXPECT_FALSE(physics::Sim().threadStopped.load()) << "the fresh level runs its thread";
+    EXPECT_EQ(core::Game().chapter, 0);
+    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_FALSE(game->panel->isVisible());
+    ASSERT_NE(game->hintNode, nullptr);
+    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
+    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(game->coinLabel->getString(), "5000");
+    EXPECT_EQ(game->propCountDigit->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
+}
+
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
     struct Case {
         int chapter;
@@ -262,15 +376,6 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
         TearDown();
         SetUp();
     }
-}
-
-TEST_F(PlaySceneTest, ATapWhileFollowingOnlyBringsTheViewBack) {
-    game->cameraState = 4;
-    EXPECT_FALSE(game->CameraAllowsFiring(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 1);
-    EXPECT_TRUE(game->CameraAllowsFiring(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 0);
-    EXPECT_TRUE(game->CameraAllowsFiring(game->backgroundRoot, game->playField));
 }
 
 // One world step on the main thread, with the logic thread stopped.
@@ -442,6 +547,77 @@ TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
     pressProp();
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_EQ(physics::Sim().ShotInFlight(), last);
+}
+
+// A touch aims with the cannon cocked, and its release fires, only once the first second is over;
+// a touch that began inside it neither aims nor fires, even when it ends later.
+TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
+    FireSounds();
+    Frames(30);
+    TouchBegin({400, 400});
+    EXPECT_FALSE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonRest.rect);
+    Frames(40);
+    TouchMove({420, 380});
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+
+    TouchBegin({400, 400});
+    EXPECT_TRUE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_TRUE(game->aimLine->isVisible());
+    TouchMove({420, 380});
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 1);
+    EXPECT_NE(physics::Sim().ShotInFlight(), nullptr);
+}
+
+// The frame time counts down the first second's wait, unless it is 100 s or more (a frame that
+// long is a stall, not play).
+TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
+    physics::Sim().StopLogicThread();
+    for (auto [dt, after] : {std::pair{100.0f, 0.6f}, std::pair{5000.0f, 0.6f}, std::pair{0.25f, 0.35f}}) {
+        SCOPED_TRACE(dt);
+        game->fireDelay = 0.6f;
+        game->update(dt);
+        EXPECT_FLOAT_EQ(game->fireDelay, after);
+    }
+}
+
+// Each shot shows the decoration of the cannon in use, as a child of the shot that flies with it;
+// cannon 0 has none.
+TEST_F(PlaySceneTest, TheShotCarriesTheDecorationOfTheCannonInUse) {
+    physics::Sim().StopLogicThread();
+    SaveRecord* save = core::Game().save->Record();
+    save->SetCannonOwned(1, true);
+    for (int cannonTag = 0; cannonTag < 4; ++cannonTag) {
+        SCOPED_TRACE(cannonTag);
+        save->SelectCannon(cannonTag);
+        ShotSprite* shot = game->FireShot(kCannon, b2Vec2(1, 0), false);
+        ASSERT_NE(shot, nullptr);
+        std::vector<const engine::Sprite*> decorations;
+        for (engine::Node* child : shot->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) decorations.push_back(sprite);
+        if (cannonTag == 0) {
+            EXPECT_TRUE(decorations.empty());
+            continue;
+        }
+        ASSERT_EQ(decorations.size(), 1u);
+        EXPECT_EQ(decorations[0]->getTextureRect(), art::kShotDecoration[cannonTag - 1].rect);
+        EXPECT_EQ(decorations[0]->getPosition(), art::kShotDecorationOffset[cannonTag - 1]);
+    }
+}
+
+// Restarting in place plays one of the level tunes again, as entering the level did.
+TEST_F(PlaySceneTest, ARestartInPlacePlaysALevelTuneAgain) {
+    TakeAudioCalls();
+    game->RestartInPlace();
+    int tunes = 0;
+    for (const std::string& call : TakeAudioCalls())
+        for (const char* tune : art::kSoundLevelTune) tunes += call == std::string("playEffect ") + tune;
+    EXPECT_EQ(tunes, 1);
 }
 
 // A release while the pause menu is open fires nothing and ends the aim.
