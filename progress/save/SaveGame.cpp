@@ -98,9 +98,7 @@ void SaveGame::clearPadding() {
 
 bool SaveGame::IsLastChapterLevelOpen(const int& level) {
     if (!SaveIsLevelIndex(level)) return false;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.open != SaveMirror8(mirror4_.levels[level].open)) resetAndWrite();
-    return plain.open != 0;
+    return Checked(chapter4_.levels[level].open, SaveMirror8(mirror4_.levels[level].open)) != 0;
 }
 
 void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
@@ -111,9 +109,7 @@ void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
 
 std::int32_t SaveGame::GetLastChapterLevelStars(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.stars != SaveMirror8(mirror4_.levels[level].stars)) resetAndWrite();
-    return plain.stars;
+    return Checked(chapter4_.levels[level].stars, SaveMirror8(mirror4_.levels[level].stars));
 }
 
 void SaveGame::SetLastChapterLevelStars(const int& level, std::uint8_t stars) {
@@ -142,9 +138,7 @@ void SaveGame::SetLastChapterBestScore(const int& level, std::int32_t score) {
 
 std::int32_t SaveGame::GetLastChapterBestScore(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.score != SaveMirror32(mirror4_.levels[level].score)) resetAndWrite();
-    return plain.score;
+    return Checked(chapter4_.levels[level].score, SaveMirror32(mirror4_.levels[level].score));
 }
 
 bool SaveGame::SAVE_RawIsOnLevel_4(int level) const {

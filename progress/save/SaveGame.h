@@ -48,6 +48,13 @@ public:
 private:
     // Full reset written at once, after a chapter-3 value was found out of step.
     void resetAndWrite();
+    // A chapter-3 value checked against its mirror; a difference resets and writes everything
+    // first. Answers the value as it then stands.
+    template <class Plain, class Mirrored>
+    const Plain& Checked(const Plain& plain, const Mirrored& mirrored) {
+        if (plain != mirrored) resetAndWrite();
+        return plain;
+    }
     void clearPadding();
     // Chapter 3 and the reserved word back to fresh values, each with its mirror.
     void resetChapter3();

@@ -91,8 +91,7 @@ void SaveRecord::ClearPadding() {
 }
 
 std::int32_t SaveRecord::GetCoins() {
-    if (coins_ != mirror_.GetCoins()) Reset(true);
-    return coins_;
+    return Checked(coins_, mirror_.GetCoins());
 }
 
 void SaveRecord::SetCoins(const std::int32_t& coins) {
@@ -101,8 +100,7 @@ void SaveRecord::SetCoins(const std::int32_t& coins) {
 }
 
 std::int32_t SaveRecord::GetProps() {
-    if (props_ != mirror_.GetProps()) Reset(true);
-    return props_;
+    return Checked(props_, mirror_.GetProps());
 }
 
 void SaveRecord::SetProps(const std::int32_t& props) {
@@ -157,8 +155,7 @@ std::int32_t SaveRecord::GetLevelStars(const int& chapter, const int& level) {
         return owner ? owner->GetLastChapterLevelStars(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].stars != mirror_.GetLevelStars(chapter, level)) Reset(true);
-    return chapters_[chapter].levels[level].stars;
+    return Checked(chapters_[chapter].levels[level].stars, mirror_.GetLevelStars(chapter, level));
 }
 
 void SaveRecord::SetLevelStars(const int& chapter, const int& level, std::uint8_t stars) {
@@ -177,8 +174,7 @@ std::int32_t SaveRecord::GetBestScore(const int& chapter, const int& level) {
         return owner ? owner->GetLastChapterBestScore(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].score != mirror_.GetBestScore(chapter, level)) Reset(true);
-    return chapters_[chapter].levels[level].score;
+    return Checked(chapters_[chapter].levels[level].score, mirror_.GetBestScore(chapter, level));
 }
 
 void SaveRecord::SetBestScore(const int& chapter, const int& level, std::int32_t score) {
@@ -240,8 +236,7 @@ std::int32_t SaveRecord::OpenNextLevel(const int& chapter, const int& level) {
 
 bool SaveRecord::OwnsCannon(const int& cannon) {
     if (!SaveIsCannonIndex(cannon)) return false;
-    if (cannons_.owned[cannon] != mirror_.GetCannonOwned(cannon)) Reset(true);
-    return cannons_.owned[cannon] != 0;
+    return Checked(cannons_.owned[cannon], mirror_.GetCannonOwned(cannon)) != 0;
 }
 
 void SaveRecord::SetCannonOwned(const int& cannon, bool owned) {
@@ -251,8 +246,7 @@ void SaveRecord::SetCannonOwned(const int& cannon, bool owned) {
 }
 
 std::int32_t SaveRecord::GetCannon() {
-    if (cannonTag_ != mirror_.GetCannon()) Reset(true);
-    return cannonTag_;
+    return Checked(cannonTag_, mirror_.GetCannon());
 }
 
 void SaveRecord::SelectCannon(const int& cannon) {

@@ -76,6 +76,13 @@ public:
 
 private:
     static bool isV1Level(const int& chapter, const int& level);
+    // A plain value checked against its mirror: on a difference the whole record goes back to
+    // the defaults first. Answers the value as it then stands.
+    template <class Plain, class Mirrored>
+    const Plain& Checked(const Plain& plain, const Mirrored& mirrored) {
+        if (plain != mirrored) Reset(true);
+        return plain;
+    }
     // The version-2 object holding chapter 3, when this record is the one it embeds.
     SaveGame* chapter3Owner() const;
 
