@@ -32,7 +32,7 @@ void Describe(benchmark::State& state, int bodies) {
     state.counters["bodies"] = bodies;
 }
 
-void BM_CG_Step_HeaviestLevel(benchmark::State& state) {
+void BM_WorldStep_HeaviestLevel(benchmark::State& state) {
     bench::LevelWorld world(Heaviest());
     b2Body* shot = world.launchShot();
     if (!shot) {
@@ -98,7 +98,7 @@ void Spread(benchmark::internal::Benchmark* b) {
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
-BENCHMARK(BM_CG_Step_HeaviestLevel)->Apply(Spread);
+BENCHMARK(BM_WorldStep_HeaviestLevel)->Apply(Spread);
 BENCHMARK(BM_BareWorld_HeaviestLevel)->Apply(Spread);
 
 }  // namespace
