@@ -66,7 +66,9 @@ void Cmessage::box2d_to_Interactive() {
 
 void Cmessage::CreateThread() {
     if (!EX_Thread_isExit.load()) return;
-
+#ifdef MORVA_LOGIC_ON_MAIN_THREAD
+    EX_Thread_isExit.store(false);
+#else
     pthread_attr_t attributes;
     bool detachedByAttributes = pthread_attr_init(&attributes) == 0;
     if (detachedByAttributes &&
@@ -87,6 +89,7 @@ void Cmessage::CreateThread() {
     if (failed) return;  // the world simply does not move
     if (!detachedByAttributes) pthread_detach(thread);
     started.acquire();
+#endif
 }
 
 void Cmessage::VOK_SleepExit() {
@@ -107,16 +110,19 @@ int Cmessage::VOKElapsedMillSecond(int earlier, int later) {
     return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
 }
 
+void Cmessage::LogicTick() {
+    if (EX_isPause.load()) return;
+    std::lock_guard worldLock(EX_lockOBJ);
+    CVOKGame::CG_Step(EX_StandardStep);
+}
+
 void* CVOK_threadLogic(void* startedSignal) {
     std::lock_guard exitLock(Cmessage::EX_lockEXIT);
     static_cast<std::binary_semaphore*>(startedSignal)->release();
 
     while (!Cmessage::EX_Thread_isExit.load()) {
         const int t0 = Cmessage::VOKgetCurrentMillSecond();
-        if (!EX_isPause.load()) {
-            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-            CVOKGame::CG_Step(EX_StandardStep);
-        }
+        Cmessage::LogicTick();
         const int elapsed = Cmessage::VOKElapsedMillSecond(t0, Cmessage::VOKgetCurrentMillSecond());
         const int interval = EX_nAnimationInterval.load();
         if (elapsed < interval) usleep(static_cast<useconds_t>(interval - elapsed) * 1000);

@@ -69,8 +69,12 @@ public:
     // Handles every handed-over message on the main thread; `scene` is the play scene.
     static void CG_SceneHandleMSG(engine::Node* scene);
 
-    // Starts the logic thread unless one runs already.
+    // Starts the logic thread unless one runs already. A build with MORVA_LOGIC_ON_MAIN_THREAD
+    // (the browser's, which has one thread) starts no thread: it only marks the logic as
+    // running, and its host calls LogicTick from the frame loop every EX_nAnimationInterval ms.
     static void CreateThread();
+    // One tick of the logic: a world step under the world lock, unless the game is paused.
+    static void LogicTick();
     // Stops the logic thread and waits until it has left its loop.
     static void VOK_SleepExit();
 
