@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlWindow.h"
+#include "progress/save/CMySaveV2.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ private:
     std::string screenshotError_;
     std::string assetError_;
     bool quit_ = false;
+    bool toldUnreadableSave_ = false;
 };
 
 DesktopHost::~DesktopHost() { ShutDownGame(); }
@@ -153,6 +155,12 @@ bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
     Entry_DrawFrame(kEntryFrameSeconds);
+    if (!toldUnreadableSave_ && EX_SaveClass && EX_SaveClass->SAVE_IsUnreadable()) {
+        // The player sees the game's own message box; whoever started the game learns why.
+        Complain(CMySaveV2::SAVE_UnreadableReason() + " (the file is left as it is; this run plays from the "
+                 "start and saves nothing)");
+        toldUnreadableSave_ = true;
+    }
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         assetError_ = textureError;

@@ -62,23 +62,34 @@ bool CMySave::SAVE_IsIllegal() const {
 }
 
 void CMySave::SAVE_Save(bool force) {
-    if (!loaded_ && !force) return;
+    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
     SaveFileWriteWhole(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave));
 }
 
-bool CMySave::SAVE_Read() {
+bool CMySave::SAVE_Read(SaveFileRead* outcome) {
+    const SaveFileRead read = SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave));
+    if (outcome) *outcome = read;
     bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave))) {
-        SAVE_ClearPadding();
-        passed = !SAVE_IsIllegal();
-        if (!passed) {
-            SAVE_init(true);
+    switch (read.outcome) {
+        case SaveFileRead::Outcome::Read:
+            SAVE_ClearPadding();
+            loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
+            passed = !SAVE_IsIllegal();
+            if (!passed) {
+                SAVE_init(true);
+                SAVE_Save(true);
+            }
+            break;
+        case SaveFileRead::Outcome::Missing:
             SAVE_Save(true);
-        }
-    } else {
-        SAVE_Save(true);
+            break;
+        case SaveFileRead::Outcome::Failed:
+            // Whatever part of the file came in is not progress; the file itself stays as it is.
+            *this = CMySave();
+            loaded_ = kSaveUnreadable;
+            return false;
     }
-    loaded_ = 1;
+    loaded_ = kSaveLoaded;
     return passed;
 }
 

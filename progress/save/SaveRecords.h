@@ -28,6 +28,14 @@ inline constexpr int kSaveLastLevel = kSaveLevelsPerChapter - 1;
 inline constexpr int kSaveV2Chapter = 3;           // the chapter served by CMySaveV2
 inline constexpr int kSaveCannonCount = 4;
 
+// The loaded flag of both records. Before the read of this run nothing is written unless forced;
+// after it every save writes. A file that is there but could not be read is never written over in
+// this run: the game plays on from the defaults, and the progress the file may hold stays on disk.
+// Only the first two values ever reach a file.
+inline constexpr std::uint8_t kSaveNotLoaded = 0;
+inline constexpr std::uint8_t kSaveLoaded = 1;
+inline constexpr std::uint8_t kSaveUnreadable = 2;
+
 inline bool SaveIsLevelIndex(int level) { return level >= 0 && level < kSaveLevelsPerChapter; }
 inline bool SaveIsCannonIndex(int cannon) { return cannon >= 0 && cannon < kSaveCannonCount; }
 
