@@ -4,6 +4,7 @@
 #include "progress/save/SaveFile.h"
 
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -123,7 +124,8 @@ void CMySave::SAVE_SetManipulation(const std::int32_t& props) {
 
 std::int32_t CMySave::SAVE_PlusManipulation() {
     if (props_ == mirror_.SAVE_IF_GetManipulation()) {
-        SAVE_SetManipulation(props_ + 1);
+        // A stored count may be anything; it stops at the largest instead of wrapping round.
+        if (props_ < std::numeric_limits<std::int32_t>::max()) SAVE_SetManipulation(props_ + 1);
     } else {
         SAVE_init(true);
         SAVE_SetManipulation(kDefaultProps + 1);
