@@ -19,6 +19,7 @@
 #include "menus/SharedResources.h"
 #include "play/PlayAudio.h"
 #include "progress/save/CMySaveV2.h"
+#include "progress/save/SaveNotices.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void HelloWorld::StartUpOnce() {
     EX_PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) play::PreloadEffect(effect);
     EX_SaveClass->SAVE_Read_V2();
+    if (EX_SaveClass->SAVE_IsUnreadable()) engine::messageBox(kSaveUnreadableText, kSaveUnreadableTitle);
     srand48(static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     EX_Display_Size = frame;

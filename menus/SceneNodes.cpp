@@ -4,6 +4,7 @@
 
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
@@ -15,7 +16,10 @@ engine::Sprite* EX_KeptSprite(engine::Texture* texture, const engine::Rect& rect
 }
 
 engine::LabelAtlas* EX_DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    return engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+    // Never null: a number font that cannot be loaded (already reported by the texture cache,
+    // which stops the game) leaves a label that draws nothing.
+    return engine::LabelAtlas::createWithTexture(text, engine::TextureCache::instance().addImage(digits.file),
+                                                 digits.cellWidth, digits.cellHeight, digits.startChar);
 }
 
 engine::LabelAtlas* EX_KeptStarCount(int stars, int outOf) {

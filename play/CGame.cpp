@@ -23,7 +23,9 @@
 #include "play/draw/MYDrawline.h"
 
 namespace {
+// Empty for a chapter picture that could not be loaded (the texture cache has reported it).
 engine::Rect WholeTexture(engine::Texture* texture) {
+    if (!texture) return {};
     return {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())};
 }
 

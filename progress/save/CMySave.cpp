@@ -4,6 +4,7 @@
 #include "progress/save/SaveFile.h"
 
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -62,23 +63,34 @@ bool CMySave::SAVE_IsIllegal() const {
 }
 
 void CMySave::SAVE_Save(bool force) {
-    if (!loaded_ && !force) return;
+    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
     SaveFileWriteWhole(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave));
 }
 
-bool CMySave::SAVE_Read() {
+bool CMySave::SAVE_Read(SaveFileRead* outcome) {
+    const SaveFileRead read = SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave));
+    if (outcome) *outcome = read;
     bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave))) {
-        SAVE_ClearPadding();
-        passed = !SAVE_IsIllegal();
-        if (!passed) {
-            SAVE_init(true);
+    switch (read.outcome) {
+        case SaveFileRead::Outcome::Read:
+            SAVE_ClearPadding();
+            loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
+            passed = !SAVE_IsIllegal();
+            if (!passed) {
+                SAVE_init(true);
+                SAVE_Save(true);
+            }
+            break;
+        case SaveFileRead::Outcome::Missing:
             SAVE_Save(true);
-        }
-    } else {
-        SAVE_Save(true);
+            break;
+        case SaveFileRead::Outcome::Failed:
+            // Whatever part of the file came in is not progress; the file itself stays as it is.
+            *this = CMySave();
+            loaded_ = kSaveUnreadable;
+            return false;
     }
-    loaded_ = 1;
+    loaded_ = kSaveLoaded;
     return passed;
 }
 
@@ -112,7 +124,8 @@ void CMySave::SAVE_SetManipulation(const std::int32_t& props) {
 
 std::int32_t CMySave::SAVE_PlusManipulation() {
     if (props_ == mirror_.SAVE_IF_GetManipulation()) {
-        SAVE_SetManipulation(props_ + 1);
+        // A stored count may be anything; it stops at the largest instead of wrapping round.
+        if (props_ < std::numeric_limits<std::int32_t>::max()) SAVE_SetManipulation(props_ + 1);
     } else {
         SAVE_init(true);
         SAVE_SetManipulation(kDefaultProps + 1);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CMySaveV2;
+struct SaveFileRead;
 
 // The player's progress for chapters 0..2, the coins, the prop count and the cannons: a fixed
 // 1032-byte block stored byte for byte, every value mirrored in CMySave_IF. It lives inside the one
@@ -30,8 +31,10 @@ public:
     // in this run unless forced; failures are silent.
     void SAVE_Save(bool force);
     // True when the file was present and passed the integrity test; a failing file is replaced by
-    // the defaults, a missing one is created.
-    bool SAVE_Read();
+    // the defaults, a missing one is created. A file that is there but cannot be opened or read is
+    // left as it is: the record holds the defaults and is never written in this run. `outcome`,
+    // when given, tells which of these happened.
+    bool SAVE_Read(SaveFileRead* outcome = nullptr);
 
     std::int32_t SAVE_GetMoney();
     void SAVE_SetMoney(const std::int32_t& coins);
@@ -61,7 +64,9 @@ public:
     // Padding is never read; it is kept at zero so the written bytes are exactly the values.
     void SAVE_ClearPadding();
     // Whether the record has been read from storage in this run.
-    bool SAVE_IsLoaded() const { return loaded_ != 0; }
+    bool SAVE_IsLoaded() const { return loaded_ != kSaveNotLoaded; }
+    // The file was there but could not be read (see SAVE_Read).
+    bool SAVE_IsUnreadable() const { return loaded_ == kSaveUnreadable; }
 
     // The plain values as they are stored, for tools that report on the save: nothing is compared
     // with the mirror, so looking never resets a record. Chapter 3 comes from the version-2 object

@@ -2,6 +2,7 @@
 
 #include "progress/save/SaveFile.h"
 
+#include <cstring>
 #include <type_traits>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
@@ -17,6 +18,12 @@ struct CMySaveV2Layout {
 };
 
 CMySaveV2* CMySaveV2::staticP_SaveV2 = nullptr;
+
+namespace {
+std::string unreadableReason;
+}  // namespace
+
+const std::string& CMySaveV2::SAVE_UnreadableReason() { return unreadableReason; }
 
 CMySaveV2::CMySaveV2()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
@@ -59,27 +66,53 @@ bool CMySaveV2::SAVE_IsIllegal_V2() const {
 }
 
 void CMySaveV2::SAVE_Save_V2(bool force) {
-    if (!loaded_ && !force) return;
+    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
     SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2));
 }
 
 bool CMySaveV2::SAVE_Read_V2() {
-    bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2))) {
-        clearPadding();
-        passed = !SAVE_IsIllegal_V2();
-        if (!passed) resetAndWrite();
-    } else {
-        const std::string legacy = SaveFilePath(kSaveV1FileName);
-        const bool hasLegacy = SaveFileExists(legacy);
-        if (hasLegacy) save_.SAVE_Read();
-        // The legacy file goes only once its content is safely in the new one, so a failed write
-        // carries the progress over again at the next start instead of losing it.
-        const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2));
-        if (hasLegacy && written) SaveFileRemove(legacy);
+    unreadableReason.clear();
+    const std::string path = SaveFilePath(kSaveV2FileName);
+    const SaveFileRead read = SaveFileReadPrefix(path, this, sizeof(CMySaveV2));
+    switch (read.outcome) {
+        case SaveFileRead::Outcome::Read: {
+            clearPadding();
+            loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
+            const bool passed = !SAVE_IsIllegal_V2();
+            if (passed) SaveFileRemove(SaveFilePath(kSaveV1FileName));
+            else resetAndWrite();
+            return passed;
+        }
+        case SaveFileRead::Outcome::Missing: migrate(); break;
+        case SaveFileRead::Outcome::Failed: keepUnreadable(path, read.error); break;
     }
-    loaded_ = 1;
-    return passed;
+    return false;
+}
+
+void CMySaveV2::migrate() {
+    const std::string legacy = SaveFilePath(kSaveV1FileName);
+    SaveFileRead legacyRead = SaveFileProbe(legacy);
+    const bool hasLegacy = legacyRead.outcome == SaveFileRead::Outcome::Read;
+    if (hasLegacy) save_.SAVE_Read(&legacyRead);
+    if (legacyRead.outcome == SaveFileRead::Outcome::Failed) {
+        // Writing the defaults now would make the next start skip the legacy file for good.
+        keepUnreadable(legacy, legacyRead.error);
+        return;
+    }
+    loaded_ = kSaveLoaded;
+    // The legacy file goes only once its content is safely in the new one, so a failed write
+    // carries the progress over again at the next start instead of losing it.
+    const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2));
+    if (hasLegacy && written) SaveFileRemove(legacy);
+}
+
+void CMySaveV2::keepUnreadable(const std::string& path, int error) {
+    // Whatever part of the file came in is not progress.
+    save_ = CMySave();
+    resetChapter3();
+    clearPadding();
+    loaded_ = kSaveUnreadable;
+    unreadableReason = "cannot read the saved progress " + path + ": " + std::strerror(error);
 }
 
 void CMySaveV2::resetAndWrite() {

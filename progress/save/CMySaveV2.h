@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The one save object of the game (EX_SaveClass) and the layout of "MorvaV2.vok", 1360 bytes:
 // chapter 3 with its own mirror, and the whole version-1 record for everything else. A chapter-3
@@ -22,11 +23,19 @@ public:
     // Back to the defaults, chapter 3 locked. Writes nothing.
     void SAVE_INIT_V2(bool full);
     bool SAVE_IsIllegal_V2() const;
-    // Writes "MorvaV2.vok"; before the first read of this run only when forced. Failures are silent.
+    // Writes "MorvaV2.vok"; before the first read of this run only when forced, never after a
+    // read that failed. Write failures are silent.
     void SAVE_Save_V2(bool force);
     // Reads "MorvaV2.vok", or carries over a legacy "Morva.vok", or writes the defaults. True only
-    // when a version-2 file was read and passed the integrity test.
+    // when a version-2 file was read and passed the integrity test. Only a missing file means a
+    // first start: a save file that is there but cannot be opened or read (permissions, an I/O
+    // error) is left untouched, and the game plays on from the defaults without ever writing
+    // over it in this run (SAVE_IsUnreadable). A legacy file beside a good version-2 file is what
+    // an interrupted carry-over leaves behind, and goes.
     bool SAVE_Read_V2();
+    bool SAVE_IsUnreadable() const { return loaded_ == kSaveUnreadable; }
+    // Why the last read that failed did so, naming the file; empty after a good read.
+    static const std::string& SAVE_UnreadableReason();
 
     bool SAVE_isOnLevel_4(const int& level);
     void SAVE_SetOnOrOffLevel_4(const int& level, std::uint8_t open);
@@ -46,6 +55,10 @@ public:
     static CMySaveV2* staticP_SaveV2;
 
 private:
+    // No version-2 file: the legacy file's progress is carried over, or the defaults are written.
+    void migrate();
+    // `path` is there but could not be read: defaults in memory, and no writing in this run.
+    void keepUnreadable(const std::string& path, int error);
     // Full reset written at once, after a chapter-3 value was found out of step.
     void resetAndWrite();
     void clearPadding();

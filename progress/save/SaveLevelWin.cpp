@@ -7,7 +7,7 @@ SaveLevelWinResult SAVE_RecordLevelWin(CMySave& save, const int& chapter, const 
         save.SAVE_SetScoresLevel(chapter, level, score);
         save.SAVE_SetStarLevel(chapter, level, stars);
     }
-    const std::int32_t coins = save.SAVE_GetMoney() + coinsEarned;
+    const std::int32_t coins = SaveCoinsAfter(save.SAVE_GetMoney(), coinsEarned);
     save.SAVE_SetMoney(coins);
     save.SAVE_OpenLevelNext(chapter, level);
     return {isNewRecord, coins};

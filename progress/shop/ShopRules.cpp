@@ -1,6 +1,7 @@
 #include "progress/shop/ShopRules.h"
 
 #include "progress/save/CMySave.h"
+#include "progress/save/SaveRecords.h"
 
 // The coins are read again after the other checks: a tampered prop count or ownership flag resets
 // the whole record, and the purchase must then be judged on the reset coins, not the old ones.
@@ -10,7 +11,7 @@ ShopNotice ShopBuyProp(CMySave& save) {
     if (save.SAVE_GetManipulation() >= kShopPropLimit) return kShopOverLimit;
     const int coins = save.SAVE_GetMoney();
     if (coins < kShopPropPrice) return kShopNotEnoughCoins;
-    save.SAVE_SetMoney(coins - kShopPropPrice);
+    save.SAVE_SetMoney(SaveCoinsAfter(coins, -kShopPropPrice));
     save.SAVE_PlusManipulation();
     return kShopBought;
 }
@@ -21,7 +22,7 @@ ShopNotice ShopBuyCannon(CMySave& save) {
     }
     const int coins = save.SAVE_GetMoney();
     if (coins < kShopCannonPrice) return kShopNotEnoughCoins;
-    save.SAVE_SetMoney(coins - kShopCannonPrice);
+    save.SAVE_SetMoney(SaveCoinsAfter(coins, -kShopCannonPrice));
     save.SAVE_SetIsCannon(kShopBuyableCannon, true);
     save.SAVE_SetCannonTag(kShopBuyableCannon);
     return kShopBought;
