@@ -5,18 +5,6 @@
 #include "engine/scene/Sprite.h"
 #include "core/SceneNodes.h"
 
-void Button::Release() {
-    core::Drop(sprite);
-    core::Drop(item);
-    core::Drop(menu);
-}
-
-void Button::Retain() {
-    if (sprite) sprite->retain();
-    if (item) item->retain();
-    if (menu) menu->retain();
-}
-
 void core::AddButton(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
                        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
                        engine::Menu*& menu, core::ButtonHandler selector) {
@@ -26,4 +14,15 @@ void core::AddButton(engine::Texture* texture, const engine::Rect& rect, engine:
     menu = engine::Menu::create({item});
     menu->setPosition(position);
     layer->addChild(menu, zOrder);
+}
+
+void core::AddButton(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
+                     engine::Vec2 position, Button& button, core::ButtonHandler selector) {
+    engine::Sprite* sprite = nullptr;
+    engine::MenuItemLabel* item = nullptr;
+    engine::Menu* menu = nullptr;
+    AddButton(texture, rect, layer, zOrder, position, sprite, item, menu, std::move(selector));
+    button.sprite = sprite;
+    button.item = item;
+    button.menu = menu;
 }

@@ -161,7 +161,6 @@ void ChapterSelectScene::BuildChapterButtons() {
 void ChapterSelectScene::BuildShopButton() {
     shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
     if (!shopButton.sprite) return;
-    shopButton.sprite->retain();
     shopButton.item = engine::MenuItemLabel::create(shopButton.sprite,
                                                     [this](engine::Ref* sender) { OnShop(sender); });
     shopButton.item->setPosition(0, 0);
@@ -311,8 +310,7 @@ void ChapterSelectScene::ReleaseOwnedNodes() {
     }
     if (shopButton.sprite) {
         engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
-        shopButton.item->stopAllActions();
-        core::Drop(shopButton.sprite);
+        shopButton = {};
     }
 }
 

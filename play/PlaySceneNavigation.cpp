@@ -16,13 +16,15 @@ void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
     core::ReplaceScene(next, fadeSeconds);
 }
 
+bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
+
 void PlayScene::OnSpeedX1(engine::Ref*) {}
 void PlayScene::OnSpeedX2(engine::Ref*) {}
 void PlayScene::OnSpeedX3(engine::Ref*) {}
 
 void PlayScene::OnRestartOrPause(engine::Ref* sender) {
     if (!AcceptsInput()) return;
-    if (sender == hudButtons[0].item) {
+    if (sender == hud.restart.item) {
         sound::PlayButtonSound();
         RestartInPlace();
         return;
@@ -34,16 +36,16 @@ void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
     sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
-    if (btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible()) {
+    if (panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible()) {
         LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
         return;
     }
-    if (panel->isVisible()) return;
+    if (panels.veil->isVisible()) return;
     OpenPauseMenu();
 }
 
 void PlayScene::OpenPauseMenu() {
-    panel->setVisible(true);
+    panels.veil->setVisible(true);
     core::Game().isPaused = true;
     sound::SetMusicVolume(0);
     BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);
@@ -55,7 +57,7 @@ void PlayScene::OnContinue(engine::Ref*) {
     core::Game().isPaused = false;
     HidePanel();
     for (Button* button : PauseButtons()) button->menu->setVisible(false);
-    if (core::Game().soundOn) sound::SetMusicVolume(flightVolume);
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
 }
 
 void PlayScene::OnMainMenu(engine::Ref*) {

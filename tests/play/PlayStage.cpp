@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "core/SharedArt.h"
+#include "physics/Messages.h"
 #include "physics/Simulation.h"
 #include "menus/SceneDirectory.h"
 #include "play/PlayScene.h"
@@ -115,6 +117,14 @@ void PlayStage::Frames(int n, bool paced) {
 void PlayStage::TouchBegin(engine::Vec2 p) { engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchMove(engine::Vec2 p) { engine::GLView::instance().handleTouchMove(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchEnd(engine::Vec2 p) { engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y); }
+
+void PlayStage::Handle(const std::vector<WorldMessage>& messages) {
+    {
+        std::lock_guard messageLock(physics::Sim().messages.handOverLock);
+        for (const WorldMessage& m : messages) physics::Sim().messages.handedOver.push_back(m);
+    }
+    game->HandleMessages();
+}
 
 void PlayStage::Tap(engine::Vec2 p) {
     TouchBegin(p);

@@ -12,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 
 class PlayScene;
+struct WorldMessage;
 
 // A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread,
 // with the null renderer, recorded sound and message boxes, small scrambled stand-in pictures under
@@ -34,6 +35,8 @@ protected:
     static void TouchMove(engine::Vec2 p);
     static void TouchEnd(engine::Vec2 p);
     static void Tap(engine::Vec2 p);
+    // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
+    void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.
     static std::vector<std::string> TakeAudioCalls();
 

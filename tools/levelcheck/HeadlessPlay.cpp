@@ -130,11 +130,8 @@ HeadlessPlay::~HeadlessPlay() {
 }
 
 void HeadlessPlay::ClearLevel() {
-    // The play scene's own teardown: thread, messages, world; then its marks and texts.
-    game_->StopLevel();
-    game_->ClearHitMarks();
-    game_->ClearScoreTexts();
-    game_->ResetForLevel();
+    // The play scene's own teardown: thread, messages, world, marks, texts and trail effects.
+    game_->ClearLevel();
     if (++builds_ % kBuildsPerCleanupFrame == 0) engine::Director::instance().mainLoop(kCleanupFrameSeconds);
     engine::AutoreleasePool::drain();
     audio.takeCalls();
@@ -198,8 +195,8 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot) {
 }
 
 bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
-bool HeadlessPlay::IsWon() const { return game_->isLevelOver && game_->isLevelWon; }
-int HeadlessPlay::Score() const { return game_->score; }
-int HeadlessPlay::Stars() const { return game_->starLevel; }
+bool HeadlessPlay::IsWon() const { return game_->Panels().isLevelOver && game_->Panels().isLevelWon; }
+int HeadlessPlay::Score() const { return game_->Score(); }
+int HeadlessPlay::Stars() const { return game_->Stars(); }
 int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
 int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::SpeciesProtected); }
