@@ -10,6 +10,7 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "physics/Messages.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ void Entry_BackKey() {
     if (application) engine::GLView::instance().handleBackKey();
 }
 
+void Entry_KeyPressed(const engine::KeyPress& press) {
+    if (application) engine::GLView::instance().handleKeyPress(press);
+}
+
 void Entry_EnterBackground() {
     if (application) application->applicationDidEnterBackground();
 }
@@ -93,6 +98,16 @@ bool Entry_IsStarted() { return application != nullptr; }
 bool Entry_HasEnded() { return application && engine::Director::instance().isEnded(); }
 
 int Entry_SceneState() { return EX_SceneState_int; }
+
+void Entry_StepLogicByFrames(bool on) { Cmessage::SetSteppedByFrames(on); }
+
+bool Entry_LogicRunning() { return Cmessage::IsLogicRunning(); }
+
+double Entry_LogicTickMilliseconds() { return EX_nAnimationInterval.load(); }
+
+void Entry_LogicTick() { Cmessage::LogicTick(); }
+
+void Entry_FixRandomSeed(long seed) { EX_FixedRandomSeed = seed; }
 
 void Entry_Shutdown() {
     application.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/TargetPlatform.h"
+#include "engine/scene/Key.h"
 
 // The game's native entry points, the same on every host: the Android app's Java side reaches
 // them through the JNI wrappers, the desktop host `morva` calls them directly. All of them run
@@ -30,10 +31,22 @@ void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
 void Entry_TouchEnd(float x, float y);
 void Entry_BackKey();
+void Entry_KeyPressed(const engine::KeyPress& press);  // a desktop key
 void Entry_EnterBackground();
 void Entry_EnterForeground();
 bool Entry_IsStarted();                       // the application object exists
 bool Entry_HasEnded();                        // the game asked to end (main menu's back key)
 int Entry_SceneState();                       // EX_SceneState_int
+
+// A host that steps the logic from its frame loop rather than letting it run on a thread of its
+// own (a host with one thread, or a scripted run on a virtual clock): set before the game starts,
+// then each frame runs the ticks that fell due while the logic runs.
+void Entry_StepLogicByFrames(bool on);
+bool Entry_LogicRunning();
+double Entry_LogicTickMilliseconds();  // the interval of one tick at the speed in force
+void Entry_LogicTick();
+// Every random draw of the game starts from this seed instead of the clock (a reproducible run).
+void Entry_FixRandomSeed(long seed);
+
 // Ends the process's game: the application object goes (and with it the audio engine).
 void Entry_Shutdown();

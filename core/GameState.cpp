@@ -7,11 +7,12 @@ bool EX_isBorder = false;
 engine::Size EX_Display_Size{0, 0};
 float EX_Proportion_C = 1.0f;
 bool EX_Music_B = true;
-std::atomic<int> EX_nAnimationInterval{13};
+std::atomic<double> EX_nAnimationInterval{13};
 int EX_SceneState_int = EX_Scene_Startup;
 int EX_in_Chapters_num = 0;
 int EX_in_Checkpoint_num = 0;
 std::atomic<bool> EX_isPause{false};
+long EX_FixedRandomSeed = -1;
 CMySaveV2* EX_SaveClass = new CMySaveV2;
 
 CMySave& EX_SaveRecord() { return *EX_SaveClass->GetSaveV1(); }

@@ -31,11 +31,12 @@ extern bool EX_isBorder;                 // screen squarer than the design: scen
 extern engine::Size EX_Display_Size;     // frame size in pixels
 extern float EX_Proportion_C;            // mean display scale, the pen width of circles and trails
 extern bool EX_Music_B;                  // sound switch, true = on
-extern std::atomic<int> EX_nAnimationInterval;  // logic tick in milliseconds
+extern std::atomic<double> EX_nAnimationInterval;  // logic tick in milliseconds (shorter at higher speeds)
 extern int EX_SceneState_int;            // scene-state code
 extern int EX_in_Chapters_num;           // current chapter, from 0
 extern int EX_in_Checkpoint_num;         // current level within the chapter, from 0
 extern std::atomic<bool> EX_isPause;     // the logic thread does not step; play input ignored
+extern long EX_FixedRandomSeed;          // the seed of every random draw; below 0: the clock's
 extern CMySaveV2* EX_SaveClass;          // the one save object of the process
 CMySave& EX_SaveRecord();                // its record of chapters 0..2, coins, props and cannons
 

@@ -73,7 +73,8 @@ inline constexpr engine::Vec2 kCannonFacing{10, 0};
 inline constexpr float kFireDelaySeconds = 1.0f;   // the first aimed shot waits this long
 inline constexpr float kSummaryDelaySeconds = 1.8f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
-inline constexpr int kLogicTickMilliseconds = 13;
+inline constexpr int kLogicTickMilliseconds = 13;  // at speed x1; x2 and x3 divide it
+inline constexpr int kMaxSpeed = 3;
 
 // Camera follow.
 inline constexpr float kCameraPanX = 320, kCameraPanY = 230;

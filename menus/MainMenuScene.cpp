@@ -70,7 +70,7 @@ void HelloWorld::StartUpOnce() {
     EX_PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) play::PreloadEffect(effect);
     EX_SaveClass->SAVE_Read_V2();
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(EX_FixedRandomSeed >= 0 ? EX_FixedRandomSeed : static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     EX_Display_Size = frame;
     EX_Proportion_C =

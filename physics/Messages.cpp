@@ -4,7 +4,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <semaphore>
+#include <thread>
 
 #include "core/GameState.h"
 #include "physics/World.h"
@@ -28,6 +30,17 @@ std::mutex Cmessage::EX_lockMSG;
 std::mutex Cmessage::EX_lockEXIT;
 std::vector<VOK_Message*>* Cmessage::Vector_box2d = nullptr;
 std::vector<VOK_Message*>* Cmessage::Vector_Interactive = nullptr;
+
+namespace {
+std::atomic<bool> steppedByFrames{false};
+std::atomic<unsigned long long> stepsTaken{0};
+}  // namespace
+
+void Cmessage::SetSteppedByFrames(bool on) { steppedByFrames.store(on); }
+
+bool Cmessage::IsSteppedByFrames() { return steppedByFrames.load(); }
+
+unsigned long long Cmessage::StepsTaken() { return stepsTaken.load(); }
 
 void Cmessage::CreateVectorMSG() {
     if (!Vector_Interactive) Vector_Interactive = new std::vector<VOK_Message*>();
@@ -66,6 +79,10 @@ void Cmessage::box2d_to_Interactive() {
 
 void Cmessage::CreateThread() {
     if (!EX_Thread_isExit.load()) return;
+    if (steppedByFrames.load()) {
+        EX_Thread_isExit.store(false);
+        return;
+    }
 
     pthread_attr_t attributes;
     bool detachedByAttributes = pthread_attr_init(&attributes) == 0;
@@ -107,19 +124,30 @@ int Cmessage::VOKElapsedMillSecond(int earlier, int later) {
     return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
 }
 
+void Cmessage::LogicTick() {
+    if (EX_isPause.load()) return;
+    std::lock_guard worldLock(EX_lockOBJ);
+    CVOKGame::CG_Step(EX_StandardStep);
+    stepsTaken.fetch_add(1, std::memory_order_relaxed);
+}
+
 void* CVOK_threadLogic(void* startedSignal) {
+    using Clock = std::chrono::steady_clock;
     std::lock_guard exitLock(Cmessage::EX_lockEXIT);
     static_cast<std::binary_semaphore*>(startedSignal)->release();
 
+    // Ticks start on a schedule rather than a sleep after each, so a fractional interval (the
+    // faster speeds) keeps its rate exactly instead of losing the sleep's overshoot every tick.
+    Clock::time_point next = Clock::now();
     while (!Cmessage::EX_Thread_isExit.load()) {
-        const int t0 = Cmessage::VOKgetCurrentMillSecond();
-        if (!EX_isPause.load()) {
-            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-            CVOKGame::CG_Step(EX_StandardStep);
-        }
-        const int elapsed = Cmessage::VOKElapsedMillSecond(t0, Cmessage::VOKgetCurrentMillSecond());
-        const int interval = EX_nAnimationInterval.load();
-        if (elapsed < interval) usleep(static_cast<useconds_t>(interval - elapsed) * 1000);
+        Cmessage::LogicTick();
+        next += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double, std::milli>(EX_nAnimationInterval.load()));
+        const Clock::time_point now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;  // overran: the next tick at once, and no burst to catch up
     }
     return nullptr;
 }

@@ -69,10 +69,23 @@ public:
     // Handles every handed-over message on the main thread; `scene` is the play scene.
     static void CG_SceneHandleMSG(engine::Node* scene);
 
-    // Starts the logic thread unless one runs already.
+    // Starts the logic thread unless one runs already. While the logic is stepped by frames (see
+    // SetSteppedByFrames) no thread starts: the logic is only marked as running, and the host calls
+    // LogicTick from its frame loop every EX_nAnimationInterval ms of its clock.
     static void CreateThread();
+    // One tick of the logic: a world step under the world lock, unless the game is paused.
+    static void LogicTick();
     // Stops the logic thread and waits until it has left its loop.
     static void VOK_SleepExit();
+
+    // True: ticks come from the host's frame loop instead of a thread of their own. Set before the
+    // first level starts; a scripted run sets it to step the world on a virtual clock.
+    static void SetSteppedByFrames(bool on);
+    static bool IsSteppedByFrames();
+    // A level's logic runs (its thread, or its frame-stepped ticks).
+    static bool IsLogicRunning() { return !EX_Thread_isExit.load(); }
+    // World steps taken since the process started.
+    static unsigned long long StepsTaken();
 
     // Milliseconds of a steady clock, wrapping at 32 bits; only differences are meaningful.
     static int VOKgetCurrentMillSecond();
@@ -80,5 +93,6 @@ public:
     static int VOKElapsedMillSecond(int earlier, int later);
 };
 
-// Body of the logic thread: one world step every EX_nAnimationInterval ms until told to stop.
+// Body of the logic thread: one tick every EX_nAnimationInterval ms until told to stop; a tick that
+// overran its interval is followed at once by the next.
 void* CVOK_threadLogic(void* startedSignal);

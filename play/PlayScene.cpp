@@ -159,16 +159,12 @@ bool CGame::init() {
                                            play::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
                                            art::kCannonFiring.secondRowShifted);
 
-    EX_nAnimationInterval = play::kLogicTickMilliseconds;
-
     const engine::Rect* speedRects[3] = {&art::kHudSpeedX1.rect, &art::kHudSpeedX2.rect, &art::kHudSpeedX3.rect};
     void (CGame::*speedCallbacks[3])(engine::Ref*) = {&CGame::SpeedX1, &CGame::SpeedX2, &CGame::SpeedX3};
     for (int i = 0; i < 3; ++i)
         EX_Menu_load_init(uiTexture, *speedRects[i], this, play::kZHudButtons, play::kSpeedButtonPos,
                           speedButtons[i], speedCallbacks[i]);
-    // Only the ×1 button is ever shown; the other speeds do not exist in the game.
-    speedButtons[1].item->setVisible(false);
-    speedButtons[2].item->setVisible(false);
+    SetSpeed(1);
 
     init_Emitter();
     scheduleUpdate();

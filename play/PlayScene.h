@@ -49,6 +49,9 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
     bool init();
     void onBackKey() override;
+    // Desktop keys: Space or P pause and continue, R restarts, Enter or N go on from a summary,
+    // the arrows turn the aim and Space or Enter fire it.
+    void onKeyPressed(const engine::KeyPress& press) override;
 
     // Resets the layer for a restart or another level.
     void initLevel();
@@ -61,6 +64,10 @@ public:
     void StopLevel();
     // Stop the thread, handle and free its messages, free the world, build the level again, restart.
     void RestartInPlace();
+
+    // The world's speed, 1 to play::kMaxSpeed: the logic ticks that many times as often.
+    void SetSpeed(int newSpeed);
+    int Speed() const { return speed; }
 
     // Buttons.
     void SpeedX1(engine::Ref* sender);
@@ -101,6 +108,7 @@ public:
     bool isAiming = false;
     bool isReady = false;
     LTButton speedButtons[3];
+    int speed = 1;
     int score = 0;
     int starLevel = 0;
     CVOKSummary* summaryNode = nullptr;
@@ -138,6 +146,10 @@ public:
     engine::Sprite* hintNode = nullptr;
     std::list<engine::Sprite*> ghostList;
     std::list<CComText*> comTextList;
+    // Aiming by keys: the arrows turned the cannon to this angle (degrees, counter-clockwise
+    // from straight ahead) and a press of Space or Enter fires along it.
+    bool isKeyAiming = false;
+    double keyAimDegrees = 0;
     bool isFlightSoundFading = false;
     float flightVolume = play::kFlightVolume;
     engine::ParticleSystem* ambientEmitter = nullptr;
@@ -156,6 +168,14 @@ private:
     void TurnCannonToward(const engine::Vec2& p);
     void DrawAimLineTo(const engine::Vec2& p);
     void FireAimedShot(const engine::Vec2& p);
+    // Fires the aimed shot along `direction` from the muzzle.
+    void FireAimedShotAlong(const engine::Vec2& direction);
+    void TurnKeyAim(double degrees);
+    void FireKeyAim();
+    bool IsPauseMenuOpen() const;
+    bool IsSummaryOpen() const;
+    // The pause button: from a summary to the level select, else the pause menu opens.
+    void PauseOrLeaveSummary();
     // After every firing: the marks of the last shot go, the cannon plays its firing strip and
     // the aim line hides.
     void AfterFiring();

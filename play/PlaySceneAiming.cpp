@@ -44,6 +44,7 @@ void CGame::AfterFiring() {
 void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
+    isKeyAiming = false;  // the finger takes over the aim
     steeringWheel.TouchBegin(p);
     if (steeringWheel.GetIsVisible() || fireDelay >= 0) return;
     isAiming = true;
@@ -80,7 +81,11 @@ void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
 
 void CGame::FireAimedShot(const engine::Vec2& p) {
     TurnCannonToward(p);
-    const engine::Vec2 d = p - cannon->getPosition();
+    FireAimedShotAlong(p - cannon->getPosition());
+}
+
+void CGame::FireAimedShotAlong(const engine::Vec2& d) {
+    isKeyAiming = false;
     CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kAimedShotStart, b2Vec2(d.x, d.y),
                            this, false);
     AfterFiring();

@@ -76,6 +76,7 @@ void CGame::initLevel() {
 
     fireDelay = play::kFireDelaySeconds;
     isAiming = false;
+    isKeyAiming = false;
     aimLine->setVisible(false);
 
     summaryDelay = play::kSummaryDelaySeconds;
@@ -142,5 +143,8 @@ void CGame::onExit() {
 
     unscheduleUpdate();
     EX_isPause = false;
+    // Leaving the level gives the logic its normal tick again.
+    EX_nAnimationInterval = play::kLogicTickMilliseconds;
+    speed = 1;
     engine::Layer::onExit();
 }

@@ -18,10 +18,6 @@ void CGame::LeaveFor(int sceneState, engine::Scene* next, float fadeSeconds) {
     EX_ReplaceScene(next, fadeSeconds);
 }
 
-void CGame::SpeedX1(engine::Ref*) {}
-void CGame::SpeedX2(engine::Ref*) {}
-void CGame::SpeedX3(engine::Ref*) {}
-
 void CGame::Callback_pauseAndinit(engine::Ref* sender) {
     if (!AcceptsInput()) return;
     if (sender == hudButtons[0].item) {
@@ -29,14 +25,27 @@ void CGame::Callback_pauseAndinit(engine::Ref* sender) {
         RestartInPlace();
         return;
     }
-    onBackKey();
+    PauseOrLeaveSummary();
 }
+
+bool CGame::IsSummaryOpen() const { return btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible(); }
+
+bool CGame::IsPauseMenuOpen() const { return EX_isPause && btnContinue.menu->isVisible(); }
 
 void CGame::onBackKey() {
     if (!AcceptsInput()) return;
+    // The back key closes the pause menu it opened.
+    if (IsPauseMenuOpen()) {
+        Callback_Continue(nullptr);
+        return;
+    }
+    PauseOrLeaveSummary();
+}
+
+void CGame::PauseOrLeaveSummary() {
     EX_PlayButtonSound();
     // From a summary, pausing leads back to the level select.
-    if (btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible()) {
+    if (IsSummaryOpen()) {
         LeaveFor(EX_Scene_Level, CLevelScene::scene(), kSceneFadeSeconds);
         return;
     }
@@ -91,6 +100,7 @@ void CGame::Callback_NextLevel(engine::Ref*) {
     const int chapter = EX_in_Chapters_num, level = EX_in_Checkpoint_num;
     if (level < EX_LevelsPerChapter - 1) {
         EX_in_Checkpoint_num = level + 1;
+        SetSpeed(1);  // a new level starts at the normal speed
         RestartInPlace();
     } else if (chapter >= EX_ChapterCount - 1) {
         // After the very last level the story closes the game.

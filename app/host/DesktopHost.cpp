@@ -12,6 +12,7 @@
 #include "app/Entry.h"
 #include "core/GameState.h"
 #include "app/host/AudioTap.h"
+#include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
@@ -30,6 +31,7 @@
 
 namespace {
 
+constexpr long kFastRunSeed = 1;
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
@@ -60,9 +62,12 @@ private:
     void inject(const SDL_Event& event) { pump_->handle(event); }
     void injectMouse(Uint32 type, float designX, float designY);
     void injectWindowEvent(Uint8 which);
+    void injectKey(ScriptKey key, bool shift);
     void closeWindow();
     std::optional<std::string> carryOut(const ScriptCommand& command);
     bool over() const { return quit_ || Entry_HasEnded(); }
+    // A fast scripted run steps the logic itself, on a clock that moves one frame per frame.
+    void stepLogicOnVirtualClock();
 
     HostOptions options_;
     std::unique_ptr<engine::SdlWindow> window_;
@@ -72,6 +77,8 @@ private:
     std::unique_ptr<engine::MessageBox> boxBackend_;
     std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
+    FrameLoopTicker ticker_;
+    double virtualClockMs_ = 0;
     std::string pendingScreenshot_;
     std::string screenshotError_;
     std::string assetError_;
@@ -96,12 +103,19 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
 
     installAudio();
     installMessageBox();
+    if (options_.fast) {
+        // The same script gives the same frames and state on every run: the world steps in time
+        // with the scripted frames, and the random draws start from one seed.
+        Entry_StepLogicByFrames(true);
+        Entry_FixRandomSeed(kFastRunSeed);
+    }
 
     engine::SdlEventCallbacks callbacks;
     callbacks.touchBegan = [](float x, float y) { Entry_TouchBegin(x, y); };
     callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
     callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
     callbacks.backKey = [] { Entry_BackKey(); };
+    callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
     callbacks.toggleFullscreen = [this] { window_->toggleFullscreen(); };
     callbacks.enterBackground = [] { Entry_EnterBackground(); };
     callbacks.enterForeground = [this] {
@@ -149,9 +163,20 @@ void DesktopHost::closeWindow() {
     quit_ = true;
 }
 
+void DesktopHost::stepLogicOnVirtualClock() {
+    if (!Entry_LogicRunning()) {
+        ticker_.restart();
+    } else {
+        const int ticks = ticker_.ticksDue(virtualClockMs_, Entry_LogicTickMilliseconds());
+        for (int i = 0; i < ticks; ++i) Entry_LogicTick();
+    }
+    virtualClockMs_ += kEntryFrameSeconds * 1000.0;
+}
+
 bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
+    if (options_.fast) stepLogicOnVirtualClock();
     Entry_DrawFrame(kEntryFrameSeconds);
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
@@ -205,6 +230,19 @@ void DesktopHost::injectWindowEvent(Uint8 which) {
     inject(event);
 }
 
+void DesktopHost::injectKey(ScriptKey key, bool shift) {
+    static constexpr SDL_Keycode kCodes[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F11,
+                                             SDLK_p,     SDLK_r,      SDLK_n,      SDLK_LEFT,      SDLK_RIGHT,
+                                             SDLK_UP,    SDLK_DOWN};
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = kCodes[int(key)];
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    event.key.state = SDL_PRESSED;
+    event.key.windowID = SDL_GetWindowID(window_->native());
+    inject(event);
+}
+
 int DesktopHost::play() {
     while (frame()) {
     }
@@ -240,6 +278,13 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             inject(event);
             break;
         }
+        case ScriptOp::Key: injectKey(command.key, command.shift); break;
+        case ScriptOp::Resize:
+            // Through the window system, as a player's drag would: the size change comes back as
+            // the window's own event (a window manager may answer with another size).
+            SDL_SetWindowSize(window_->native(), command.width, command.height);
+            frames(1);
+            break;
         case ScriptOp::Background: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); break;
         case ScriptOp::Foreground: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
         case ScriptOp::Screenshot:

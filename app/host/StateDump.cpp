@@ -12,6 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "physics/BodySprite.h"
+#include "physics/Messages.h"
+#include "physics/MovingBodies.h"
+#include "physics/World.h"
 #include "play/PlayScene.h"
 #include "core/draw/PanelVeil.h"
 #include "levels/LevelCatalogue.h"
@@ -30,6 +34,25 @@ CGame* RunningGame() {
     return nullptr;
 }
 
+// Where the world's moving and struck objects are shown, as the scene last placed them.
+void DumpBodies(JsonWriter& json) {
+    json.beginArray("bodies");
+    std::lock_guard worldLock(Cmessage::EX_lockOBJ);  // the logic thread changes the registries
+    auto add = [&](const CSpriteBox* body) {
+        const engine::Vec2 at = body->getPosition();
+        json.beginObject()
+            .value("species", int(body->GetSpecies()))
+            .value("x", double(at.x))
+            .value("y", double(at.y))
+            .endObject();
+    };
+    if (const auto* moving = CVOKGame::staticP_vector_PlayObject)
+        for (const CSpriteDelivery* body : *moving) add(body);
+    if (const auto* struck = CVOKGame::staticP_vector_AttackObjects)
+        for (const CSpriteBox* body : *struck) add(body);
+    json.endArray();
+}
+
 void DumpPlay(JsonWriter& json) {
     CGame* game = RunningGame();
     if (!game) {
@@ -43,7 +66,10 @@ void DumpPlay(JsonWriter& json) {
         .value("levelWon", game->isLevelWon)
         .value("panelShown", game->summaryNode && game->summaryNode->isVisible())
         .value("ready", game->isReady)
-        .endObject();
+        .value("speed", game->Speed())
+        .value("tickMs", EX_nAnimationInterval.load());
+    DumpBodies(json);
+    json.endObject();
 }
 
 void DumpSave(JsonWriter& json) {
@@ -86,7 +112,9 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
         .value("backgroundPause", CGameApplication::isBackgroundPause())
         .value("border", EX_isBorder)
         .value("soundOn", EX_Music_B)
-        .value("ended", Entry_HasEnded());
+        .value("ended", Entry_HasEnded())
+        .value("logicSteps", (long long)Cmessage::StepsTaken())
+        .value("frames", (long long)engine::Director::instance().getTotalFrames());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
     DumpPlay(json);
     DumpSave(json);

@@ -217,16 +217,18 @@ TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
     EX_isPause = false;
 }
 
-TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyDoesNotCloseIt) {
+TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
     game->Callback_pauseAndinit(game->hudButtons[1].item);
     EXPECT_TRUE(EX_isPause);
     EXPECT_TRUE(game->summaryNode->isVisible());
     EXPECT_TRUE(game->btnContinue.menu->isVisible());
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
-    engine::GLView::instance().handleBackKey();
-    EXPECT_TRUE(game->summaryNode->isVisible());
+    // The pause button again neither stacks a second menu nor closes this one.
+    game->Callback_pauseAndinit(game->hudButtons[1].item);
+    EXPECT_TRUE(EX_isPause);
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
-    game->Callback_Continue(game->btnContinue.item);
+    // The back key continues, as the Continue button does.
+    engine::GLView::instance().handleBackKey();
     EXPECT_FALSE(EX_isPause);
     EXPECT_FALSE(game->summaryNode->isVisible());
     EXPECT_FALSE(game->btnContinue.menu->isVisible());
