@@ -10,14 +10,13 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "physics/Messages.h"
 
 namespace {
 
 void* javaVm = nullptr;
 engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
 std::unique_ptr<engine::GLES2Renderer> renderer;
-std::unique_ptr<CGameApplication> application;
+std::unique_ptr<GameApplication> application;
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
 
@@ -26,7 +25,7 @@ void StartGame(int width, int height) {
     engine::Renderer::setCurrent(renderer.get());
     engine::Director::instance().setRenderer(renderer.get());
     engine::GLView::instance().setFrameSize(float(width), float(height));
-    application = std::make_unique<CGameApplication>();
+    application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
     application->run();
 }
@@ -97,17 +96,7 @@ bool Entry_IsStarted() { return application != nullptr; }
 
 bool Entry_HasEnded() { return application && engine::Director::instance().isEnded(); }
 
-int Entry_SceneState() { return EX_SceneState_int; }
-
-void Entry_StepLogicByFrames(bool on) { Cmessage::SetSteppedByFrames(on); }
-
-bool Entry_LogicRunning() { return Cmessage::IsLogicRunning(); }
-
-double Entry_LogicTickMilliseconds() { return EX_nAnimationInterval.load(); }
-
-void Entry_LogicTick() { Cmessage::LogicTick(); }
-
-void Entry_FixRandomSeed(long seed) { EX_FixedRandomSeed = seed; }
+int Entry_SceneState() { return core::Game().sceneState; }
 
 void Entry_Shutdown() {
     application.reset();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/Frame.h"
 #include "engine/platform/TargetPlatform.h"
 #include "engine/scene/Key.h"
+#include "core/GameState.h"
 
 // The game's native entry points, the same on every host: the Android app's Java side reaches
 // them through the JNI wrappers, the desktop host `morva` calls them directly. All of them run
@@ -21,11 +23,8 @@ void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 // a later one means the GL context was lost and made again: every GL object is rebuilt.
 void Entry_SurfaceCreated(int width, int height);
 
-// The game's frame: it runs at 60 frames a second on every host.
-inline constexpr float kEntryFrameSeconds = 1.0f / 60.0f;
-
 // What a host needs beyond the two entry points to drive the game.
-void Entry_DrawFrame(float seconds);          // one frame of the engine
+void Entry_DrawFrame(float seconds);          // one frame of the engine (engine::kFrameSeconds)
 void Entry_SurfaceResized(int width, int height);
 void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
@@ -36,17 +35,6 @@ void Entry_EnterBackground();
 void Entry_EnterForeground();
 bool Entry_IsStarted();                       // the application object exists
 bool Entry_HasEnded();                        // the game asked to end (main menu's back key)
-int Entry_SceneState();                       // EX_SceneState_int
-
-// A host that steps the logic from its frame loop rather than letting it run on a thread of its
-// own (a host with one thread, or a scripted run on a virtual clock): set before the game starts,
-// then each frame runs the ticks that fell due while the logic runs.
-void Entry_StepLogicByFrames(bool on);
-bool Entry_LogicRunning();
-double Entry_LogicTickMilliseconds();  // the interval of one tick at the speed in force
-void Entry_LogicTick();
-// Every random draw of the game starts from this seed instead of the clock (a reproducible run).
-void Entry_FixRandomSeed(long seed);
-
+int Entry_SceneState();                       // core::Game().sceneState
 // Ends the process's game: the application object goes (and with it the audio engine).
 void Entry_Shutdown();

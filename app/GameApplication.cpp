@@ -10,21 +10,17 @@
 #include "engine/platform/TargetPlatform.h"
 #include "engine/render/TextureCache.h"
 #include "menus/MainMenuScene.h"
+#include "menus/SceneDirectory.h"
+#include "engine/base/Frame.h"
 #include "progress/save/SaveGame.h"
 
-bool CGameApplication::static_isBackgroundPause = false;
+GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
 
-namespace {
-
-constexpr double kFrameInterval = 1.0 / 60.0;
-
-}  // namespace
-
-CGameApplication::~CGameApplication() {
+GameApplication::~GameApplication() {
     if (auto* audio = engine::AudioEngine::instance()) audio->end();
 }
 
-bool CGameApplication::applicationDidFinishLaunching() {
+bool GameApplication::applicationDidFinishLaunching() {
     SetImageUnscramble(true, kImageKey);
     engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
 
@@ -32,33 +28,33 @@ bool CGameApplication::applicationDidFinishLaunching() {
     auto& view = engine::GLView::instance();
     director.setOpenGLView(&view);
 
-    EX_TargetPlatform = getTargetPlatform();
+    core::Game().targetPlatform = getTargetPlatform();
     const LaunchPolicy policy =
-        ChooseLaunchPolicy(view.getFrameSize(), EX_TargetPlatform, engine::kTargetTablet, EX_isBorder);
-    EX_isBorder = policy.border;
+        ChooseLaunchPolicy(view.getFrameSize(), core::Game().targetPlatform, engine::kTargetTablet, core::Game().isBorder);
+    core::Game().isBorder = policy.border;
     view.setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
                                  policy.showAll ? engine::ResolutionPolicy::ShowAll
                                                 : engine::ResolutionPolicy::ExactFit);
 
-    director.setAnimationInterval(kFrameInterval);
-    director.runWithScene(HelloWorld::scene());
+    director.setAnimationInterval(engine::kFrameInterval);
+    director.runWithScene(MainMenuScene::scene());
     return true;
 }
 
-void CGameApplication::applicationDidEnterBackground() {
+void GameApplication::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
     if (auto* audio = engine::AudioEngine::instance()) audio->pauseBackgroundMusic();
     // The main menu's back key destroys the save object when the game ends; a background
     // call after that has nothing left to write.
-    if (EX_SaveClass) EX_SaveClass->SAVE_Save_V2(false);
-    if (!EX_isPause) static_isBackgroundPause = true;
-    EX_isPause = true;
+    if (core::Game().save) core::Game().save->Write(false);
+    if (!core::Game().isPaused) core::Game().isBackgroundPause = true;
+    core::Game().isPaused = true;
 }
 
-void CGameApplication::applicationWillEnterForeground() {
+void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     if (auto* audio = engine::AudioEngine::instance()) audio->resumeBackgroundMusic();
     // A pause the player set before the app left stays in force.
-    if (static_isBackgroundPause) EX_isPause = false;
-    static_isBackgroundPause = false;
+    if (core::Game().isBackgroundPause) core::Game().isPaused = false;
+    core::Game().isBackgroundPause = false;
 }

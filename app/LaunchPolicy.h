@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "core/GameState.h"
 
 // How the launch fits the 960 x 540 design onto the device's frame.
 // Squarer screens than 0.7 (height / width) get border mode; above 0.65 the design is
@@ -9,11 +10,11 @@ inline constexpr float kBorderFrameRatio = 0.7f;
 inline constexpr float kShowAllFrameRatio = 0.65f;
 
 struct LaunchPolicy {
-    bool border = false;   // the value EX_isBorder takes
+    bool border = false;   // the value core::Game().isBorder takes
     bool showAll = false;  // show-all (aspect kept) rather than exact-fit (stretched)
 };
 
-// `borderBefore` is EX_isBorder as it stands: border mode is never cleared once set.
+// `borderBefore` is core::Game().isBorder as it stands: border mode is never cleared once set.
 // `tabletPlatform` is the platform code that always gets border mode and show-all.
 LaunchPolicy ChooseLaunchPolicy(engine::Size frame, int targetPlatform, int tabletPlatform,
                                 bool borderBefore);

@@ -12,7 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
 #include "core/PlayLayout.h"
@@ -34,18 +34,18 @@ struct LevelAddress {
 class LevelWorld {
 public:
     explicit LevelWorld(LevelAddress address) {
-        const STLevelData* level = EX_FindLevel(address.chapter, address.level);
+        const LevelData* level = levels::FindLevel(address.chapter, address.level);
         texture_ = new engine::Texture("objects", 4, 4, std::vector<std::uint8_t>(64, 255));
         batch_ = engine::SpriteBatch::createWithTexture(texture_);
         batch_->retain();
         field_ = new engine::Node();
-        CVOKGame::CG_New(level->isPositive);
-        Cmessage::CreateVectorMSG();
-        EX_PlaceLevelObjects(*level, batch_, field_);
+        physics::Sim().NewWorld(level->isPositive);
+        physics::Sim().messages.Open();
+        levels::PlaceLevelObjects(*level, batch_, field_);
     }
     ~LevelWorld() {
-        Cmessage::FreeAllMsg(true);
-        CVOKGame::CG_Release();
+        physics::Sim().messages.Close();
+        physics::Sim().ReleaseWorld();
         batch_->release();
         field_->release();
         texture_->release();
@@ -56,16 +56,15 @@ public:
     // Fires from the cannon towards the middle of the field and runs the launch tick. Returns
     // the shot's body, or null when the shot did not survive its first tick.
     b2Body* launchShot() {
-        const engine::Vec2 towards{480 - play::kAimedShotStart.x, 270 - play::kAimedShotStart.y};
-        CVOKGame::CG_AddBullet(batch_, texture_, play::kAimedShotStart, b2Vec2(towards.x, towards.y), nullptr,
-                               false);
-        CVOKGame::CG_Step(EX_StandardStep);
-        Cmessage::FreeAllMsg(false);
-        CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
-        return shot ? shot->GetbodyTheMain() : nullptr;
+        const engine::Vec2 towards{480 - layout::kAimedShotStart.x, 270 - layout::kAimedShotStart.y};
+        physics::Sim().world->FireShot(batch_, texture_, layout::kAimedShotStart, b2Vec2(towards.x, towards.y), false, 0);
+        physics::Sim().world->Step(core::kStepSeconds);
+        physics::Sim().messages.Clear();
+        ShotSprite* shot = physics::Sim().ShotInFlight();
+        return shot ? shot->GetBody() : nullptr;
     }
 
-    int bodyCount() const { return CVOKGame::staticP_World->GetBodyCount(); }
+    int bodyCount() const { return physics::Sim().world->Box2d().GetBodyCount(); }
 
 private:
     engine::Texture* texture_;
@@ -77,9 +76,9 @@ private:
 // equals).
 inline LevelAddress FindHeaviestLevel() {
     LevelAddress heaviest;
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
-        for (int level = 0; level < EX_LevelsPerChapter; ++level) {
-            if (!EX_FindLevel(chapter, level)) continue;
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            if (!levels::FindLevel(chapter, level)) continue;
             LevelAddress address{chapter, level, 0};
             address.bodies = LevelWorld(address).bodyCount();
             if (address.bodies > heaviest.bodies) heaviest = address;

@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "core/GameState.h"
+#include "physics/Simulation.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "bench/HeaviestLevel.h"
@@ -51,22 +52,22 @@ struct PlayStage {
         engine::GLView::instance().setFrameSize(960, 540);
         engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
         use(nullRenderer);
-        EX_Load_Resources();
-        EX_in_Chapters_num = level.chapter;
-        EX_in_Checkpoint_num = level.level;
-        EX_Load_Resources_Choice();
-        EX_SceneState_int = EX_Scene_Play;
-        engine::Director::instance().runWithScene(CGame::scene());
+        core::Art().LoadStartUp();
+        core::Game().chapter = level.chapter;
+        core::Game().level = level.level;
+        core::Art().LoadChapter();
+        core::Game().sceneState = core::ScenePlay;
+        engine::Director::instance().runWithScene(PlayScene::scene());
         for (int i = 0; i < kSettleFrames; ++i) engine::Director::instance().mainLoop(kFrame);
         // The benchmark steps the world itself.
-        Cmessage::VOK_SleepExit();
+        physics::Sim().StopLogicThread();
         for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
-            if (auto* found = dynamic_cast<CGame*>(child)) game = found;
+            if (auto* found = dynamic_cast<PlayScene*>(child)) game = found;
         }
     }
     ~PlayStage() {
         use(nullRenderer);
-        EX_SceneState_int = EX_Scene_Level;
+        core::Game().sceneState = core::SceneLevelSelect;
         engine::Director::instance().replaceScene(engine::Scene::create());
         engine::Director::instance().mainLoop(kFrame);
         engine::Director::instance().mainLoop(kFrame);
@@ -77,14 +78,13 @@ struct PlayStage {
     // Steps the world one tick, firing a new shot when the last one is gone or has flown long
     // enough, and throws away the sounds the recording engine kept.
     void stepWorld() {
-        if (!CVOKGame::staticP_MyBox.load() || ++ticks > kTicksPerShot) {
-            CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), {100, 270}, b2Vec2(1, 0.2f),
-                                   game, false);
+        if (!physics::Sim().ShotInFlight() || ++ticks > kTicksPerShot) {
+            game->FireShot({100, 270}, b2Vec2(1, 0.2f), false);
             ticks = 0;
         }
         {
-            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-            CVOKGame::CG_Step(kFrame);
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(kFrame);
         }
         audio.takeCalls();
     }
@@ -92,7 +92,7 @@ struct PlayStage {
     bench::LevelAddress level;
     engine::RecordingAudioEngine audio;
     engine::NullRenderer nullRenderer{engine::RectI{0, 0, 960, 540}};
-    CGame* game = nullptr;
+    PlayScene* game = nullptr;
     int ticks = 0;
 };
 

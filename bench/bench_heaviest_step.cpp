@@ -1,4 +1,4 @@
-// One world step (CVOKGame::CG_Step) of the catalogue's heaviest level with a shot in flight,
+// One world step (physics::Sim().world->Step) of the catalogue's heaviest level with a shot in flight,
 // against a bare Box2D world holding the same bodies and fixtures, stepped the same way. The
 // game's step may cost at most 30 µs and at most 1.5 times the bare world's.
 //
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BareWorld.h"
+#include "physics/Simulation.h"
 #include "bench/HeaviestLevel.h"
 
 namespace {
@@ -31,7 +32,7 @@ void Describe(benchmark::State& state, int bodies) {
     state.counters["bodies"] = bodies;
 }
 
-void BM_CG_Step_HeaviestLevel(benchmark::State& state) {
+void BM_WorldStep_HeaviestLevel(benchmark::State& state) {
     bench::LevelWorld world(Heaviest());
     b2Body* shot = world.launchShot();
     if (!shot) {
@@ -41,8 +42,8 @@ void BM_CG_Step_HeaviestLevel(benchmark::State& state) {
     const bench::ShotState launched(shot);
     for (auto _ : state) {
         launched.restore(shot);
-        CVOKGame::CG_Step(EX_StandardStep);
-        Cmessage::FreeAllMsg(false);  // the play scene deletes what it handled
+        physics::Sim().world->Step(core::kStepSeconds);
+        physics::Sim().messages.Clear();  // the play scene deletes what it handled
     }
     Describe(state, world.bodyCount());
 }
@@ -59,7 +60,7 @@ void BM_BareWorld_HeaviestLevel(benchmark::State& state) {
     }
     const bench::ShotState launched(gameShot);
     bench::BodyPairs pairs;
-    std::unique_ptr<b2World> world = bench::BareCopy(CVOKGame::staticP_World, pairs);
+    std::unique_ptr<b2World> world = bench::BareCopy(&physics::Sim().world->Box2d(), pairs);
     b2Body* shot = bench::CopyOf(pairs, gameShot);
 
     // Where the game's orbits put each body that only the game moves, step by step.
@@ -70,8 +71,8 @@ void BM_BareWorld_HeaviestLevel(benchmark::State& state) {
     moves.reserve(moved.size() * kRecordedSteps);
     for (int step = 0; step < kRecordedSteps; ++step) {
         launched.restore(gameShot);
-        CVOKGame::CG_Step(EX_StandardStep);
-        Cmessage::FreeAllMsg(false);
+        physics::Sim().world->Step(core::kStepSeconds);
+        physics::Sim().messages.Clear();
         for (auto [game, copy] : moved) moves.push_back(game->GetTransform());
     }
 
@@ -83,7 +84,7 @@ void BM_BareWorld_HeaviestLevel(benchmark::State& state) {
             copy->SetTransform(t.p, t.q.GetAngle());
         }
         launched.restore(shot);
-        world->Step(EX_StandardStep, CVOKGame::kVelocityIterations, CVOKGame::kPositionIterations);
+        world->Step(core::kStepSeconds, World::kVelocityIterations, World::kPositionIterations);
     }
     Describe(state, world->GetBodyCount());
 }
@@ -97,7 +98,7 @@ void Spread(benchmark::internal::Benchmark* b) {
         ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
-BENCHMARK(BM_CG_Step_HeaviestLevel)->Apply(Spread);
+BENCHMARK(BM_WorldStep_HeaviestLevel)->Apply(Spread);
 BENCHMARK(BM_BareWorld_HeaviestLevel)->Apply(Spread);
 
 }  // namespace

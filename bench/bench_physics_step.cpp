@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "physics/MovingBodies.h"
 #include "physics/FixedBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
 #include "engine/scene/SpriteBatch.h"
@@ -43,17 +43,17 @@ struct Level {
         batch = engine::SpriteBatch::createWithTexture(texture, 50);
         batch->retain();
         field = new engine::Node();
-        const STLevelData* level = EX_FindLevel(1, 0);
-        CVOKGame::CG_New(level->isPositive);
-        Cmessage::CreateVectorMSG();
-        EX_PlaceLevelObjects(*level, batch, field);
-        shot = CVOKGame::CG_AddBullet(batch, texture, {150, 270}, b2Vec2(1, 0), nullptr, false);
-        CVOKGame::CG_Step(EX_StandardStep);  // the launch tick
-        Cmessage::FreeAllMsg(false);
+        const LevelData* level = levels::FindLevel(1, 0);
+        physics::Sim().NewWorld(level->isPositive);
+        physics::Sim().messages.Open();
+        levels::PlaceLevelObjects(*level, batch, field);
+        shot = physics::Sim().world->FireShot(batch, texture, {150, 270}, b2Vec2(1, 0), false, 0);
+        physics::Sim().world->Step(core::kStepSeconds);  // the launch tick
+        physics::Sim().messages.Clear();
     }
     ~Level() {
-        Cmessage::FreeAllMsg(true);
-        CVOKGame::CG_Release();
+        physics::Sim().messages.Close();
+        physics::Sim().ReleaseWorld();
         batch->release();
         field->release();
         texture->release();
@@ -61,41 +61,41 @@ struct Level {
     engine::Texture* texture;
     engine::SpriteBatch* batch;
     engine::Node* field;
-    CSpriteBullet* shot;
+    ShotSprite* shot;
 };
 
-void BM_CG_Step_Level_1_0(benchmark::State& state) {
+void BM_WorldStep_Level_1_0(benchmark::State& state) {
     Level level;
     for (auto _ : state) {
-        Restart(level.shot->GetbodyTheMain());
-        CVOKGame::CG_Step(EX_StandardStep);
-        Cmessage::FreeAllMsg(false);  // the scene deletes what it handled
+        Restart(level.shot->GetBody());
+        physics::Sim().world->Step(core::kStepSeconds);
+        physics::Sim().messages.Clear();  // the scene deletes what it handled
     }
-    state.counters["bodies"] = CVOKGame::staticP_World->GetBodyCount();
+    state.counters["bodies"] = physics::Sim().world->Box2d().GetBodyCount();
 }
-BENCHMARK(BM_CG_Step_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldStep_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 constexpr int kRecordedSteps = 600;
 
 void BM_BareWorld_Level_1_0(benchmark::State& state) {
     Level level;
     bench::BodyPairs pairs;
-    std::unique_ptr<b2World> world = bench::BareCopy(CVOKGame::staticP_World, pairs);
-    b2Body* shot = bench::CopyOf(pairs, level.shot->GetbodyTheMain());
+    std::unique_ptr<b2World> world = bench::BareCopy(&physics::Sim().world->Box2d(), pairs);
+    b2Body* shot = bench::CopyOf(pairs, level.shot->GetBody());
 
     // Where the game's orbits put each orbiting body, step by step. Bodies that stay put are not
     // moved in the bare world either, as the game does not move them.
     std::vector<std::pair<b2Body*, b2Body*>> statics;  // game body, bare copy
     for (auto [game, copy] : pairs) {
-        if (game->GetType() == b2_staticBody && static_cast<CSpriteRadian*>(CSpriteBox::FromBody(game))->GetisRadianMove()) {
+        if (game->GetType() == b2_staticBody && static_cast<OrbitingBody*>(BodySprite::FromBody(game))->IsOrbiting()) {
             statics.emplace_back(game, copy);
         }
     }
     std::vector<b2Transform> moves;
     for (int step = 0; step < kRecordedSteps; ++step) {
-        Restart(level.shot->GetbodyTheMain());
-        CVOKGame::CG_Step(EX_StandardStep);
-        Cmessage::FreeAllMsg(false);
+        Restart(level.shot->GetBody());
+        physics::Sim().world->Step(core::kStepSeconds);
+        physics::Sim().messages.Clear();
         for (auto [game, copy] : statics) moves.push_back(game->GetTransform());
     }
     state.counters["orbiting"] = static_cast<double>(statics.size());
@@ -108,7 +108,7 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
             copy->SetTransform(t.p, t.q.GetAngle());
         }
         Restart(shot);
-        world->Step(EX_StandardStep, CVOKGame::kVelocityIterations, CVOKGame::kPositionIterations);
+        world->Step(core::kStepSeconds, World::kVelocityIterations, World::kPositionIterations);
     }
     state.counters["bodies"] = world->GetBodyCount();
 }

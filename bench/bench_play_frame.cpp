@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "core/SharedArt.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-CGame* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& audio) {
+PlayScene* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& audio) {
     engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
     engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
     SetImageUnscramble(true, kImageKey);
@@ -36,53 +36,52 @@ CGame* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& 
     engine::GLView::instance().setFrameSize(960, 540);
     engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
     engine::Director::instance().setRenderer(&renderer);
-    EX_Load_Resources();
-    EX_in_Chapters_num = 1;
-    EX_in_Checkpoint_num = 0;
-    EX_Load_Resources_Choice();
-    EX_SceneState_int = EX_Scene_Play;
-    engine::Director::instance().runWithScene(CGame::scene());
+    core::Art().LoadStartUp();
+    core::Game().chapter = 1;
+    core::Game().level = 0;
+    core::Art().LoadChapter();
+    core::Game().sceneState = core::ScenePlay;
+    engine::Director::instance().runWithScene(PlayScene::scene());
     engine::Director::instance().mainLoop(kFrame);
     engine::Director::instance().mainLoop(kFrame);
     for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
-        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
     return nullptr;
 }
 
-void FireAcross(CGame* game) {
-    CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), {100, 270}, b2Vec2(1, 0.2f), game,
-                           false);
+void FireAcross(PlayScene* game) {
+    game->FireShot({100, 270}, b2Vec2(1, 0.2f), false);
 }
 
 void BM_PlaySceneFrame(benchmark::State& state) {
     engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
     engine::RecordingAudioEngine audio;
-    CGame* game = StartLevel(renderer, audio);
+    PlayScene* game = StartLevel(renderer, audio);
     if (!game) {
         state.SkipWithError("the play scene did not start");
         return;
     }
     // The world is stepped here, between the timed frames, so the numbers do not depend on the
     // logic thread's timing.
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
     FireAcross(game);
     int ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!CVOKGame::staticP_MyBox.load() || ++ticks > 240) {
+        if (!physics::Sim().ShotInFlight() || ++ticks > 240) {
             FireAcross(game);
             ticks = 0;
         }
         {
-            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-            CVOKGame::CG_Step(kFrame);
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(kFrame);
         }
         audio.takeCalls();
         state.ResumeTiming();
         engine::Director::instance().mainLoop(kFrame);
     }
     state.counters["draw_calls"] = renderer.drawCallsLastFrame();
-    EX_SceneState_int = EX_Scene_Level;
+    core::Game().sceneState = core::SceneLevelSelect;
     engine::Director::instance().replaceScene(engine::Scene::create());
     engine::Director::instance().mainLoop(kFrame);
     engine::Director::instance().mainLoop(kFrame);

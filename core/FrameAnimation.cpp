@@ -17,7 +17,7 @@ engine::Animation* AnimationOf(engine::Texture* texture, const std::vector<engin
 
 }  // namespace
 
-engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
+engine::Animate* core::FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
                                    float delay, unsigned loops, int firstRowCount, bool shift) {
     engine::Animation* animation =
         AnimationOf(texture, FrameStripOnce(rect, frameCount, firstRowCount, shift), delay, loops);
@@ -28,7 +28,7 @@ engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect&
     return animate;
 }
 
-engine::RepeatForever* EX_FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
+engine::RepeatForever* core::FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
                                                 int frameCount, float delay, bool pingPong, int backStep) {
     engine::Animation* animation =
         AnimationOf(texture, FrameStripForever(rect, frameCount, pingPong, backStep), delay, 1);

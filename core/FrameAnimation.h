@@ -8,6 +8,8 @@ class RepeatForever;
 class Texture;
 }  // namespace engine
 
+namespace core {
+
 // Frame strips cut from one texture. `rect` is the first frame, in texture pixels; every further
 // frame lies one frame width to the right. `delay` is seconds per frame.
 
@@ -16,10 +18,12 @@ class Texture;
 // down, at the first frame's x (or one frame width left of it when `shift` is set).
 // The caller owns one reference of the returned action (beyond the frame it is made in) and
 // releases it when done with it.
-engine::Animate* EX_FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
+engine::Animate* FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
                                    float delay, unsigned loops, int firstRowCount, bool shift);
 
 // Plays the strip forever. With `pingPong` the strip runs back from the last frame towards the
 // first, `backStep` frames at a time, before starting again. Autoreleased, like every factory result.
-engine::RepeatForever* EX_FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
+engine::RepeatForever* FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,
                                                 int frameCount, float delay, bool pingPong, int backStep);
+
+}  // namespace core

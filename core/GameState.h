@@ -1,50 +1,77 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include "engine/base/Geometry.h"
 
-// Process-wide state shared by every scene. Written on the main thread; the logic thread only
-// reads the pause flag and the tick interval, which are atomics for that reason.
-
-#include <atomic>
-
 namespace engine {
-class Sprite;
-class SpriteBatch;
+class Scene;
 }  // namespace engine
-class CMySave;
-class CMySaveV2;
+class SaveGame;
+class SaveRecord;
 
-// Scene-state codes kept in EX_SceneState_int.
-enum EX_SceneState : int {
-    EX_Scene_Startup = 0,
-    EX_Scene_MainMenu = 1,
-    EX_Scene_Chapters = 2,
-    EX_Scene_ChaptersTwo = 3,
-    EX_Scene_Shop = 4,
-    EX_Scene_Level = 5,
-    EX_Scene_Story = 6,
-    EX_Scene_Play = 7,
+namespace core {
+
+// Scene-state codes kept in GameState::sceneState.
+enum SceneCode : int {
+    SceneStartup = 0,
+    SceneMainMenu = 1,
+    SceneChapterSelect = 2,
+    SceneChapterSelectPageTwo = 3,
+    SceneShop = 4,
+    SceneLevelSelect = 5,
+    SceneStory = 6,
+    ScenePlay = 7,
 };
 
-extern int EX_TargetPlatform;            // engine platform code taken at launch (3 on Android)
-extern bool EX_isBorder;                 // screen squarer than the design: scenes add border bands
-extern engine::Size EX_Display_Size;     // frame size in pixels
-extern float EX_Proportion_C;            // mean display scale, the pen width of circles and trails
-extern bool EX_Music_B;                  // sound switch, true = on
-extern std::atomic<double> EX_nAnimationInterval;  // logic tick in milliseconds (shorter at higher speeds)
-extern int EX_SceneState_int;            // scene-state code
-extern int EX_in_Chapters_num;           // current chapter, from 0
-extern int EX_in_Checkpoint_num;         // current level within the chapter, from 0
-extern std::atomic<bool> EX_isPause;     // the logic thread does not step; play input ignored
-extern long EX_FixedRandomSeed;          // the seed of every random draw; below 0: the clock's
-extern CMySaveV2* EX_SaveClass;          // the one save object of the process
-CMySave& EX_SaveRecord();                // its record of chapters 0..2, coins, props and cannons
+// The game's levels: 4 chapters of 20, addressed from 0.
+inline constexpr int kChapterCount = 4;
+inline constexpr int kLevelsPerChapter = 20;
 
-// Shared textures, batches and light sprites (loaded once, see menus/SharedResources).
-extern engine::SpriteBatch* EX_Sprite_begin_B;
-extern engine::SpriteBatch* EX_SpriteBatch_UI_1;
-extern engine::SpriteBatch* EX_SpriteBatch_UI_2;
-extern engine::Sprite* EX_Sprite_Menu_light;
-extern engine::Sprite* EX_Sprite_Game_B;
-extern engine::Sprite* EX_Sprite_Game_light;
-extern engine::SpriteBatch* EX_SpriteBatch_object;
+// The logic thread's tick unless the play scene sets another.
+inline constexpr int kDefaultLogicTickMs = 13;
+
+// Makes the scene for a scene code; `origin` is the code of the scene that opens the shop or the
+// story (the other scenes ignore it). Null for a code that names no scene.
+using SceneMaker = engine::Scene* (*)(int sceneCode, int origin);
+
+// The process-wide state every scene shares: which scene is in charge, the level address, the
+// display, the sound switch, the pause and the one save object. Written on the main thread; the
+// logic thread reads only the pause flag and the tick length, which are atomics for that reason.
+struct GameState {
+    GameState();
+    ~GameState();
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // Back to the values of a fresh process: no scene has entered, level 0-0, sound on, no
+    // pause, a fresh save object with the defaults (nothing read). Tests and tools start here.
+    // The scene maker is wiring, not state, and stays.
+    void Reset();
+
+    int targetPlatform = 3;               // engine platform code taken at launch (3 on Android)
+    bool isBorder = false;                // screen squarer than the design: scenes add border bands
+    engine::Size displaySize{0, 0};       // frame size in pixels
+    float displayScale = 1.0f;            // mean display scale, the pen width of circles and trails
+    bool soundOn = true;                  // sound switch
+    std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
+    int sceneState = SceneStartup;        // the scene in charge, or the one being gone to
+    int chapter = 0;                      // current chapter, from 0
+    int level = 0;                        // current level within the chapter, from 0
+    std::atomic<bool> isPaused{false};    // the logic thread does not step; play input ignored
+    bool isBackgroundPause = false;       // paused only because the app went to the background
+    long fixedRandomSeed = -1;            // the seed of every random draw; below 0: the clock's
+    std::unique_ptr<SaveGame> save;       // null once the game has ended
+    // The scenes are made by the layer that knows them all (the menus); the layers below reach
+    // them through this, set by the application (and by the headless stages).
+    SceneMaker sceneMaker = nullptr;
+};
+
+// The one game state of the process.
+GameState& Game();
+
+// The save's record of chapters 0..2, coins, props and cannons.
+SaveRecord& SaveRecord();
+
+}  // namespace core

@@ -5,7 +5,7 @@
 #include "art/ArtRegions.h"
 #include "core/PlayLayout.h"
 
-namespace play {
+namespace particles {
 
 namespace {
 ParticleRecipe Ambient() {
@@ -19,7 +19,7 @@ ParticleRecipe Ambient() {
     r.endSize = {-1, 0};
     r.startColor = {0.7f, 0.8f, 1, 0.55f};
     r.endColor = {0.7f, 0.8f, 1, 0.1f};
-    r.position = kScreenCentre;
+    r.position = layout::kScreenCentre;
     r.positionVar = engine::kDesignCentre;  // anywhere on the screen
     r.radialAccel = {0, 1};
     r.tangentialAccel = {0, 1};
@@ -180,7 +180,7 @@ ParticleRecipe Celebration() {
     r.startColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
     r.endColor = {1, 1, 0.547f, 0.547f};
     r.endColorVar = {0.5f, 0.5f, 0.5f, 0.5f};
-    r.position = kCelebrationPos;
+    r.position = layout::kCelebrationPos;
     r.radiusMode = true;
     r.startRadius = {38.235f, 10};
     r.endRadius = {188.235f, 10};
@@ -220,7 +220,7 @@ const ParticleRecipe kBurstMuzzle = Muzzle();
 const ParticleRecipe kCelebration = Celebration();
 const ParticleRecipe kBlackHoleSparks = BlackHoleSparks();
 
-engine::ParticleSystem* EX_CreateParticles(const ParticleRecipe& r) {
+engine::ParticleSystem* Create(const ParticleRecipe& r) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(r.particles);
     system->setTexture(engine::TextureCache::instance().addImage(r.picture));
     system->setDuration(r.duration);
@@ -268,4 +268,4 @@ engine::ParticleSystem* EX_CreateParticles(const ParticleRecipe& r) {
     return system;
 }
 
-}  // namespace play
+}  // namespace particles

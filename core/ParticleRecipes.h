@@ -8,7 +8,7 @@ class ParticleSystem;
 
 // The parameters of every particle effect of the play scene. All blend additively; colour
 // variances not given are 0; a duration of −1 runs forever; an end size of −1 keeps the start size.
-namespace play {
+namespace particles {
 
 enum class ParticlePosition { Relative, Grouped };
 
@@ -50,6 +50,6 @@ extern const ParticleRecipe kCelebration;
 extern const ParticleRecipe kBlackHoleSparks;
 
 // A new autoreleased system built from the recipe, its picture from the texture cache.
-engine::ParticleSystem* EX_CreateParticles(const ParticleRecipe& recipe);
+engine::ParticleSystem* Create(const ParticleRecipe& recipe);
 
-}  // namespace play
+}  // namespace particles

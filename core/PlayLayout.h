@@ -3,7 +3,7 @@
 #include "engine/base/Geometry.h"
 
 // Where everything of the play scene sits (design units, origin bottom-left) and its z-order.
-namespace play {
+namespace layout {
 
 inline constexpr engine::Vec2 kScreenCentre = engine::kDesignCentre;
 
@@ -22,6 +22,7 @@ inline constexpr int kZLight = 2;
 inline constexpr int kZAmbient = 4;
 // Inside the play field.
 inline constexpr int kZHint = 1;
+inline constexpr int kZTrail = 1;
 inline constexpr int kZTrailEmitters = 3;
 inline constexpr int kZObjectBatch = 4;
 inline constexpr int kZAimLine = 5;
@@ -72,6 +73,8 @@ inline constexpr engine::Vec2 kCannonFacing{10, 0};
 // Waits and timings of a level.
 inline constexpr float kFireDelaySeconds = 1.0f;   // the first aimed shot waits this long
 inline constexpr float kSummaryDelaySeconds = 1.8f;
+// A countdown this close to zero has run out: far below a frame, far above float rounding.
+inline constexpr float kTimerRoundingSlack = 1e-4f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
 inline constexpr int kLogicTickMilliseconds = 13;  // at speed x1; x2 and x3 divide it
 inline constexpr int kMaxSpeed = 3;
@@ -112,4 +115,4 @@ inline constexpr int kZPanelRecord = 2;
 inline constexpr int kZPanelPauseTitle = 2;
 inline constexpr int kZPanelPieces = 3;
 
-}  // namespace play
+}  // namespace layout

@@ -7,25 +7,27 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
-engine::Sprite* EX_KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
+engine::Sprite* core::CutSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
-    sprite->retain();
     sprite->setPosition(at);
     return sprite;
 }
 
-engine::LabelAtlas* EX_DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
+engine::Sprite* core::KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
+    engine::Sprite* sprite = CutSprite(texture, rect, at);
+    sprite->retain();
+    return sprite;
+}
+
+engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
     return engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
 }
 
-engine::LabelAtlas* EX_KeptStarCount(int stars, int outOf) {
-    engine::LabelAtlas* label =
-        EX_DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);
-    label->retain();
-    return label;
+engine::LabelAtlas* core::StarCountLabel(int stars, int outOf) {
+    return core::DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);
 }
 
-engine::ActionInterval* EX_Pulse(float scale, float halfSeconds) {
+engine::ActionInterval* core::Pulse(float scale, float halfSeconds) {
     return engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(halfSeconds, scale), engine::ScaleTo::create(halfSeconds, 1.0f)}));
 }

@@ -5,18 +5,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "levels/LevelCatalogue.h"
 
 namespace {
 
 constexpr int kAtlasBatchCapacity = 150;
 constexpr int kMenuAtlasBatchCapacity = 15;
 constexpr int kChapterObjectsCapacity = 50;
-constexpr int kNoChapter = 100;
-
-// The chapter whose pictures EX_Sprite_Game_B and EX_SpriteBatch_object hold.
-int loadedChapter = kNoChapter;
-
 // Each shared global holds exactly one reference of its own.
 template <class T>
 T* Kept(T* node) {
@@ -46,49 +40,58 @@ void Drop(T*& node, bool detach) {
 
 }  // namespace
 
-void EX_Load_Resources() {
-    EX_SpriteBatch_UI_2 = Kept(engine::SpriteBatch::create(art::kFileHudAtlas, kAtlasBatchCapacity));
-    if (!EX_Sprite_Game_light) EX_Sprite_Game_light = NewLight();
-    EX_Sprite_begin_B = Kept(engine::SpriteBatch::create(art::kFileBackdropAtlas, kMenuAtlasBatchCapacity));
-    EX_SpriteBatch_UI_1 = Kept(engine::SpriteBatch::create(art::kFileMenuAtlas, kAtlasBatchCapacity));
-    if (!EX_Sprite_Menu_light) EX_Sprite_Menu_light = NewLight();
+namespace core {
+
+SharedArt& Art() {
+    static SharedArt art;
+    return art;
 }
 
-bool EX_MenuAtlasesLoaded() { return EX_Sprite_begin_B && EX_SpriteBatch_UI_1; }
-
-void EX_Load_Resources_Choice() {
-    if (loadedChapter == EX_in_Chapters_num) return;
-    loadedChapter = EX_in_Chapters_num;
-    if (loadedChapter < 0 || loadedChapter >= EX_ChapterCount) return;
-
-    Drop(EX_Sprite_Game_B, true);
-    EX_Sprite_Game_B = new engine::Sprite;
-    Drop(EX_SpriteBatch_object, true);
-    EX_SpriteBatch_object = Kept(engine::SpriteBatch::create());
-
-    EX_Sprite_Game_B->initWithFile(art::kFileChapterBackground[loadedChapter]);
-    EX_SpriteBatch_object->initWithFile(art::kFileObjectAtlas[loadedChapter], kChapterObjectsCapacity);
-
-    EX_Sprite_Game_B->setPosition(engine::kDesignCentre);
-    EX_SpriteBatch_object->setContentSize(engine::kDesignSize);
-    EX_SpriteBatch_object->setAnchorPoint({0.5f, 0.5f});
-    EX_SpriteBatch_object->setPosition(engine::kDesignCentre);
+void SharedArt::LoadStartUp() {
+    hudAtlas = Kept(engine::SpriteBatch::create(art::kFileHudAtlas, kAtlasBatchCapacity));
+    if (!playLight) playLight = NewLight();
+    backdropAtlas = Kept(engine::SpriteBatch::create(art::kFileBackdropAtlas, kMenuAtlasBatchCapacity));
+    menuAtlas = Kept(engine::SpriteBatch::create(art::kFileMenuAtlas, kAtlasBatchCapacity));
+    if (!menuLight) menuLight = NewLight();
 }
 
-void EX_Release_Resources_All() {
-    Drop(EX_Sprite_begin_B, false);
-    Drop(EX_SpriteBatch_UI_1, false);
-    if (EX_Sprite_Menu_light) {
+bool SharedArt::MenuAtlasesLoaded() const { return backdropAtlas && menuAtlas; }
+
+void SharedArt::LoadChapter() {
+    if (loadedChapter == Game().chapter) return;
+    loadedChapter = Game().chapter;
+    if (loadedChapter < 0 || loadedChapter >= kChapterCount) return;
+
+    Drop(chapterBackground, true);
+    chapterBackground = new engine::Sprite;
+    Drop(objectAtlas, true);
+    objectAtlas = Kept(engine::SpriteBatch::create());
+
+    chapterBackground->initWithFile(art::kFileChapterBackground[loadedChapter]);
+    objectAtlas->initWithFile(art::kFileObjectAtlas[loadedChapter], kChapterObjectsCapacity);
+
+    chapterBackground->setPosition(engine::kDesignCentre);
+    objectAtlas->setContentSize(engine::kDesignSize);
+    objectAtlas->setAnchorPoint({0.5f, 0.5f});
+    objectAtlas->setPosition(engine::kDesignCentre);
+}
+
+void SharedArt::ReleaseAll() {
+    Drop(backdropAtlas, false);
+    Drop(menuAtlas, false);
+    if (menuLight) {
         // The light's picture is shared with the play scene's light and stays cached.
-        EX_Sprite_Menu_light->stopAllActions();
-        EX_Sprite_Menu_light->release();
-        EX_Sprite_Menu_light = nullptr;
+        menuLight->stopAllActions();
+        menuLight->release();
+        menuLight = nullptr;
     }
-    Drop(EX_SpriteBatch_UI_2, false);
-    Drop(EX_Sprite_Game_B, true);
-    if (EX_Sprite_Game_light) EX_Sprite_Game_light->stopAllActions();
-    Drop(EX_Sprite_Game_light, true);
-    Drop(EX_SpriteBatch_object, true);
+    Drop(hudAtlas, false);
+    Drop(chapterBackground, true);
+    if (playLight) playLight->stopAllActions();
+    Drop(playLight, true);
+    Drop(objectAtlas, true);
     // No chapter's pictures are held any more.
     loadedChapter = kNoChapter;
 }
+
+}  // namespace core

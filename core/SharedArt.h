@@ -1,20 +1,48 @@
 #pragma once
 
-// Textures shared by every scene. The menu and play atlases are loaded once while the main menu
-// sets itself up at start-up; a chapter's background picture and object atlas are loaded just
-// before one of its levels is played; everything is released when the game ends.
-// The objects live in the EX_ globals of app/Globals.h, each holding exactly one reference.
+namespace engine {
+class Sprite;
+class SpriteBatch;
+}  // namespace engine
 
-// Loads the start-up atlases "2U.png", "3U.png", "1U.png" and the two "Light.png" sprites.
-void EX_Load_Resources();
+namespace core {
 
-// Whether the menu atlases ("3U.png" and "1U.png") are there; the menu scenes are cut from them
-// and build nothing without them.
-bool EX_MenuAtlasesLoaded();
+// Textures shared by every scene, each object holding exactly one reference. The menu and play
+// atlases are loaded once while the main menu sets itself up at start-up; a chapter's background
+// picture and object atlas are loaded just before one of its levels is played; everything is
+// released when the game ends.
+class SharedArt {
+public:
+    SharedArt() = default;
+    SharedArt(const SharedArt&) = delete;
+    SharedArt& operator=(const SharedArt&) = delete;
 
-// Makes EX_Sprite_Game_B and EX_SpriteBatch_object hold the pictures of chapter
-// EX_in_Chapters_num; does nothing when they already do.
-void EX_Load_Resources_Choice();
+    // Loads the start-up atlases "2U.png", "3U.png", "1U.png" and the two "Light.png" sprites.
+    void LoadStartUp();
+    // Whether the menu atlases ("3U.png" and "1U.png") are there; the menu scenes are cut from
+    // them and build nothing without them.
+    bool MenuAtlasesLoaded() const;
+    // Makes chapterBackground and objectAtlas hold the pictures of the current chapter
+    // (GameState::chapter); does nothing when they already do.
+    void LoadChapter();
+    // Releases all seven shared objects. Safe to call twice: every step skips what is already
+    // gone.
+    void ReleaseAll();
 
-// Releases all seven shared objects. Safe to call twice: every step skips what is already gone.
-void EX_Release_Resources_All();
+    engine::SpriteBatch* backdropAtlas = nullptr;      // "3U.png"
+    engine::SpriteBatch* menuAtlas = nullptr;          // "1U.png"
+    engine::SpriteBatch* hudAtlas = nullptr;           // "2U.png"
+    engine::Sprite* menuLight = nullptr;               // the main menu's turning light
+    engine::Sprite* chapterBackground = nullptr;       // the current chapter's background
+    engine::Sprite* playLight = nullptr;               // the play scene's turning light
+    engine::SpriteBatch* objectAtlas = nullptr;        // the current chapter's objects
+
+private:
+    static constexpr int kNoChapter = 100;
+    int loadedChapter = kNoChapter;  // the chapter whose pictures are held
+};
+
+// The one set of shared art of the process.
+SharedArt& Art();
+
+}  // namespace core

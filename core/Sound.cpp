@@ -1,9 +1,10 @@
 #include "core/Sound.h"
 
+#include "art/Sounds.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 
-namespace play {
+namespace sound {
 
 unsigned PlayEffect(const char* path) {
     engine::AudioEngine* audio = engine::AudioEngine::instance();
@@ -32,4 +33,8 @@ void SetMusicVolume(float volume) {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->setBackgroundMusicVolume(volume);
 }
 
-}  // namespace play
+void PlayButtonSound() { PlayEffect(art::kSoundButton); }
+
+void PlayMenuMusic() { PlayMusic(art::kMusicMenu); }
+
+}  // namespace sound

@@ -2,7 +2,7 @@
 
 // The game's sound helpers (play scene and menus alike): paths are relative to the assets dir,
 // and each does nothing when no audio engine is installed.
-namespace play {
+namespace sound {
 // The shot's flight sound plays on the music channel at this volume (it swells with speed).
 inline constexpr float kFlightVolume = 0.65f;
 
@@ -13,4 +13,9 @@ void StopEffect(unsigned id);
 void PlayMusic(const char* path);
 void StopMusic();
 void SetMusicVolume(float volume);
-}  // namespace play
+
+// The click every button makes.
+void PlayButtonSound();
+// The menu tune, looping.
+void PlayMenuMusic();
+}  // namespace sound

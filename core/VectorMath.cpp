@@ -14,7 +14,7 @@ float SignedAngle(float ax, float ay, float bx, float by) {
         // Rounding can push the cosine of nearly parallel vectors just past ±1, where acos is NaN.
         const float lengths = std::sqrt(ax * ax + ay * ay) * std::sqrt(bx * bx + by * by);
         const float cosine = std::clamp(dot / lengths, -1.0f, 1.0f);
-        const float degrees = std::acos(cosine) * EX_DegreePerRadian;
+        const float degrees = std::acos(cosine) * core::kDegreePerRadian;
         return cross > 0 ? degrees : -degrees;
     }
     // Parallel, or a zero vector: the sum is at least as long as each part on both axes exactly
@@ -27,19 +27,19 @@ float SignedAngle(float ax, float ay, float bx, float by) {
 
 }  // namespace
 
-float Calc2VecAngleVOK(const b2Vec2& a, const b2Vec2& b) { return SignedAngle(a.x, a.y, b.x, b.y); }
+float core::SignedAngleDegrees(const b2Vec2& a, const b2Vec2& b) { return SignedAngle(a.x, a.y, b.x, b.y); }
 
-float Calc2VecAngleVOK(const engine::Vec2& a, const engine::Vec2& b) {
+float core::SignedAngleDegrees(const engine::Vec2& a, const engine::Vec2& b) {
     return SignedAngle(a.x, a.y, b.x, b.y);
 }
 
-void MvecSetLenVOK(engine::Vec2* v, float length) {
+void core::SetLength(engine::Vec2* v, float length) {
     const float factor = length / v->length();
     v->x *= factor;
     v->y *= factor;
 }
 
-void MvecSetLenVOK(b2Vec2* v, float length) {
+void core::SetLength(b2Vec2* v, float length) {
     const float factor = length / v->Length();
     v->x *= factor;
     v->y *= factor;

@@ -5,13 +5,13 @@
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
 #include "physics/FixedBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "core/PlayLayout.h"
 
 namespace {
 constexpr float kHintBlinkSeconds = 1.0f;
 
-engine::Sprite* NewHintPicture(const STHintPicture& picture, engine::Texture* uiTexture) {
+engine::Sprite* NewHintPicture(const HintPicture& picture, engine::Texture* uiTexture) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(uiTexture, picture.rect);
     sprite->setPosition(picture.position);
     sprite->setRotation(picture.rotation);
@@ -23,57 +23,57 @@ void StartBlink(engine::Sprite* sprite) {
         {engine::FadeOut::create(kHintBlinkSeconds), engine::FadeIn::create(kHintBlinkSeconds)})));
 }
 
-CSpriteBox* PlaceObject(const STLevelObject& object, engine::SpriteBatch* batch, engine::Node* field) {
+BodySprite* PlaceObject(const LevelObject& object, engine::SpriteBatch* batch, engine::Node* field) {
     engine::Texture* texture = batch->getTexture();
     switch (object.kind) {
-        case STObjectKind::Planet: {
-            CSpritePlanet* planet = CVOKGame::CG_AddPlanet(batch, texture, object.size, object.position,
+        case ObjectKind::Planet: {
+            GravitySource* planet = physics::Sim().world->AddPlanet(batch, texture, object.size, object.position,
                                                            object.species, field, object.range,
                                                            object.damping, object.mass);
-            if (object.law == STGravityLaw::InverseDistance) planet->SetisDoubleRin(false);
+            if (object.law == GravityLaw::InverseDistance) planet->SetInverseSquare(false);
             return planet;
         }
-        case STObjectKind::Teleporter:
-            return CVOKGame::CG_AddPlanetDouble(batch, texture, field, object.position, object.secondPosition,
+        case ObjectKind::Teleporter:
+            return physics::Sim().world->AddTeleporter(batch, texture, field, object.position, object.secondPosition,
                                                 object.range, object.damping, object.mass)
                 ->first;
-        case STObjectKind::Attack:
-            return CVOKGame::CG_AddAttackObjects(batch, texture, object.position, object.species);
-        case STObjectKind::Weapon: return CVOKGame::CG_AddWeaponObject(batch, texture, object.position);
+        case ObjectKind::Attack:
+            return physics::Sim().world->AddAttackObject(batch, texture, object.position, object.species);
+        case ObjectKind::Weapon: return physics::Sim().world->AddWeapon(batch, texture, object.position);
     }
     return nullptr;
 }
 }  // namespace
 
-std::vector<CSpriteBox*> EX_PlaceLevelObjects(const STLevelData& level, engine::SpriteBatch* batch,
+std::vector<BodySprite*> levels::PlaceLevelObjects(const LevelData& level, engine::SpriteBatch* batch,
                                               engine::Node* field) {
-    std::vector<CSpriteBox*> created;
+    std::vector<BodySprite*> created;
     created.reserve(level.objects.size());
-    for (const STLevelObject& object : level.objects) {
-        CSpriteBox* body = PlaceObject(object, batch, field);
+    for (const LevelObject& object : level.objects) {
+        BodySprite* body = PlaceObject(object, batch, field);
         created.push_back(body);
         if (!object.orbit) continue;
-        // Only what orbits is a CSpriteRadian: planets, teleporter ends, targets, protected objects.
-        auto* orbiting = dynamic_cast<CSpriteRadian*>(body);
+        // Only what orbits is a OrbitingBody: planets, teleporter ends, targets, protected objects.
+        auto* orbiting = dynamic_cast<OrbitingBody*>(body);
         if (!orbiting) continue;
-        const STOrbitData& orbit = *object.orbit;
-        CSpriteBox* centre = nullptr;
+        const OrbitData& orbit = *object.orbit;
+        BodySprite* centre = nullptr;
         if (orbit.centre >= 0 && orbit.centre < static_cast<int>(created.size()) - 1) centre = created[orbit.centre];
-        orbiting->SetRadianMove(centre, orbit.radius, orbit.speed, orbit.startAngle, orbit.counterClockwise,
+        orbiting->StartOrbit(centre, orbit.radius, orbit.speed, orbit.startAngle, orbit.counterClockwise,
                                 orbit.turnWithOrbit, orbit.centrePoint);
     }
     return created;
 }
 
-engine::Sprite* EX_CreateLevelHint(const STLevelHint& hint, engine::Texture* uiTexture, engine::Node* field) {
+engine::Sprite* levels::CreateLevelHint(const LevelHint& hint, engine::Texture* uiTexture, engine::Node* field) {
     engine::Sprite* sprite = NewHintPicture(hint.picture, uiTexture);
     sprite->retain();
     if (hint.child) {
         engine::Sprite* child = NewHintPicture(*hint.child, uiTexture);
-        sprite->addChild(child, play::kZHint);
+        sprite->addChild(child, layout::kZHint);
         if (hint.child->blink) StartBlink(child);
     }
-    field->addChild(sprite, play::kZHint);
+    field->addChild(sprite, layout::kZHint);
     if (hint.picture.blink) StartBlink(sprite);
     return sprite;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "levels/LevelRecord.h"
+#include "physics/Simulation.h"
 
 namespace engine {
 class Node;
@@ -10,14 +11,18 @@ class Sprite;
 class SpriteBatch;
 class Texture;
 }  // namespace engine
-class CSpriteBox;
+class BodySprite;
+
+namespace levels {
 
 // Creates a level's bodies in list order into `batch` (range circles into `field`) through the
-// object factories, with their gravity laws and orbits. The world must exist (CVOKGame::CG_New).
+// object factories, with their gravity laws and orbits. The world must exist (physics::Sim().NewWorld).
 // Returns the created objects in list order; a teleporter stands for its first end.
-std::vector<CSpriteBox*> EX_PlaceLevelObjects(const STLevelData& level, engine::SpriteBatch* batch,
+std::vector<BodySprite*> PlaceLevelObjects(const LevelData& level, engine::SpriteBatch* batch,
                                               engine::Node* field);
 
 // The hint picture (with its child) cut from `uiTexture`, added to `field`, blinking as the hint
 // says. The caller keeps the one reference the result carries.
-engine::Sprite* EX_CreateLevelHint(const STLevelHint& hint, engine::Texture* uiTexture, engine::Node* field);
+engine::Sprite* CreateLevelHint(const LevelHint& hint, engine::Texture* uiTexture, engine::Node* field);
+
+}  // namespace levels

@@ -2,23 +2,26 @@
 
 #include <vector>
 
+#include "core/GameState.h"
 #include "levels/LevelRecord.h"
 
-// The game's levels: 4 chapters of 20, addressed from 0.
-inline constexpr int EX_ChapterCount = 4;
-inline constexpr int EX_LevelsPerChapter = 20;
+// The game's levels: core::kChapterCount chapters of core::kLevelsPerChapter, addressed from 0.
 
 // One row of a chapter's list: the level's index within the chapter and its data.
-struct STLevelEntry {
+struct LevelEntry {
     int level;
-    STLevelData data;
+    LevelData data;
 };
 
+namespace levels {
+
 // The level at (chapter, level), or null for an address outside the catalogue.
-const STLevelData* EX_FindLevel(int chapter, int level);
+const LevelData* FindLevel(int chapter, int level);
 
 // The rows of each chapter, one file per chapter.
-const std::vector<STLevelEntry>& EX_Chapter0Levels();
-const std::vector<STLevelEntry>& EX_Chapter1Levels();
-const std::vector<STLevelEntry>& EX_Chapter2Levels();
-const std::vector<STLevelEntry>& EX_Chapter3Levels();
+const std::vector<LevelEntry>& Chapter0Levels();
+const std::vector<LevelEntry>& Chapter1Levels();
+const std::vector<LevelEntry>& Chapter2Levels();
+const std::vector<LevelEntry>& Chapter3Levels();
+
+}  // namespace levels

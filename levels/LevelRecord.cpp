@@ -5,10 +5,10 @@ namespace {
 constexpr float kTeleporterRange = 4.5f;
 constexpr float kTeleporterMass = 50.0f;
 
-STLevelObject GravitySource(std::uint8_t species, std::uint8_t size, engine::Vec2 position, float range,
-                            float mass, STGravityLaw law) {
-    STLevelObject object;
-    object.kind = STObjectKind::Planet;
+LevelObject GravitySource(std::uint8_t species, std::uint8_t size, engine::Vec2 position, float range,
+                            float mass, GravityLaw law) {
+    LevelObject object;
+    object.kind = ObjectKind::Planet;
     object.species = species;
     object.size = size;
     object.position = position;
@@ -18,46 +18,46 @@ STLevelObject GravitySource(std::uint8_t species, std::uint8_t size, engine::Vec
     return object;
 }
 
-STLevelObject AttackObject(std::uint8_t species, engine::Vec2 position) {
-    STLevelObject object;
-    object.kind = STObjectKind::Attack;
+LevelObject AttackObject(std::uint8_t species, engine::Vec2 position) {
+    LevelObject object;
+    object.kind = ObjectKind::Attack;
     object.species = species;
     object.position = position;
     return object;
 }
 }  // namespace
 
-STLevelObject STLevelObject::Around(int centre, float radius, float speed, float startAngle,
+LevelObject LevelObject::Around(int centre, float radius, float speed, float startAngle,
                                     bool counterClockwise, bool turnWithOrbit) const {
-    STLevelObject orbiting = *this;
-    orbiting.orbit = STOrbitData{centre, radius, speed, startAngle, counterClockwise, turnWithOrbit, {}};
+    LevelObject orbiting = *this;
+    orbiting.orbit = OrbitData{centre, radius, speed, startAngle, counterClockwise, turnWithOrbit, {}};
     return orbiting;
 }
 
-STLevelObject STLevelObject::AroundPoint(engine::Vec2 centrePoint, float radius, float speed,
+LevelObject LevelObject::AroundPoint(engine::Vec2 centrePoint, float radius, float speed,
                                          float startAngle, bool counterClockwise,
                                          bool turnWithOrbit) const {
-    STLevelObject orbiting = *this;
-    orbiting.orbit = STOrbitData{STOrbitData::kNoCentre, radius,        speed,      startAngle,
+    LevelObject orbiting = *this;
+    orbiting.orbit = OrbitData{OrbitData::kNoCentre, radius,        speed,      startAngle,
                                  counterClockwise,       turnWithOrbit, centrePoint};
     return orbiting;
 }
 
-STLevelObject EX_Planet(std::uint8_t size, engine::Vec2 position, float range, float mass, STGravityLaw law) {
-    return GravitySource(EX_SpeciesPlanet, size, position, range, mass, law);
+LevelObject levels::Planet(std::uint8_t size, engine::Vec2 position, float range, float mass, GravityLaw law) {
+    return GravitySource(physics::SpeciesPlanet, size, position, range, mass, law);
 }
 
-STLevelObject EX_RepellingPlanet(engine::Vec2 position, float range, float mass, STGravityLaw law) {
-    return GravitySource(EX_SpeciesRepellingPlanet, 0, position, range, mass, law);
+LevelObject levels::RepellingPlanet(engine::Vec2 position, float range, float mass, GravityLaw law) {
+    return GravitySource(physics::SpeciesRepellingPlanet, 0, position, range, mass, law);
 }
 
-STLevelObject EX_BlackHole(engine::Vec2 position, float range, float mass, STGravityLaw law) {
-    return GravitySource(EX_SpeciesBlackHole, 0, position, range, mass, law);
+LevelObject levels::BlackHole(engine::Vec2 position, float range, float mass, GravityLaw law) {
+    return GravitySource(physics::SpeciesBlackHole, 0, position, range, mass, law);
 }
 
-STLevelObject EX_Teleporter(engine::Vec2 first, engine::Vec2 second) {
-    STLevelObject object;
-    object.kind = STObjectKind::Teleporter;
+LevelObject levels::Teleporter(engine::Vec2 first, engine::Vec2 second) {
+    LevelObject object;
+    object.kind = ObjectKind::Teleporter;
     object.position = first;
     object.secondPosition = second;
     object.range = kTeleporterRange;
@@ -65,13 +65,13 @@ STLevelObject EX_Teleporter(engine::Vec2 first, engine::Vec2 second) {
     return object;
 }
 
-STLevelObject EX_Target(engine::Vec2 position) { return AttackObject(EX_SpeciesTarget, position); }
+LevelObject levels::Target(engine::Vec2 position) { return AttackObject(physics::SpeciesTarget, position); }
 
-STLevelObject EX_Protected(engine::Vec2 position) { return AttackObject(EX_SpeciesProtected, position); }
+LevelObject levels::Protected(engine::Vec2 position) { return AttackObject(physics::SpeciesProtected, position); }
 
-STLevelObject EX_Weapon(engine::Vec2 position) {
-    STLevelObject object;
-    object.kind = STObjectKind::Weapon;
+LevelObject levels::Weapon(engine::Vec2 position) {
+    LevelObject object;
+    object.kind = ObjectKind::Weapon;
     object.position = position;
     return object;
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
-void EX_ShowChapterMarks(const ChapterMarks& marks, bool open, int stars) {
+void menus::ShowChapterMarks(const ChapterMarks& marks, bool open, int stars) {
     const bool allStars = open && stars == kChapterAllStars;
     marks.medal->setVisible(allStars);
     if (marks.lock) marks.lock->setVisible(!open);

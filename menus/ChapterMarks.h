@@ -17,4 +17,8 @@ struct ChapterMarks {
 
 inline constexpr int kChapterAllStars = 60;
 
-void EX_ShowChapterMarks(const ChapterMarks& marks, bool open, int stars);
+namespace menus {
+
+void ShowChapterMarks(const ChapterMarks& marks, bool open, int stars);
+
+}  // namespace menus

@@ -1,4 +1,5 @@
 #include "menus/ChapterSelectPageTwoScene.h"
+#include "core/Sound.h"
 
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
@@ -46,93 +47,81 @@ constexpr int kDecorationZ = 1;
 
 }  // namespace
 
-engine::Scene* ChaptersSceneTow::scene() { return EX_SceneWithLayer(create()); }
+engine::Scene* ChapterSelectPageTwoScene::scene() { return core::SceneWithLayer(create()); }
 
-ChaptersSceneTow* ChaptersSceneTow::create() { return EX_CreateLayer<ChaptersSceneTow>(); }
+ChapterSelectPageTwoScene* ChapterSelectPageTwoScene::create() { return core::CreateLayer<ChapterSelectPageTwoScene>(); }
 
-ChaptersSceneTow::~ChaptersSceneTow() { ReleaseOwnedNodes(); }
+ChapterSelectPageTwoScene::~ChapterSelectPageTwoScene() = default;
 
-bool ChaptersSceneTow::init() {
-    if (!EX_MenuAtlasesLoaded()) return false;
-    engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    addChild(backdrop, kBackdropZ);
-    titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
-    addChild(titleStrip, kTitleZ);
+bool ChapterSelectPageTwoScene::init() {
+    if (!core::Art().MenuAtlasesLoaded()) return false;
+    engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    addChild(kept.backdrop, kBackdropZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    addChild(kept.titleStrip, kTitleZ);
 
     engine::Texture* pageAtlas = engine::TextureCache::instance().addImage(art::kFilePageTwoAtlas);
     for (int i = 0; i < 3; ++i) {
-        floatingPictures[i] = EX_KeptSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
-        addChild(floatingPictures[i], kFloatingZ);
+        kept.floatingPictures[i] = core::CutSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
+        addChild(kept.floatingPictures[i], kFloatingZ);
         const float t = kFloatingHalfBobSeconds[i];
-        floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        kept.floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::MoveBy::create(t, {0, kBobHeight}), engine::MoveBy::create(t, {0, -kBobHeight})})));
     }
 
-    EX_Menu_load_init(pageAtlas, art::kPageTwoMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
-                      &ChaptersSceneTow::Callback_Move);
-    EX_Menu_load_init(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, engine::kDesignCentre,
-                      chapterButton, &ChaptersSceneTow::Callback_GetInto);
+    core::AddButton(pageAtlas, art::kPageTwoMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
+                      &ChapterSelectPageTwoScene::OnOtherPage);
+    core::AddButton(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, engine::kDesignCentre,
+                      chapterButton, &ChapterSelectPageTwoScene::OnEnterChapter);
 
-    topStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
-    addChild(topStarIcon, kTitleZ);
-    const int stars = EX_SaveRecord().SAVE_GetStarChapters(kChapter);
-    topLabel = EX_KeptStarCount(stars, kChapterAllStars);
-    topLabel->setPosition(kTopLabelAt);
-    addChild(topLabel, kTitleZ);
+    kept.topStarIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
+    addChild(kept.topStarIcon, kTitleZ);
+    const int stars = core::SaveRecord().GetChapterStars(kChapter);
+    kept.topLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.topLabel->setPosition(kTopLabelAt);
+    addChild(kept.topLabel, kTitleZ);
 
-    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    medal = EX_KeptSprite(ui, art::kChapterMedal.rect, kMedalOn);
-    chapterButton.sprite->addChild(medal, kDecorationZ);
-    lock = EX_KeptSprite(ui, art::kChapterLock.rect, kLockOn);
-    lock->setRotation(kLockRotation);
-    chapterButton.sprite->addChild(lock, kDecorationZ);
-    chapterStarIcon = EX_KeptSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
-    chapterButton.sprite->addChild(chapterStarIcon, kDecorationZ);
-    chapterLabel = EX_KeptStarCount(stars, kChapterAllStars);
-    chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
-    chapterButton.sprite->addChild(chapterLabel, kDecorationZ);
+    engine::Texture* ui = core::Art().menuAtlas->getTexture();
+    kept.medal = core::CutSprite(ui, art::kChapterMedal.rect, kMedalOn);
+    chapterButton.sprite->addChild(kept.medal, kDecorationZ);
+    kept.lock = core::CutSprite(ui, art::kChapterLock.rect, kLockOn);
+    kept.lock->setRotation(kLockRotation);
+    chapterButton.sprite->addChild(kept.lock, kDecorationZ);
+    kept.chapterStarIcon = core::CutSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
+    chapterButton.sprite->addChild(kept.chapterStarIcon, kDecorationZ);
+    kept.chapterLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
+    chapterButton.sprite->addChild(kept.chapterLabel, kDecorationZ);
 
-    const bool open = EX_SaveRecord().SAVE_isOnLevel(kChapter, 0);
+    const bool open = core::SaveRecord().IsLevelOpen(kChapter, 0);
     chapterButton.menu->setEnabled(open);
-    EX_ShowChapterMarks({medal, lock, chapterStarIcon, chapterLabel}, open, stars);
+    menus::ShowChapterMarks({kept.medal, kept.lock, kept.chapterStarIcon, kept.chapterLabel}, open, stars);
 
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void ChaptersSceneTow::Callback_GetInto(engine::Ref*) {
+void ChapterSelectPageTwoScene::OnEnterChapter(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
-    EX_in_Chapters_num = kChapter;
-    LeaveFor(EX_Scene_Level, &CLevelScene::scene);
+    sound::PlayButtonSound();
+    core::Game().chapter = kChapter;
+    LeaveFor(core::SceneLevelSelect, &LevelSelectScene::scene);
 }
 
-void ChaptersSceneTow::Callback_Move(engine::Ref*) {
+void ChapterSelectPageTwoScene::OnOtherPage(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     // Page one opens with the first chapter in front.
-    EX_in_Chapters_num = 0;
-    LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
+    core::Game().chapter = 0;
+    LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
 }
 
-void ChaptersSceneTow::onBackKey() { Callback_Move(nullptr); }
+void ChapterSelectPageTwoScene::onBackKey() { OnOtherPage(nullptr); }
 
-void ChaptersSceneTow::ReleaseOwnedNodes() {
-    EX_Drop(medal);
-    EX_Drop(lock);
-    EX_Drop(chapterStarIcon);
-    EX_Drop(chapterLabel);
-    EX_Drop(topLabel);
-    EX_Drop(topStarIcon);
-    EX_Drop(backdrop);
-    EX_Drop(titleStrip);
-    for (auto*& picture : floatingPictures) EX_Drop(picture);
-}
-
-void ChaptersSceneTow::onExit() {
-    ReleaseOwnedNodes();
+void ChapterSelectPageTwoScene::onExit() {
+    kept = {};
     engine::TextureCache::instance().removeTextureForKey(art::kFilePageTwoAtlas);
     unscheduleUpdate();
     engine::Layer::onExit();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/LabelAtlas.h"
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class LabelAtlas;
@@ -13,41 +16,43 @@ class Sprite;
 // The chapter select, page two (scene code 3): the fourth chapter alone, with its stars, lock or
 // medal, three small pictures bobbing up and down, and a button back to page one. Its pictures come
 // from "5U.png", loaded while the page is built and dropped from the texture cache when it goes.
-class ChaptersSceneTow : public CMenuLayer {
+class ChapterSelectPageTwoScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static ChaptersSceneTow* create();
-    ChaptersSceneTow() : CMenuLayer(EX_Scene_ChaptersTwo) {}
-    ~ChaptersSceneTow() override;
+    static ChapterSelectPageTwoScene* create();
+    ChapterSelectPageTwoScene() : MenuLayer(core::SceneChapterSelectPageTwo) {}
+    ~ChapterSelectPageTwoScene() override;  // the kept nodes go with it
 
     bool init();
     void onExit() override;
     void onBackKey() override;
 
-    void Callback_GetInto(engine::Ref* sender);
-    void Callback_Move(engine::Ref* sender);
+    void OnEnterChapter(engine::Ref* sender);
+    void OnOtherPage(engine::Ref* sender);
 
-    const LTButton& MoveButton() const { return moveButton; }
-    const LTButton& ChapterButton() const { return chapterButton; }
-    engine::Sprite* Medal() const { return medal; }
-    engine::Sprite* Lock() const { return lock; }
-    engine::Sprite* ChapterStarIcon() const { return chapterStarIcon; }
-    engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
-    engine::LabelAtlas* TopLabel() const { return topLabel; }
-    engine::Sprite* FloatingPicture(int i) const { return floatingPictures[i]; }
+    const Button& MoveButton() const { return moveButton; }
+    const Button& ChapterButton() const { return chapterButton; }
+    engine::Sprite* Medal() const { return kept.medal; }
+    engine::Sprite* Lock() const { return kept.lock; }
+    engine::Sprite* ChapterStarIcon() const { return kept.chapterStarIcon; }
+    engine::LabelAtlas* ChapterLabel() const { return kept.chapterLabel; }
+    engine::LabelAtlas* TopLabel() const { return kept.topLabel; }
+    engine::Sprite* FloatingPicture(int i) const { return kept.floatingPictures[i]; }
 
 private:
-    void ReleaseOwnedNodes();
 
-    LTButton moveButton;
-    LTButton chapterButton;
-    engine::Sprite* medal = nullptr;
-    engine::Sprite* lock = nullptr;
-    engine::Sprite* chapterStarIcon = nullptr;
-    engine::LabelAtlas* chapterLabel = nullptr;
-    engine::LabelAtlas* topLabel = nullptr;
-    engine::Sprite* topStarIcon = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* floatingPictures[3] = {};
+    Button moveButton;
+    Button chapterButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> medal;
+        core::Held<engine::Sprite> lock;
+        core::Held<engine::Sprite> chapterStarIcon;
+        core::Held<engine::LabelAtlas> chapterLabel;
+        core::Held<engine::LabelAtlas> topLabel;
+        core::Held<engine::Sprite> topStarIcon;
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> floatingPictures[3];
+    } kept;
 };

@@ -1,4 +1,5 @@
 #include "menus/ChapterSelectScene.h"
+#include "core/Sound.h"
 
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
@@ -52,7 +53,7 @@ constexpr float kPulseSeconds = 0.5f;
 constexpr float kShopPulseScale = 1.2f;
 constexpr float kShopPulseSeconds = 0.4f;
 // The shop brings the player back here.
-constexpr int kShopReturnCode = EX_Scene_Chapters;
+constexpr int kShopReturnCode = core::SceneChapterSelect;
 
 // A decoration on a chapter button: position in the button sprite's own space, rotation in degrees.
 struct Placed {
@@ -73,130 +74,128 @@ constexpr Placed kLabelTwoDigitsOn[kTurntableChapters] = {
 
 }  // namespace
 
-engine::Scene* ChaptersScene::scene() { return EX_SceneWithLayer(create()); }
+engine::Scene* ChapterSelectScene::scene() { return core::SceneWithLayer(create()); }
 
-ChaptersScene* ChaptersScene::create() { return EX_CreateLayer<ChaptersScene>(); }
+ChapterSelectScene* ChapterSelectScene::create() { return core::CreateLayer<ChapterSelectScene>(); }
 
-ChaptersScene::~ChaptersScene() { ReleaseOwnedNodes(); }
+ChapterSelectScene::~ChapterSelectScene() { ReleaseOwnedNodes(); }
 
-bool ChaptersScene::init() {
-    if (!EX_MenuAtlasesLoaded()) return false;
+bool ChapterSelectScene::init() {
+    if (!core::Art().MenuAtlasesLoaded()) return false;
     dragging = false;
     animating = false;
     snapAction = nullptr;
 
     BuildBackdrop();
 
-    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    EX_Menu_load_init(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton,
-                      &ChaptersScene::Callback_Back);
-    EX_Menu_load_init(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
-                      &ChaptersScene::Callback_Move);
+    engine::Texture* ui = core::Art().menuAtlas->getTexture();
+    core::AddButton(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton,
+                      &ChapterSelectScene::OnBack);
+    core::AddButton(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
+                      &ChapterSelectScene::OnOtherPage);
 
-    dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
-    dotsBatch->retain();
-    addChild(dotsBatch, kDotsZ);
+    kept.dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
+    addChild(kept.dotsBatch, kDotsZ);
     for (int i = 0; i < kTurntableChapters; ++i) {
-        pageDots[i] = EX_KeptSprite(ui, art::kChapterPageDot.rect,
+        kept.pageDots[i] = core::CutSprite(ui, art::kChapterPageDot.rect,
                                     {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
-        dotsBatch->addChild(pageDots[i], kPageDotZ);
+        kept.dotsBatch->addChild(kept.pageDots[i], kPageDotZ);
     }
-    currentDot = EX_KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
-    dotsBatch->addChild(currentDot, kCurrentDotZ);
+    kept.currentDot = core::CutSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
+    kept.dotsBatch->addChild(kept.currentDot, kCurrentDotZ);
 
     BuildChapterButtons();
-    SetMoveButton(EX_in_Chapters_num, kTurntableSnapSeconds, true);
-    SetMedalAndLock();
+    TurnTo(core::Game().chapter, kTurntableSnapSeconds, true);
+    RefreshChapterMarks();
     BuildShopButton();
 
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void ChaptersScene::BuildBackdrop() {
-    engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
-    backdropBatch->retain();
-    addChild(backdropBatch, kBackdropZ);
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    backdropBatch->addChild(backdrop, kBackdropZ);
-    titleStrip = EX_KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
-    backdropBatch->addChild(titleStrip, kTitleZ);
-    totalStarIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
-    backdropBatch->addChild(totalStarIcon, kTitleZ);
+void ChapterSelectScene::BuildBackdrop() {
+    engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
+    kept.backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    addChild(kept.backdropBatch, kBackdropZ);
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    kept.backdropBatch->addChild(kept.backdrop, kBackdropZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    kept.backdropBatch->addChild(kept.titleStrip, kTitleZ);
+    kept.totalStarIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
+    kept.backdropBatch->addChild(kept.totalStarIcon, kTitleZ);
 
     int total = 0;
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
-        total += EX_SaveRecord().SAVE_GetStarChapters(chapter);
-    totalLabel = EX_KeptStarCount(total, kAllChaptersStars);
-    totalLabel->setPosition(kTotalLabelAt);
-    addChild(totalLabel, kLabelZ);
+        total += core::SaveRecord().GetChapterStars(chapter);
+    kept.totalLabel = core::StarCountLabel(total, kAllChaptersStars);
+    kept.totalLabel->setPosition(kTotalLabelAt);
+    addChild(kept.totalLabel, kLabelZ);
 }
 
-void ChaptersScene::BuildChapterButtons() {
-    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
+void ChapterSelectScene::BuildChapterButtons() {
+    engine::Texture* ui = core::Art().menuAtlas->getTexture();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
-        LTButton& button = chapterButtons[chapter];
-        EX_Menu_load_init(ui, art::kChapterButton[chapter].rect, this, kChapterZ[chapter], {0, 0}, button,
-                          &ChaptersScene::Callback_GetInto);
+        Button& button = chapterButtons[chapter];
+        core::AddButton(ui, art::kChapterButton[chapter].rect, this, kChapterZ[chapter], {0, 0}, button,
+                          &ChapterSelectScene::OnEnterChapter);
         auto decorate = [&](engine::Node* node, const Placed& placed) {
             node->setPosition(placed.at);
             node->setRotation(placed.rotation);
             button.sprite->addChild(node, kDecorationZ);
         };
-        medals[chapter] = EX_KeptSprite(ui, art::kChapterMedal.rect, {});
-        decorate(medals[chapter], kMedalOn[chapter]);
+        kept.medals[chapter] = core::CutSprite(ui, art::kChapterMedal.rect, {});
+        decorate(kept.medals[chapter], kMedalOn[chapter]);
         if (chapter >= 1) {
-            locks[chapter - 1] = EX_KeptSprite(ui, art::kChapterLock.rect, {});
-            decorate(locks[chapter - 1], kLockOn[chapter - 1]);
+            kept.locks[chapter - 1] = core::CutSprite(ui, art::kChapterLock.rect, {});
+            decorate(kept.locks[chapter - 1], kLockOn[chapter - 1]);
         }
-        chapterStarIcons[chapter] = EX_KeptSprite(ui, art::kChapterStarIcon.rect, {});
-        decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
-        const int stars = EX_SaveRecord().SAVE_GetStarChapters(chapter);
-        chapterLabels[chapter] = EX_KeptStarCount(stars, kChapterAllStars);
-        decorate(chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
+        kept.chapterStarIcons[chapter] = core::CutSprite(ui, art::kChapterStarIcon.rect, {});
+        decorate(kept.chapterStarIcons[chapter], kStarIconOn[chapter]);
+        const int stars = core::SaveRecord().GetChapterStars(chapter);
+        kept.chapterLabels[chapter] = core::StarCountLabel(stars, kChapterAllStars);
+        decorate(kept.chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
     }
 }
 
-void ChaptersScene::BuildShopButton() {
+void ChapterSelectScene::BuildShopButton() {
     shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
     if (!shopButton.sprite) return;
     shopButton.sprite->retain();
     shopButton.item = engine::MenuItemLabel::create(shopButton.sprite,
-                                                    [this](engine::Ref* sender) { Callback_Shop(sender); });
+                                                    [this](engine::Ref* sender) { OnShop(sender); });
     shopButton.item->setPosition(0, 0);
     shopButton.menu = engine::Menu::create({shopButton.item});
     shopButton.menu->setPosition(kShopAt);
     addChild(shopButton.menu, kShopZ);
-    shopButton.item->runAction(EX_Pulse(kShopPulseScale, kShopPulseSeconds));
+    shopButton.item->runAction(core::Pulse(kShopPulseScale, kShopPulseSeconds));
 }
 
-void ChaptersScene::SetMedalAndLock() {
+void ChapterSelectScene::RefreshChapterMarks() {
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         // The first chapter is never closed.
-        const bool open = chapter == 0 || EX_SaveRecord().SAVE_isOnLevel(chapter, 0);
-        const ChapterMarks marks{medals[chapter], Lock(chapter), chapterStarIcons[chapter], chapterLabels[chapter]};
-        EX_ShowChapterMarks(marks, open, EX_SaveRecord().SAVE_GetStarChapters(chapter));
+        const bool open = chapter == 0 || core::SaveRecord().IsLevelOpen(chapter, 0);
+        const ChapterMarks marks{kept.medals[chapter], Lock(chapter), kept.chapterStarIcons[chapter], kept.chapterLabels[chapter]};
+        menus::ShowChapterMarks(marks, open, core::SaveRecord().GetChapterStars(chapter));
     }
 }
 
-engine::Menu* ChaptersScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }
+engine::Menu* ChapterSelectScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }
 
-engine::Node* ChaptersScene::ItemOf(int chapter) const { return chapterButtons[chapter].item; }
+engine::Node* ChapterSelectScene::ItemOf(int chapter) const { return chapterButtons[chapter].item; }
 
-void ChaptersScene::StartPulse(int chapter) {
-    ItemOf(chapter)->runAction(EX_Pulse(kPulseScale, kPulseSeconds));
+void ChapterSelectScene::StartPulse(int chapter) {
+    ItemOf(chapter)->runAction(core::Pulse(kPulseScale, kPulseSeconds));
 }
 
-void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
+void ChapterSelectScene::TurnTo(int chapter, float duration, bool immediate) {
     turntable.SetFront(chapter);
-    currentDot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(chapter), kDotY);
+    kept.currentDot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(chapter), kDotY);
     const int front = turntable.Front(), right = turntable.Right(), back = turntable.Back();
     if (immediate) {
         ItemOf(front)->setScale(kChapterSlotFront.scale);
         MenuOf(front)->setPosition(kChapterSlotFront.position);
-        MenuOf(front)->setEnabled(EX_SaveRecord().SAVE_isOnLevel(front, 0));
+        MenuOf(front)->setEnabled(core::SaveRecord().IsLevelOpen(front, 0));
         ItemOf(right)->setScale(kChapterSlotRight.scale);
         MenuOf(right)->setPosition(kChapterSlotRight.position);
         MenuOf(right)->setEnabled(false);
@@ -227,13 +226,13 @@ void ChaptersScene::SetMoveButton(int chapter, float duration, bool immediate) {
     snap(back, kChapterSlotBack);
 }
 
-void ChaptersScene::ActionStopLogic() {
+void ChapterSelectScene::FinishSnap() {
     if (!TakesInput()) return;
     if (!snapAction || !snapAction->isDone()) return;
     snapAction->release();
     snapAction = nullptr;
     const int front = turntable.Front();
-    if (EX_SaveRecord().SAVE_isOnLevel(front, 0)) {
+    if (core::SaveRecord().IsLevelOpen(front, 0)) {
         MenuOf(front)->setEnabled(true);
         ItemOf(front)->stopAllActions();
         StartPulse(front);
@@ -243,15 +242,15 @@ void ChaptersScene::ActionStopLogic() {
     animating = false;
 }
 
-void ChaptersScene::update(float) { ActionStopLogic(); }
+void ChapterSelectScene::update(float) { FinishSnap(); }
 
-void ChaptersScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
+void ChapterSelectScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (!TakesInput() || touches.empty() || animating) return;
     touchStart = touches.front().location;
     dragging = true;
 }
 
-void ChaptersScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
+void ChapterSelectScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (!TakesInput() || touches.empty() || animating || !dragging) return;
     const float dx = ChapterTurntable::ClampSwipe(touches.front().location.x - touchStart.x);
     const int chapters[3] = {turntable.Front(), turntable.Right(), turntable.Back()};
@@ -264,59 +263,48 @@ void ChaptersScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     }
 }
 
-void ChaptersScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
+void ChapterSelectScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     if (!TakesInput() || touches.empty() || animating || !dragging) return;
     const auto snap = turntable.Release(touches.front().location.x - touchStart.x);
-    SetMoveButton(snap.front, snap.duration, false);
+    TurnTo(snap.front, snap.duration, false);
 }
 
-void ChaptersScene::Callback_GetInto(engine::Ref* sender) {
+void ChapterSelectScene::OnEnterChapter(engine::Ref* sender) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         if (sender != chapterButtons[chapter].item) continue;
-        EX_in_Chapters_num = chapter;
-        LeaveFor(EX_Scene_Level, &CLevelScene::scene);
+        core::Game().chapter = chapter;
+        LeaveFor(core::SceneLevelSelect, &LevelSelectScene::scene);
         return;
     }
 }
 
-void ChaptersScene::Callback_Shop(engine::Ref*) {
+void ChapterSelectScene::OnShop(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_StopMusic();
-    EX_PlayButtonSound();
-    LeaveFor(EX_Scene_Shop, [] { return CShopScene::scene(kShopReturnCode); });
+    sound::StopMusic();
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneShop, [] { return ShopScene::scene(kShopReturnCode); });
 }
 
-void ChaptersScene::Callback_Back(engine::Ref*) {
+void ChapterSelectScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
-    LeaveFor(EX_Scene_MainMenu, &HelloWorld::scene);
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneMainMenu, &MainMenuScene::scene);
 }
 
-void ChaptersScene::onBackKey() { Callback_Back(nullptr); }
+void ChapterSelectScene::onBackKey() { OnBack(nullptr); }
 
 // Page two holds the fourth chapter; without this way there, a player who left chapter 4's level
 // select could never reach it again from the menus.
-void ChaptersScene::Callback_Move(engine::Ref*) {
+void ChapterSelectScene::OnOtherPage(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
-    LeaveFor(EX_Scene_ChaptersTwo, &ChaptersSceneTow::scene);
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneChapterSelectPageTwo, &ChapterSelectPageTwoScene::scene);
 }
 
-void ChaptersScene::ReleaseOwnedNodes() {
-    EX_Drop(backdrop);
-    EX_Drop(titleStrip);
-    EX_Drop(totalStarIcon);
-    EX_Drop(backdropBatch);
-    EX_Drop(totalLabel);
-    for (auto*& dot : pageDots) EX_Drop(dot);
-    EX_Drop(currentDot);
-    EX_Drop(dotsBatch);
-    for (auto*& medal : medals) EX_Drop(medal);
-    for (auto*& lock : locks) EX_Drop(lock);
-    for (auto*& icon : chapterStarIcons) EX_Drop(icon);
-    for (auto*& label : chapterLabels) EX_Drop(label);
+void ChapterSelectScene::ReleaseOwnedNodes() {
+    kept = {};
     if (snapAction) {
         snapAction->release();
         snapAction = nullptr;
@@ -324,11 +312,11 @@ void ChaptersScene::ReleaseOwnedNodes() {
     if (shopButton.sprite) {
         engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
         shopButton.item->stopAllActions();
-        EX_Drop(shopButton.sprite);
+        core::Drop(shopButton.sprite);
     }
 }
 
-void ChaptersScene::onExit() {
+void ChapterSelectScene::onExit() {
     ReleaseOwnedNodes();
     unscheduleUpdate();
     engine::Layer::onExit();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/LabelAtlas.h"
 #include <vector>
 
 #include "menus/ChapterTurntable.h"
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class Action;
@@ -21,12 +25,12 @@ struct Touch;
 // first level is open. Each chapter shows its stars out of 60, a lock while closed and a medal at
 // 60; the total of the three chapters is shown out of 180. The shop opens from here, the back
 // button returns to the main menu and the move button leads to page two.
-class ChaptersScene : public CMenuLayer {
+class ChapterSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static ChaptersScene* create();
-    ChaptersScene() : CMenuLayer(EX_Scene_Chapters) {}
-    ~ChaptersScene() override;
+    static ChapterSelectScene* create();
+    ChapterSelectScene() : MenuLayer(core::SceneChapterSelect) {}
+    ~ChapterSelectScene() override;
 
     bool init();
     void onExit() override;
@@ -37,30 +41,30 @@ public:
     void onBackKey() override;
 
     // Puts chapter i in front: at once, or as a snap lasting `duration` seconds.
-    void SetMoveButton(int chapter, float duration, bool immediate);
+    void TurnTo(int chapter, float duration, bool immediate);
     // Lock, medal and count of each chapter from the save.
-    void SetMedalAndLock();
+    void RefreshChapterMarks();
     // Once a snap has finished: the new front chapter becomes pressable (if open) and pulses.
-    void ActionStopLogic();
+    void FinishSnap();
 
-    void Callback_GetInto(engine::Ref* sender);
-    void Callback_Back(engine::Ref* sender);
-    void Callback_Shop(engine::Ref* sender);
-    void Callback_Move(engine::Ref* sender);
+    void OnEnterChapter(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
+    void OnShop(engine::Ref* sender);
+    void OnOtherPage(engine::Ref* sender);
 
     bool IsAnimating() const { return animating; }
     const ChapterTurntable& Turntable() const { return turntable; }
-    const LTButton& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
-    const LTButton& BackButton() const { return backButton; }
-    const LTButton& ShopButton() const { return shopButton; }
-    const LTButton& MoveButton() const { return moveButton; }
-    engine::Sprite* CurrentDot() const { return currentDot; }
-    engine::Sprite* Medal(int chapter) const { return medals[chapter]; }
+    const Button& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
+    const Button& BackButton() const { return backButton; }
+    const Button& ShopButton() const { return shopButton; }
+    const Button& MoveButton() const { return moveButton; }
+    engine::Sprite* CurrentDot() const { return kept.currentDot; }
+    engine::Sprite* Medal(int chapter) const { return kept.medals[chapter]; }
     // Chapters 1 and 2 have a lock; chapter 0 is always open.
-    engine::Sprite* Lock(int chapter) const { return chapter >= 1 ? locks[chapter - 1] : nullptr; }
-    engine::Sprite* ChapterStarIcon(int chapter) const { return chapterStarIcons[chapter]; }
-    engine::LabelAtlas* ChapterLabel(int chapter) const { return chapterLabels[chapter]; }
-    engine::LabelAtlas* TotalLabel() const { return totalLabel; }
+    engine::Sprite* Lock(int chapter) const { return chapter >= 1 ? kept.locks[chapter - 1].get() : nullptr; }
+    engine::Sprite* ChapterStarIcon(int chapter) const { return kept.chapterStarIcons[chapter]; }
+    engine::LabelAtlas* ChapterLabel(int chapter) const { return kept.chapterLabels[chapter]; }
+    engine::LabelAtlas* TotalLabel() const { return kept.totalLabel; }
 
 private:
     void BuildBackdrop();
@@ -71,26 +75,29 @@ private:
     engine::Node* ItemOf(int chapter) const;
     void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* backdropBatch = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* totalStarIcon = nullptr;
-    engine::LabelAtlas* totalLabel = nullptr;
-    LTButton backButton;
-    LTButton chapterButtons[kTurntableChapters];
+    Button backButton;
+    Button chapterButtons[kTurntableChapters];
     engine::Vec2 touchStart;
     bool dragging = false;
     // Front, right and back chapters with the slots' arithmetic.
     ChapterTurntable turntable;
     bool animating = false;
     engine::Action* snapAction = nullptr;
-    engine::Sprite* medals[kTurntableChapters] = {};
-    engine::Sprite* locks[kTurntableChapters - 1] = {};
-    engine::Sprite* chapterStarIcons[kTurntableChapters] = {};
-    engine::LabelAtlas* chapterLabels[kTurntableChapters] = {};
-    engine::SpriteBatch* dotsBatch = nullptr;
-    engine::Sprite* pageDots[kTurntableChapters] = {};
-    engine::Sprite* currentDot = nullptr;
-    LTButton shopButton;
-    LTButton moveButton;
+    Button shopButton;
+    Button moveButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> totalStarIcon;
+        core::Held<engine::SpriteBatch> backdropBatch;
+        core::Held<engine::LabelAtlas> totalLabel;
+        core::Held<engine::Sprite> pageDots[kTurntableChapters];
+        core::Held<engine::Sprite> currentDot;
+        core::Held<engine::SpriteBatch> dotsBatch;
+        core::Held<engine::Sprite> medals[kTurntableChapters];
+        core::Held<engine::Sprite> locks[kTurntableChapters - 1];
+        core::Held<engine::Sprite> chapterStarIcons[kTurntableChapters];
+        core::Held<engine::LabelAtlas> chapterLabels[kTurntableChapters];
+    } kept;
 };

@@ -6,7 +6,7 @@
 
 // Page one of the chapter select shows chapters 0, 1 and 2 on a turntable of three fixed slots.
 // A horizontal swipe drags the three buttons between the slots; letting go turns the table by one
-// slot or springs it back. This is the arithmetic of it; ChaptersScene moves the nodes.
+// slot or springs it back. This is the arithmetic of it; ChapterSelectScene moves the nodes.
 
 struct ChapterSlot {
     engine::Vec2 position;  // the chapter menu's position, design units

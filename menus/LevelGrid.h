@@ -6,9 +6,9 @@
 #include "levels/LevelCatalogue.h"
 
 // The level select shows a chapter's 20 levels as five columns and four rows of buttons. This is
-// what each button carries; CLevelScene turns it into sprites cut from "1U.png".
+// what each button carries; LevelSelectScene turns it into sprites cut from "1U.png".
 
-inline constexpr int kLevelsPerChapter = EX_LevelsPerChapter;
+inline constexpr int kLevelsPerChapter = core::kLevelsPerChapter;
 inline constexpr int kLevelColumns = 5;
 
 // One picture on a level button, in the button sprite's own coordinates.

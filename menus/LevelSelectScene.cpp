@@ -1,4 +1,5 @@
 #include "menus/LevelSelectScene.h"
+#include "core/Sound.h"
 
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
@@ -33,54 +34,53 @@ constexpr int kLevelZ = 3;
 
 }  // namespace
 
-engine::Scene* CLevelScene::scene() { return EX_SceneWithLayer(create()); }
+engine::Scene* LevelSelectScene::scene() { return core::SceneWithLayer(create()); }
 
-CLevelScene* CLevelScene::create() { return EX_CreateLayer<CLevelScene>(); }
+LevelSelectScene* LevelSelectScene::create() { return core::CreateLayer<LevelSelectScene>(); }
 
-CLevelScene::~CLevelScene() { ReleaseOwnedNodes(); }
+LevelSelectScene::~LevelSelectScene() = default;
 
-bool CLevelScene::init() {
-    if (!EX_MenuAtlasesLoaded()) return false;
-    initBackground(EX_in_Chapters_num);
-    for (int level = 0; level < kLevelsPerChapter; ++level) BuildLevelButton(EX_in_Chapters_num, level);
+bool LevelSelectScene::init() {
+    if (!core::Art().MenuAtlasesLoaded()) return false;
+    BuildBackground(core::Game().chapter);
+    for (int level = 0; level < kLevelsPerChapter; ++level) BuildLevelButton(core::Game().chapter, level);
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void CLevelScene::initBackground(int chapter) {
-    engine::Texture* menuAtlas = EX_Sprite_begin_B->getTexture();
-    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
-    backdropBatch->retain();
-    addChild(backdropBatch, kBackdropZ);
-    backdrop = EX_KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    backdropBatch->addChild(backdrop, kBackdropZ);
-    starIcon = EX_KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
-    backdropBatch->addChild(starIcon, kTitleZ);
-    titleStrip = EX_KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
-    backdropBatch->addChild(titleStrip, kTitleZ);
-    chapterPicture =
-        EX_KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
-    backdropBatch->addChild(chapterPicture, kChapterPictureZ);
+void LevelSelectScene::BuildBackground(int chapter) {
+    engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
+    kept.backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    addChild(kept.backdropBatch, kBackdropZ);
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    kept.backdropBatch->addChild(kept.backdrop, kBackdropZ);
+    kept.starIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
+    kept.backdropBatch->addChild(kept.starIcon, kTitleZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
+    kept.backdropBatch->addChild(kept.titleStrip, kTitleZ);
+    kept.chapterPicture =
+        core::CutSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
+    kept.backdropBatch->addChild(kept.chapterPicture, kChapterPictureZ);
 
-    const int stars = EX_SaveRecord().SAVE_GetStarChapters(chapter);
-    chapterLabel = EX_KeptStarCount(stars, kChapterAllStars);
-    chapterLabel->setPosition(kChapterLabelAt);
-    addChild(chapterLabel, kLabelZ);
+    const int stars = core::SaveRecord().GetChapterStars(chapter);
+    kept.chapterLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.chapterLabel->setPosition(kChapterLabelAt);
+    addChild(kept.chapterLabel, kLabelZ);
 
-    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt,
-                      backButton, &CLevelScene::Callback_Back);
+    core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt,
+                      backButton, &LevelSelectScene::OnBack);
 }
 
-void CLevelScene::BuildLevelButton(int chapter, int level) {
-    CMySave& save = EX_SaveRecord();
-    const bool open = save.SAVE_isOnLevel(chapter, level);
+void LevelSelectScene::BuildLevelButton(int chapter, int level) {
+    SaveRecord& save = core::SaveRecord();
+    const bool open = save.IsLevelOpen(chapter, level);
     const LevelButtonLook look =
-        LevelButtonLookFor(level, open, open ? save.SAVE_GetStarLevel(chapter, level) : 0);
-    engine::Texture* ui = EX_SpriteBatch_UI_1->getTexture();
-    LTButton& button = levelButtons[level];
-    EX_Menu_load_init(ui, art::kLevelButton.rect, this, kLevelZ, look.position, button,
-                      &CLevelScene::Callback_Level);
+        LevelButtonLookFor(level, open, open ? save.GetLevelStars(chapter, level) : 0);
+    engine::Texture* ui = core::Art().menuAtlas->getTexture();
+    Button& button = levelButtons[level];
+    core::AddButton(ui, art::kLevelButton.rect, this, kLevelZ, look.position, button,
+                      &LevelSelectScene::OnLevel);
     if (!look.open) button.menu->setEnabled(false);
     for (const LevelMark& mark : look.marks) {
         engine::Sprite* sprite = engine::Sprite::createWithTexture(ui, mark.rect);
@@ -89,15 +89,15 @@ void CLevelScene::BuildLevelButton(int chapter, int level) {
     }
 }
 
-void CLevelScene::Callback_Level(engine::Ref* sender) {
+void LevelSelectScene::OnLevel(engine::Ref* sender) {
     if (!TakesInput()) return;
     for (int level = 0; level < kLevelsPerChapter; ++level) {
         if (sender != levelButtons[level].item) continue;
-        EX_in_Checkpoint_num = level;
-        if (level == 0 && EX_in_Chapters_num == 0) {
+        core::Game().level = level;
+        if (level == 0 && core::Game().chapter == 0) {
             // The game's very first level is told by the opening story first; the menu tune plays on.
-            EX_PlayButtonSound();
-            LeaveFor(EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }, kStoryFadeSeconds);
+            sound::PlayButtonSound();
+            LeaveFor(core::SceneStory, [] { return StoryScene::scene(core::SceneLevelSelect); }, core::kStoryFadeSeconds);
             return;
         }
         LeaveForPlay();
@@ -105,25 +105,16 @@ void CLevelScene::Callback_Level(engine::Ref* sender) {
     }
 }
 
-void CLevelScene::Callback_Back(engine::Ref*) {
+void LevelSelectScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     LeaveForChapterSelect();
 }
 
-void CLevelScene::onBackKey() { Callback_Back(nullptr); }
+void LevelSelectScene::onBackKey() { OnBack(nullptr); }
 
-void CLevelScene::ReleaseOwnedNodes() {
-    EX_Drop(backdrop);
-    EX_Drop(titleStrip);
-    EX_Drop(starIcon);
-    EX_Drop(chapterPicture);
-    EX_Drop(backdropBatch);
-    EX_Drop(chapterLabel);
-}
-
-void CLevelScene::onExit() {
-    ReleaseOwnedNodes();
+void LevelSelectScene::onExit() {
+    kept = {};
     unscheduleUpdate();
     engine::Layer::onExit();
 }

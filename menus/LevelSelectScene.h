@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "core/Button.h"
+#include "core/GameState.h"
 #include "menus/LevelGrid.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class LabelAtlas;
@@ -12,40 +17,42 @@ class Sprite;
 class SpriteBatch;
 }  // namespace engine
 
-// The level select (scene code 5): the 20 levels of chapter EX_in_Chapters_num as a grid of five
+// The level select (scene code 5): the 20 levels of chapter core::Game().chapter as a grid of five
 // columns and four rows. An open level starts when pressed (the game's very first level through the
 // opening story); closed levels show a lock and take no presses. Back returns to the chapter select
 // page that holds the chapter.
-class CLevelScene : public CMenuLayer {
+class LevelSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static CLevelScene* create();
-    CLevelScene() : CMenuLayer(EX_Scene_Level) {}
-    ~CLevelScene() override;
+    static LevelSelectScene* create();
+    LevelSelectScene() : MenuLayer(core::SceneLevelSelect) {}
+    ~LevelSelectScene() override;  // the kept nodes go with it
 
     bool init();
     void onExit() override;
     void onBackKey() override;
 
     // The fixed part of the screen: backdrop, title, chapter picture, star count, back button.
-    void initBackground(int chapter);
-    void Callback_Level(engine::Ref* sender);
-    void Callback_Back(engine::Ref* sender);
+    void BuildBackground(int chapter);
+    void OnLevel(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
 
-    const LTButton& LevelButton(int level) const { return levelButtons[level]; }
-    const LTButton& BackButton() const { return backButton; }
-    engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
+    const Button& LevelButton(int level) const { return levelButtons[level]; }
+    const Button& BackButton() const { return backButton; }
+    engine::LabelAtlas* ChapterLabel() const { return kept.chapterLabel; }
 
 private:
     void BuildLevelButton(int chapter, int level);
-    void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* backdropBatch = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* chapterPicture = nullptr;
-    engine::Sprite* starIcon = nullptr;
-    engine::LabelAtlas* chapterLabel = nullptr;
-    LTButton backButton;
-    LTButton levelButtons[kLevelsPerChapter];
+    Button backButton;
+    Button levelButtons[kLevelsPerChapter];
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> starIcon;
+        core::Held<engine::Sprite> chapterPicture;
+        core::Held<engine::SpriteBatch> backdropBatch;
+        core::Held<engine::LabelAtlas> chapterLabel;
+    } kept;
 };

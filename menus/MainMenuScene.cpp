@@ -59,31 +59,31 @@ engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTextur
 
 }  // namespace
 
-engine::Scene* HelloWorld::scene() { return EX_SceneWithLayer(create()); }
+engine::Scene* MainMenuScene::scene() { return core::SceneWithLayer(create()); }
 
-HelloWorld* HelloWorld::create() { return EX_CreateLayer<HelloWorld>(); }
+MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>(); }
 
-HelloWorld::~HelloWorld() { ReleaseOwnedNodes(); }
+MainMenuScene::~MainMenuScene() = default;
 
-void HelloWorld::StartUpOnce() {
-    EX_Load_Resources();
-    EX_PlayMenuMusic();
-    for (const char* effect : kPreloadedEffects) play::PreloadEffect(effect);
-    EX_SaveClass->SAVE_Read_V2();
-    srand48(EX_FixedRandomSeed >= 0 ? EX_FixedRandomSeed : static_cast<long>(std::time(nullptr)));
+void MainMenuScene::StartUpOnce() {
+    core::Art().LoadStartUp();
+    sound::PlayMenuMusic();
+    for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
+    core::Game().save->Read();
+    const long seed = core::Game().fixedRandomSeed;
+    srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
-    EX_Display_Size = frame;
-    EX_Proportion_C =
+    core::Game().displaySize = frame;
+    core::Game().displayScale =
         (frame.width / engine::kDesignSize.width + frame.height / engine::kDesignSize.height) * 0.5f;
 }
 
-bool HelloWorld::init() {
-    if (EX_SceneState_int == EX_Scene_Startup) StartUpOnce();
-    if (!EX_MenuAtlasesLoaded()) return false;
+bool MainMenuScene::init() {
+    if (core::Game().sceneState == core::SceneStartup) StartUpOnce();
+    if (!core::Art().MenuAtlasesLoaded()) return false;
 
-    menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(EX_Sprite_begin_B), kMenuBatchCapacity);
-    menuBatch->retain();
-    addChild(menuBatch, kBackgroundZ);
+    kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
+    addChild(kept.menuBatch, kBackgroundZ);
 
     if (auto* background = engine::Sprite::create(art::kFileMenuBackground)) {
         background->setPosition(engine::kDesignCentre);
@@ -94,98 +94,92 @@ bool HelloWorld::init() {
         addChild(title, kTitleZ);
     }
 
-    menuPicture = EX_KeptSprite(menuBatch->getTexture(), art::kMenuPicture.rect, kMenuPictureAt);
-    menuPicture->setRotation(kMenuPictureRotation);
-    menuBatch->addChild(menuPicture, kMenuPictureZ);
+    kept.menuPicture = core::CutSprite(kept.menuBatch->getTexture(), art::kMenuPicture.rect, kMenuPictureAt);
+    kept.menuPicture->setRotation(kMenuPictureRotation);
+    kept.menuBatch->addChild(kept.menuPicture, kMenuPictureZ);
 
-    if (EX_Sprite_Menu_light) {
+    if (core::Art().menuLight) {
         // The light is shared by every visit of the main menu; an earlier menu may still hold it.
-        if (EX_Sprite_Menu_light->getParent()) EX_Sprite_Menu_light->removeFromParentAndCleanup(true);
-        addChild(EX_Sprite_Menu_light, kLightZ);
-        EX_Sprite_Menu_light->runAction(
+        if (core::Art().menuLight->getParent()) core::Art().menuLight->removeFromParentAndCleanup(true);
+        addChild(core::Art().menuLight, kLightZ);
+        core::Art().menuLight->runAction(
             engine::RepeatForever::create(engine::RotateBy::create(kLightTurnSeconds, 360)));
     }
 
-    engine::Texture* ui = TextureOf(EX_SpriteBatch_UI_1);
-    EX_Menu_load_init(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0,
-                      &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1,
-                      &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton,
-                      &HelloWorld::Callback_Menu);
-    EX_Menu_load_init(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton,
-                      &HelloWorld::Callback_Menu);
+    engine::Texture* ui = TextureOf(core::Art().menuAtlas);
+    core::AddButton(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0,
+                      &MainMenuScene::OnMenuButton);
+    core::AddButton(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1,
+                      &MainMenuScene::OnMenuButton);
+    core::AddButton(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton,
+                      &MainMenuScene::OnMenuButton);
+    core::AddButton(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton,
+                      &MainMenuScene::OnMenuButton);
 
     soundOffMark = engine::Sprite::createWithTexture(ui, art::kMenuSoundOffMark.rect);
     soundOffMark->setPosition(kSoundOffMarkAt);
     soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
-    soundOffMark->setVisible(!EX_Music_B);
+    soundOffMark->setVisible(!core::Game().soundOn);
 
-    EX_Menu_load_init(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
-                      &HelloWorld::Callback_Fifth);
+    core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
+                      &MainMenuScene::OnFifthButton);
 
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void HelloWorld::onEnterTransitionDidFinish() {
-    CMenuLayer::onEnterTransitionDidFinish();
+void MainMenuScene::onEnterTransitionDidFinish() {
+    MenuLayer::onEnterTransitionDidFinish();
     startButton.item->runAction(
         engine::Sequence::create({engine::ScaleTo::create(kStartPulseSeconds, kStartPulseScale),
                                   engine::ScaleTo::create(kStartPulseSeconds, 1.0f)}));
 }
 
-void HelloWorld::update(float) {
+void MainMenuScene::update(float) {
     // The game leaves its start-up state on the main menu's first ready frame.
-    if (isReady && EX_SceneState_int == EX_Scene_Startup) EX_SceneState_int = EX_Scene_MainMenu;
+    if (isReady && core::Game().sceneState == core::SceneStartup) core::Game().sceneState = core::SceneMainMenu;
 }
 
-void HelloWorld::Callback_Menu(engine::Ref* sender) {
+void MainMenuScene::OnMenuButton(engine::Ref* sender) {
     if (!TakesInput()) return;
     if (sender == button0.item || sender == button1.item) {
-        EX_PlayButtonSound();
+        sound::PlayButtonSound();
         engine::messageBox(kClosedText, kClosedTitle);
     } else if (sender == startButton.item) {
-        EX_PlayButtonSound();
-        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
+        sound::PlayButtonSound();
+        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
     } else if (sender == soundButton.item) {
-        EX_Music_B = !EX_Music_B;
-        soundOffMark->setVisible(!EX_Music_B);
-        const float volume = EX_Music_B ? 1.0f : 0.0f;
+        core::Game().soundOn = !core::Game().soundOn;
+        soundOffMark->setVisible(!core::Game().soundOn);
+        const float volume = core::Game().soundOn ? 1.0f : 0.0f;
         engine::AudioEngine::instance()->setEffectsVolume(volume);
         engine::AudioEngine::instance()->setBackgroundMusicVolume(volume);
-        EX_PlayButtonSound();
+        sound::PlayButtonSound();
     }
 }
 
-void HelloWorld::Callback_Fifth(engine::Ref*) {}
+void MainMenuScene::OnFifthButton(engine::Ref*) {}
 
-void HelloWorld::EndGame() {
-    if (EX_SaveClass) {
-        EX_SaveClass->SAVE_Save_V2(false);
-        delete EX_SaveClass;
-        EX_SaveClass = nullptr;
+void MainMenuScene::EndGame() {
+    if (core::Game().save) {
+        core::Game().save->Write(false);
+        core::Game().save.reset();
     }
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
     engine::AudioEngine::instance()->end();
 }
 
-void HelloWorld::onBackKey() {
+void MainMenuScene::onBackKey() {
     if (!TakesInput()) return;
     EndGame();
     engine::Director::instance().end();
 }
 
-void HelloWorld::ReleaseOwnedNodes() {
-    EX_Drop(menuPicture);
-    EX_Drop(menuBatch);
-}
-
-void HelloWorld::onExit() {
-    ReleaseOwnedNodes();
+void MainMenuScene::onExit() {
+    kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.
-    if (EX_SceneState_int == EX_Scene_MainMenu) EndGame();
+    if (core::Game().sceneState == core::SceneMainMenu) EndGame();
     engine::Layer::onExit();
 }

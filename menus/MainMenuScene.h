@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class Ref;
@@ -14,12 +17,12 @@ class SpriteBatch;
 // (code 0) it also does the game's one-time set-up. The start button leads to the chapter select,
 // the sound button switches all sound on and off, two buttons answer that they are not open yet,
 // and the back key ends the game.
-class HelloWorld : public CMenuLayer {
+class MainMenuScene : public MenuLayer {
 public:
     static engine::Scene* scene();
-    static HelloWorld* create();
-    HelloWorld() : CMenuLayer(EX_Scene_MainMenu) {}
-    ~HelloWorld() override;
+    static MainMenuScene* create();
+    MainMenuScene() : MenuLayer(core::SceneMainMenu) {}
+    ~MainMenuScene() override;  // the kept nodes go with it
 
     bool init();
     void onEnterTransitionDidFinish() override;
@@ -28,15 +31,15 @@ public:
     void onBackKey() override;
 
     // Buttons 0 and 1, start and sound, told apart by the sender.
-    void Callback_Menu(engine::Ref* sender);
+    void OnMenuButton(engine::Ref* sender);
     // The fifth button has no effect.
-    void Callback_Fifth(engine::Ref* sender);
+    void OnFifthButton(engine::Ref* sender);
 
-    const LTButton& Button0() const { return button0; }
-    const LTButton& Button1() const { return button1; }
-    const LTButton& StartButton() const { return startButton; }
-    const LTButton& SoundButton() const { return soundButton; }
-    const LTButton& FifthButton() const { return fifthButton; }
+    const Button& Button0() const { return button0; }
+    const Button& Button1() const { return button1; }
+    const Button& StartButton() const { return startButton; }
+    const Button& SoundButton() const { return soundButton; }
+    const Button& FifthButton() const { return fifthButton; }
     engine::Sprite* SoundOffMark() const { return soundOffMark; }
 
 private:
@@ -44,14 +47,16 @@ private:
     static void StartUpOnce();
     // Saves (if the save object is still there), releases the shared resources, ends the audio.
     static void EndGame();
-    void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* menuBatch = nullptr;
-    engine::Sprite* menuPicture = nullptr;
-    LTButton button0;
-    LTButton button1;
-    LTButton startButton;
-    LTButton soundButton;
+    Button button0;
+    Button button1;
+    Button startButton;
+    Button soundButton;
     engine::Sprite* soundOffMark = nullptr;
-    LTButton fifthButton;
+    Button fifthButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> menuPicture;
+        core::Held<engine::SpriteBatch> menuBatch;
+    } kept;
 };

@@ -1,4 +1,6 @@
 #include "menus/ShopScene.h"
+#include "core/Sound.h"
+#include "core/SharedArt.h"
 
 #include <string>
 
@@ -23,75 +25,73 @@
 namespace {
 
 
-engine::ActionInterval* NewPulse() { return EX_Pulse(kShopPulseScale, kShopPulseHalfSeconds); }
+engine::ActionInterval* NewPulse() { return core::Pulse(kShopPulseScale, kShopPulseHalfSeconds); }
 
 engine::Vec2 RowPosition(int row) { return {art::kShopCannonColumnX, art::kShopCannonRowY[row]}; }
 
 }  // namespace
 
-engine::Scene* CShopScene::scene(int const& origin) { return EX_SceneWithLayer(create(origin)); }
+engine::Scene* ShopScene::scene(int const& origin) { return core::SceneWithLayer(create(origin)); }
 
-CShopScene* CShopScene::create(int origin) { return EX_InitLayer(new CShopScene(origin)); }
+ShopScene* ShopScene::create(int origin) { return core::InitLayer(new ShopScene(origin)); }
 
-CShopScene::~CShopScene() { ReleaseOwnedNodes(); }
+ShopScene::~ShopScene() { ReleaseOwnedNodes(); }
 
-bool CShopScene::init() {
-    batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
-    if (!batch) return false;
-    batch->retain();
-    addChild(batch, kShopZBatch);
-    background = EX_KeptSprite(batch->getTexture(), art::kShopPanel.rect, art::kShopPanelCentre);
-    batch->addChild(background, kShopZInBatch);
+bool ShopScene::init() {
+    kept.batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
+    if (!kept.batch) return false;
+    addChild(kept.batch, kShopZBatch);
+    kept.background = core::CutSprite(kept.batch->getTexture(), art::kShopPanel.rect, art::kShopPanelCentre);
+    kept.batch->addChild(kept.background, kShopZInBatch);
 
     BuildButtons();
-    updataShowbutton();
+    ShowRowButtons();
 
-    coinIcon = EX_KeptSprite(batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
-    batch->addChild(coinIcon, kShopZInBatch);
-    coinLabel = EX_DigitLabel(std::to_string(EX_SaveRecord().SAVE_GetMoney()), art::kShopCoinDigits);
-    if (coinLabel) {
-        coinLabel->retain();
-        coinLabel->setAnchorPoint({0, 0});
-        coinLabel->setPosition(kShopCoinLabelCorner);
-        addChild(coinLabel, kShopZCoinLabel);
+    kept.coinIcon = core::CutSprite(kept.batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
+    kept.batch->addChild(kept.coinIcon, kShopZInBatch);
+    kept.coinLabel = core::DigitLabel(std::to_string(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
+    if (kept.coinLabel) {
+        kept.coinLabel->setAnchorPoint({0, 0});
+        kept.coinLabel->setPosition(kShopCoinLabelCorner);
+        addChild(kept.coinLabel, kShopZCoinLabel);
     }
 
-    EX_Menu_load_init(EX_SpriteBatch_UI_1->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
-                      kShopBackButtonPos, backButton, &CShopScene::Callback_Back);
-    backButton.Retain_vok();
+    core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
+                      kShopBackButtonPos, backButton, &ShopScene::OnBack);
+    backButton.Retain();
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void CShopScene::BuildButtons() {
-    engine::Texture* atlas = batch->getTexture();
-    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos,
-                      propButton, &CShopScene::Callback_Manipulation);
-    EX_Menu_load_init(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
-                      &CShopScene::Callback_Right);
+void ShopScene::BuildButtons() {
+    engine::Texture* atlas = kept.batch->getTexture();
+    core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos,
+                      propButton, &ShopScene::OnBuyProp);
+    core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
+                      &ShopScene::OnBuyCannon);
     for (int row = 0; row < kShopRowCount; ++row) {
-        EX_Menu_load_init(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row),
-                          selectButtons[row], &CShopScene::Callback_USE);
+        core::AddButton(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row),
+                          selectButtons[row], &ShopScene::OnSelectCannon);
     }
     for (int row = 0; row < kShopRowCount; ++row) {
-        EX_Menu_load_init(atlas, art::kShopInUseButton.rect, this, kShopZButtons, RowPosition(row),
-                          deselectButtons[row], &CShopScene::Callback_OFF);
+        core::AddButton(atlas, art::kShopInUseButton.rect, this, kShopZButtons, RowPosition(row),
+                          deselectButtons[row], &ShopScene::OnDeselectCannon);
     }
     propButton.item->runAction(NewPulse());
     buyButton.item->runAction(NewPulse());
 
-    propButton.Retain_vok();
-    buyButton.Retain_vok();
+    propButton.Retain();
+    buyButton.Retain();
     for (int row = 0; row < kShopRowCount; ++row) {
-        selectButtons[row].Retain_vok();
-        deselectButtons[row].Retain_vok();
+        selectButtons[row].Retain();
+        deselectButtons[row].Retain();
     }
 }
 
-void CShopScene::updataShowbutton() {
+void ShopScene::ShowRowButtons() {
     for (int row = 0; row < kShopRowCount; ++row) {
-        const ShopRowButtons shown = ShopRowState(EX_SaveRecord(), kShopFirstRowCannon + row);
+        const ShopRowButtons shown = ShopRowState(core::SaveRecord(), kShopFirstRowCannon + row);
         // Only cannon 1 can be bought; its button sits in the first row.
         if (row == 0) buyButton.menu->setVisible(shown.buy);
         selectButtons[row].menu->setVisible(shown.select);
@@ -99,83 +99,80 @@ void CShopScene::updataShowbutton() {
     }
 }
 
-void CShopScene::RefreshCoinLabel() {
-    if (coinLabel) coinLabel->setString(std::to_string(EX_SaveRecord().SAVE_GetMoney()));
+void ShopScene::RefreshCoinLabel() {
+    if (kept.coinLabel) kept.coinLabel->setString(std::to_string(core::SaveRecord().GetCoins()));
 }
 
-void CShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&)) {
+void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {
     // The pressed offer starts its breathing again from the beginning.
     auto* item = static_cast<engine::MenuItemLabel*>(sender);
     item->stopAllActions();
     item->runAction(NewPulse());
-    EX_PlayButtonSound();
-    const ShopNotice notice = rule(EX_SaveRecord());
+    sound::PlayButtonSound();
+    const ShopNotice notice = rule(core::SaveRecord());
     RefreshCoinLabel();
     engine::messageBox(notice.text, notice.title);
-    updataShowbutton();
+    ShowRowButtons();
 }
 
-void CShopScene::Callback_Manipulation(engine::Ref* sender) {
+void ShopScene::OnBuyProp(engine::Ref* sender) {
     if (TakesInput() && sender == propButton.item) Purchase(sender, &ShopBuyProp);
 }
 
-void CShopScene::Callback_Right(engine::Ref* sender) {
+void ShopScene::OnBuyCannon(engine::Ref* sender) {
     if (TakesInput() && sender == buyButton.item) Purchase(sender, &ShopBuyCannon);
 }
 
-void CShopScene::Callback_USE(engine::Ref* sender) {
+void ShopScene::OnSelectCannon(engine::Ref* sender) {
     if (!TakesInput()) return;
     for (int row = 0; row < kShopRowCount; ++row) {
         if (sender != selectButtons[row].item) continue;
-        EX_PlayButtonSound();
-        ShopSelectCannon(EX_SaveRecord(), kShopFirstRowCannon + row);
-        updataShowbutton();
+        sound::PlayButtonSound();
+        ShopSelectCannon(core::SaveRecord(), kShopFirstRowCannon + row);
+        ShowRowButtons();
         return;
     }
 }
 
-void CShopScene::Callback_OFF(engine::Ref* sender) {
+void ShopScene::OnDeselectCannon(engine::Ref* sender) {
     if (!TakesInput()) return;
-    for (const LTButton& button : deselectButtons) {
+    for (const Button& button : deselectButtons) {
         if (sender != button.item) continue;
-        EX_PlayButtonSound();
-        ShopDeselectCannon(EX_SaveRecord());
-        updataShowbutton();
+        sound::PlayButtonSound();
+        ShopDeselectCannon(core::SaveRecord());
+        ShowRowButtons();
         return;
     }
 }
 
-void CShopScene::Callback_Back(engine::Ref*) {
+void ShopScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
-    EX_PlayButtonSound();
-    if (origin == EX_Scene_Chapters) {
-        LeaveFor(EX_Scene_Chapters, &ChaptersScene::scene);
-    } else if (origin == EX_Scene_Play) {
+    sound::PlayButtonSound();
+    if (origin == core::SceneChapterSelect) {
+        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
+    } else if (origin == core::ScenePlay) {
         // The play scene builds the current level afresh.
-        LeaveFor(EX_Scene_Play, &CGame::scene);
+        LeaveFor(core::ScenePlay, &PlayScene::scene);
     }
 }
 
-void CShopScene::onBackKey() { Callback_Back(nullptr); }
+void ShopScene::onBackKey() { OnBack(nullptr); }
 
-void CShopScene::ReleaseOwnedNodes() {
-    EX_Drop(background);
-    EX_Drop(coinIcon);
-    EX_Drop(coinLabel);
-    propButton.Button_Free();
-    buyButton.Button_Free();
+void ShopScene::ReleaseOwnedNodes() {
+    kept = {};
+    propButton.Release();
+    buyButton.Release();
     for (int row = 0; row < kShopRowCount; ++row) {
-        selectButtons[row].Button_Free();
-        deselectButtons[row].Button_Free();
+        selectButtons[row].Release();
+        deselectButtons[row].Release();
     }
-    backButton.Button_Free();
-    EX_Drop(batch);
+    backButton.Release();
 }
 
-void CShopScene::onExit() {
+void ShopScene::onExit() {
     ReleaseOwnedNodes();
     engine::TextureCache::instance().removeTextureForKey(art::kFileShopAtlas);
-    if (EX_SceneState_int == EX_Scene_Chapters) EX_PlayMenuMusic();
+    if (core::Game().sceneState == core::SceneChapterSelect) sound::PlayMenuMusic();
     unscheduleUpdate();
     engine::Layer::onExit();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/LabelAtlas.h"
 #include "core/Button.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 #include "progress/ShopRules.h"
 
 namespace engine {
@@ -18,49 +22,52 @@ class SpriteBatch;
 // each: buy while not owned, select while owned and not in use, deselect while in use. Opened from
 // the chapter select or from the play scene, it returns to whichever opened it. Everything it
 // changes stays in the save object in memory; the file is written later.
-class CShopScene : public CMenuLayer {
+class ShopScene : public MenuLayer {
 public:
     // origin: the scene-state code of the screen that opens the shop (2 chapter select, 7 play).
     static engine::Scene* scene(int const& origin);
-    static CShopScene* create(int origin);
-    ~CShopScene() override;
+    static ShopScene* create(int origin);
+    ~ShopScene() override;
 
     bool init();
     void onExit() override;
     void onBackKey() override;
 
-    void Callback_Manipulation(engine::Ref* sender);
-    void Callback_Right(engine::Ref* sender);
-    void Callback_USE(engine::Ref* sender);
-    void Callback_OFF(engine::Ref* sender);
-    void Callback_Back(engine::Ref* sender);
+    void OnBuyProp(engine::Ref* sender);
+    void OnBuyCannon(engine::Ref* sender);
+    void OnSelectCannon(engine::Ref* sender);
+    void OnDeselectCannon(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
     // Shows in each row the one button that fits the cannon's ownership and use.
-    void updataShowbutton();
+    void ShowRowButtons();
 
-    const LTButton& PropButton() const { return propButton; }
-    const LTButton& BuyButton() const { return buyButton; }
-    const LTButton& SelectButton(int row) const { return selectButtons[row]; }
-    const LTButton& DeselectButton(int row) const { return deselectButtons[row]; }
-    const LTButton& BackButton() const { return backButton; }
-    engine::LabelAtlas* CoinLabel() const { return coinLabel; }
+    const Button& PropButton() const { return propButton; }
+    const Button& BuyButton() const { return buyButton; }
+    const Button& SelectButton(int row) const { return selectButtons[row]; }
+    const Button& DeselectButton(int row) const { return deselectButtons[row]; }
+    const Button& BackButton() const { return backButton; }
+    engine::LabelAtlas* CoinLabel() const { return kept.coinLabel; }
 
 private:
-    explicit CShopScene(int origin) : CMenuLayer(EX_Scene_Shop), origin(origin) {}
+    explicit ShopScene(int origin) : MenuLayer(core::SceneShop), origin(origin) {}
     void BuildButtons();
     // One press on an offer: the purchase rule decides, the coins and the buttons follow, and the
     // rule's message box tells the player.
-    void Purchase(engine::Ref* sender, ShopNotice (*rule)(CMySave&));
+    void Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&));
     void RefreshCoinLabel();
     void ReleaseOwnedNodes();
 
     const int origin;
-    engine::SpriteBatch* batch = nullptr;
-    engine::Sprite* background = nullptr;
-    LTButton backButton;
-    LTButton propButton;
-    LTButton buyButton;
-    LTButton selectButtons[kShopRowCount];
-    LTButton deselectButtons[kShopRowCount];
-    engine::LabelAtlas* coinLabel = nullptr;
-    engine::Sprite* coinIcon = nullptr;
+    Button backButton;
+    Button propButton;
+    Button buyButton;
+    Button selectButtons[kShopRowCount];
+    Button deselectButtons[kShopRowCount];
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> background;
+        core::Held<engine::Sprite> coinIcon;
+        core::Held<engine::LabelAtlas> coinLabel;
+        core::Held<engine::SpriteBatch> batch;
+    } kept;
 };

@@ -1,11 +1,12 @@
 #include "menus/StoryScene.h"
+#include "core/Sound.h"
 
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace {
 
@@ -14,44 +15,44 @@ constexpr int kPictureZ = 1;
 
 }  // namespace
 
-engine::Scene* CStoryScene::scene(int origin) { return EX_SceneWithLayer(create(origin)); }
+engine::Scene* StoryScene::scene(int origin) { return core::SceneWithLayer(create(origin)); }
 
-CStoryScene* CStoryScene::create(int origin) { return EX_InitLayer(new CStoryScene(origin)); }
+StoryScene* StoryScene::create(int origin) { return core::InitLayer(new StoryScene(origin)); }
 
-CStoryScene::~CStoryScene() { ReleasePicture(); }
+StoryScene::~StoryScene() { ReleasePicture(); }
 
-bool CStoryScene::init() {
+bool StoryScene::init() {
     scheduleUpdate();
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void CStoryScene::onEnter() {
-    CMenuLayer::onEnter();
+void StoryScene::onEnter() {
+    MenuLayer::onEnter();
     picture =
-        engine::Sprite::create(origin == EX_Scene_Level ? art::kFileOpeningStory : art::kFileClosingStory);
+        engine::Sprite::create(origin == core::SceneLevelSelect ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
     picture->retain();
     picture->setPosition(engine::kDesignCentre);
     addChild(picture, kPictureZ);
 }
 
-void CStoryScene::onTouchesEnded(const std::vector<engine::Touch>&) { MoveOn(); }
+void StoryScene::onTouchesEnded(const std::vector<engine::Touch>&) { MoveOn(); }
 
-void CStoryScene::onBackKey() { MoveOn(); }
+void StoryScene::onBackKey() { MoveOn(); }
 
-void CStoryScene::MoveOn() {
+void StoryScene::MoveOn() {
     if (!TakesInput()) return;
-    if (origin == EX_Scene_Level) {
-        LeaveForPlay(kStoryFadeSeconds);
+    if (origin == core::SceneLevelSelect) {
+        LeaveForPlay(core::kStoryFadeSeconds);
         return;
     }
-    EX_PlayButtonSound();
-    EX_PlayMenuMusic();
-    LeaveForChapterSelect(kStoryFadeSeconds);
+    sound::PlayButtonSound();
+    sound::PlayMenuMusic();
+    LeaveForChapterSelect(core::kStoryFadeSeconds);
 }
 
-void CStoryScene::ReleasePicture() {
+void StoryScene::ReleasePicture() {
     if (!picture) return;
     picture->removeFromParentAndCleanup(true);
     engine::TextureCache::instance().removeTexture(picture->getTexture());
@@ -59,7 +60,7 @@ void CStoryScene::ReleasePicture() {
     picture = nullptr;
 }
 
-void CStoryScene::onExit() {
+void StoryScene::onExit() {
     ReleasePicture();
     unscheduleUpdate();
     engine::Layer::onExit();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/SceneFlow.h"
+#include "menus/MenuLayer.h"
 
 namespace engine {
 class Scene;
@@ -14,11 +14,11 @@ struct Touch;
 // presses back. Opened from the level select (origin 5) it tells the opening story and then starts
 // the game's first level; opened from play (origin 7) after the very last level it shows the
 // closing picture and returns to the chapter select.
-class CStoryScene : public CMenuLayer {
+class StoryScene : public MenuLayer {
 public:
     static engine::Scene* scene(int origin);
-    static CStoryScene* create(int origin);
-    ~CStoryScene() override;
+    static StoryScene* create(int origin);
+    ~StoryScene() override;
 
     bool init();
     void onEnter() override;
@@ -30,7 +30,7 @@ public:
     engine::Sprite* Picture() const { return picture; }
 
 private:
-    explicit CStoryScene(int origin) : CMenuLayer(EX_Scene_Story), origin(origin) {}
+    explicit StoryScene(int origin) : MenuLayer(core::SceneStory), origin(origin) {}
     void MoveOn();
     void ReleasePicture();
 

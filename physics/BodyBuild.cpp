@@ -3,12 +3,12 @@
 #include "physics/World.h"
 #include "core/Units.h"
 
-b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet) {
+b2Body* World::NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet) {
     b2BodyDef definition;
     definition.type = type;
-    definition.position.Set(pixels.x / EX_PixelsPerMetre, pixels.y / EX_PixelsPerMetre);
+    definition.position.Set(pixels.x / core::kPixelsPerMetre, pixels.y / core::kPixelsPerMetre);
     definition.bullet = isBullet;
-    return CVOKGame::staticP_World->CreateBody(&definition);
+    return box2d.CreateBody(&definition);
 }
 
 void AddFixture(b2Body* body, const b2Shape& shape, const FixtureValues& values) {

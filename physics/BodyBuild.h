@@ -14,7 +14,4 @@ struct FixtureValues {
     bool isSensor = false;
 };
 
-// A body of the current world at a design-pixel position (÷ 5 into metres), angle 0.
-b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet = false);
-
 void AddFixture(b2Body* body, const b2Shape& shape, const FixtureValues& values);

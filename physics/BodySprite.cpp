@@ -1,19 +1,19 @@
 #include "physics/BodySprite.h"
 
-CSpriteBox::CSpriteBox(b2Body* body, std::uint8_t species) : species(species), bodyTheMain(body) {}
+BodySprite::BodySprite(b2Body* body, std::uint8_t species) : species(species), body_(body) {}
 
-void CSpriteBox::SetUserDataThis() {
-    if (bodyTheMain) bodyTheMain->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+void BodySprite::LinkBodyToSprite() {
+    if (body_) body_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
 }
 
-void CSpriteBox::DestroyBody(b2World* world) {
-    if (!bodyTheMain) return;
-    world->DestroyBody(bodyTheMain);
-    bodyTheMain = nullptr;
+void BodySprite::DestroyBody(b2World* world) {
+    if (!body_) return;
+    world->DestroyBody(body_);
+    body_ = nullptr;
 }
 
-void CSpriteBox::TimeUpData(const float&) {}
+void BodySprite::BeforeStep(const float&) {}
 
-CSpriteBox* CSpriteBox::FromBody(b2Body* body) {
-    return reinterpret_cast<CSpriteBox*>(body->GetUserData().pointer);
+BodySprite* BodySprite::FromBody(b2Body* body) {
+    return reinterpret_cast<BodySprite*>(body->GetUserData().pointer);
 }

@@ -11,29 +11,29 @@
 //
 // Threads: the body, the species and the game fields are used by the logic thread under the world
 // lock; the sprite part (position, rotation, actions, reference count) belongs to the main thread.
-class CSpriteBox : public engine::Sprite {
+class BodySprite : public engine::Sprite {
 public:
-    CSpriteBox(b2Body* body, std::uint8_t species);
+    BodySprite(b2Body* body, std::uint8_t species);
 
-    b2Body* GetbodyTheMain() const { return bodyTheMain; }
+    b2Body* GetBody() const { return body_; }
     std::uint8_t GetSpecies() const { return species; }
     float GetMass() const { return mass; }
 
     // Stores this sprite as the body's user data.
-    void SetUserDataThis();
+    void LinkBodyToSprite();
 
     // Destroys the body in `world` (once); the sprite stays on screen until the scene removes it.
     void DestroyBody(b2World* world);
 
     // Per-tick hook, called by the world step before the world moves. `stepRatio` is
     // (1/60) ÷ (step length), so 1 for the standard step.
-    virtual void TimeUpData(const float& stepRatio);
+    virtual void BeforeStep(const float& stepRatio);
 
     // The sprite a body of the world belongs to.
-    static CSpriteBox* FromBody(b2Body* body);
+    static BodySprite* FromBody(b2Body* body);
 
 protected:
     float mass = 0;  // mass in the game's own gravity law, not the Box2D mass
     std::uint8_t species;
-    b2Body* bodyTheMain;
+    b2Body* body_;
 };

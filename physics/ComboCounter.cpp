@@ -7,7 +7,7 @@ constexpr int kSecondHitPoints = 11000;
 constexpr int kLaterHitPoints = 17000;
 }  // namespace
 
-int CContinuousA::GetContinuousNum() const {
+int ComboCounter::PointsForHit() const {
     switch (continuous) {
         case 0: return 0;
         case 1: return kFirstHitPoints;

@@ -14,40 +14,40 @@ constexpr float kShudderSmall = 0.925f, kShudderLarge = 1.075f;
 constexpr unsigned kShudderRepeats = 2;
 }  // namespace
 
-CSpritePlanet::CSpritePlanet(b2Body* body, std::uint8_t species, float range, float damping, float mass)
-    : CSpriteRadian(body, species), range(range), damping(damping) {
+GravitySource::GravitySource(b2Body* body, std::uint8_t species, float range, float damping, float mass)
+    : OrbitingBody(body, species), range(range), damping(damping) {
     this->mass = mass;
 }
 
-void CSpritePlanet::SetisDoubleRin(bool value) {
-    if (value == isDoubleRin) return;
+void GravitySource::SetInverseSquare(bool value) {
+    if (value == isInverseSquare) return;
     mass = value ? mass * kInverseDistanceMassDivisor : mass / kInverseDistanceMassDivisor;
-    isDoubleRin = value;
+    isInverseSquare = value;
 }
 
-void CSpritePlanet::SetFpsNum(int frames, float delay, const engine::Rect& firstFrame) {
-    fpsNum = frames;
-    fpsDelay = delay;
-    fpsRect = firstFrame;
+void GravitySource::SetDamageAnimation(int frames, float delay, const engine::Rect& firstFrame) {
+    damageFrames = frames;
+    damageFrameDelay = delay;
+    damageFrame = firstFrame;
 }
 
-void CSpritePlanet::ReductionShowState() {
-    if (species != EX_SpeciesPlanet || showState == 0) return;
-    --showState;
+void GravitySource::ShowDamage() {
+    if (species != physics::SpeciesPlanet || damageState == 0) return;
+    --damageState;
     stopAllActions();
-    fpsRect.origin.y += art::kPlanetDamageRowStep;  // one row lower per state
+    damageFrame.origin.y += art::kPlanetDamageRowStep;  // one row lower per state
 
-    if (showState > 0) {
-        setTextureRect(fpsRect);
-        runAction(EX_FrameAnimationForever(getTexture(), fpsRect, fpsNum, fpsDelay, false, 1));
+    if (damageState > 0) {
+        setTextureRect(damageFrame);
+        runAction(core::FrameAnimationForever(getTexture(), damageFrame, damageFrames, damageFrameDelay, false, 1));
     } else {
         // The fully damaged planet is one still picture, found by the width of its size.
         for (std::size_t size = 0; size < std::size(art::kPlanetIntact); ++size) {
-            if (fpsRect.size.width == art::kPlanetIntact[size].rect.size.width) {
-                fpsRect.origin.x = art::kPlanetWreck[size].rect.origin.x;
+            if (damageFrame.size.width == art::kPlanetIntact[size].rect.size.width) {
+                damageFrame.origin.x = art::kPlanetWreck[size].rect.origin.x;
             }
         }
-        setTextureRect(fpsRect);
+        setTextureRect(damageFrame);
     }
 
     using namespace engine;
@@ -57,4 +57,4 @@ void CSpritePlanet::ReductionShowState() {
                              kShudderRepeats));
 }
 
-CSpriteAttack::CSpriteAttack(b2Body* body, std::uint8_t species) : CSpriteRadian(body, species) {}
+AttackObject::AttackObject(b2Body* body, std::uint8_t species) : OrbitingBody(body, species) {}

@@ -1,6 +1,6 @@
 #include "physics/MovingBodies.h"
 
-#include <bit>
+#include <cstring>
 
 #include "core/Units.h"
 #include "physics/ObjectKinds.h"
@@ -10,40 +10,53 @@ namespace {
 // The game's gravity masses of the moving objects.
 constexpr float kShotMass = 1.6f;
 constexpr float kWeaponMass = 0.02f;
-}  // namespace
 
-CSpriteDelivery::CSpriteDelivery(b2Body* body, std::uint8_t species) : CSpriteBox(body, species) {}
-
-void CSpriteDelivery::IFisDelivery() {
-    if (recoveryDelivery) SetisDelivery(true);
+// A float's bits and back, by copy (every C++ library we build with has memcpy; not all have
+// std::bit_cast).
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
-CSpriteBullet::CSpriteBullet(b2Body* body, bool isSteeringWheel)
-    : CSpriteDelivery(body, EX_SpeciesShot), isSteeringWheel(isSteeringWheel) {
+float BitsFloat(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+}  // namespace
+
+TeleportableBody::TeleportableBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
+
+void TeleportableBody::RearmTeleportIfClear() {
+    if (rearmTeleport) SetCanTeleport(true);
+}
+
+ShotSprite::ShotSprite(b2Body* body, bool isSteered)
+    : TeleportableBody(body, physics::SpeciesShot), isSteered(isSteered) {
     mass = kShotMass;
 }
 
-void CSpriteBullet::setMovever(const b2Vec2& velocity) {
-    const std::uint64_t packed = std::uint64_t(std::bit_cast<std::uint32_t>(velocity.y)) << 32 |
-                                 std::bit_cast<std::uint32_t>(velocity.x);
-    movever.store(packed, std::memory_order_relaxed);
+void ShotSprite::SetSteeredVelocity(const b2Vec2& velocity) {
+    const std::uint64_t packed = std::uint64_t(FloatBits(velocity.y)) << 32 | FloatBits(velocity.x);
+    steeredVelocity.store(packed, std::memory_order_relaxed);
 }
 
-b2Vec2 CSpriteBullet::getMovever() const {
-    const std::uint64_t packed = movever.load(std::memory_order_relaxed);
-    return {std::bit_cast<float>(std::uint32_t(packed)), std::bit_cast<float>(std::uint32_t(packed >> 32))};
+b2Vec2 ShotSprite::GetSteeredVelocity() const {
+    const std::uint64_t packed = steeredVelocity.load(std::memory_order_relaxed);
+    return {BitsFloat(std::uint32_t(packed)), BitsFloat(std::uint32_t(packed >> 32))};
 }
 
-void CSpriteBullet::TimeUpData(const float&) {
-    if (!bodyTheMain) return;
-    if (isSteeringWheel) bodyTheMain->SetLinearVelocity(getMovever());
-    b2Vec2 heading = bodyTheMain->GetLinearVelocity();
+void ShotSprite::BeforeStep(const float&) {
+    if (!body_) return;
+    if (isSteered) body_->SetLinearVelocity(GetSteeredVelocity());
+    b2Vec2 heading = body_->GetLinearVelocity();
     heading.Normalize();
     // The shot points where it flies; at rest it points along +x.
-    const float angle = -Calc2VecAngleVOK(heading, b2Vec2(1, 0)) * EX_Pi / 180.0f;
-    bodyTheMain->SetTransform(bodyTheMain->GetPosition(), angle);
+    const float angle = -core::SignedAngleDegrees(heading, b2Vec2(1, 0)) * core::kPi / 180.0f;
+    body_->SetTransform(body_->GetPosition(), angle);
 }
 
-CSpriteWeapon::CSpriteWeapon(b2Body* body) : CSpriteDelivery(body, EX_SpeciesWeapon) {
+WeaponSprite::WeaponSprite(b2Body* body) : TeleportableBody(body, physics::SpeciesWeapon) {
     mass = kWeaponMass;
 }

@@ -7,58 +7,58 @@
 #include "physics/BodySprite.h"
 
 // Objects that teleporters can move: the shot and the weapons.
-class CSpriteDelivery : public CSpriteBox {
+class TeleportableBody : public BodySprite {
 public:
-    CSpriteDelivery(b2Body* body, std::uint8_t species);
+    TeleportableBody(b2Body* body, std::uint8_t species);
 
     // False from the moment the object is teleported until a tick in which it touches no teleporter
     // end. Written by the logic thread, read by the main thread while it draws the trail.
-    bool GetisDelivery() const { return isDelivery.load(std::memory_order_relaxed); }
-    void SetisDelivery(bool value) { isDelivery.store(value, std::memory_order_relaxed); }
+    bool CanTeleport() const { return canTeleport.load(std::memory_order_relaxed); }
+    void SetCanTeleport(bool value) { canTeleport.store(value, std::memory_order_relaxed); }
 
     // Set before each contact scan, cleared when a teleporter end is among the contacts.
-    void SetRecoveryDelivery(bool value) { recoveryDelivery = value; }
+    void SetRearmTeleport(bool value) { rearmTeleport = value; }
     // Re-arms teleporting after a tick that touched no teleporter end.
-    void IFisDelivery();
+    void RearmTeleportIfClear();
 
     // The combo counter of the shot or weapon.
-    virtual CContinuousA& GetCombo() = 0;
+    virtual ComboCounter& GetCombo() = 0;
 
 private:
-    std::atomic<bool> isDelivery{true};
-    bool recoveryDelivery = true;
+    std::atomic<bool> canTeleport{true};
+    bool rearmTeleport = true;
 };
 
 // The shot. A steered shot (the prop shot) is held at the velocity the steering wheel gives it.
-class CSpriteBullet : public CSpriteDelivery {
+class ShotSprite : public TeleportableBody {
 public:
-    CSpriteBullet(b2Body* body, bool isSteeringWheel);
+    ShotSprite(b2Body* body, bool isSteered);
 
-    bool getIsSteeringWheel() const { return isSteeringWheel; }
+    bool IsSteered() const { return isSteered; }
 
     // Velocity (m/s) a steered shot is held at. Written by the main thread while it handles
     // messages, read by the logic thread during the step: both halves travel as one 64-bit unit.
-    void setMovever(const b2Vec2& velocity);
-    b2Vec2 getMovever() const;
+    void SetSteeredVelocity(const b2Vec2& velocity);
+    b2Vec2 GetSteeredVelocity() const;
 
-    CContinuousA& GetCombo() override { return combo; }
+    ComboCounter& GetCombo() override { return combo; }
 
     // Steers (when steered) and turns the body to point where it flies.
-    void TimeUpData(const float& stepRatio) override;
+    void BeforeStep(const float& stepRatio) override;
 
 private:
-    CContinuousA combo;
-    bool isSteeringWheel;
-    std::atomic<std::uint64_t> movever{0};
+    ComboCounter combo;
+    bool isSteered;
+    std::atomic<std::uint64_t> steeredVelocity{0};
 };
 
 // A weapon: a loose body the shot can set moving; it scores in the shot's place.
-class CSpriteWeapon : public CSpriteDelivery {
+class WeaponSprite : public TeleportableBody {
 public:
-    explicit CSpriteWeapon(b2Body* body);
+    explicit WeaponSprite(b2Body* body);
 
-    CContinuousA& GetCombo() override { return combo; }
+    ComboCounter& GetCombo() override { return combo; }
 
 private:
-    CContinuousA combo;
+    ComboCounter combo;
 };

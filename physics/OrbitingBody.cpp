@@ -20,67 +20,67 @@ void ReplaceOwned(NodeType*& owned, NodeType* next) {
 }
 }  // namespace
 
-CSpriteRadian::CSpriteRadian(b2Body* body, std::uint8_t species) : CSpriteBox(body, species) {}
+OrbitingBody::OrbitingBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
 
-CSpriteRadian::~CSpriteRadian() {
+OrbitingBody::~OrbitingBody() {
     // The effect hangs on the circle, so it goes first.
-    SetBlackEmitter(nullptr);
-    SetOutsideCircle(nullptr);
-    if (bodyCenter) bodyCenter->release();
+    SetBlackHoleEffect(nullptr);
+    SetRangeCircle(nullptr);
+    if (orbitCentre) orbitCentre->release();
 }
 
-void CSpriteRadian::SetOutsideCircle(MYDrawCircle* circle) { ReplaceOwned(outsideCircle, circle); }
+void OrbitingBody::SetRangeCircle(RangeCircle* circle) { ReplaceOwned(rangeCircle, circle); }
 
-void CSpriteRadian::SetBlackEmitter(engine::ParticleSystem* emitter) { ReplaceOwned(blackEmitter, emitter); }
+void OrbitingBody::SetBlackHoleEffect(engine::ParticleSystem* emitter) { ReplaceOwned(blackHoleEffect, emitter); }
 
-void CSpriteRadian::SetBlackEmitterPos() {
-    if (blackEmitter && outsideCircle) blackEmitter->setPosition(outsideCircle->GetPointVOK());
+void OrbitingBody::PlaceBlackHoleEffect() {
+    if (blackHoleEffect && rangeCircle) blackHoleEffect->setPosition(rangeCircle->GetCentre());
 }
 
-void CSpriteRadian::SetRadianMove(CSpriteBox* center, float radiusPixels, float step, float startRadian,
+void OrbitingBody::StartOrbit(BodySprite* center, float radiusPixels, float step, float startRadian,
                                   bool counterClockwise, bool turnWithOrbit,
                                   engine::Vec2 centerPixels) {
-    const b2Vec2 fixedCentre(centerPixels.x / EX_PixelsPerMetre, centerPixels.y / EX_PixelsPerMetre);
-    const float radiusMetres = radiusPixels / EX_PixelsPerMetre;
-    const b2Vec2 c = center && center->GetbodyTheMain() ? center->GetbodyTheMain()->GetPosition()
+    const b2Vec2 fixedCentre(centerPixels.x / core::kPixelsPerMetre, centerPixels.y / core::kPixelsPerMetre);
+    const float radiusMetres = radiusPixels / core::kPixelsPerMetre;
+    const b2Vec2 c = center && center->GetBody() ? center->GetBody()->GetPosition()
                                                         : fixedCentre;
     const b2Vec2 p = c + radiusMetres * b2Vec2(std::cos(startRadian), std::sin(startRadian));
-    const engine::Vec2 onScreen(p.x * EX_PixelsPerMetre, p.y * EX_PixelsPerMetre);
+    const engine::Vec2 onScreen(p.x * core::kPixelsPerMetre, p.y * core::kPixelsPerMetre);
 
-    if (outsideCircle) outsideCircle->SetPointVOK(onScreen);
+    if (rangeCircle) rangeCircle->SetCentre(onScreen);
     setPosition(onScreen);
     float angle = 0;
     if (turnWithOrbit) {
-        angle = startRadian - EX_Pi / 2;
-        setRotation(angle * EX_RadianToSpriteDegree);
+        angle = startRadian - core::kPi / 2;
+        setRotation(angle * core::kRadianToSpriteDegree);
     }
-    if (bodyTheMain) bodyTheMain->SetTransform(p, angle);
+    if (body_) body_->SetTransform(p, angle);
 
-    isRadianMove = true;
+    isOrbiting = true;
     // The centre is kept alive for as long as it is circled, even once the scene has removed it.
     if (center) center->retain();
-    if (bodyCenter) bodyCenter->release();
-    bodyCenter = center;
+    if (orbitCentre) orbitCentre->release();
+    orbitCentre = center;
     radius = radiusMetres;
-    radianStep = step;
+    orbitStep = step;
     radian = startRadian;
     isCounterClockwise = counterClockwise;
     isTurnWithOrbit = turnWithOrbit;
     centerPoint = fixedCentre;
 }
 
-void CSpriteRadian::RadianUpdata(const float& stepRatio) {
-    if (!isRadianMove || !bodyTheMain) return;
+void OrbitingBody::StepOrbit(const float& stepRatio) {
+    if (!isOrbiting || !body_) return;
     // Only the growing angle wraps; a shrinking one keeps going below zero.
-    if (radian >= EX_TwoPi) radian = 0;
-    radian += (isCounterClockwise ? radianStep : -radianStep) / stepRatio;
+    if (radian >= core::kTwoPi) radian = 0;
+    radian += (isCounterClockwise ? orbitStep : -orbitStep) / stepRatio;
 
     // A centre object whose body is gone leaves the orbit around the last place it was seen.
-    if (bodyCenter && bodyCenter->GetbodyTheMain()) centerPoint = bodyCenter->GetbodyTheMain()->GetWorldCenter();
+    if (orbitCentre && orbitCentre->GetBody()) centerPoint = orbitCentre->GetBody()->GetWorldCenter();
     const b2Vec2 p = centerPoint + radius * b2Vec2(std::cos(radian), std::sin(radian));
-    bodyTheMain->SetTransform(p, isTurnWithOrbit ? radian - EX_Pi / 2 : 0.0f);
+    body_->SetTransform(p, isTurnWithOrbit ? radian - core::kPi / 2 : 0.0f);
 }
 
-void CSpriteRadian::TimeUpData(const float& stepRatio) {
-    if (isRadianMove) RadianUpdata(stepRatio);
+void OrbitingBody::BeforeStep(const float& stepRatio) {
+    if (isOrbiting) StepOrbit(stepRatio);
 }

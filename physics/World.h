@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -12,21 +14,23 @@ namespace engine {
 class Node;
 class Texture;
 }  // namespace engine
-class CDrawPath;
-class CGame;
-class CSpriteAttack;
-class CSpriteBox;
-class CSpriteBullet;
-class CSpriteDelivery;
-class CSpritePlanet;
-class CSpriteWeapon;
-struct DoubleBox;
+class AttackObject;
+class BodySprite;
+class GravitySource;
+class MessageQueue;
+class ShotSprite;
+class TeleportableBody;
+class WeaponSprite;
+struct TeleporterPair;
 
 // The physics world of the level being played and everything that happens in it: the game's own
-// gravity law (the world's gravity is zero), what each contact does, when the shot is lost and when
-// the level is won or lost. The step runs on the logic thread under Cmessage::EX_lockOBJ and
-// reports to the play scene only through messages.
-class CVOKGame {
+// gravity law (the Box2D world's gravity is zero), what each contact does, when the shot is lost
+// and when the level is won or lost. The step runs on the logic thread under the simulation's
+// world lock and reports to the play scene only through messages; it knows no scene.
+//
+// Constructing a world starts a level; destroying it removes and releases every sprite of the
+// level and the Box2D world with its bodies.
+class World {
 public:
     // Tuning of the world and its step.
     static constexpr float kGravityConstant = 85.0f;
@@ -41,47 +45,79 @@ public:
     // The cannon's push, applied for one step.
     static constexpr float kLaunchForce = 2300.0f;
 
-    static b2World* staticP_World;
-    static CDrawPath* staticP_DrawPath;
-    static bool static_isPositive;          // the level is lost when no protected object remains
-    static bool static_isVictoryOrDefeat;   // the outcome is decided: the world is frozen
-    static std::vector<CSpriteDelivery*>* staticP_vector_PlayObject;  // shot and weapons
-    static std::vector<CSpriteBox*>* staticP_vector_PlanetGravit;     // gravity sources
-    static std::vector<DoubleBox*>* staticP_vector_PlanetDelivery;    // teleporters
-    static std::vector<CSpriteBox*>* staticP_vector_AttackObjects;    // targets, protected objects
-    // The shot in flight, at most one. Read by the main thread outside the world lock.
-    static std::atomic<CSpriteBullet*> staticP_MyBox;
-    static bool static_isEmissionFPS;  // a shot was just fired: the next step only pushes it
-    static b2Vec2 static_InitForce;
+    // `losesWithoutProtected`: the level is lost when no protected object remains.
+    World(bool losesWithoutProtected, MessageQueue& messages);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-    // A fresh world and empty registries for a new level.
-    static void CG_New(bool isPositive);
-    // The shot's trail, drawn in `node` (the play field).
-    static void CG_New_DrawPath(engine::Node* node);
-    // Frees the level: sprites, registries, world. The logic thread must be stopped and the pending
-    // messages handled first.
-    static void CG_Release();
-    // One tick; the caller holds Cmessage::EX_lockOBJ.
-    static void CG_Step(float dt);
+    // One tick; the caller holds the world lock.
+    void Step(float dt);
 
     // Object factories. Positions are design pixels; `parent` gets the sprite, `circleParent` the
     // range circle. Called while the logic thread is stopped (level build).
-    static CSpritePlanet* CG_AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
-                                       const engine::Vec2& position, const std::uint8_t& species,
-                                       engine::Node* circleParent, float range, float damping,
-                                       float mass);
-    static DoubleBox* CG_AddPlanetDouble(engine::Node* parent, engine::Texture* texture,
-                                         engine::Node* circleParent, const engine::Vec2& positionA,
-                                         const engine::Vec2& positionB, float range, float damping,
-                                         float mass);
-    static CSpriteAttack* CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
-                                              const engine::Vec2& position,
-                                              const std::uint8_t& species);
-    static CSpriteWeapon* CG_AddWeaponObject(engine::Node* parent, engine::Texture* texture,
-                                             const engine::Vec2& position);
-    // Fires a shot from `position` towards `direction` (any length); replaces a shot in flight.
-    // Main thread, any time during play; takes the world lock. Null once the outcome is decided.
-    static CSpriteBullet* CG_AddBullet(engine::Node* parent, engine::Texture* texture,
-                                       const engine::Vec2& position, b2Vec2 direction, CGame* scene,
-                                       bool isSteeringWheel);
+    GravitySource* AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
+                             const engine::Vec2& position, const std::uint8_t& species,
+                             engine::Node* circleParent, float range, float damping, float mass);
+    TeleporterPair* AddTeleporter(engine::Node* parent, engine::Texture* texture, engine::Node* circleParent,
+                                  const engine::Vec2& positionA, const engine::Vec2& positionB, float range,
+                                  float damping, float mass);
+    AttackObject* AddAttackObject(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
+                                  const std::uint8_t& species);
+    WeaponSprite* AddWeapon(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position);
+    // Fires a shot from `position` towards `direction` (any length), with the decoration of
+    // `cannon`; a shot in flight is ended first (its explosion and removal are handed over at
+    // once). The caller holds the world lock. Null once the outcome is decided.
+    ShotSprite* FireShot(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
+                         b2Vec2 direction, bool isSteered, int cannon);
+
+    b2World& Box2d() { return box2d; }
+    // A body at a design-pixel position (÷ 5 into metres), angle 0.
+    b2Body* NewBodyAt(b2BodyType type, const engine::Vec2& pixels, bool isBullet = false);
+
+    MessageQueue& messages;
+    const bool losesWithoutProtected;
+    bool isDecided = false;     // the outcome is decided: the world is frozen
+    bool isLaunchTick = false;  // a shot was just fired: the next step only pushes it
+    b2Vec2 launchForce{0, 0};
+
+    std::vector<TeleportableBody*> playObjects;          // shot and weapons
+    std::vector<BodySprite*> gravitySources;             // planets, teleporter ends, black holes
+    std::vector<std::unique_ptr<TeleporterPair>> teleporters;
+    std::vector<BodySprite*> attackObjects;              // targets, protected objects
+    // The shot in flight, at most one. Read by the main thread outside the world lock.
+    std::atomic<ShotSprite*> shot{nullptr};
+
+private:
+    // The phases of one tick, in order.
+    void UpdateBodies(float stepRatio);
+    void RemoveShotOutsideField();
+    void ApplyGravity();
+    void HandleContacts();
+    void DecideOutcome();
+
+    void PostSprite(std::uint8_t type, BodySprite* sprite, float x = 0, float y = 0, float z = 0);
+    void PostPlain(std::uint8_t type, float x = 0, float y = 0, float z = 0);
+    // A play object ends: its body goes, the scene is told to remove it (with a burst where it
+    // was, when asked), and a shot is no longer the one in flight. The caller takes it off the
+    // registry.
+    void EndPlayObject(TeleportableBody* object, bool withExplosion);
+    void EndShotWithLevel(bool withExplosion);
+    void ReplaceShotInFlight();
+    bool AnyOfSpecies(std::uint8_t species) const;
+
+    class ContactScan;  // what one play object's contacts do in a tick
+
+    b2World box2d{b2Vec2(0, 0)};
 };
+
+namespace physics {
+
+// Removes the first entry equal to `object` from a registry; the object itself is left alone.
+template <class Entry, class Object>
+void RemoveFromRegistry(std::vector<Entry*>& registry, Object* object) {
+    auto it = std::find(registry.begin(), registry.end(), object);
+    if (it != registry.end()) registry.erase(it);
+}
+
+}  // namespace physics

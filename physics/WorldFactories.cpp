@@ -10,7 +10,6 @@
 #include "core/Units.h"
 #include "physics/ObjectKinds.h"
 #include "core/ParticleRecipes.h"
-#include "core/draw/ShotTrail.h"
 #include "core/draw/RangeCircle.h"
 #include "core/GameState.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 // Drawing order inside the object batch and the play field.
 constexpr int kZBehind = 1, kZMoving = 2, kZPlanet = 3, kZAttack = 4;
-constexpr int kZRangeCircle = 2, kZTrail = 1, kZBlackHoleEffect = 1;
+constexpr int kZRangeCircle = 2, kZBlackHoleEffect = 1;
 
 // Weapons: a rocky, bouncy body that slows down by itself.
 constexpr FixtureValues kWeaponFixture{.density = 0.0008f, .friction = 0.1f, .restitution = 0.6f};
@@ -45,8 +44,8 @@ constexpr Loop kProtectedLoop{0.12f, false, 1};
 // The ring of a teleporter end pulses through the outer 15 %.
 constexpr float kTeleporterRingRatio = 0.85f;
 
-b2Body* NewStaticCircle(const engine::Vec2& position, float radiusMetres, bool isSensor) {
-    b2Body* body = NewBodyAt(b2_staticBody, position);
+b2Body* NewStaticCircle(World& world, const engine::Vec2& position, float radiusMetres, bool isSensor) {
+    b2Body* body = world.NewBodyAt(b2_staticBody, position);
     b2CircleShape circle;
     circle.m_radius = radiusMetres;
     AddFixture(body, circle, {.isSensor = isSensor});
@@ -54,64 +53,58 @@ b2Body* NewStaticCircle(const engine::Vec2& position, float radiusMetres, bool i
 }
 
 // Cuts the picture, places the sprite and links it to its body.
-void Show(CSpriteBox* sprite, engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
+void Show(BodySprite* sprite, engine::Node* parent, engine::Texture* texture, const engine::Rect& rect,
           const engine::Vec2& position, int z) {
     sprite->setTexture(texture);
     sprite->setTextureRect(rect);
     sprite->setPosition(position);
     parent->addChild(sprite, z);
-    sprite->SetUserDataThis();
+    sprite->LinkBodyToSprite();
 }
 
-void StartLoop(CSpriteBox* sprite, engine::Texture* texture, const art::Region& picture, const Loop& loop) {
+void StartLoop(BodySprite* sprite, engine::Texture* texture, const art::Region& picture, const Loop& loop) {
     sprite->runAction(
-        EX_FrameAnimationForever(texture, picture.rect, picture.frames, loop.delay, loop.pingPong, loop.backStep));
+        core::FrameAnimationForever(texture, picture.rect, picture.frames, loop.delay, loop.pingPong, loop.backStep));
 }
 
-MYDrawCircle* NewRangeCircle(CSpritePlanet* planet, engine::Node* circleParent, const engine::Vec2& centre,
+RangeCircle* NewRangeCircle(GravitySource* planet, engine::Node* circleParent, const engine::Vec2& centre,
                              float radiusPixels) {
-    MYDrawCircle* circle = MYDrawCircle::create();
-    circle->SetRinVOK(radiusPixels);
-    circle->SetPointVOK(centre);
-    circle->SetPenW_pr(EX_Proportion_C);
+    RangeCircle* circle = RangeCircle::create();
+    circle->SetRadius(radiusPixels);
+    circle->SetCentre(centre);
+    circle->ScalePenWidth(core::Game().displayScale);
     circleParent->addChild(circle, kZRangeCircle);
-    planet->SetOutsideCircle(circle);
+    planet->SetRangeCircle(circle);
     return circle;
 }
 
 // Blue sparks drawn in from the black hole's range circle to its centre.
-void AddBlackHoleEffect(CSpritePlanet* blackHole, MYDrawCircle* circle) {
-    engine::ParticleSystem* effect = play::EX_CreateParticles(play::kBlackHoleSparks);
-    effect->setPosition(circle->GetPointVOK());
+void AddBlackHoleEffect(GravitySource* blackHole, RangeCircle* circle) {
+    engine::ParticleSystem* effect = particles::Create(particles::kBlackHoleSparks);
+    effect->setPosition(circle->GetCentre());
     effect->setStartRadius(circle->GetRingRadius());
     circle->addChild(effect, kZBlackHoleEffect);
-    blackHole->SetBlackEmitter(effect);
+    blackHole->SetBlackHoleEffect(effect);
 }
 
 // One gravity source of any species, registered; the caller adds its range circle.
-CSpritePlanet* NewGravitySource(engine::Node* parent, engine::Texture* texture, const art::Region& picture,
+GravitySource* NewGravitySource(World& world, engine::Node* parent, engine::Texture* texture, const art::Region& picture,
                                 const engine::Vec2& position, std::uint8_t species, float bodyRadius,
-                                float trueRin, bool isSensor, int z, const Loop& loop, float range,
+                                float rangeUnit, bool isSensor, int z, const Loop& loop, float range,
                                 float damping, float mass) {
-    b2Body* body = NewStaticCircle(position, bodyRadius, isSensor);
-    auto* planet = new CSpritePlanet(body, species, range, damping, mass);
+    b2Body* body = NewStaticCircle(world, position, bodyRadius, isSensor);
+    auto* planet = new GravitySource(body, species, range, damping, mass);
     Show(planet, parent, texture, picture.rect, position, z);
-    planet->SetTrueRin(trueRin);
+    planet->SetRangeUnit(rangeUnit);
     StartLoop(planet, texture, picture, loop);
-    if (species == EX_SpeciesPlanet) planet->SetFpsNum(picture.frames, loop.delay, picture.rect);
-    CVOKGame::staticP_vector_PlanetGravit->push_back(planet);
+    if (species == physics::SpeciesPlanet) planet->SetDamageAnimation(picture.frames, loop.delay, picture.rect);
+    world.gravitySources.push_back(planet);
     return planet;
 }
 
 }  // namespace
 
-void CVOKGame::CG_New_DrawPath(engine::Node* node) {
-    staticP_DrawPath = new CDrawPath();
-    staticP_DrawPath->SetPenW_pr(EX_Proportion_C);
-    node->addChild(staticP_DrawPath, kZTrail);
-}
-
-CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
+GravitySource* World::AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
                                       const engine::Vec2& position, const std::uint8_t& species,
                                       engine::Node* circleParent, float range, float damping, float mass) {
     const art::Region* picture = nullptr;
@@ -119,70 +112,70 @@ CSpritePlanet* CVOKGame::CG_AddPlanet(engine::Node* parent, engine::Texture* tex
     int z = kZPlanet;
     Loop loop = kPlanetLoop;
     switch (species) {
-        case EX_SpeciesPlanet:
+        case physics::SpeciesPlanet:
             picture = &art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0];
-            bodyRadius = picture->rect.size.width * 0.9f / 2 / EX_PixelsPerMetre;
+            bodyRadius = picture->rect.size.width * 0.9f / 2 / core::kPixelsPerMetre;
             break;
-        case EX_SpeciesRepellingPlanet:
+        case physics::SpeciesRepellingPlanet:
             picture = &art::kRepellingPlanet;
-            bodyRadius = (picture->rect.size.width - 10) / 2 / EX_PixelsPerMetre;
+            bodyRadius = (picture->rect.size.width - 10) / 2 / core::kPixelsPerMetre;
             break;
-        case EX_SpeciesBlackHole:
+        case physics::SpeciesBlackHole:
             picture = &art::kBlackHole;
-            bodyRadius = picture->rect.size.width * 0.7f / 2 / EX_PixelsPerMetre;
+            bodyRadius = picture->rect.size.width * 0.7f / 2 / core::kPixelsPerMetre;
             z = kZBehind;
             loop = kBlackHoleLoop;
             break;
         default: return nullptr;
     }
     const float w = picture->rect.size.width;
-    CSpritePlanet* planet = NewGravitySource(parent, texture, *picture, position, species, bodyRadius,
-                                             w / 2 / EX_PixelsPerMetre, false, z, loop, range, damping, mass);
+    GravitySource* planet = NewGravitySource(*this, parent, texture, *picture, position, species, bodyRadius,
+                                             w / 2 / core::kPixelsPerMetre, false, z, loop, range, damping, mass);
     const float ringRadius = w / 2 * range;
-    MYDrawCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
-    if (species == EX_SpeciesRepellingPlanet) circle->Setdirection(false);
-    if (species == EX_SpeciesBlackHole) {
-        circle->SetNumVOK((w / 2) / ringRadius);
+    RangeCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
+    if (species == physics::SpeciesRepellingPlanet) circle->SetInward(false);
+    if (species == physics::SpeciesBlackHole) {
+        circle->SetPulseRatio((w / 2) / ringRadius);
         AddBlackHoleEffect(planet, circle);
     }
     return planet;
 }
 
-DoubleBox* CVOKGame::CG_AddPlanetDouble(engine::Node* parent, engine::Texture* texture,
+TeleporterPair* World::AddTeleporter(engine::Node* parent, engine::Texture* texture,
                                         engine::Node* circleParent, const engine::Vec2& positionA,
                                         const engine::Vec2& positionB, float range, float damping,
                                         float mass) {
     const float inner = art::kTeleporterEnd.rect.size.width - 10;
     auto makeEnd = [&](const engine::Vec2& position) {
-        return NewGravitySource(parent, texture, art::kTeleporterEnd, position, EX_SpeciesTeleporterEnd,
-                                inner * 0.7f / 2 / EX_PixelsPerMetre, inner / 2 / EX_PixelsPerMetre, true,
+        return NewGravitySource(*this, parent, texture, art::kTeleporterEnd, position, physics::SpeciesTeleporterEnd,
+                                inner * 0.7f / 2 / core::kPixelsPerMetre, inner / 2 / core::kPixelsPerMetre, true,
                                 kZBehind, kTeleporterLoop, range, damping, mass);
     };
-    auto* pair = new DoubleBox;
+    auto* pair = new TeleporterPair;
     pair->first = makeEnd(positionA);
     pair->second = makeEnd(positionB);
-    staticP_vector_PlanetDelivery->push_back(pair);
+    teleporters.emplace_back(pair);
     for (auto [end, position] : {std::pair{pair->first, positionA}, std::pair{pair->second, positionB}}) {
-        NewRangeCircle(end, circleParent, position, inner / 2 * range)->SetNumVOK(kTeleporterRingRatio);
+        NewRangeCircle(end, circleParent, position, inner / 2 * range)->SetPulseRatio(kTeleporterRingRatio);
     }
     return pair;
 }
 
-CSpriteAttack* CVOKGame::CG_AddAttackObjects(engine::Node* parent, engine::Texture* texture,
+AttackObject* World::AddAttackObject(engine::Node* parent, engine::Texture* texture,
                                              const engine::Vec2& position, const std::uint8_t& species) {
-    const bool isTarget = species == EX_SpeciesTarget;
+    const bool isTarget = species == physics::SpeciesTarget;
     const art::Region& picture = isTarget ? art::kTarget : art::kProtectedObject;
     const float w = picture.rect.size.width, h = picture.rect.size.height;
-    const float radius = isTarget ? (w - 15) / 2 / EX_PixelsPerMetre : (w + h) / 2 / 2 / EX_PixelsPerMetre;
-    b2Body* body = NewStaticCircle(position, radius, true);
-    auto* attack = new CSpriteAttack(body, species);
+    const float radius = isTarget ? (w - 15) / 2 / core::kPixelsPerMetre : (w + h) / 2 / 2 / core::kPixelsPerMetre;
+    b2Body* body = NewStaticCircle(*this, position, radius, true);
+    auto* attack = new AttackObject(body, species);
     Show(attack, parent, texture, picture.rect, position, kZAttack);
     StartLoop(attack, texture, picture, isTarget ? kTargetLoop : kProtectedLoop);
-    staticP_vector_AttackObjects->push_back(attack);
+    attackObjects.push_back(attack);
     return attack;
 }
 
-CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Texture* texture,
+WeaponSprite* World::AddWeapon(engine::Node* parent, engine::Texture* texture,
                                             const engine::Vec2& position) {
     b2Body* body = NewBodyAt(b2_dynamicBody, position);
     body->SetLinearDamping(kWeaponLinearDamping);
@@ -191,8 +184,8 @@ CSpriteWeapon* CVOKGame::CG_AddWeaponObject(engine::Node* parent, engine::Textur
     outline.Set(kWeaponOutline, static_cast<int32>(std::size(kWeaponOutline)));
     AddFixture(body, outline, kWeaponFixture);
 
-    auto* weapon = new CSpriteWeapon(body);
+    auto* weapon = new WeaponSprite(body);
     Show(weapon, parent, texture, art::kWeapon.rect, position, kZMoving);
-    staticP_vector_PlayObject->push_back(weapon);
+    playObjects.push_back(weapon);
     return weapon;
 }

@@ -1,59 +1,35 @@
-#include <mutex>
-
-#include "core/GameState.h"
 #include "art/ObjectRegions.h"
-#include "art/Sounds.h"
-#include "engine/action/ActionInterval.h"
-#include "engine/scene/ParticleSystem.h"
-#include "physics/BodyBuild.h"
-#include "physics/MovingBodies.h"
-#include "physics/World.h"
-#include "physics/Messages.h"
 #include "core/Units.h"
 #include "core/VectorMath.h"
-#include "play/PlayScene.h"
-#include "core/Sound.h"
-#include "core/draw/ShotTrail.h"
-#include "progress/save/SaveGame.h"
+#include "engine/action/ActionInterval.h"
+#include "physics/BodyBuild.h"
+#include "physics/Messages.h"
+#include "physics/MovingBodies.h"
+#include "physics/World.h"
 
-// Firing: the shot's body, its push for the next tick, its picture and the scene's launch effects.
+// Firing: the shot's body, its push for the next tick and its picture. What the scene shows and
+// plays for a launch is the play scene's own.
 
 namespace {
 
 // The shot's box is a little smaller than its 32 × 22 picture.
-constexpr float kShotHalfWidth = (art::kShot.rect.size.width - 6) / 2 / EX_PixelsPerMetre;
-constexpr float kShotHalfHeight = (art::kShot.rect.size.height - 4) / 2 / EX_PixelsPerMetre;
+constexpr float kShotHalfWidth = (art::kShot.rect.size.width - 6) / 2 / core::kPixelsPerMetre;
+constexpr float kShotHalfHeight = (art::kShot.rect.size.height - 4) / 2 / core::kPixelsPerMetre;
 constexpr float kShotDensity = 0.085f, kShotFriction = 0.1f;
 constexpr int kZShot = 2, kZDecoration = 1;
 const engine::Vec2 kShotAnchor{0.4f, 0.4f};
 // The cannon decoration glows: fade out, fade in, rest.
 constexpr float kGlowFade = 1.0f, kGlowRest = 0.5f;
 
-// Removes a shot still in flight and has the scene take it off the screen at once.
-void ReplaceShotInFlight(CGame* scene) {
-    if (CSpriteBullet* old = CVOKGame::staticP_MyBox.exchange(nullptr)) {
-        DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, old);
-        old->DestroyBody(CVOKGame::staticP_World);
-        const engine::Vec2 at = old->getPosition();
-        // An explosion without its sound where the old shot was.
-        Cmessage::Post(EX_MsgExplosion, nullptr, at.x, at.y, EX_MsgQuiet);
-        Cmessage::Post(EX_MsgRemove, static_cast<CSpriteBox*>(old), 0, 0, 0);
-    }
-    Cmessage::box2d_to_Interactive();
-    if (scene) Cmessage::CG_SceneHandleMSG(scene);
-}
-
-b2Body* NewShotBody(const engine::Vec2& position) {
-    b2Body* body = NewBodyAt(b2_dynamicBody, position, true);
+b2Body* NewShotBody(World& world, const engine::Vec2& position) {
+    b2Body* body = world.NewBodyAt(b2_dynamicBody, position, true);
     b2PolygonShape box;
     box.SetAsBox(kShotHalfWidth, kShotHalfHeight);
     AddFixture(body, box, {.density = kShotDensity, .friction = kShotFriction});
     return body;
 }
 
-void AddCannonDecoration(CSpriteBullet* shot, engine::Texture* texture) {
-    if (!EX_SaveClass) return;
-    const int cannon = EX_SaveClass->GetSaveV1()->SAVE_GetCannonTag();
+void AddCannonDecoration(ShotSprite* shot, engine::Texture* texture, int cannon) {
     if (cannon < 1 || cannon > static_cast<int>(std::size(art::kShotDecoration))) return;
     using namespace engine;
     Sprite* glow = Sprite::createWithTexture(texture, art::kShotDecoration[cannon - 1].rect);
@@ -63,59 +39,48 @@ void AddCannonDecoration(CSpriteBullet* shot, engine::Texture* texture) {
         {FadeOut::create(kGlowFade), FadeIn::create(kGlowFade), DelayTime::create(kGlowRest)})));
 }
 
-void RestartTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& position) {
-    if (!emitter) return;
-    emitter->resetSystem();
-    emitter->setPosition(position);
-}
-
-void StartFlightSounds() {
-    play::PlayEffect(art::kSoundFire);
-    play::PlayMusic(art::kMusicFlight);
-    if (EX_Music_B) play::SetMusicVolume(play::kFlightVolume);
-}
-
 }  // namespace
 
-CSpriteBullet* CVOKGame::CG_AddBullet(engine::Node* parent, engine::Texture* texture,
-                                      const engine::Vec2& position, b2Vec2 direction, CGame* scene,
-                                      bool isSteeringWheel) {
-    // The outcome is decided by the step on the logic thread, so it is read under the world lock.
-    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-    if (static_isVictoryOrDefeat || !staticP_World) return nullptr;
+// A shot still in flight ends at once: its removal and a silent explosion where it was are handed
+// over with whatever the last ticks posted, so the scene takes it off the screen before the new one
+// appears.
+void World::ReplaceShotInFlight() {
+    if (ShotSprite* old = shot.exchange(nullptr)) {
+        physics::RemoveFromRegistry(playObjects, old);
+        old->DestroyBody(&box2d);
+        const engine::Vec2 at = old->getPosition();
+        messages.Post(physics::MsgExplosion, nullptr, at.x, at.y, physics::kMsgQuiet);
+        messages.Post(physics::MsgRemove, static_cast<BodySprite*>(old), 0, 0, 0);
+    }
+    messages.HandOver();
+}
 
-    ReplaceShotInFlight(scene);
-    if (staticP_DrawPath) staticP_DrawPath->FreePosVOK();
+ShotSprite* World::FireShot(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
+                            b2Vec2 direction, bool isSteered, int cannon) {
+    if (isDecided) return nullptr;
 
-    b2Body* body = NewShotBody(position);
+    ReplaceShotInFlight();
+
+    b2Body* body = NewShotBody(*this, position);
     // A release exactly on the cannon gives no direction: the shot leaves along the barrel (+x).
     if (direction.LengthSquared() == 0) direction.Set(1, 0);
     direction.Normalize();
-    static_InitForce = (isSteeringWheel ? 0.0f : kLaunchForce) * direction;
-    static_isEmissionFPS = true;
+    launchForce = (isSteered ? 0.0f : kLaunchForce) * direction;
+    isLaunchTick = true;
     // The steered shot starts with a silent puff at the cannon.
-    if (isSteeringWheel) Cmessage::Post(EX_MsgExplosion, nullptr, position.x, position.y, EX_MsgQuiet);
+    if (isSteered) messages.Post(physics::MsgExplosion, nullptr, position.x, position.y, physics::kMsgQuiet);
 
-    auto* shot = new CSpriteBullet(body, isSteeringWheel);
-    shot->setTexture(texture);
-    shot->setTextureRect(art::kShot.rect);
-    shot->setPosition(position);
-    shot->setRotation(-Calc2VecAngleVOK(b2Vec2(1, 0), direction));
-    parent->addChild(shot, kZShot);
-    shot->SetUserDataThis();
-    AddCannonDecoration(shot, texture);
+    auto* fired = new ShotSprite(body, isSteered);
+    fired->setTexture(texture);
+    fired->setTextureRect(art::kShot.rect);
+    fired->setPosition(position);
+    fired->setRotation(-core::SignedAngleDegrees(b2Vec2(1, 0), direction));
+    parent->addChild(fired, kZShot);
+    fired->LinkBodyToSprite();
+    AddCannonDecoration(fired, texture, cannon);
 
-    staticP_vector_PlayObject->push_back(shot);
-    staticP_MyBox.store(shot);
-    shot->setAnchorPoint(kShotAnchor);
-
-    if (scene) {
-        scene->NewEmitter_Emission();
-        RestartTrailEffect(scene->smokeEmitter, position);
-        RestartTrailEffect(scene->glowEmitter, position);
-        scene->isFlightSoundFading = false;
-        scene->flightVolume = play::kFlightVolume;
-    }
-    StartFlightSounds();
-    return shot;
+    playObjects.push_back(fired);
+    shot.store(fired);
+    fired->setAnchorPoint(kShotAnchor);
+    return fired;
 }

@@ -1,108 +1,96 @@
 #include <algorithm>
 
-#include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
-#include "physics/World.h"
-#include "physics/Messages.h"
 #include "core/Units.h"
+#include "physics/FixedBodies.h"
+#include "physics/Messages.h"
+#include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
-#include "core/VectorMath.h"
+#include "physics/World.h"
 
 // One tick of the level: the game's gravity, what each contact does, the field bounds and the
 // outcome. Everything the scene must show is posted as a message.
 
 namespace {
 
-void PostSprite(std::uint8_t type, CSpriteBox* sprite, float x = 0, float y = 0, float z = 0) {
-    Cmessage::Post(type, sprite, x, y, z);
-}
-
-void PostPlain(std::uint8_t type, float x = 0, float y = 0, float z = 0) {
-    Cmessage::Post(type, nullptr, x, y, z);
-}
-
 // Where a body is on screen, in design pixels.
-b2Vec2 ScreenPosition(const b2Body* body) { return EX_PixelsPerMetre * body->GetPosition(); }
+b2Vec2 ScreenPosition(const b2Body* body) { return core::kPixelsPerMetre * body->GetPosition(); }
 
-float SpriteRotation(const b2Body* body) { return body->GetAngle() * EX_RadianToSpriteDegree; }
+float SpriteRotation(const b2Body* body) { return body->GetAngle() * core::kRadianToSpriteDegree; }
 
-void ForgetShotIf(CSpriteDelivery* object) {
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
-    if (shot && object == shot) CVOKGame::staticP_MyBox.store(nullptr);
+}  // namespace
+
+void World::PostSprite(std::uint8_t type, BodySprite* sprite, float x, float y, float z) {
+    messages.Post(type, sprite, x, y, z);
 }
 
-// A play object ends: its body goes, the scene is told to remove it (with a burst where it was,
-// when asked), and a shot is no longer the one in flight. The caller takes it off the registry.
-void EndPlayObject(CSpriteDelivery* object, bool withExplosion) {
-    if (b2Body* body = object->GetbodyTheMain()) {
+void World::PostPlain(std::uint8_t type, float x, float y, float z) { messages.Post(type, nullptr, x, y, z); }
+
+void World::EndPlayObject(TeleportableBody* object, bool withExplosion) {
+    if (b2Body* body = object->GetBody()) {
         const b2Vec2 at = ScreenPosition(body);
-        object->DestroyBody(CVOKGame::staticP_World);
-        if (withExplosion) PostPlain(EX_MsgExplosion, at.x, at.y, 0);
+        object->DestroyBody(&box2d);
+        if (withExplosion) PostPlain(physics::MsgExplosion, at.x, at.y, 0);
     }
-    PostSprite(EX_MsgRemove, object);
-    ForgetShotIf(object);
+    PostSprite(physics::MsgRemove, object);
+    ShotSprite* flying = shot.load();
+    if (flying && object == flying) shot.store(nullptr);
 }
 
-// Step 4: orbits and steering, then every body's position for the scene.
-void UpdateBodies(float stepRatio) {
-    for (b2Body* body = CVOKGame::staticP_World->GetBodyList(); body; body = body->GetNext()) {
-        CSpriteBox* sprite = CSpriteBox::FromBody(body);
-        sprite->TimeUpData(stepRatio);
+// Orbits and steering, then every body's position for the scene.
+void World::UpdateBodies(float stepRatio) {
+    for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
+        BodySprite* sprite = BodySprite::FromBody(body);
+        sprite->BeforeStep(stepRatio);
         const b2Vec2 at = ScreenPosition(body);
-        if (sprite->GetSpecies() == EX_SpeciesShot) {
-            PostSprite(EX_MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
-            PostPlain(EX_MsgShotSpeed, body->GetLinearVelocity().Length());
+        if (sprite->GetSpecies() == physics::SpeciesShot) {
+            PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
+            PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
             continue;
         }
-        if (EX_IsGravitySource(sprite->GetSpecies())) {
-            if (MYDrawCircle* circle = static_cast<CSpritePlanet*>(sprite)->GetOutsideCircle()) {
-                Cmessage::Post(EX_MsgMoveCircle, circle, at.x, at.y, 0);
+        if (physics::IsGravitySource(sprite->GetSpecies())) {
+            if (RangeCircle* circle = static_cast<GravitySource*>(sprite)->GetRangeCircle()) {
+                messages.Post(physics::MsgMoveCircle, circle, at.x, at.y, 0);
             }
         }
-        PostSprite(EX_MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
+        PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
     }
 }
 
-// Step 5: a shot outside the play field is gone; its flight music fades out.
-void RemoveShotOutsideField() {
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
-    if (!shot || !shot->GetbodyTheMain()) return;
-    const b2Vec2 p = shot->GetbodyTheMain()->GetPosition();
-    if (p.x >= CVOKGame::kFieldMinX && p.x <= CVOKGame::kFieldMaxX && p.y >= CVOKGame::kFieldMinY &&
-        p.y <= CVOKGame::kFieldMaxY) {
-        return;
-    }
-    PostPlain(EX_MsgShotLeftField);
-    DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, shot);
-    shot->DestroyBody(CVOKGame::staticP_World);
+// A shot outside the play field is gone; its flight music fades out.
+void World::RemoveShotOutsideField() {
+    ShotSprite* flying = shot.load();
+    if (!flying || !flying->GetBody()) return;
+    const b2Vec2 p = flying->GetBody()->GetPosition();
+    if (p.x >= kFieldMinX && p.x <= kFieldMaxX && p.y >= kFieldMinY && p.y <= kFieldMaxY) return;
+    PostPlain(physics::MsgShotLeftField);
+    physics::RemoveFromRegistry(playObjects, flying);
+    flying->DestroyBody(&box2d);
     // Its flight music fades out by itself.
-    PostSprite(EX_MsgRemove, shot, EX_MsgQuiet);
-    CVOKGame::staticP_MyBox.store(nullptr);
+    PostSprite(physics::MsgRemove, flying, physics::kMsgQuiet);
+    shot.store(nullptr);
 }
 
-// Steps 6 and 7: every source in range pulls (or pushes) the shot. Returns nothing; sets damping.
-void ApplyGravity() {
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
-    if (!shot || !shot->GetbodyTheMain()) return;
-    b2Body* body = shot->GetbodyTheMain();
+// Every source in range pulls (or pushes) the shot, and sets its damping.
+void World::ApplyGravity() {
+    ShotSprite* flying = shot.load();
+    if (!flying || !flying->GetBody()) return;
+    b2Body* body = flying->GetBody();
     bool inRange = false;
 
-    if (shot->GetisDelivery() && !shot->getIsSteeringWheel()) {
+    if (flying->CanTeleport() && !flying->IsSteered()) {
         const b2Vec2 c = body->GetWorldCenter();
         const float speed = body->GetLinearVelocity().Length();
-        for (CSpriteBox* source : *CVOKGame::staticP_vector_PlanetGravit) {
-            auto* planet = static_cast<CSpritePlanet*>(source);
-            if (!planet->GetbodyTheMain()) continue;
-            const b2Vec2 d = planet->GetbodyTheMain()->GetWorldCenter() - c;
+        for (BodySprite* source : gravitySources) {
+            auto* planet = static_cast<GravitySource*>(source);
+            if (!planet->GetBody()) continue;
+            const b2Vec2 d = planet->GetBody()->GetWorldCenter() - c;
             const float dist = d.Length();
             // At the very centre there is no direction to pull in.
-            if (dist <= 0 || dist > planet->GetTrueRin() * (planet->GetRange() + CVOKGame::kRangeMargin)) {
-                continue;
-            }
-            const float pull = shot->GetMass() * CVOKGame::kGravityConstant * planet->GetMass() /
-                               (planet->GetisDoubleRin() ? dist * dist : dist);
+            if (dist <= 0 || dist > planet->GetRangeUnit() * (planet->GetRange() + kRangeMargin)) continue;
+            const float pull = flying->GetMass() * kGravityConstant * planet->GetMass() /
+                               (planet->IsInverseSquare() ? dist * dist : dist);
             const b2Vec2 force = (pull / dist) * d;
-            if (planet->GetSpecies() == EX_SpeciesRepellingPlanet) {
+            if (planet->GetSpecies() == physics::SpeciesRepellingPlanet) {
                 body->ApplyForceToCenter(-force, true);
             } else {
                 body->ApplyForceToCenter(force, true);
@@ -112,72 +100,74 @@ void ApplyGravity() {
         }
     }
     // A shot passing through a teleporter flies undamped.
-    if (!inRange && !shot->GetisDelivery()) body->SetLinearDamping(0);
-}
-
-CSpriteDelivery* PlayObjectWithBody(const b2Body* body, const CSpriteDelivery* except) {
-    for (CSpriteDelivery* object : *CVOKGame::staticP_vector_PlayObject) {
-        if (object != except && object->GetbodyTheMain() == body) return object;
-    }
-    return nullptr;
+    if (!inRange && !flying->CanTeleport()) body->SetLinearDamping(0);
 }
 
 // What one touching contact of a play object does. `erased` tells the caller that the object
 // left the play-object registry; the return value that its contact scan ends here.
-class ContactScan {
+class World::ContactScan {
 public:
-    ContactScan(CSpriteDelivery* object, std::size_t index) : o_(object), index_(index) {}
+    ContactScan(World& world, TeleportableBody* object, std::size_t index)
+        : w_(world), o_(object), index_(index) {}
 
     bool erased() const { return erased_; }
 
     // Returns true when the scan of this object's contacts stops.
     bool Handle(b2Body* other) {
-        if (o_->GetSpecies() == EX_SpeciesShot && HitWeapon(other)) return true;
+        if (o_->GetSpecies() == physics::SpeciesShot && HitWeapon(other)) return true;
         if (HitGravitySource(other)) return true;
         Teleport(other);
         return HitAttackObject(other);
     }
 
 private:
-    bool IsShot() const { return o_->GetSpecies() == EX_SpeciesShot; }
+    bool IsShot() const { return o_->GetSpecies() == physics::SpeciesShot; }
 
     // The object ends here and leaves the play-object registry.
     void End(bool withExplosion) {
-        EndPlayObject(o_, withExplosion);
-        auto& objects = *CVOKGame::staticP_vector_PlayObject;
-        objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index_));
+        w_.EndPlayObject(o_, withExplosion);
+        w_.playObjects.erase(w_.playObjects.begin() + static_cast<std::ptrdiff_t>(index_));
         erased_ = true;
+    }
+
+    TeleportableBody* PlayObjectWithBody(const b2Body* body) const {
+        for (TeleportableBody* object : w_.playObjects) {
+            if (object != o_ && object->GetBody() == body) return object;
+        }
+        return nullptr;
     }
 
     // The shot is used up; the weapon flies on and carries its combo.
     bool HitWeapon(b2Body* other) {
-        CSpriteDelivery* weapon = PlayObjectWithBody(other, o_);
+        TeleportableBody* weapon = PlayObjectWithBody(other);
         if (!weapon) return false;
-        weapon->GetCombo().SetContinuous(o_->GetCombo().GetContinuous());
+        weapon->GetCombo().SetHits(o_->GetCombo().GetHits());
         End(true);
         return true;
     }
 
     bool HitGravitySource(b2Body* other) {
-        for (CSpriteBox* source : *CVOKGame::staticP_vector_PlanetGravit) {
-            if (source->GetbodyTheMain() != other || source->GetSpecies() == EX_SpeciesTeleporterEnd) continue;
-            b2Body* body = o_->GetbodyTheMain();
-            if (source->GetSpecies() == EX_SpeciesBlackHole) {
+        for (BodySprite* source : w_.gravitySources) {
+            if (source->GetBody() != other || source->GetSpecies() == physics::SpeciesTeleporterEnd) continue;
+            b2Body* body = o_->GetBody();
+            if (source->GetSpecies() == physics::SpeciesBlackHole) {
                 const b2Vec2 at = ScreenPosition(body);
                 const float rotation = SpriteRotation(body);
                 End(false);
-                PostPlain(EX_MsgSwallowed);
-                PostSprite(EX_MsgPulse, source);
-                if (o_->GetSpecies() == EX_SpeciesWeapon) PostPlain(EX_MsgWeaponSwallowed, at.x, at.y, rotation);
+                w_.PostPlain(physics::MsgSwallowed);
+                w_.PostSprite(physics::MsgPulse, source);
+                if (o_->GetSpecies() == physics::SpeciesWeapon) {
+                    w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
+                }
                 return true;
             }
-            if (o_->GetSpecies() == EX_SpeciesWeapon) {
+            if (o_->GetSpecies() == physics::SpeciesWeapon) {
                 // The weapon bounces off; Box2D resolves the collision.
-                if (body->GetLinearVelocity().Length() >= CVOKGame::kWeaponKnockSpeed) PostPlain(EX_MsgWeaponKnock);
+                if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
                 continue;
             }
             if (IsShot()) {
-                if (source->GetSpecies() == EX_SpeciesPlanet) PostSprite(EX_MsgPlanetDamaged, source);
+                if (source->GetSpecies() == physics::SpeciesPlanet) w_.PostSprite(physics::MsgPlanetDamaged, source);
                 End(true);
                 return true;
             }
@@ -187,127 +177,122 @@ private:
 
     // Only the first teleporter with an end on `other` acts.
     void Teleport(b2Body* other) {
-        for (DoubleBox* pair : *CVOKGame::staticP_vector_PlanetDelivery) {
-            const bool atFirst = pair->first && pair->first->GetbodyTheMain() == other;
-            const bool atSecond = pair->second && pair->second->GetbodyTheMain() == other;
+        for (const auto& pair : w_.teleporters) {
+            const bool atFirst = pair->first && pair->first->GetBody() == other;
+            const bool atSecond = pair->second && pair->second->GetBody() == other;
             if (!atFirst && !atSecond) continue;
-            o_->SetRecoveryDelivery(false);
-            if (o_->GetisDelivery()) {
-                o_->SetisDelivery(false);
-                CSpritePlanet* exit = atFirst ? pair->second : pair->first;
-                b2Body* body = o_->GetbodyTheMain();
-                if (exit && exit->GetbodyTheMain()) {
-                    body->SetTransform(exit->GetbodyTheMain()->GetPosition(), body->GetAngle());
-                }
-                PostPlain(EX_MsgTeleported);
-                PostSprite(EX_MsgPulse, pair->first);
-                PostSprite(EX_MsgPulse, pair->second);
+            o_->SetRearmTeleport(false);
+            if (o_->CanTeleport()) {
+                o_->SetCanTeleport(false);
+                GravitySource* exit = atFirst ? pair->second : pair->first;
+                b2Body* body = o_->GetBody();
+                if (exit && exit->GetBody()) body->SetTransform(exit->GetBody()->GetPosition(), body->GetAngle());
+                w_.PostPlain(physics::MsgTeleported);
+                w_.PostSprite(physics::MsgPulse, pair->first);
+                w_.PostSprite(physics::MsgPulse, pair->second);
             }
             return;
         }
     }
 
     bool HitAttackObject(b2Body* other) {
-        auto& attacks = *CVOKGame::staticP_vector_AttackObjects;
+        auto& attacks = w_.attackObjects;
         for (std::size_t k = 0; k < attacks.size(); ++k) {
-            CSpriteBox* attack = attacks[k];
-            if (attack->GetbodyTheMain() != other) continue;
+            BodySprite* attack = attacks[k];
+            if (attack->GetBody() != other) continue;
             const b2Vec2 at = ScreenPosition(other);
-            const bool isProtected = attack->GetSpecies() == EX_SpeciesProtected;
+            const bool isProtected = attack->GetSpecies() == physics::SpeciesProtected;
             if (isProtected) {
-                PostPlain(EX_MsgProtectedHit, at.x, at.y, 0);
-                PostPlain(EX_MsgScore, at.x, at.y, CVOKGame::kProtectedPenalty);
+                w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
+                w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
             } else {
-                PostPlain(EX_MsgTargetHit, at.x, at.y, 0);
-                CContinuousA& combo = o_->GetCombo();
-                combo.SetPlusContinuousNum();
-                PostPlain(EX_MsgScore, at.x, at.y, static_cast<float>(combo.GetContinuousNum()));
+                w_.PostPlain(physics::MsgTargetHit, at.x, at.y, 0);
+                ComboCounter& combo = o_->GetCombo();
+                combo.AddHit();
+                w_.PostPlain(physics::MsgScore, at.x, at.y, static_cast<float>(combo.PointsForHit()));
             }
             if (IsShot() && isProtected) {
                 // A protected object circling a planet takes a piece of the planet with it.
-                if (CSpriteBox* centre = static_cast<CSpriteRadian*>(attack)->GetBodyCenter()) {
-                    PostSprite(EX_MsgPlanetDamaged, centre);
+                if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
+                    w_.PostSprite(physics::MsgPlanetDamaged, centre);
                 }
                 End(false);
             }
-            attack->DestroyBody(CVOKGame::staticP_World);
-            PostSprite(EX_MsgRemove, attack);
+            attack->DestroyBody(&w_.box2d);
+            w_.PostSprite(physics::MsgRemove, attack);
             attacks.erase(attacks.begin() + static_cast<std::ptrdiff_t>(k));
             return true;
         }
         return false;
     }
 
-    CSpriteDelivery* o_;
+    World& w_;
+    TeleportableBody* o_;
     std::size_t index_;
     bool erased_ = false;
 };
 
-// Step 8: what every play object's contacts do this tick.
-void HandleContacts() {
-    auto& objects = *CVOKGame::staticP_vector_PlayObject;
-    for (std::size_t i = 0; i < objects.size();) {
-        CSpriteDelivery* object = objects[i];
-        object->SetRecoveryDelivery(true);
-        ContactScan scan(object, i);
-        b2Body* body = object->GetbodyTheMain();
+// What every play object's contacts do this tick.
+void World::HandleContacts() {
+    for (std::size_t i = 0; i < playObjects.size();) {
+        TeleportableBody* object = playObjects[i];
+        object->SetRearmTeleport(true);
+        ContactScan scan(*this, object, i);
+        b2Body* body = object->GetBody();
         for (b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next) {
             b2Body* other = edge->other;
             // A weapon merely near a teleporter end is not re-armed yet.
-            if (object->GetSpecies() == EX_SpeciesWeapon &&
-                CSpriteBox::FromBody(other)->GetSpecies() == EX_SpeciesTeleporterEnd) {
-                object->SetRecoveryDelivery(false);
+            if (object->GetSpecies() == physics::SpeciesWeapon &&
+                BodySprite::FromBody(other)->GetSpecies() == physics::SpeciesTeleporterEnd) {
+                object->SetRearmTeleport(false);
             }
             if (!edge->contact->IsTouching()) continue;
             if (scan.Handle(other)) break;
         }
         if (scan.erased()) continue;  // the next object slid into place i
-        object->IFisDelivery();
+        object->RearmTeleportIfClear();
         ++i;
     }
 }
 
-bool AnyOfSpecies(std::uint8_t species) {
-    const auto& attacks = *CVOKGame::staticP_vector_AttackObjects;
-    return std::any_of(attacks.begin(), attacks.end(),
-                       [species](CSpriteBox* a) { return a->GetSpecies() == species; });
+bool World::AnyOfSpecies(std::uint8_t species) const {
+    return std::any_of(attackObjects.begin(), attackObjects.end(),
+                       [species](BodySprite* a) { return a->GetSpecies() == species; });
 }
 
 // The shot in flight ends with the level.
-void EndShotWithLevel(bool withExplosion) {
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
-    if (!shot) return;
-    EndPlayObject(shot, withExplosion);
-    DestroyObjectOfVector(CVOKGame::staticP_vector_PlayObject, shot);
+void World::EndShotWithLevel(bool withExplosion) {
+    ShotSprite* flying = shot.load();
+    if (!flying) return;
+    EndPlayObject(flying, withExplosion);
+    physics::RemoveFromRegistry(playObjects, flying);
 }
 
-// Step 9: losing the last protected object (where that loses) outweighs destroying the last target.
-void DecideOutcome() {
-    const bool noTargets = !AnyOfSpecies(EX_SpeciesTarget);
-    const bool noProtected = !AnyOfSpecies(EX_SpeciesProtected);
-    if (noProtected && CVOKGame::static_isPositive) {
-        CVOKGame::static_isVictoryOrDefeat = true;
+// Losing the last protected object (where that loses) outweighs destroying the last target.
+void World::DecideOutcome() {
+    const bool noTargets = !AnyOfSpecies(physics::SpeciesTarget);
+    const bool noProtected = !AnyOfSpecies(physics::SpeciesProtected);
+    if (noProtected && losesWithoutProtected) {
+        isDecided = true;
         EndShotWithLevel(true);
-        PostPlain(EX_MsgLevelLost);
+        PostPlain(physics::MsgLevelLost);
     } else if (noTargets) {
-        CVOKGame::static_isVictoryOrDefeat = true;
+        isDecided = true;
         EndShotWithLevel(false);
-        PostPlain(EX_MsgLevelWon);
+        PostPlain(physics::MsgLevelWon);
     }
 }
 
-}  // namespace
+void World::Step(float dt) {
+    if (isDecided) return;
+    const float stepRatio = core::kStepSeconds / dt;
 
-void CVOKGame::CG_Step(float dt) {
-    if (!staticP_World || static_isVictoryOrDefeat) return;
-    const float stepRatio = EX_StandardStep / dt;
-
-    if (static_isEmissionFPS) {
+    if (isLaunchTick) {
         // The launch tick only gives the new shot its push.
-        static_InitForce *= stepRatio;
-        CSpriteBullet* shot = staticP_MyBox.load();
-        if (shot && shot->GetbodyTheMain()) shot->GetbodyTheMain()->ApplyForceToCenter(static_InitForce, true);
-        static_isEmissionFPS = false;
+        launchForce *= stepRatio;
+        ShotSprite* flying = shot.load();
+        if (flying && flying->GetBody()) flying->GetBody()->ApplyForceToCenter(launchForce, true);
+        isLaunchTick = false;
     } else {
         UpdateBodies(stepRatio);
         RemoveShotOutsideField();
@@ -316,6 +301,6 @@ void CVOKGame::CG_Step(float dt) {
         DecideOutcome();
     }
 
-    staticP_World->Step(dt, kVelocityIterations, kPositionIterations);
-    Cmessage::box2d_to_Interactive();
+    box2d.Step(dt, kVelocityIterations, kPositionIterations);
+    messages.HandOver();
 }

@@ -1,25 +1,24 @@
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
-#include "core/GameState.h"
 #include "art/Sounds.h"
+#include "core/GameState.h"
+#include "core/PlayLayout.h"
+#include "core/Sound.h"
+#include "core/draw/RangeCircle.h"
+#include "core/draw/ShotTrail.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ParticleSystem.h"
-#include "physics/MovingBodies.h"
 #include "physics/FixedBodies.h"
-#include "physics/World.h"
-#include "physics/Messages.h"
-#include "play/KnockSoundLimiter.h"
+#include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
-#include "play/PlayScene.h"
+#include "physics/Simulation.h"
 #include "play/EffectKinds.h"
-#include "core/Sound.h"
-#include "core/PlayLayout.h"
+#include "play/KnockSoundLimiter.h"
+#include "play/PlayScene.h"
 #include "progress/ScoreRules.h"
-#include "core/draw/ShotTrail.h"
-#include "core/draw/RangeCircle.h"
 
 // The scene side of the message queue: what the play scene shows and plays for each thing that
 // happened in the world. Main thread only.
@@ -38,139 +37,129 @@ constexpr float kPulseScale = 1.3f;
 constexpr long kBonusRange = 200;
 constexpr float kScoreTextRise = 10.0f;
 
-KnockSoundLimiter knockLimiter;
-
 void MoveTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& at, float rotation) {
     if (!emitter) return;
     emitter->setPosition(at);
     emitter->setAngle(kTrailAngleOffset - rotation);
 }
 
-void HandlePosition(CGame* scene, const VOK_Message& m) {
-    auto* sprite = static_cast<CSpriteBox*>(m.object);
+void OnShotSpeed(const WorldMessage& m) {
+    if (!core::Game().soundOn) return;
+    const float swell = (m.x - kLaunchSpeed) / kSpeedForFullSwell + sound::kFlightVolume;
+    sound::SetMusicVolume(m.x > kLaunchSpeed ? std::min(1.0f, swell) : sound::kFlightVolume);
+}
+
+void OnPlanetDamaged(const WorldMessage& m) {
+    auto* sprite = static_cast<BodySprite*>(m.object);
+    if (physics::IsGravitySource(sprite->GetSpecies())) static_cast<GravitySource*>(sprite)->ShowDamage();
+    sound::PlayEffect(art::kSoundPlanetDamaged);
+}
+
+void OnPulse(const WorldMessage& m) {
+    using namespace engine;
+    auto* sprite = static_cast<BodySprite*>(m.object);
+    sprite->runAction(Sequence::create({ScaleTo::create(kPulseTime, kPulseScale), ScaleTo::create(kPulseTime, 1.0f)}));
+}
+
+}  // namespace
+
+void PlayScene::HandleMessages() {
+    physics::Sim().messages.Drain([this](const WorldMessage& m) { HandleMessage(m); });
+}
+
+void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
+    auto* sprite = static_cast<BodySprite*>(m.object);
     const engine::Vec2 at(m.x, m.y);
-    if (sprite->GetSpecies() == EX_SpeciesShot) {
-        auto* shot = static_cast<CSpriteBullet*>(sprite);
-        MoveTrailEffect(scene->smokeEmitter, at, m.z);
-        MoveTrailEffect(scene->glowEmitter, at, m.z);
-        if (shot->getIsSteeringWheel()) shot->setMovever(scene->steeringWheel.Getb2VecMove());
-        if (CDrawPath* trail = CVOKGame::staticP_DrawPath) {
-            trail->AddPosVOK(new engine::Vec2(at));
-            if (!shot->GetisDelivery()) trail->DeliveryEspeciallySet();
+    if (sprite->GetSpecies() == physics::SpeciesShot) {
+        auto* shot = static_cast<ShotSprite*>(sprite);
+        MoveTrailEffect(smokeEmitter, at, m.z);
+        MoveTrailEffect(glowEmitter, at, m.z);
+        if (shot->IsSteered()) shot->SetSteeredVelocity(steeringWheel.GetVelocity());
+        if (trail) {
+            trail->AddPoint(new engine::Vec2(at));
+            if (!shot->CanTeleport()) trail->BreakAtTeleport();
         }
-    } else if (sprite->GetSpecies() == EX_SpeciesBlackHole) {
-        static_cast<CSpriteRadian*>(sprite)->SetBlackEmitterPos();
+    } else if (sprite->GetSpecies() == physics::SpeciesBlackHole) {
+        static_cast<OrbitingBody*>(sprite)->PlaceBlackHoleEffect();
     }
     sprite->setPosition(at);
     sprite->setRotation(m.z);
 }
 
-void HandleShotSpeed(const VOK_Message& m) {
-    if (!EX_Music_B) return;
-    const float swell = (m.x - kLaunchSpeed) / kSpeedForFullSwell + play::kFlightVolume;
-    play::SetMusicVolume(m.x > kLaunchSpeed ? std::min(1.0f, swell) : play::kFlightVolume);
-}
-
-void HandleRemove(CGame* scene, const VOK_Message& m) {
-    auto* sprite = static_cast<CSpriteBox*>(m.object);
-    if (sprite->GetSpecies() == EX_SpeciesShot) {
-        if (m.x < EX_MsgSoundSwitch) play::StopMusic();
-        scene->StopShotTrail();
-        if (static_cast<CSpriteBullet*>(sprite)->getIsSteeringWheel()) scene->steeringWheel.SetVisible(false);
+void PlayScene::OnBodyRemoved(const WorldMessage& m) {
+    auto* sprite = static_cast<BodySprite*>(m.object);
+    if (sprite->GetSpecies() == physics::SpeciesShot) {
+        if (m.x < physics::kMsgSoundSwitch) sound::StopMusic();
+        StopShotTrail();
+        if (static_cast<ShotSprite*>(sprite)->IsSteered()) steeringWheel.SetVisible(false);
     }
     sprite->removeFromParentAndCleanup(true);
     sprite->release();
 }
 
-void HandlePlanetDamaged(const VOK_Message& m) {
-    auto* sprite = static_cast<CSpriteBox*>(m.object);
-    if (EX_IsGravitySource(sprite->GetSpecies())) static_cast<CSpritePlanet*>(sprite)->ReductionShowState();
-    play::PlayEffect(art::kSoundPlanetDamaged);
-}
+void PlayScene::AddPoints(const engine::Vec2& at, int points) {
+    if (points < 0) sound::PlayEffect(art::kSoundPenalty);
+    ShowScoreText(engine::Vec2(at.x, at.y + kScoreTextRise), points);
 
-void HandlePulse(const VOK_Message& m) {
-    using namespace engine;
-    auto* sprite = static_cast<CSpriteBox*>(m.object);
-    sprite->runAction(Sequence::create({ScaleTo::create(kPulseTime, kPulseScale), ScaleTo::create(kPulseTime, 1.0f)}));
-}
-
-void HandleScore(CGame* scene, const VOK_Message& m) {
-    const int points = static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange);
-    if (points < 0) play::PlayEffect(art::kSoundPenalty);
-    scene->NewShowComText(engine::Vec2(m.x, m.y + kScoreTextRise), points);
-
-    scene->score += points;
-    if (scene->scoreLabel) {
+    score += points;
+    if (scoreLabel) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d", scene->score);
-        scene->scoreLabel->setString(text);
+        std::snprintf(text, sizeof text, "%d", score);
+        scoreLabel->setString(text);
     }
-    scene->star.SetStarNum(scene->score);
+    star.ShowScore(score);
 
     // Every score message plays the sound of each threshold the score has reached.
-    scene->starLevel = EX_StarsForScore(scene->score);
-    for (int star = 0; star < scene->starLevel; ++star) play::PlayEffect(art::kSoundStar[star]);
-    if (scene->starLevel == 3) {
-        play::PlayEffect(art::kSoundScoreExtra);
-        scene->NewPlayEmitterToHit(play::kStarBurstPos, EX_EffectThreeStars);
+    starLevel = progress::StarsForScore(score);
+    for (int lit = 0; lit < starLevel; ++lit) sound::PlayEffect(art::kSoundStar[lit]);
+    if (starLevel == 3) {
+        sound::PlayEffect(art::kSoundScoreExtra);
+        StartHitBurst(layout::kStarBurstPos, play::EffectThreeStars);
     }
 }
 
-void Handle(CGame* scene, const VOK_Message& m) {
+void PlayScene::HandleMessage(const WorldMessage& m) {
     const engine::Vec2 at(m.x, m.y);
     switch (m.type) {
-        case EX_MsgPosition: HandlePosition(scene, m); break;
-        case EX_MsgShotSpeed: HandleShotSpeed(m); break;
-        case EX_MsgRemove: HandleRemove(scene, m); break;
-        case EX_MsgMoveCircle: static_cast<MYDrawCircle*>(m.object)->SetPointVOK(at); break;
-        case EX_MsgPlanetDamaged: HandlePlanetDamaged(m); break;
-        case EX_MsgExplosion:
-            if (m.z <= EX_MsgSoundSwitch) play::PlayEffect(art::kSoundExplosion);
-            scene->NewPlayEmitterToHit(at, EX_EffectExplosion);
+        case physics::MsgPosition: OnShotOrBodyMoved(m); break;
+        case physics::MsgShotSpeed: OnShotSpeed(m); break;
+        case physics::MsgRemove: OnBodyRemoved(m); break;
+        case physics::MsgMoveCircle: static_cast<RangeCircle*>(m.object)->SetCentre(at); break;
+        case physics::MsgPlanetDamaged: OnPlanetDamaged(m); break;
+        case physics::MsgExplosion:
+            if (m.z <= physics::kMsgSoundSwitch) sound::PlayEffect(art::kSoundExplosion);
+            StartHitBurst(at, play::EffectExplosion);
             break;
-        case EX_MsgTargetHit:
-            scene->NewPlayEmitterToHit(at, EX_EffectTargetHit);
-            scene->NewShowGhost(at, EX_EffectTargetHit, 0);
+        case physics::MsgTargetHit:
+            StartHitBurst(at, play::EffectTargetHit);
+            AddHitMark(at, play::EffectTargetHit, 0);
             break;
-        case EX_MsgProtectedHit:
-            scene->NewPlayEmitterToHit(at, EX_EffectProtectedHit);
-            scene->NewShowGhost(at, EX_EffectProtectedHit, 0);
+        case physics::MsgProtectedHit:
+            StartHitBurst(at, play::EffectProtectedHit);
+            AddHitMark(at, play::EffectProtectedHit, 0);
             break;
-        case EX_MsgWeaponSwallowed: scene->NewShowGhost(at, EX_EffectWeaponSwallowed, m.z); break;
-        case EX_MsgPulse: HandlePulse(m); break;
-        case EX_MsgTeleported:
-            if (CVOKGame::staticP_DrawPath) CVOKGame::staticP_DrawPath->DeliveryEspeciallySet();
+        case physics::MsgWeaponSwallowed: AddHitMark(at, play::EffectWeaponSwallowed, m.z); break;
+        case physics::MsgPulse: OnPulse(m); break;
+        case physics::MsgTeleported:
+            if (trail) trail->BreakAtTeleport();
             break;
-        case EX_MsgScore: HandleScore(scene, m); break;
-        case EX_MsgSwallowed: play::PlayEffect(art::kSoundSwallowed); break;
-        case EX_MsgWeaponKnock:
-            if (knockLimiter.ShouldPlay(static_cast<long>(std::time(nullptr)))) play::PlayEffect(art::kSoundWeaponKnock);
+        case physics::MsgScore: AddPoints(at, static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange)); break;
+        case physics::MsgSwallowed: sound::PlayEffect(art::kSoundSwallowed); break;
+        case physics::MsgWeaponKnock:
+            if (KnockSoundLimiter::Shared().ShouldPlay()) sound::PlayEffect(art::kSoundWeaponKnock);
             break;
-        case EX_MsgShotLeftField:
-            scene->isFlightSoundFading = true;
-            scene->flightVolume = play::kFlightVolume;
+        case physics::MsgShotLeftField:
+            isFlightSoundFading = true;
+            flightVolume = sound::kFlightVolume;
             break;
-        case EX_MsgLevelLost:
-            scene->isLevelOver = true;
-            scene->isLevelWon = false;
+        case physics::MsgLevelLost:
+            isLevelOver = true;
+            isLevelWon = false;
             break;
-        case EX_MsgLevelWon:
-            scene->isLevelOver = true;
-            scene->isLevelWon = true;
+        case physics::MsgLevelWon:
+            isLevelOver = true;
+            isLevelWon = true;
             break;
-        default: break;  // no such message: the record is simply deleted
+        default: break;  // no such message: it is simply forgotten
     }
-}
-
-}  // namespace
-
-void Cmessage::CG_SceneHandleMSG(engine::Node* sceneNode) {
-    std::lock_guard messageLock(EX_lockMSG);
-    if (!Vector_Interactive) return;
-    auto* scene = static_cast<CGame*>(sceneNode);
-    for (VOK_Message* message : *Vector_Interactive) {
-        Handle(scene, *message);
-        delete message;
-    }
-    Vector_Interactive->clear();
 }

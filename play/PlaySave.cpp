@@ -8,16 +8,16 @@
 namespace play {
 
 namespace {
-CMySave* Save() { return &EX_SaveRecord(); }
+SaveRecord* Save() { return &core::SaveRecord(); }
 }  // namespace
 
-int SaveProps() { return Save()->SAVE_GetManipulation(); }
-int SaveCoins() { return Save()->SAVE_GetMoney(); }
-int SaveCannonTag() { return Save()->SAVE_GetCannonTag(); }
-int SaveBestScore(int chapter, int level) { return Save()->SAVE_GetScoresLevel(chapter, level); }
+int SaveProps() { return Save()->GetProps(); }
+int SaveCoins() { return Save()->GetCoins(); }
+int SaveCannonTag() { return Save()->GetCannon(); }
+int SaveBestScore(int chapter, int level) { return Save()->GetBestScore(chapter, level); }
 
-SaveLevelWinResult RecordWin(int chapter, int level, int score, int stars, int coinsEarned) {
-    return SAVE_RecordLevelWin(*Save(), chapter, level, score, static_cast<std::uint8_t>(stars), coinsEarned);
+LevelWinResult RecordWin(int chapter, int level, int score, int stars, int coinsEarned) {
+    return progress::RecordLevelWin(*Save(), chapter, level, score, static_cast<std::uint8_t>(stars), coinsEarned);
 }
 
 }  // namespace play

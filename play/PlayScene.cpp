@@ -1,4 +1,5 @@
 #include "play/PlayScene.h"
+#include "core/SharedArt.h"
 
 #include <iterator>
 #include <string>
@@ -33,117 +34,117 @@ engine::Node* NewCentredNode() {
     node->retain();
     node->setContentSize(engine::kDesignSize);
     node->setAnchorPoint({0.5f, 0.5f});
-    node->setPosition(play::kScreenCentre);
+    node->setPosition(layout::kScreenCentre);
     return node;
 }
 
 engine::LabelAtlas* NewDigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    engine::LabelAtlas* label = EX_DigitLabel(text, digits);
+    engine::LabelAtlas* label = core::DigitLabel(text, digits);
     label->retain();
     return label;
 }
 }  // namespace
 
-engine::Scene* CGame::scene() { return EX_SceneWithLayer(CGame::create()); }
+engine::Scene* PlayScene::scene() { return core::SceneWithLayer(PlayScene::create()); }
 
-CGame* CGame::create() { return EX_InitLayer(new CGame()); }
+PlayScene* PlayScene::create() { return core::InitLayer(new PlayScene()); }
 
-CGame::~CGame() {
+PlayScene::~PlayScene() {
     // A layer that never went through its exit still gives up what it holds.
     ReleaseSceneNodes();
 }
 
-bool CGame::init() {
-    EX_isPause = false;
+bool PlayScene::init() {
+    core::Game().isPaused = false;
     // The shared atlases are loaded by the main menu at start-up and by the way into play.
-    if (!EX_SpriteBatch_UI_2 || !EX_Sprite_Game_B || !EX_Sprite_Game_light || !EX_SpriteBatch_object) return false;
-    engine::Texture* uiTexture = EX_SpriteBatch_UI_2->getTexture();
+    if (!core::Art().hudAtlas || !core::Art().chapterBackground || !core::Art().playLight || !core::Art().objectAtlas) return false;
+    engine::Texture* uiTexture = core::Art().hudAtlas->getTexture();
 
     backgroundRoot = NewCentredNode();
-    addChild(backgroundRoot, play::kZBackgroundRoot);
-    backgroundSprite = engine::Sprite::createWithTexture(EX_Sprite_Game_B->getTexture(),
-                                                         WholeTexture(EX_Sprite_Game_B->getTexture()));
+    addChild(backgroundRoot, layout::kZBackgroundRoot);
+    backgroundSprite = engine::Sprite::createWithTexture(core::Art().chapterBackground->getTexture(),
+                                                         WholeTexture(core::Art().chapterBackground->getTexture()));
     backgroundSprite->retain();
-    backgroundSprite->setPosition(play::kScreenCentre);
-    backgroundRoot->addChild(backgroundSprite, play::kZBackground);
-    lightSprite = engine::Sprite::createWithTexture(EX_Sprite_Game_light->getTexture(),
-                                                    WholeTexture(EX_Sprite_Game_light->getTexture()));
+    backgroundSprite->setPosition(layout::kScreenCentre);
+    backgroundRoot->addChild(backgroundSprite, layout::kZBackground);
+    lightSprite = engine::Sprite::createWithTexture(core::Art().playLight->getTexture(),
+                                                    WholeTexture(core::Art().playLight->getTexture()));
     lightSprite->retain();
-    lightSprite->setPosition(play::kScreenCentre);
-    backgroundRoot->addChild(lightSprite, play::kZLight);
-    lightSprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(play::kLightTurnSeconds, 360)));
+    lightSprite->setPosition(layout::kScreenCentre);
+    backgroundRoot->addChild(lightSprite, layout::kZLight);
+    lightSprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(layout::kLightTurnSeconds, 360)));
 
-    uiBatch = engine::SpriteBatch::createWithTexture(uiTexture, play::kUiBatchCapacity);
+    uiBatch = engine::SpriteBatch::createWithTexture(uiTexture, layout::kUiBatchCapacity);
     uiBatch->retain();
-    addChild(uiBatch, play::kZUiBatch);
-    steeringWheel.InitTexture(uiBatch, play::kZSteeringWheel, uiTexture, play::kSteeringWheelCentre);
+    addChild(uiBatch, layout::kZUiBatch);
+    steeringWheel.Build(uiBatch, layout::kZSteeringWheel, uiTexture, layout::kSteeringWheelCentre);
 
-    EX_Menu_load_init(uiTexture, art::kHudRestartButton.rect, this, play::kZHudButtons, play::kRestartButtonPos,
-                      hudButtons[0], &CGame::Callback_pauseAndinit);
-    EX_Menu_load_init(uiTexture, art::kHudPauseButton.rect, this, play::kZHudButtons, play::kPauseButtonPos,
-                      hudButtons[1], &CGame::Callback_pauseAndinit);
-    EX_Menu_load_init(uiTexture, art::kHudPropButton.rect, this, play::kZHudButtons, play::kPropButtonPos,
-                      hudButtons[2], &CGame::Callback_ManipulationButton);
+    core::AddButton(uiTexture, art::kHudRestartButton.rect, this, layout::kZHudButtons, layout::kRestartButtonPos,
+                      hudButtons[0], &PlayScene::OnRestartOrPause);
+    core::AddButton(uiTexture, art::kHudPauseButton.rect, this, layout::kZHudButtons, layout::kPauseButtonPos,
+                      hudButtons[1], &PlayScene::OnRestartOrPause);
+    core::AddButton(uiTexture, art::kHudPropButton.rect, this, layout::kZHudButtons, layout::kPropButtonPos,
+                      hudButtons[2], &PlayScene::OnPropShot);
     propCountDigit = engine::Sprite::createWithTexture(uiTexture, art::FrameRect(art::kHudPropDigits, play::SaveProps()));
     propCountDigit->retain();
     propCountDigit->setColor({0, 0, 0});
-    propCountDigit->setPosition(play::kPropCountPos);
+    propCountDigit->setPosition(layout::kPropCountPos);
     hudButtons[2].sprite->addChild(propCountDigit, 1);
 
-    coinIcon = EX_KeptSprite(uiTexture, art::kHudCoinIcon.rect, play::kCoinIconPos);
-    uiBatch->addChild(coinIcon, play::kZHudPictures);
+    coinIcon = core::KeptSprite(uiTexture, art::kHudCoinIcon.rect, layout::kCoinIconPos);
+    uiBatch->addChild(coinIcon, layout::kZHudPictures);
     coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
-    coinLabel->setPosition(play::kCoinLabelPos);
-    addChild(coinLabel, play::kZHudLabels);
-    scoreCaption = EX_KeptSprite(uiTexture, art::kHudScoreCaption.rect, play::kScoreCaptionPos);
-    uiBatch->addChild(scoreCaption, play::kZHudPictures);
+    coinLabel->setPosition(layout::kCoinLabelPos);
+    addChild(coinLabel, layout::kZHudLabels);
+    scoreCaption = core::KeptSprite(uiTexture, art::kHudScoreCaption.rect, layout::kScoreCaptionPos);
+    uiBatch->addChild(scoreCaption, layout::kZHudPictures);
     scoreLabel = NewDigitLabel("0", art::kScoreDigits);
-    scoreLabel->setPosition(play::kScoreLabelPos);
-    addChild(scoreLabel, play::kZHudLabels);
-    star.loadinit(uiBatch, play::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, play::kStarWidgetCentre);
+    scoreLabel->setPosition(layout::kScoreLabelPos);
+    addChild(scoreLabel, layout::kZHudLabels);
+    star.Build(uiBatch, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
 
-    summaryNode = CVOKSummary::create();
-    summaryNode->retain();
-    summaryNode->setContentSize(engine::kDesignSize);
-    summaryNode->setAnchorPoint({0.5f, 0.5f});
-    summaryNode->setPosition(play::kScreenCentre);
-    summaryNode->setVisible(false);
-    addChild(summaryNode, play::kZPanel);
+    panel = PanelVeil::create();
+    panel->retain();
+    panel->setContentSize(engine::kDesignSize);
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setPosition(layout::kScreenCentre);
+    panel->setVisible(false);
+    addChild(panel, layout::kZPanel);
 
     struct PanelButton {
-        LTButton& button;
+        Button& button;
         const engine::Rect& rect;
         engine::Vec2 position;
-        void (CGame::*callback)(engine::Ref*);
+        void (PlayScene::*callback)(engine::Ref*);
     };
     const PanelButton panelButtons[] = {
-        {btnShop, art::kHudShopButton.rect, play::kShopButtonPos, &CGame::Callback_Shop},
-        {btnMainMenu, art::kHudMainMenuButton.rect, play::kMainMenuButtonPos, &CGame::Callback_MainMenu},
-        {btnContinue, art::kHudContinueButton.rect, play::kContinueButtonPos, &CGame::Callback_Continue},
-        {btnChooseLevel, art::kHudChooseLevelButton.rect, play::kChooseLevelButtonPos, &CGame::Callback_ChooseLevel},
-        {btnNextLevel, art::kHudNextLevelButton.rect, play::kNextLevelButtonPos, &CGame::Callback_NextLevel},
-        {btnRetry, art::kHudRetryButton.rect, play::kRetryButtonPos, &CGame::Callback_Retry},
+        {btnShop, art::kHudShopButton.rect, layout::kShopButtonPos, &PlayScene::OnShop},
+        {btnMainMenu, art::kHudMainMenuButton.rect, layout::kMainMenuButtonPos, &PlayScene::OnMainMenu},
+        {btnContinue, art::kHudContinueButton.rect, layout::kContinueButtonPos, &PlayScene::OnContinue},
+        {btnChooseLevel, art::kHudChooseLevelButton.rect, layout::kChooseLevelButtonPos, &PlayScene::OnChooseLevel},
+        {btnNextLevel, art::kHudNextLevelButton.rect, layout::kNextLevelButtonPos, &PlayScene::OnNextLevel},
+        {btnRetry, art::kHudRetryButton.rect, layout::kRetryButtonPos, &PlayScene::OnRetry},
     };
     for (const PanelButton& b : panelButtons) {
-        EX_Menu_load_init(uiTexture, b.rect, this, play::kZPanelButtons, b.position, b.button, b.callback);
+        core::AddButton(uiTexture, b.rect, this, layout::kZPanelButtons, b.position, b.button, b.callback);
         b.button.menu->setVisible(false);
-        b.button.Retain_vok();
+        b.button.Retain();
     }
 
     playField = NewCentredNode();
-    addChild(playField, play::kZPlayField);
-    objectBatch = engine::SpriteBatch::createWithTexture(EX_SpriteBatch_object->getTexture(),
-                                                         play::kObjectBatchCapacity);
+    addChild(playField, layout::kZPlayField);
+    objectBatch = engine::SpriteBatch::createWithTexture(core::Art().objectAtlas->getTexture(),
+                                                         layout::kObjectBatchCapacity);
     objectBatch->retain();
     objectBatch->setContentSize(engine::kDesignSize);
     objectBatch->setAnchorPoint({0.5f, 0.5f});
-    objectBatch->setPosition(play::kScreenCentre);
-    playField->addChild(objectBatch, play::kZObjectBatch);
-    aimLine = MYDrawline::create();
+    objectBatch->setPosition(layout::kScreenCentre);
+    playField->addChild(objectBatch, layout::kZObjectBatch);
+    aimLine = AimLine::create();
     aimLine->retain();
-    aimLine->SetPenW_pr(EX_Proportion_C);
+    aimLine->ScalePenWidth(core::Game().displayScale);
     aimLine->setVisible(false);
-    playField->addChild(aimLine, play::kZAimLine);
+    playField->addChild(aimLine, layout::kZAimLine);
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;
@@ -152,28 +153,28 @@ bool CGame::init() {
     cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
     cannon->retain();
-    cannon->setPosition(play::kCannonStartPos);
-    playField->addChild(cannon, play::kZCannon);
+    cannon->setPosition(layout::kCannonStartPos);
+    playField->addChild(cannon, layout::kZCannon);
     if (cannonTexture)
-        cannonFireAnim = EX_FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
-                                           play::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
+        cannonFireAnim = core::FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
+                                           layout::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
                                            art::kCannonFiring.secondRowShifted);
 
     const engine::Rect* speedRects[3] = {&art::kHudSpeedX1.rect, &art::kHudSpeedX2.rect, &art::kHudSpeedX3.rect};
-    void (CGame::*speedCallbacks[3])(engine::Ref*) = {&CGame::SpeedX1, &CGame::SpeedX2, &CGame::SpeedX3};
+    void (PlayScene::*speedCallbacks[3])(engine::Ref*) = {&PlayScene::OnSpeedX1, &PlayScene::OnSpeedX2, &PlayScene::OnSpeedX3};
     for (int i = 0; i < 3; ++i)
-        EX_Menu_load_init(uiTexture, *speedRects[i], this, play::kZHudButtons, play::kSpeedButtonPos,
+        core::AddButton(uiTexture, *speedRects[i], this, layout::kZHudButtons, layout::kSpeedButtonPos,
                           speedButtons[i], speedCallbacks[i]);
     SetSpeed(1);
 
-    init_Emitter();
+    StartAmbientAndTrails();
     scheduleUpdate();
 
-    EX_AddBorderBands(this);
+    core::AddBorderBands(this);
     return true;
 }
 
-void CGame::ReleaseSceneNodes() {
+void PlayScene::ReleaseSceneNodes() {
     auto drop = [](auto*& node) {
         if (node) node->release();
         node = nullptr;
@@ -201,10 +202,10 @@ void CGame::ReleaseSceneNodes() {
     drop(scoreLabel);
     drop(ambientEmitter);
     drop(propCountDigit);
-    star.Free_Star();
-    if (summaryNode) {
-        summaryNode->removeAllChildrenWithCleanup(true);
-        drop(summaryNode);
+    star.Release();
+    if (panel) {
+        panel->removeAllChildrenWithCleanup(true);
+        drop(panel);
     }
-    for (LTButton* button : PanelButtons()) button->Button_Free();
+    for (Button* button : PanelButtons()) button->Release();
 }

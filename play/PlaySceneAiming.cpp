@@ -15,38 +15,38 @@
 
 namespace {
 bool CameraAllowsAiming(signed char state) {
-    return state == EX_CameraNormal || state == EX_CameraDismissed;
+    return state == play::kCameraNormal || state == play::kCameraDismissed;
 }
 }  // namespace
 
-bool CGame::AcceptsInput() const { return isReady && EX_SceneState_int == EX_Scene_Play; }
+bool PlayScene::AcceptsInput() const { return isReady && core::Game().sceneState == core::ScenePlay; }
 
-bool CGame::AcceptsAiming() const { return AcceptsInput() && !summaryNode->isVisible() && !EX_isPause; }
+bool PlayScene::AcceptsAiming() const { return AcceptsInput() && !panel->isVisible() && !core::Game().isPaused; }
 
-void CGame::TurnCannonToward(const engine::Vec2& p) {
+void PlayScene::TurnCannonToward(const engine::Vec2& p) {
     const engine::Vec2 d = p - cannon->getPosition();
-    cannon->setRotation(-Calc2VecAngleVOK(play::kCannonFacing, d));
+    cannon->setRotation(-core::SignedAngleDegrees(layout::kCannonFacing, d));
 }
 
-void CGame::DrawAimLineTo(const engine::Vec2& p) {
+void PlayScene::DrawAimLineTo(const engine::Vec2& p) {
     aimLine->setVisible(true);
-    aimLine->SetDrawPoint(play::kCannonPos, aimLine->convertToNodeSpace(p));
+    aimLine->SetRay(layout::kCannonPos, aimLine->convertToNodeSpace(p));
 }
 
-void CGame::AfterFiring() {
-    FreeShowGhost();
+void PlayScene::AfterFiring() {
+    ClearHitMarks();
     if (cannonFireAnim) cannon->stopAction(cannonFireAnim);
     cannon->setTextureRect(art::kCannonRest.rect);
     if (cannonFireAnim) cannon->runAction(cannonFireAnim);
     aimLine->setVisible(false);
 }
 
-void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
+void PlayScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
     isKeyAiming = false;  // the finger takes over the aim
     steeringWheel.TouchBegin(p);
-    if (steeringWheel.GetIsVisible() || fireDelay >= 0) return;
+    if (steeringWheel.IsVisible() || fireDelay >= 0) return;
     isAiming = true;
     if (!CameraAllowsAiming(cameraState)) return;
     TurnCannonToward(p);
@@ -54,23 +54,23 @@ void CGame::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     DrawAimLineTo(p);
 }
 
-void CGame::onTouchesMoved(const std::vector<engine::Touch>& touches) {
+void PlayScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
     steeringWheel.TouchMove(p);
-    if (steeringWheel.GetIsVisible() || !isAiming || fireDelay >= 0 || !CameraAllowsAiming(cameraState))
+    if (steeringWheel.IsVisible() || !isAiming || fireDelay >= 0 || !CameraAllowsAiming(cameraState))
         return;
     TurnCannonToward(p);
     DrawAimLineTo(p);
 }
 
-void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
+void PlayScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsInput()) return;
     const engine::Vec2 p = touches.front().location;
-    if (!summaryNode->isVisible() && !EX_isPause) {
+    if (!panel->isVisible() && !core::Game().isPaused) {
         steeringWheel.TouchEnd(p);
-        if (!steeringWheel.GetIsVisible() && isAiming && fireDelay < 0) {
-            if (ShowBModeTouch(backgroundRoot, playField))
+        if (!steeringWheel.IsVisible() && isAiming && fireDelay < 0) {
+            if (CameraAllowsFiring(backgroundRoot, playField))
                 FireAimedShot(p);
             else
                 cannon->setTextureRect(art::kCannonRest.rect);
@@ -79,24 +79,22 @@ void CGame::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     isAiming = false;
 }
 
-void CGame::FireAimedShot(const engine::Vec2& p) {
+void PlayScene::FireAimedShot(const engine::Vec2& p) {
     TurnCannonToward(p);
     FireAimedShotAlong(p - cannon->getPosition());
 }
 
-void CGame::FireAimedShotAlong(const engine::Vec2& d) {
+void PlayScene::FireAimedShotAlong(const engine::Vec2& d) {
     isKeyAiming = false;
-    CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kAimedShotStart, b2Vec2(d.x, d.y),
-                           this, false);
+    FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false);
     AfterFiring();
 }
 
-void CGame::Callback_ManipulationButton(engine::Ref*) {
-    if (!AcceptsInput() || summaryNode->isVisible() || isLevelOver) return;
+void PlayScene::OnPropShot(engine::Ref*) {
+    if (!AcceptsInput() || panel->isVisible() || isLevelOver) return;
     // The prop shot costs no prop: the count only shows what the shop has sold.
     cannon->setRotation(0);
-    CVOKGame::CG_AddBullet(objectBatch, objectBatch->getTexture(), play::kPropShotStart, b2Vec2(1, 0), this,
-                           true);
+    FireShot(layout::kPropShotStart, b2Vec2(1, 0), true);
     AfterFiring();
     steeringWheel.SetVisible(true);
     propCountDigit->setTextureRect(art::FrameRect(art::kHudPropDigits, play::SaveProps()));

@@ -1,8 +1,9 @@
+#include "art/Sounds.h"
 #include "core/GameState.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "play/ScoreText.h"
 #include "play/PlayScene.h"
 #include "play/EffectKinds.h"
@@ -20,17 +21,17 @@ void StopTrail(engine::ParticleSystem* trail) {
     trail->stopSystem();
 }
 
-engine::ParticleSystem* NewTrail(const play::ParticleRecipe& recipe, engine::Node* field) {
-    engine::ParticleSystem* trail = play::EX_CreateParticles(recipe);
+engine::ParticleSystem* NewTrail(const particles::ParticleRecipe& recipe, engine::Node* field) {
+    engine::ParticleSystem* trail = particles::Create(recipe);
     trail->retain();
-    field->addChild(trail, play::kZTrailEmitters);
+    field->addChild(trail, layout::kZTrailEmitters);
     StopTrail(trail);
     return trail;
 }
 
 // A burst that starts at once and removes itself when it is over.
-void StartBurst(const play::ParticleRecipe& recipe, engine::Node* parent, int z, engine::Vec2 at) {
-    engine::ParticleSystem* burst = play::EX_CreateParticles(recipe);
+void StartBurst(const particles::ParticleRecipe& recipe, engine::Node* parent, int z, engine::Vec2 at) {
+    engine::ParticleSystem* burst = particles::Create(recipe);
     burst->setPosition(at);
     burst->setAutoRemoveOnFinish(true);
     parent->addChild(burst, z);
@@ -38,53 +39,67 @@ void StartBurst(const play::ParticleRecipe& recipe, engine::Node* parent, int z,
 }
 }  // namespace
 
-void CGame::init_Emitter() {
-    ambientEmitter = play::EX_CreateParticles(play::kAmbientRings);
-    ambientEmitter->retain();
-    backgroundRoot->addChild(ambientEmitter, play::kZAmbient);
-    ambientEmitter->resetSystem();
-    smokeEmitter = NewTrail(play::kTrailSmoke, playField);
-    glowEmitter = NewTrail(play::kTrailGlow, playField);
+void PlayScene::StartLaunchEffects(const engine::Vec2& from) {
+    StartMuzzleBurst();
+    for (engine::ParticleSystem* effect : {smokeEmitter, glowEmitter}) {
+        if (!effect) continue;
+        effect->resetSystem();
+        effect->setPosition(from);
+    }
+    isFlightSoundFading = false;
+    flightVolume = sound::kFlightVolume;
+    sound::PlayEffect(art::kSoundFire);
+    sound::PlayMusic(art::kMusicFlight);
+    if (core::Game().soundOn) sound::SetMusicVolume(sound::kFlightVolume);
 }
 
-void CGame::StopShotTrail() {
+void PlayScene::StartAmbientAndTrails() {
+    ambientEmitter = particles::Create(particles::kAmbientRings);
+    ambientEmitter->retain();
+    backgroundRoot->addChild(ambientEmitter, layout::kZAmbient);
+    ambientEmitter->resetSystem();
+    smokeEmitter = NewTrail(particles::kTrailSmoke, playField);
+    glowEmitter = NewTrail(particles::kTrailGlow, playField);
+}
+
+void PlayScene::StopShotTrail() {
     for (engine::ParticleSystem* trail : {smokeEmitter, glowEmitter})
         if (trail) StopTrail(trail);
 }
 
-void CGame::NewPlayEmitterToHit(const engine::Vec2& point, int kind) {
+void PlayScene::StartHitBurst(const engine::Vec2& point, int kind) {
     switch (kind) {
-        case EX_EffectExplosion: StartBurst(play::kBurstExplosion, playField, play::kZHitBursts, point); break;
-        case EX_EffectTargetHit: StartBurst(play::kBurstTargetHit, playField, play::kZHitBursts, point); break;
-        case EX_EffectProtectedHit: StartBurst(play::kBurstProtected, playField, play::kZHitBursts, point); break;
+        case play::EffectExplosion: StartBurst(particles::kBurstExplosion, playField, layout::kZHitBursts, point); break;
+        case play::EffectTargetHit: StartBurst(particles::kBurstTargetHit, playField, layout::kZHitBursts, point); break;
+        case play::EffectProtectedHit: StartBurst(particles::kBurstProtected, playField, layout::kZHitBursts, point); break;
         // Beside the star widget, in screen space: it does not follow the camera.
-        case EX_EffectThreeStars: StartBurst(play::kBurstThreeStars, this, play::kZStarBurst, point); break;
+        case play::EffectThreeStars: StartBurst(particles::kBurstThreeStars, this, layout::kZStarBurst, point); break;
         default: break;
     }
 }
 
-void CGame::NewEmitter_Emission() {
+void PlayScene::StartMuzzleBurst() {
     const engine::Size size = cannon->getContentSize();
-    StartBurst(play::kBurstMuzzle, cannon, 1, {0.73f * size.width, size.height / 2});
+    StartBurst(particles::kBurstMuzzle, cannon, 1, {0.73f * size.width, size.height / 2});
 }
 
-engine::ParticleSystem* CGame::createEF() {
-    engine::ParticleSystem* celebration = play::EX_CreateParticles(play::kCelebration);
+engine::ParticleSystem* PlayScene::NewCelebration() {
+    engine::ParticleSystem* celebration = particles::Create(particles::kCelebration);
     celebration->setAutoRemoveOnFinish(true);
     celebration->resetSystem();
     return celebration;
 }
 
-void CGame::NewShowGhost(const engine::Vec2& point, int kind, float angle) {
+void PlayScene::AddHitMark(const engine::Vec2& point, int kind, float angle) {
     engine::Texture* texture = objectBatch->getTexture();
     engine::Sprite* mark = nullptr;
     switch (kind) {
-        case EX_EffectTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
-        case EX_EffectProtectedHit:
+        case play::EffectTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
+        case play::EffectProtectedHit:
             mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect);
             mark->setScale(kProtectedMarkScale);
             break;
-        case EX_EffectWeaponSwallowed:
+        case play::EffectWeaponSwallowed:
             mark = engine::Sprite::createWithTexture(texture, art::kMarkSwallowed.rect);
             mark->setRotation(angle);
             break;
@@ -93,44 +108,44 @@ void CGame::NewShowGhost(const engine::Vec2& point, int kind, float angle) {
     mark->retain();
     mark->setPosition(point);
     objectBatch->addChild(mark, 1);
-    ghostList.push_back(mark);
+    hitMarks.push_back(mark);
 }
 
-void CGame::FreeShowGhost() {
-    for (engine::Sprite* mark : ghostList) {
+void PlayScene::ClearHitMarks() {
+    for (engine::Sprite* mark : hitMarks) {
         mark->removeFromParentAndCleanup(true);
         mark->release();
     }
-    ghostList.clear();
+    hitMarks.clear();
 }
 
-void CGame::NewShowComText(const engine::Vec2& point, int value) {
-    CComText* text = new CComText();
-    text->VOKShow(point, playField, play::kZScoreTexts, value);
-    comTextList.push_back(text);
+void PlayScene::ShowScoreText(const engine::Vec2& point, int value) {
+    ScoreText* text = new ScoreText();
+    text->Show(point, playField, layout::kZScoreTexts, value);
+    scoreTexts.push_back(text);
 }
 
-void CGame::IF_FreeComText() {
-    comTextList.remove_if([](CComText* text) {
-        if (!text->IF_Free()) return false;
+void PlayScene::ReleaseFinishedScoreTexts() {
+    scoreTexts.remove_if([](ScoreText* text) {
+        if (!text->ReleaseIfDone()) return false;
         delete text;
         return true;
     });
 }
 
-void CGame::FreeComText() {
-    for (CComText* text : comTextList) delete text;
-    comTextList.clear();
+void PlayScene::ClearScoreTexts() {
+    for (ScoreText* text : scoreTexts) delete text;
+    scoreTexts.clear();
 }
 
-void CGame::GraduallyMusic(float dt) {
-    if (!isFlightSoundFading || CVOKGame::staticP_MyBox.load() != nullptr || !EX_Music_B) return;
+void PlayScene::FadeFlightSound(float dt) {
+    if (!isFlightSoundFading || physics::Sim().ShotInFlight() != nullptr || !core::Game().soundOn) return;
     // From 0.65 to silence in one second.
-    flightVolume -= play::kFlightVolume * dt;
+    flightVolume -= sound::kFlightVolume * dt;
     if (flightVolume <= 0) {
-        flightVolume = play::kFlightVolume;
+        flightVolume = sound::kFlightVolume;
         isFlightSoundFading = false;
-        play::StopMusic();
+        sound::StopMusic();
     }
-    play::SetMusicVolume(flightVolume);
+    sound::SetMusicVolume(flightVolume);
 }

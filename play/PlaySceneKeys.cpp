@@ -30,8 +30,8 @@ engine::Vec2 AimDirection(double degrees) {
 }
 }  // namespace
 
-void CGame::TurnKeyAim(double degrees) {
-    if (!AcceptsAiming() || steeringWheel.GetIsVisible()) return;
+void PlayScene::TurnKeyAim(double degrees) {
+    if (!AcceptsAiming() || steeringWheel.IsVisible()) return;
     // Tenths of a degree are kept exact, so that any angle is reached again press by press.
     const double tenths = std::round((keyAimDegrees + degrees) * 10);
     keyAimDegrees = std::clamp(tenths / 10, -kAimLimitDegrees, kAimLimitDegrees);
@@ -39,18 +39,18 @@ void CGame::TurnKeyAim(double degrees) {
     isAiming = false;
     cannon->setRotation(float(-keyAimDegrees));
     cannon->setTextureRect(art::kCannonCocked.rect);
-    DrawAimLineTo(play::kCannonPos + AimDirection(keyAimDegrees) * kKeyAimLineLength);
+    DrawAimLineTo(layout::kCannonPos + AimDirection(keyAimDegrees) * kKeyAimLineLength);
 }
 
-void CGame::FireKeyAim() {
-    if (!AcceptsAiming() || steeringWheel.GetIsVisible() || fireDelay >= 0) return;
+void PlayScene::FireKeyAim() {
+    if (!AcceptsAiming() || steeringWheel.IsVisible() || fireDelay >= 0) return;
     // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
-    if (!ShowBModeTouch(backgroundRoot, playField)) return;
+    if (!CameraAllowsFiring(backgroundRoot, playField)) return;
     cannon->setRotation(float(-keyAimDegrees));
     FireAimedShotAlong(AimDirection(keyAimDegrees));
 }
 
-void CGame::onKeyPressed(const engine::KeyPress& press) {
+void PlayScene::onKeyPressed(const engine::KeyPress& press) {
     if (!AcceptsInput()) return;
     using engine::Key;
     const double step = press.shift ? kCoarseAimStep : kFineAimStep;
@@ -60,30 +60,30 @@ void CGame::onKeyPressed(const engine::KeyPress& press) {
         case Key::Down:
         case Key::Right: TurnKeyAim(-step); break;
         case Key::Space:
-            if (isKeyAiming && !summaryNode->isVisible()) {
+            if (isKeyAiming && !panel->isVisible()) {
                 FireKeyAim();
                 break;
             }
             [[fallthrough]];
         case Key::P:
             if (IsPauseMenuOpen())
-                Callback_Continue(nullptr);
-            else if (!summaryNode->isVisible())
+                OnContinue(nullptr);
+            else if (!panel->isVisible())
                 PauseOrLeaveSummary();
             break;
-        case Key::R: Callback_pauseAndinit(hudButtons[0].item); break;
+        case Key::R: OnRestartOrPause(hudButtons[0].item); break;
         case Key::Enter:
-            if (isKeyAiming && !summaryNode->isVisible()) {
+            if (isKeyAiming && !panel->isVisible()) {
                 FireKeyAim();
                 break;
             }
             if (btnRetry.menu->isVisible()) {
-                Callback_Retry(nullptr);
+                OnRetry(nullptr);
                 break;
             }
             [[fallthrough]];
         case Key::N:
-            if (btnNextLevel.menu->isVisible()) Callback_NextLevel(nullptr);
+            if (btnNextLevel.menu->isVisible()) OnNextLevel(nullptr);
             break;
     }
 }

@@ -1,20 +1,58 @@
 #include "core/GameState.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "physics/World.h"
-#include "physics/Messages.h"
+#include "physics/Simulation.h"
+#include "core/PlayLayout.h"
+#include "core/draw/ShotTrail.h"
 #include "play/PlayScene.h"
 #include "levels/LevelBuild.h"
 #include "levels/LevelCatalogue.h"
+#include "play/PlaySave.h"
+#include "core/SceneNodes.h"
+#include "core/Sound.h"
 
-void CGame::loadLevelObject() {
-    if (const STLevelData* level = EX_FindLevel(EX_in_Chapters_num, EX_in_Checkpoint_num)) BuildLevel(*level);
+#include <mutex>
+
+void PlayScene::BuildCurrentLevel() {
+    if (const LevelData* level = levels::FindLevel(core::Game().chapter, core::Game().level)) BuildLevel(*level);
 }
 
-void CGame::BuildLevel(const STLevelData& level) {
-    CVOKGame::CG_New(level.isPositive);
-    CVOKGame::CG_New_DrawPath(playField);
-    Cmessage::CreateVectorMSG();
-    if (level.hint) hintNode = EX_CreateLevelHint(*level.hint, uiBatch->getTexture(), playField);
-    EX_PlaceLevelObjects(level, objectBatch, playField);
+void PlayScene::BuildLevel(const LevelData& level) {
+    physics::Sim().NewWorld(level.isPositive);
+    trail = ShotTrail::create();
+    trail->retain();
+    trail->ScalePenWidth(core::Game().displayScale);
+    playField->addChild(trail, layout::kZTrail);
+    physics::Sim().messages.Open();
+    if (level.hint) hintNode = levels::CreateLevelHint(*level.hint, uiBatch->getTexture(), playField);
+    levels::PlaceLevelObjects(level, objectBatch, playField);
+}
+
+void PlayScene::StopLevel() {
+    physics::Simulation& sim = physics::Sim();
+    sim.StopLogicThread();
+    sim.messages.HandOver();
+    HandleMessages();
+    sim.messages.Close();
+    if (trail) {
+        core::Drop(trail);
+        // The flight sound ends with the level.
+        sound::StopMusic();
+    }
+    sim.ReleaseWorld();
+}
+
+ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool isSteered) {
+    physics::Simulation& sim = physics::Sim();
+    // The outcome is decided by the step on the logic thread, so it is read under the world lock.
+    std::lock_guard worldLock(sim.worldLock);
+    if (!sim.world) return nullptr;
+    ShotSprite* shot =
+        sim.world->FireShot(objectBatch, objectBatch->getTexture(), from, direction, isSteered, play::SaveCannonTag());
+    if (!shot) return nullptr;
+    // The shot replaced is taken off the screen at once, its trail with it.
+    HandleMessages();
+    if (trail) trail->Clear();
+    StartLaunchEffects(from);
+    return shot;
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "core/SceneFlow.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
@@ -19,87 +19,87 @@
 #include "core/draw/AimLine.h"
 
 namespace {
-void PlayLevelTune() { play::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
+void PlayLevelTune() { sound::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
 }  // namespace
 
-void CGame::onEnter() {
+void PlayScene::onEnter() {
     engine::Layer::onEnter();
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    loadLevelObject();
+    BuildCurrentLevel();
 }
 
-void CGame::onEnterTransitionDidFinish() {
+void PlayScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     isReady = true;
     SlideCannonIn();
-    fireDelay = play::kFireDelaySeconds;
+    fireDelay = layout::kFireDelaySeconds;
     // The music channel is left to the shot's flight sound.
     PlayLevelTune();
-    Cmessage::CreateThread();
+    physics::Sim().StartLogicThread();
 }
 
-void CGame::SlideCannonIn() {
+void PlayScene::SlideCannonIn() {
     cannon->stopAllActions();
     cannon->setRotation(0);
-    cannon->setPosition(play::kCannonStartPos);
+    cannon->setPosition(layout::kCannonStartPos);
     cannon->runAction(engine::EaseElasticOut::create(
-        engine::MoveTo::create(play::kCannonSlideSeconds, play::kCannonPos), play::kCannonSlidePeriod));
+        engine::MoveTo::create(layout::kCannonSlideSeconds, layout::kCannonPos), layout::kCannonSlidePeriod));
 }
 
-void CGame::update(float dt) {
-    if (!isReady || EX_SceneState_int != EX_Scene_Play) return;
-    if (fireDelay >= 0 && dt < play::kLongestFrameSeconds) fireDelay -= dt;
-    if (EX_isPause) return;
-    Cmessage::CG_SceneHandleMSG(this);
-    GraduallyMusic(dt);
-    IF_FreeComText();
-    ShowSummaryNode(dt);
-    const signed char camera = ShowBModeTime(backgroundRoot, playField);
+void PlayScene::update(float dt) {
+    if (!isReady || core::Game().sceneState != core::ScenePlay) return;
+    if (fireDelay >= 0 && dt < layout::kLongestFrameSeconds) fireDelay -= dt;
+    if (core::Game().isPaused) return;
+    HandleMessages();
+    FadeFlightSound(dt);
+    ReleaseFinishedScoreTexts();
+    CountDownToSummary(dt);
+    const signed char camera = FollowShotWithCamera(backgroundRoot, playField);
     if (camera != 0 && camera != 1) aimLine->setVisible(false);
 }
 
-void CGame::HidePanel() {
-    summaryNode->removeAllChildrenWithCleanup(true);
-    summaryNode->setVisible(false);
+void PlayScene::HidePanel() {
+    panel->removeAllChildrenWithCleanup(true);
+    panel->setVisible(false);
 }
 
-void CGame::initLevel() {
-    if (fanfareSoundId != 0) play::StopEffect(fanfareSoundId);
+void PlayScene::ResetForLevel() {
+    if (fanfareSoundId != 0) sound::StopEffect(fanfareSoundId);
     fanfareSoundId = 0;
 
     score = 0;
     starLevel = 0;
-    star.GoToInit();
+    star.Reset();
     scoreLabel->setString("0");
     coinLabel->setString(std::to_string(play::SaveCoins()));
 
-    fireDelay = play::kFireDelaySeconds;
+    fireDelay = layout::kFireDelaySeconds;
     isAiming = false;
     isKeyAiming = false;
     aimLine->setVisible(false);
 
-    summaryDelay = play::kSummaryDelaySeconds;
+    summaryDelay = layout::kSummaryDelaySeconds;
     isLevelOver = false;
-    EX_isPause = false;
+    core::Game().isPaused = false;
 
     HidePanel();
-    for (LTButton* button : PanelButtons()) button->menu->setVisible(false);
+    for (Button* button : PanelButtons()) button->menu->setVisible(false);
 
     isLevelWon = false;
     isFlightSoundFading = false;
-    flightVolume = play::kFlightVolume;
+    flightVolume = sound::kFlightVolume;
     steeringWheel.SetVisible(false);
     SlideCannonIn();
 
     RemoveHint();
 
-    play::StopMusic();
-    if (EX_Music_B) play::SetMusicVolume(flightVolume);
+    sound::StopMusic();
+    if (core::Game().soundOn) sound::SetMusicVolume(flightVolume);
     PlayLevelTune();
 }
 
-void CGame::RemoveHint() {
+void PlayScene::RemoveHint() {
     if (!hintNode) return;
     hintNode->stopAllActions();
     hintNode->removeAllChildrenWithCleanup(true);
@@ -108,43 +108,35 @@ void CGame::RemoveHint() {
     hintNode = nullptr;
 }
 
-void CGame::StopLevel() {
-    Cmessage::VOK_SleepExit();
-    Cmessage::box2d_to_Interactive();
-    Cmessage::CG_SceneHandleMSG(this);
-    Cmessage::FreeAllMsg(true);
-    CVOKGame::CG_Release();
-}
-
-void CGame::RestartInPlace() {
+void PlayScene::RestartInPlace() {
     StopLevel();
-    FreeShowGhost();
-    FreeComText();
+    ClearHitMarks();
+    ClearScoreTexts();
     StopShotTrail();
-    initLevel();
-    loadLevelObject();
-    Cmessage::CreateThread();
+    ResetForLevel();
+    BuildCurrentLevel();
+    physics::Sim().StartLogicThread();
 }
 
-void CGame::onExit() {
-    if (fanfareSoundId != 0) play::StopEffect(fanfareSoundId);
+void PlayScene::onExit() {
+    if (fanfareSoundId != 0) sound::StopEffect(fanfareSoundId);
     fanfareSoundId = 0;
-    play::StopMusic();
+    sound::StopMusic();
 
     StopLevel();
-    FreeShowGhost();
-    FreeComText();
+    ClearHitMarks();
+    ClearScoreTexts();
     ReleaseSceneNodes();
 
     // The shop and the story bring their own sound; every other scene gets the menu music.
-    if (EX_SceneState_int != EX_Scene_Shop && EX_SceneState_int != EX_Scene_Story)
-        EX_PlayMenuMusic();
-    if (EX_Music_B) play::SetMusicVolume(1);
+    if (core::Game().sceneState != core::SceneShop && core::Game().sceneState != core::SceneStory)
+        sound::PlayMenuMusic();
+    if (core::Game().soundOn) sound::SetMusicVolume(1);
 
     unscheduleUpdate();
-    EX_isPause = false;
+    core::Game().isPaused = false;
     // Leaving the level gives the logic its normal tick again.
-    EX_nAnimationInterval = play::kLogicTickMilliseconds;
+    core::Game().logicTickMs = layout::kLogicTickMilliseconds;
     speed = 1;
     engine::Layer::onExit();
 }

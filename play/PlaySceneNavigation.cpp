@@ -1,113 +1,111 @@
 #include "core/GameState.h"
 #include "engine/scene/Menu.h"
-#include "menus/LevelSelectScene.h"
-#include "menus/StoryScene.h"
-#include "menus/MainMenuScene.h"
 #include "core/SceneFlow.h"
 #include "play/PlayScene.h"
 #include "core/draw/PanelVeil.h"
 #include "core/Sound.h"
 #include "core/PlayLayout.h"
 #include "art/ArtRegions.h"
-#include "menus/ShopScene.h"
 #include "levels/LevelCatalogue.h"
 
-void CGame::LeaveFor(int sceneState, engine::Scene* next, float fadeSeconds) {
-    EX_SceneState_int = sceneState;
+void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
+    // The next scene is made before the code changes, as it was when the scenes were named here.
+    engine::Scene* next = core::MakeScene(sceneState, core::ScenePlay);
+    core::Game().sceneState = sceneState;
     isReady = false;
-    EX_ReplaceScene(next, fadeSeconds);
+    core::ReplaceScene(next, fadeSeconds);
 }
 
-void CGame::Callback_pauseAndinit(engine::Ref* sender) {
+void PlayScene::OnRestartOrPause(engine::Ref* sender) {
     if (!AcceptsInput()) return;
     if (sender == hudButtons[0].item) {
-        EX_PlayButtonSound();
+        sound::PlayButtonSound();
         RestartInPlace();
         return;
     }
     PauseOrLeaveSummary();
 }
 
-bool CGame::IsSummaryOpen() const { return btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible(); }
+bool PlayScene::IsSummaryOpen() const { return btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible(); }
 
-bool CGame::IsPauseMenuOpen() const { return EX_isPause && btnContinue.menu->isVisible(); }
+bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && btnContinue.menu->isVisible(); }
 
-void CGame::onBackKey() {
+void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
     // The back key closes the pause menu it opened.
     if (IsPauseMenuOpen()) {
-        Callback_Continue(nullptr);
+        OnContinue(nullptr);
         return;
     }
     PauseOrLeaveSummary();
 }
 
-void CGame::PauseOrLeaveSummary() {
-    EX_PlayButtonSound();
+void PlayScene::PauseOrLeaveSummary() {
+    sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
     if (IsSummaryOpen()) {
-        LeaveFor(EX_Scene_Level, CLevelScene::scene(), kSceneFadeSeconds);
+        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
         return;
     }
-    if (summaryNode->isVisible()) return;
+    if (panel->isVisible()) return;
     OpenPauseMenu();
 }
 
-void CGame::OpenPauseMenu() {
-    summaryNode->setVisible(true);
-    EX_isPause = true;
-    play::SetMusicVolume(0);
-    BuildPanelFrame(art::kHudPauseTitle.rect, play::kZPanelPauseTitle);
-    for (LTButton* button : PauseButtons()) button->menu->setVisible(true);
+void PlayScene::OpenPauseMenu() {
+    panel->setVisible(true);
+    core::Game().isPaused = true;
+    sound::SetMusicVolume(0);
+    BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);
+    for (Button* button : PauseButtons()) button->menu->setVisible(true);
 }
 
-void CGame::Callback_Continue(engine::Ref*) {
-    EX_PlayButtonSound();
-    EX_isPause = false;
+void PlayScene::OnContinue(engine::Ref*) {
+    sound::PlayButtonSound();
+    core::Game().isPaused = false;
     HidePanel();
-    for (LTButton* button : PauseButtons()) button->menu->setVisible(false);
-    if (EX_Music_B) play::SetMusicVolume(flightVolume);
+    for (Button* button : PauseButtons()) button->menu->setVisible(false);
+    if (core::Game().soundOn) sound::SetMusicVolume(flightVolume);
 }
 
-void CGame::Callback_MainMenu(engine::Ref*) {
+void PlayScene::OnMainMenu(engine::Ref*) {
     if (!AcceptsInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     // The main menu's turntable shows the first page's chapters only.
-    if (EX_in_Chapters_num == 3) EX_in_Chapters_num = 2;
-    LeaveFor(EX_Scene_MainMenu, HelloWorld::scene(), kSceneFadeSeconds);
+    if (core::Game().chapter == 3) core::Game().chapter = 2;
+    LeaveFor(core::SceneMainMenu, core::kSceneFadeSeconds);
 }
 
-void CGame::Callback_ChooseLevel(engine::Ref*) {
+void PlayScene::OnChooseLevel(engine::Ref*) {
     if (!AcceptsInput()) return;
-    EX_PlayButtonSound();
-    LeaveFor(EX_Scene_Level, CLevelScene::scene(), kSceneFadeSeconds);
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
 }
 
-void CGame::Callback_Shop(engine::Ref*) {
+void PlayScene::OnShop(engine::Ref*) {
     if (!AcceptsInput()) return;
-    play::StopMusic();
-    EX_PlayButtonSound();
-    LeaveFor(EX_Scene_Shop, CShopScene::scene(EX_Scene_Play), kSceneFadeSeconds);
+    sound::StopMusic();
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneShop, core::kSceneFadeSeconds);
 }
 
-void CGame::Callback_Retry(engine::Ref*) {
-    EX_PlayButtonSound();
+void PlayScene::OnRetry(engine::Ref*) {
+    sound::PlayButtonSound();
     RestartInPlace();
 }
 
-void CGame::Callback_NextLevel(engine::Ref*) {
-    EX_PlayButtonSound();
-    const int chapter = EX_in_Chapters_num, level = EX_in_Checkpoint_num;
-    if (level < EX_LevelsPerChapter - 1) {
-        EX_in_Checkpoint_num = level + 1;
+void PlayScene::OnNextLevel(engine::Ref*) {
+    sound::PlayButtonSound();
+    const int chapter = core::Game().chapter, level = core::Game().level;
+    if (level < core::kLevelsPerChapter - 1) {
+        core::Game().level = level + 1;
         SetSpeed(1);  // a new level starts at the normal speed
         RestartInPlace();
-    } else if (chapter >= EX_ChapterCount - 1) {
+    } else if (chapter >= core::kChapterCount - 1) {
         // After the very last level the story closes the game.
-        LeaveFor(EX_Scene_Story, CStoryScene::scene(EX_Scene_Play), kStoryFadeSeconds);
+        LeaveFor(core::SceneStory, core::kStoryFadeSeconds);
     } else {
-        EX_in_Chapters_num = chapter + 1;
-        EX_in_Checkpoint_num = 0;
-        LeaveFor(EX_Scene_Level, CLevelScene::scene(), kSceneFadeSeconds);
+        core::Game().chapter = chapter + 1;
+        core::Game().level = 0;
+        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/PlayLayout.h"
-#include "core/SceneFlow.h"
+#include "core/Sound.h"
 #include "engine/scene/Menu.h"
 #include "play/PlayScene.h"
 
@@ -10,27 +10,27 @@
 // faster speed only shortens the logic's tick (13, 6.5, 4.33 ms); every step is still 1/60 s of
 // world time, so a shot flies the same path at every speed and only reaches its end sooner.
 
-void CGame::SetSpeed(int newSpeed) {
-    speed = std::clamp(newSpeed, 1, play::kMaxSpeed);
-    EX_nAnimationInterval = double(play::kLogicTickMilliseconds) / speed;
-    for (int i = 0; i < play::kMaxSpeed; ++i)
+void PlayScene::SetSpeed(int newSpeed) {
+    speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
+    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / speed;
+    for (int i = 0; i < layout::kMaxSpeed; ++i)
         if (speedButtons[i].item) speedButtons[i].item->setVisible(i == speed - 1);
 }
 
-void CGame::SpeedX1(engine::Ref*) {
+void PlayScene::OnSpeedX1(engine::Ref*) {
     if (!AcceptsInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     SetSpeed(2);
 }
 
-void CGame::SpeedX2(engine::Ref*) {
+void PlayScene::OnSpeedX2(engine::Ref*) {
     if (!AcceptsInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     SetSpeed(3);
 }
 
-void CGame::SpeedX3(engine::Ref*) {
+void PlayScene::OnSpeedX3(engine::Ref*) {
     if (!AcceptsInput()) return;
-    EX_PlayButtonSound();
+    sound::PlayButtonSound();
     SetSpeed(1);
 }

@@ -7,7 +7,7 @@
 #include "art/ArtRegions.h"
 #include "core/SceneNodes.h"
 
-CComText::~CComText() {
+ScoreText::~ScoreText() {
     if (textAction) textAction->release();
     if (textLabel) {
         textLabel->removeFromParentAndCleanup(true);
@@ -15,12 +15,12 @@ CComText::~CComText() {
     }
 }
 
-void CComText::VOKShow(const engine::Vec2& point, engine::Node* parent, int z, int value) {
+void ScoreText::Show(const engine::Vec2& point, engine::Node* parent, int z, int value) {
     std::string text = std::to_string(value);
     // The digit atlases keep their minus sign in the cell of '/', just before '0'.
     if (text.front() == '-') text.front() = '/';
     const art::DigitAtlas& digits = value < 0 ? art::kLossDigits : art::kGainDigits;
-    textLabel = EX_DigitLabel(text, digits);
+    textLabel = core::DigitLabel(text, digits);
     textLabel->retain();
     textLabel->setPosition(point);
     textLabel->setAnchorPoint({0.5f, 0.5f});
@@ -34,7 +34,7 @@ void CComText::VOKShow(const engine::Vec2& point, engine::Node* parent, int z, i
     textLabel->runAction(textAction);
 }
 
-bool CComText::IF_Free() {
+bool ScoreText::ReleaseIfDone() {
     if (textAction && textAction->isDone()) {
         textLabel->removeFromParentAndCleanup(true);
         textLabel->release();

@@ -9,16 +9,16 @@ class Sequence;
 }  // namespace engine
 
 // One floating score text: pops up where a hit scored, then fades away. Red for a loss, green else.
-class CComText {
+class ScoreText {
 public:
-    CComText() = default;
-    CComText(const CComText&) = delete;
-    CComText& operator=(const CComText&) = delete;
-    ~CComText();
+    ScoreText() = default;
+    ScoreText(const ScoreText&) = delete;
+    ScoreText& operator=(const ScoreText&) = delete;
+    ~ScoreText();
 
-    void VOKShow(const engine::Vec2& point, engine::Node* parent, int z, int value);
+    void Show(const engine::Vec2& point, engine::Node* parent, int z, int value);
     // Frees the text once its animation has finished; true when nothing is left of it.
-    bool IF_Free();
+    bool ReleaseIfDone();
 
     engine::LabelAtlas* GetLabel() const { return textLabel; }
 

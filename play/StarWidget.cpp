@@ -11,7 +11,7 @@ constexpr float kMarkPulseScale = 1.2f;
 constexpr float kMarkPulseSeconds = 0.2f;
 }  // namespace
 
-void CVOK_Star::loadinit(engine::SpriteBatch* batch, int z, const engine::Rect& unlit,
+void StarWidget::Build(engine::SpriteBatch* batch, int z, const engine::Rect& unlit,
                          const engine::Rect& lit, const engine::Vec2& centre) {
     unlitRect = unlit;
     litRect = lit;
@@ -31,15 +31,15 @@ void CVOK_Star::loadinit(engine::SpriteBatch* batch, int z, const engine::Rect& 
     batch->addChild(nextStarMark, z + 1);
 }
 
-int CVOK_Star::SetStarNum(int score) {
-    const int lit = EX_StarsForScore(score);
+int StarWidget::ShowScore(int score) {
+    const int lit = progress::StarsForScore(score);
     ShowStars(lit);
     return lit == 3 ? 1 : 0;
 }
 
-void CVOK_Star::GoToInit() { ShowStars(0); }
+void StarWidget::Reset() { ShowStars(0); }
 
-void CVOK_Star::ShowStars(int lit) {
+void StarWidget::ShowStars(int lit) {
     for (int i = 0; i < 3; ++i)
         if (starSprites[i]) starSprites[i]->setTextureRect(i < lit ? litRect : unlitRect);
     if (!nextStarMark) return;
@@ -48,7 +48,7 @@ void CVOK_Star::ShowStars(int lit) {
     if (lit < 3) nextStarMark->setPosition({starCentre.x + (lit - 1) * starSpacing, starCentre.y});
 }
 
-void CVOK_Star::Free_Star() {
+void StarWidget::Release() {
     for (engine::Sprite*& picture : starSprites) {
         if (picture) picture->release();
         picture = nullptr;

@@ -9,23 +9,23 @@ class SpriteBatch;
 
 // The three stars of the head-up display, lit as the score earns them, with a pulsing mark over the
 // next star to earn.
-class CVOK_Star {
+class StarWidget {
 public:
     static constexpr float kStarSpacing = 40.0f;
 
-    CVOK_Star() = default;
-    CVOK_Star(const CVOK_Star&) = delete;
-    CVOK_Star& operator=(const CVOK_Star&) = delete;
+    StarWidget() = default;
+    StarWidget(const StarWidget&) = delete;
+    StarWidget& operator=(const StarWidget&) = delete;
 
     // Builds the stars (unlit) into `batch` at z and the mark at z + 1; `centre` is the middle star.
-    void loadinit(engine::SpriteBatch* batch, int z, const engine::Rect& unlit, const engine::Rect& lit,
+    void Build(engine::SpriteBatch* batch, int z, const engine::Rect& unlit, const engine::Rect& lit,
                   const engine::Vec2& centre);
     // Lights the stars the score has earned; returns 1 once all three are lit, else 0.
-    int SetStarNum(int score);
+    int ShowScore(int score);
     // All stars unlit, the mark over the first.
-    void GoToInit();
+    void Reset();
     // Gives up the four pictures (at scene exit).
-    void Free_Star();
+    void Release();
 
     engine::Sprite* GetStar(int i) const { return starSprites[i]; }
     engine::Sprite* GetNextStarMark() const { return nextStarMark; }

@@ -4,7 +4,7 @@
 #include "core/VectorMath.h"
 #include "art/ArtRegions.h"
 
-CSteeringWheel::~CSteeringWheel() {
+SteeringWheel::~SteeringWheel() {
     for (engine::Sprite* picture : {wheelBase, wheelKnob}) {
         if (!picture) continue;
         picture->removeFromParentAndCleanup(true);
@@ -12,7 +12,7 @@ CSteeringWheel::~CSteeringWheel() {
     }
 }
 
-void CSteeringWheel::InitTexture(engine::Node* parent, int z, engine::Texture* texture,
+void SteeringWheel::Build(engine::Node* parent, int z, engine::Texture* texture,
                                  const engine::Vec2& centre) {
     wheelCentre = centre;
     knobRadius = kKnobRadius;
@@ -29,16 +29,16 @@ void CSteeringWheel::InitTexture(engine::Node* parent, int z, engine::Texture* t
     }
 }
 
-void CSteeringWheel::SetVisible(bool show) {
+void SteeringWheel::SetVisible(bool show) {
     if (wheelBase) wheelBase->setVisible(show);
     if (wheelKnob) wheelKnob->setVisible(show);
     KnobToCentre();
 }
 
-bool CSteeringWheel::GetIsVisible() const { return wheelBase && wheelBase->isVisible(); }
+bool SteeringWheel::IsVisible() const { return wheelBase && wheelBase->isVisible(); }
 
-engine::Vec2 CSteeringWheel::TouchBegin(const engine::Vec2& p) {
-    if (!GetIsVisible() || !touchArea.containsPoint(p)) {
+engine::Vec2 SteeringWheel::TouchBegin(const engine::Vec2& p) {
+    if (!IsVisible() || !touchArea.containsPoint(p)) {
         isDragging = false;
         return {};
     }
@@ -47,26 +47,26 @@ engine::Vec2 CSteeringWheel::TouchBegin(const engine::Vec2& p) {
     return moveVector;
 }
 
-engine::Vec2 CSteeringWheel::TouchMove(const engine::Vec2& p) {
-    if (!isDragging || !GetIsVisible()) return {};
+engine::Vec2 SteeringWheel::TouchMove(const engine::Vec2& p) {
+    if (!isDragging || !IsVisible()) return {};
     KnobFollow(p);
     return moveVector;
 }
 
-void CSteeringWheel::TouchEnd(const engine::Vec2&) {
+void SteeringWheel::TouchEnd(const engine::Vec2&) {
     isDragging = false;
-    if (GetIsVisible()) KnobToCentre();
+    if (IsVisible()) KnobToCentre();
 }
 
-void CSteeringWheel::KnobFollow(const engine::Vec2& p) {
+void SteeringWheel::KnobFollow(const engine::Vec2& p) {
     engine::Vec2 offset = p - wheelCentre;
     // No dead zone: any offset steers; a long one is held on the rim.
-    if (offset.length() > knobRadius) MvecSetLenVOK(&offset, knobRadius);
+    if (offset.length() > knobRadius) core::SetLength(&offset, knobRadius);
     if (wheelKnob) wheelKnob->setPosition(wheelCentre + offset);
     moveVector = offset;
 }
 
-void CSteeringWheel::KnobToCentre() {
+void SteeringWheel::KnobToCentre() {
     if (wheelKnob) wheelKnob->setPosition(wheelCentre);
     moveVector = {};
 }

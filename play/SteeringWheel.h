@@ -12,33 +12,33 @@ class Texture;
 
 // The on-screen joystick of the prop shot, bottom right. The knob's offset from the centre (at most
 // 25 units) is the steered shot's velocity in metres per second. Shown only while a prop shot flies.
-class CSteeringWheel {
+class SteeringWheel {
 public:
     static constexpr float kKnobRadius = 25.0f;
     static constexpr float kTouchHalfSide = 55.0f;  // the touch square is 110 × 110 about the centre
 
-    CSteeringWheel() = default;
-    CSteeringWheel(const CSteeringWheel&) = delete;
-    CSteeringWheel& operator=(const CSteeringWheel&) = delete;
-    ~CSteeringWheel();
+    SteeringWheel() = default;
+    SteeringWheel(const SteeringWheel&) = delete;
+    SteeringWheel& operator=(const SteeringWheel&) = delete;
+    ~SteeringWheel();
 
     // Cuts both pictures from `texture`, puts them hidden at `centre` into `parent` (z and z + 1).
-    void InitTexture(engine::Node* parent, int z, engine::Texture* texture, const engine::Vec2& centre);
+    void Build(engine::Node* parent, int z, engine::Texture* texture, const engine::Vec2& centre);
 
     // Shows or hides the wheel; either way the knob goes back to the centre and the vector to zero.
     void SetVisible(bool show);
-    bool GetIsVisible() const;
+    bool IsVisible() const;
 
     // Touch handlers; each returns the new move vector, or (0, 0) when the touch is not the wheel's.
     engine::Vec2 TouchBegin(const engine::Vec2& p);
     engine::Vec2 TouchMove(const engine::Vec2& p);
     void TouchEnd(const engine::Vec2& p);
 
-    b2Vec2 Getb2VecMove() const { return {moveVector.x, moveVector.y}; }
+    b2Vec2 GetVelocity() const { return {moveVector.x, moveVector.y}; }
 
     engine::Sprite* GetWheelBase() const { return wheelBase; }
     engine::Sprite* GetWheelKnob() const { return wheelKnob; }
-    bool GetIsDragging() const { return isDragging; }
+    bool IsDragging() const { return isDragging; }
 
 private:
     void KnobFollow(const engine::Vec2& p);

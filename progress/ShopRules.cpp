@@ -5,36 +5,36 @@
 // The coins are read again after the other checks: a tampered prop count or ownership flag resets
 // the whole record, and the purchase must then be judged on the reset coins, not the old ones.
 
-ShopNotice ShopBuyProp(CMySave& save) {
-    if (save.SAVE_GetMoney() < kShopPropPrice) return kShopNotEnoughCoins;
-    if (save.SAVE_GetManipulation() >= kShopPropLimit) return kShopOverLimit;
-    const int coins = save.SAVE_GetMoney();
+ShopNotice ShopBuyProp(SaveRecord& save) {
+    if (save.GetCoins() < kShopPropPrice) return kShopNotEnoughCoins;
+    if (save.GetProps() >= kShopPropLimit) return kShopOverLimit;
+    const int coins = save.GetCoins();
     if (coins < kShopPropPrice) return kShopNotEnoughCoins;
-    save.SAVE_SetMoney(coins - kShopPropPrice);
-    save.SAVE_PlusManipulation();
+    save.SetCoins(coins - kShopPropPrice);
+    save.AddProp();
     return kShopBought;
 }
 
-ShopNotice ShopBuyCannon(CMySave& save) {
-    if (save.SAVE_GetMoney() < kShopCannonPrice || save.SAVE_GetIsCannon(kShopBuyableCannon)) {
+ShopNotice ShopBuyCannon(SaveRecord& save) {
+    if (save.GetCoins() < kShopCannonPrice || save.OwnsCannon(kShopBuyableCannon)) {
         return kShopNotEnoughCoins;
     }
-    const int coins = save.SAVE_GetMoney();
+    const int coins = save.GetCoins();
     if (coins < kShopCannonPrice) return kShopNotEnoughCoins;
-    save.SAVE_SetMoney(coins - kShopCannonPrice);
-    save.SAVE_SetIsCannon(kShopBuyableCannon, true);
-    save.SAVE_SetCannonTag(kShopBuyableCannon);
+    save.SetCoins(coins - kShopCannonPrice);
+    save.SetCannonOwned(kShopBuyableCannon, true);
+    save.SelectCannon(kShopBuyableCannon);
     return kShopBought;
 }
 
-void ShopSelectCannon(CMySave& save, int cannon) {
-    if (save.SAVE_GetIsCannon(cannon)) save.SAVE_SetCannonTag(cannon);
+void ShopSelectCannon(SaveRecord& save, int cannon) {
+    if (save.OwnsCannon(cannon)) save.SelectCannon(cannon);
 }
 
-void ShopDeselectCannon(CMySave& save) { save.SAVE_SetCannonTag(kShopStandardCannon); }
+void ShopDeselectCannon(SaveRecord& save) { save.SelectCannon(kShopStandardCannon); }
 
-ShopRowButtons ShopRowState(CMySave& save, int cannon) {
-    if (!save.SAVE_GetIsCannon(cannon)) return {true, false, false};
-    const bool inUse = save.SAVE_GetCannonTag() == cannon;
+ShopRowButtons ShopRowState(SaveRecord& save, int cannon) {
+    if (!save.OwnsCannon(cannon)) return {true, false, false};
+    const bool inUse = save.GetCannon() == cannon;
     return {false, !inUse, inUse};
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlWindow.h"
+#include "physics/Simulation.h"
 
 namespace {
 
@@ -62,12 +64,12 @@ private:
     void inject(const SDL_Event& event) { pump_->handle(event); }
     void injectMouse(Uint32 type, float designX, float designY);
     void injectWindowEvent(Uint8 which);
-    void injectKey(ScriptKey key, bool shift);
     void closeWindow();
     std::optional<std::string> carryOut(const ScriptCommand& command);
     bool over() const { return quit_ || Entry_HasEnded(); }
     // A fast scripted run steps the logic itself, on a clock that moves one frame per frame.
     void stepLogicOnVirtualClock();
+    void injectKey(ScriptKey key, bool shift);
 
     HostOptions options_;
     std::unique_ptr<engine::SdlWindow> window_;
@@ -106,8 +108,8 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     if (options_.fast) {
         // The same script gives the same frames and state on every run: the world steps in time
         // with the scripted frames, and the random draws start from one seed.
-        Entry_StepLogicByFrames(true);
-        Entry_FixRandomSeed(kFastRunSeed);
+        physics::Sim().SetSteppedByFrames(true);
+        core::Game().fixedRandomSeed = kFastRunSeed;
     }
 
     engine::SdlEventCallbacks callbacks;
@@ -144,7 +146,7 @@ void DesktopHost::installAudio() {
     engine::AudioEngine::setInstance(audio_.get());
     if (options_.mute) {
         // As if the player had pressed the main menu's sound switch before it appeared.
-        EX_Music_B = false;
+        core::Game().soundOn = false;
         audio_->setBackgroundMusicVolume(0);
         audio_->setEffectsVolume(0);
     }
@@ -164,20 +166,21 @@ void DesktopHost::closeWindow() {
 }
 
 void DesktopHost::stepLogicOnVirtualClock() {
-    if (!Entry_LogicRunning()) {
+    physics::Simulation& sim = physics::Sim();
+    if (sim.threadStopped.load()) {
         ticker_.restart();
     } else {
-        const int ticks = ticker_.ticksDue(virtualClockMs_, Entry_LogicTickMilliseconds());
-        for (int i = 0; i < ticks; ++i) Entry_LogicTick();
+        const int ticks = ticker_.ticksDue(virtualClockMs_, core::Game().logicTickMs.load());
+        for (int i = 0; i < ticks && !sim.threadStopped.load(); ++i) sim.LogicTick();
     }
-    virtualClockMs_ += kEntryFrameSeconds * 1000.0;
+    virtualClockMs_ += engine::kFrameSeconds * 1000.0;
 }
 
 bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
     if (options_.fast) stepLogicOnVirtualClock();
-    Entry_DrawFrame(kEntryFrameSeconds);
+    Entry_DrawFrame(engine::kFrameSeconds);
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         assetError_ = textureError;
@@ -234,6 +237,7 @@ void DesktopHost::injectKey(ScriptKey key, bool shift) {
     static constexpr SDL_Keycode kCodes[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F11,
                                              SDLK_p,     SDLK_r,      SDLK_n,      SDLK_LEFT,      SDLK_RIGHT,
                                              SDLK_UP,    SDLK_DOWN};
+    static_assert(std::size(kCodes) == std::size_t(ScriptKey::Down) + 1, "one code for every script key");
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = kCodes[int(key)];
@@ -259,7 +263,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
         }
     };
     switch (command.op) {
-        case ScriptOp::Wait: frames(std::lround(command.seconds / kEntryFrameSeconds)); break;
+        case ScriptOp::Wait: frames(std::lround(command.seconds / engine::kFrameSeconds)); break;
         case ScriptOp::Frames: frames(command.frames); break;
         case ScriptOp::Tap:
             injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y);

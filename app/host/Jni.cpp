@@ -93,7 +93,7 @@ JNIEXPORT void JNICALL Java_org_morva_MorvaNative_onSurfaceCreated(JNIEnv*, jcla
 }
 
 JNIEXPORT void JNICALL Java_org_morva_MorvaNative_onDrawFrame(JNIEnv*, jclass) {
-    Entry_DrawFrame(kEntryFrameSeconds);
+    Entry_DrawFrame(engine::kFrameSeconds);
     if (surface) surface->window->swap();
 }
 

@@ -11,10 +11,11 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "physics/BodySprite.h"
-#include "physics/Messages.h"
 #include "physics/MovingBodies.h"
+#include "physics/Simulation.h"
 #include "physics/World.h"
 #include "play/PlayScene.h"
 #include "core/draw/PanelVeil.h"
@@ -23,13 +24,12 @@
 
 namespace {
 
-
 // The play layer of the running scene, if a level is being played.
-CGame* RunningGame() {
+PlayScene* RunningGame() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return nullptr;
     for (engine::Node* child : scene->getChildren()) {
-        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
     }
     return nullptr;
 }
@@ -37,8 +37,9 @@ CGame* RunningGame() {
 // Where the world's moving and struck objects are shown, as the scene last placed them.
 void DumpBodies(JsonWriter& json) {
     json.beginArray("bodies");
-    std::lock_guard worldLock(Cmessage::EX_lockOBJ);  // the logic thread changes the registries
-    auto add = [&](const CSpriteBox* body) {
+    physics::Simulation& sim = physics::Sim();
+    std::lock_guard worldLock(sim.worldLock);  // the logic thread changes the registries
+    auto add = [&](const BodySprite* body) {
         const engine::Vec2 at = body->getPosition();
         json.beginObject()
             .value("species", int(body->GetSpecies()))
@@ -46,15 +47,15 @@ void DumpBodies(JsonWriter& json) {
             .value("y", double(at.y))
             .endObject();
     };
-    if (const auto* moving = CVOKGame::staticP_vector_PlayObject)
-        for (const CSpriteDelivery* body : *moving) add(body);
-    if (const auto* struck = CVOKGame::staticP_vector_AttackObjects)
-        for (const CSpriteBox* body : *struck) add(body);
+    if (sim.world) {
+        for (const TeleportableBody* body : sim.world->playObjects) add(body);
+        for (const BodySprite* body : sim.world->attackObjects) add(body);
+    }
     json.endArray();
 }
 
 void DumpPlay(JsonWriter& json) {
-    CGame* game = RunningGame();
+    PlayScene* game = RunningGame();
     if (!game) {
         json.null("play");
         return;
@@ -64,39 +65,62 @@ void DumpPlay(JsonWriter& json) {
         .value("stars", game->starLevel)
         .value("levelOver", game->isLevelOver)
         .value("levelWon", game->isLevelWon)
-        .value("panelShown", game->summaryNode && game->summaryNode->isVisible())
+        .value("panelShown", game->panel && game->panel->isVisible())
         .value("ready", game->isReady)
         .value("speed", game->Speed())
-        .value("tickMs", EX_nAnimationInterval.load());
+        .value("tickMs", core::Game().logicTickMs.load());
     DumpBodies(json);
     json.endObject();
 }
 
+// The stored values as they stand. A dump only looks: the checked getters would reset a record
+// whose value is out of step with its mirror, which in the game happens only where it is played.
 void DumpSave(JsonWriter& json) {
-    if (!EX_SaveClass) {
+    if (!core::Game().save) {
         json.null("save");
         return;
     }
-    CMySave* save = EX_SaveClass->GetSaveV1();
+    const SaveRecord* save = core::Game().save->Record();
     json.beginObject("save")
-        .value("coins", save->SAVE_GetMoney())
-        .value("props", save->SAVE_GetManipulation())
-        .value("cannon", save->SAVE_GetCannonTag());
+        .value("coins", save->SAVE_RawMoney())
+        .value("props", save->SAVE_RawManipulation())
+        .value("cannon", save->SAVE_RawCannonTag());
     json.beginArray("openLevels");
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         json.beginArray();
-        for (int level = 0; level < EX_LevelsPerChapter; ++level) {
-            if (save->SAVE_isOnLevel(chapter, level)) json.element(level);
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            if (save->SAVE_RawIsOnLevel(chapter, level)) json.element(level);
         }
         json.endArray();
     }
     json.endArray();
+    json.beginArray("levelStars");
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        json.beginArray();
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) json.element(save->SAVE_RawStarLevel(chapter, level));
+        json.endArray();
+    }
+    json.endArray();
     json.beginArray("chapterStars");
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter) {
-        json.element(save->SAVE_GetStarChapters(chapter));
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        json.element(save->SAVE_RawStarChapters(chapter));
     }
     json.endArray();
     json.endObject();
+}
+
+// The text of every digit label the running scene shows, in drawing-tree order: what the player
+// reads on the screen (star counts, coins, scores).
+void CollectLabels(const engine::Node* node, JsonWriter& json) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<const engine::LabelAtlas*>(node)) json.element(label->getString());
+    for (const engine::Node* child : node->getChildren()) CollectLabels(child, json);
+}
+
+void DumpLabels(JsonWriter& json) {
+    json.beginArray("labels");
+    if (const engine::Scene* scene = engine::Director::instance().getRunningScene()) CollectLabels(scene, json);
+    json.endArray();
 }
 
 }  // namespace
@@ -105,19 +129,20 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     JsonWriter json;
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     json.beginObject()
-        .value("scene", EX_SceneState_int)
-        .value("chapter", EX_in_Chapters_num)
-        .value("level", EX_in_Checkpoint_num)
-        .value("paused", EX_isPause.load())
-        .value("backgroundPause", CGameApplication::isBackgroundPause())
-        .value("border", EX_isBorder)
-        .value("soundOn", EX_Music_B)
+        .value("scene", core::Game().sceneState)
+        .value("chapter", core::Game().chapter)
+        .value("level", core::Game().level)
+        .value("paused", core::Game().isPaused.load())
+        .value("backgroundPause", core::Game().isBackgroundPause)
+        .value("border", core::Game().isBorder)
+        .value("soundOn", core::Game().soundOn)
         .value("ended", Entry_HasEnded())
-        .value("logicSteps", (long long)Cmessage::StepsTaken())
+        .value("logicSteps", (long long)physics::Sim().StepsTaken())
         .value("frames", (long long)engine::Director::instance().getTotalFrames());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
     DumpPlay(json);
     DumpSave(json);
+    DumpLabels(json);
 
     json.beginArray("audio");
     if (audio) {

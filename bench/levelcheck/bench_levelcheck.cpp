@@ -29,7 +29,7 @@ void BM_LevelCheck_HeaviestLevel(benchmark::State& state) {
         std::size_t next = 0;
         for (auto _ : state) {
             play.BuildCatalogueLevel(heaviest.chapter, heaviest.level);
-            const STShot shot{HeadlessPlay::kEarliestFireTick, kAngles[next++ % std::size(kAngles)]};
+            const PlannedShot shot{HeadlessPlay::kEarliestFireTick, kAngles[next++ % std::size(kAngles)]};
             ticks += shot.waitTicks + play.Fire(shot).ticks;
         }
     }

@@ -7,14 +7,14 @@ namespace {
 constexpr engine::Color4F kAimColour{1, 0, 0, 0.5f};
 }
 
-MYDrawline* MYDrawline::create() { return engine::autoreleased(new MYDrawline()); }
+AimLine* AimLine::create() { return engine::autoreleased(new AimLine()); }
 
-float MYDrawline::SetPenW_pr(float k) {
+float AimLine::ScalePenWidth(float k) {
     penWidth *= k;
     return penWidth;
 }
 
-void MYDrawline::SetDrawPoint(const engine::Vec2& a, const engine::Vec2& b) {
+void AimLine::SetRay(const engine::Vec2& a, const engine::Vec2& b) {
     startPoint = a;
     engine::Vec2 ray = b - a;
     if (ray.lengthSquared() == 0) {
@@ -22,11 +22,11 @@ void MYDrawline::SetDrawPoint(const engine::Vec2& a, const engine::Vec2& b) {
         endPoint = a;
         return;
     }
-    MvecSetLenVOK(&ray, kRayLength);
+    core::SetLength(&ray, kRayLength);
     endPoint = a + ray;
 }
 
-void MYDrawline::draw(engine::Renderer&) {
+void AimLine::draw(engine::Renderer&) {
     if (startPoint == endPoint) return;
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);

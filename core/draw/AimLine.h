@@ -3,17 +3,17 @@
 #include "engine/scene/Node.h"
 
 // The aim line: a half-transparent red ray from the cannon through the finger to the screen edge.
-class MYDrawline : public engine::Node {
+class AimLine : public engine::Node {
 public:
     static constexpr float kRayLength = 1000.0f;
 
-    static MYDrawline* create();
+    static AimLine* create();
 
     // Multiplies the pen width by `k` (the display scale); returns the new width.
-    float SetPenW_pr(float k);
+    float ScalePenWidth(float k);
     // A ray of length 1000 from `a` through `b`. With `b` equal to `a` there is no direction:
     // the line is hidden until it gets one.
-    void SetDrawPoint(const engine::Vec2& a, const engine::Vec2& b);
+    void SetRay(const engine::Vec2& a, const engine::Vec2& b);
 
     const engine::Vec2& GetStartPoint() const { return startPoint; }
     const engine::Vec2& GetEndPoint() const { return endPoint; }

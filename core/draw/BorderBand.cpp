@@ -6,18 +6,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
-CVokBorder* CVokBorder::create(const std::string& file, const engine::Rect& rect, bool isTop) {
+BorderBand* BorderBand::create(const std::string& file, const engine::Rect& rect, bool isTop) {
     engine::Texture* texture = engine::TextureCache::instance().addImage(file);
     if (!texture) return nullptr;
-    auto* border = new CVokBorder();
+    auto* border = new BorderBand();
     border->setTexture(texture);
     border->setTextureRect(rect);
     border->autorelease();
-    border->initpos(isTop);
+    border->FitBand(isTop);
     return border;
 }
 
-void CVokBorder::initpos(bool isTop) {
+void BorderBand::FitBand(bool isTop) {
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     const engine::Size visible = engine::GLView::instance().getVisibleSize();
     const engine::Rect& rect = getTextureRect();
@@ -33,7 +33,7 @@ void CVokBorder::initpos(bool isTop) {
     savedViewport = engine::DrawPrimitives::getViewport();
 }
 
-void CVokBorder::draw(engine::Renderer& renderer) {
+void BorderBand::draw(engine::Renderer& renderer) {
     auto truncated = [](const engine::Rect& r) {
         return engine::RectI{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)};
     };

@@ -6,13 +6,13 @@
 
 // A letterbox band: a picture squeezed into the bar above or below the design area on windows
 // taller than the design's shape.
-class CVokBorder : public engine::Sprite {
+class BorderBand : public engine::Sprite {
 public:
     // Null when the picture cannot be loaded; otherwise autoreleased and placed.
-    static CVokBorder* create(const std::string& file, const engine::Rect& rect, bool isTop);
+    static BorderBand* create(const std::string& file, const engine::Rect& rect, bool isTop);
 
     // Covers the design area and works out its band from the window's frame size.
-    void initpos(bool isTop);
+    void FitBand(bool isTop);
 
     const engine::Rect& GetBandViewport() const { return bandViewport; }
     const engine::RectI& GetSavedViewport() const { return savedViewport; }

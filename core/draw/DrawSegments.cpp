@@ -2,6 +2,6 @@
 
 #include "engine/render/DrawPrimitives.h"
 
-void DrawLineMany(const engine::Vec2* vertices, int n) {
+void DrawSegments(const engine::Vec2* vertices, int n) {
     engine::DrawPrimitives::drawLines(vertices, n);
 }

@@ -6,9 +6,9 @@ namespace {
 constexpr engine::Color4F kVeilColour{0, 0, 0, 0.5f};
 }
 
-CVOKSummary* CVOKSummary::create() { return engine::autoreleased(new CVOKSummary()); }
+PanelVeil* PanelVeil::create() { return engine::autoreleased(new PanelVeil()); }
 
-void CVOKSummary::draw(engine::Renderer&) {
+void PanelVeil::draw(engine::Renderer&) {
     engine::DrawPrimitives::drawSolidRect({0, 0}, {engine::kDesignSize.width, engine::kDesignSize.height},
                                           kVeilColour);
 }

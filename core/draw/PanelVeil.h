@@ -3,9 +3,9 @@
 #include "engine/scene/Node.h"
 
 // The half-transparent black veil behind the pause menu and the level summary.
-class CVOKSummary : public engine::Node {
+class PanelVeil : public engine::Node {
 public:
-    static CVOKSummary* create();
+    static PanelVeil* create();
 
     void draw(engine::Renderer& renderer) override;
 };

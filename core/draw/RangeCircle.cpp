@@ -15,25 +15,25 @@ constexpr long kDelaySteps = 10;
 constexpr float kDelayStep = 0.1f;
 }  // namespace
 
-MYDrawCircle::MYDrawCircle() : startDelay(static_cast<float>(lrand48() % kDelaySteps) * kDelayStep) {
+RangeCircle::RangeCircle() : startDelay(static_cast<float>(lrand48() % kDelaySteps) * kDelayStep) {
     scheduleUpdate();
 }
 
-MYDrawCircle* MYDrawCircle::create() { return engine::autoreleased(new MYDrawCircle()); }
+RangeCircle* RangeCircle::create() { return engine::autoreleased(new RangeCircle()); }
 
-void MYDrawCircle::SetRinVOK(float r) {
+void RangeCircle::SetRadius(float r) {
     ringRadius = r;
     pulseRadius = r;
 }
 
-void MYDrawCircle::SetNumVOK(float ratio) { pulseRatio = ratio; }
+void RangeCircle::SetPulseRatio(float ratio) { pulseRatio = ratio; }
 
-float MYDrawCircle::SetPenW_pr(float k) {
+float RangeCircle::ScalePenWidth(float k) {
     penWidth *= k;
     return penWidth;
 }
 
-void MYDrawCircle::Setdirection(bool inward) {
+void RangeCircle::SetInward(bool inward) {
     isInward = inward;
     if (!inward) {
         pulseRatio *= kOutwardWidening;
@@ -41,7 +41,7 @@ void MYDrawCircle::Setdirection(bool inward) {
     }
 }
 
-void MYDrawCircle::update(float dt) {
+void RangeCircle::update(float dt) {
     if (startDelay > 0) {
         startDelay -= dt;
         return;
@@ -58,7 +58,7 @@ void MYDrawCircle::update(float dt) {
     }
 }
 
-void MYDrawCircle::draw(engine::Renderer&) {
+void RangeCircle::draw(engine::Renderer&) {
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);
     draw::setDrawColor({kRingRed, kRingGreen, kRingBlue, baseAlpha});

@@ -4,7 +4,7 @@
 
 // The gravity ring around a planet: a fixed ring and a fading pulse that sweeps between
 // ringRadius × pulseRatio and ringRadius, inwards or outwards.
-class MYDrawCircle : public engine::Node {
+class RangeCircle : public engine::Node {
 public:
     static constexpr float kBaseAlpha = 0.35f;
     static constexpr float kSweepFrames = 150;  // frames of one sweep at 60 per second
@@ -12,16 +12,16 @@ public:
     static constexpr int kSegments = 64;
 
     // Schedules its own per-frame update; the start delay is drawn from lrand48.
-    MYDrawCircle();
-    static MYDrawCircle* create();
+    RangeCircle();
+    static RangeCircle* create();
 
-    void SetRinVOK(float r);
-    void SetNumVOK(float ratio);
-    float SetPenW_pr(float k);
+    void SetRadius(float r);
+    void SetPulseRatio(float ratio);
+    float ScalePenWidth(float k);
     // Outward rings (inward false) start their pulse at the inner edge of a band 10 % wider.
-    void Setdirection(bool inward);
-    void SetPointVOK(const engine::Vec2& p) { centre = p; }
-    const engine::Vec2& GetPointVOK() const { return centre; }
+    void SetInward(bool inward);
+    void SetCentre(const engine::Vec2& p) { centre = p; }
+    const engine::Vec2& GetCentre() const { return centre; }
 
     float GetRingRadius() const { return ringRadius; }
     float GetPulseRadius() const { return pulseRadius; }

@@ -7,21 +7,21 @@ namespace {
 constexpr engine::Color4F kTrailColour{1, 1, 1, 1};
 }
 
-CDrawPath::CDrawPath() {
+ShotTrail::ShotTrail() {
     trailPoints.reserve(kReservedPoints);
     vertices.reserve(kReservedPoints);
 }
 
-CDrawPath::~CDrawPath() { FreePosVOK(); }
+ShotTrail::~ShotTrail() { Clear(); }
 
-CDrawPath* CDrawPath::create() { return engine::autoreleased(new CDrawPath()); }
+ShotTrail* ShotTrail::create() { return engine::autoreleased(new ShotTrail()); }
 
-float CDrawPath::SetPenW_pr(float k) {
+float ShotTrail::ScalePenWidth(float k) {
     penWidth *= k;
     return penWidth;
 }
 
-void CDrawPath::AddPosVOK(engine::Vec2* p) {
+void ShotTrail::AddPoint(engine::Vec2* p) {
     if (!trailPoints.empty() && p->distance(*trailPoints.back()) < kMinSpacing) {
         delete p;
         return;
@@ -29,18 +29,18 @@ void CDrawPath::AddPosVOK(engine::Vec2* p) {
     trailPoints.push_back(p);
 }
 
-void CDrawPath::DeliveryEspeciallySet() {
+void ShotTrail::BreakAtTeleport() {
     if (trailPoints.size() % 2 == 0) return;
     delete trailPoints.back();
     trailPoints.pop_back();
 }
 
-void CDrawPath::FreePosVOK() {
+void ShotTrail::Clear() {
     for (engine::Vec2* p : trailPoints) delete p;
     trailPoints.clear();
 }
 
-void CDrawPath::draw(engine::Renderer&) {
+void ShotTrail::draw(engine::Renderer&) {
     if (trailPoints.size() < 2) return;
     const std::size_t n = trailPoints.size() & ~std::size_t{1};
     vertices.clear();
@@ -48,5 +48,5 @@ void CDrawPath::draw(engine::Renderer&) {
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);
     draw::setDrawColor(kTrailColour);
-    DrawLineMany(vertices.data(), static_cast<int>(n));
+    DrawSegments(vertices.data(), static_cast<int>(n));
 }

@@ -6,21 +6,21 @@
 
 // The shot's dashed trail: stored points pair up into dashes (1–2, 3–4, …), each dash and gap at
 // least 13 units long, all drawn in one call.
-class CDrawPath : public engine::Node {
+class ShotTrail : public engine::Node {
 public:
     static constexpr float kMinSpacing = 13.0f;
     static constexpr std::size_t kReservedPoints = 500;
 
-    CDrawPath();
-    ~CDrawPath() override;
-    static CDrawPath* create();
+    ShotTrail();
+    ~ShotTrail() override;
+    static ShotTrail* create();
 
-    float SetPenW_pr(float k);
+    float ScalePenWidth(float k);
     // Takes ownership of `p`; a point closer than 13 units to the last one is deleted instead.
-    void AddPosVOK(engine::Vec2* p);
+    void AddPoint(engine::Vec2* p);
     // Drops the last point when the count is odd, so that no dash spans a teleport.
-    void DeliveryEspeciallySet();
-    void FreePosVOK();
+    void BreakAtTeleport();
+    void Clear();
 
     const std::vector<engine::Vec2*>& GetTrailPoints() const { return trailPoints; }
     float GetPenWidth() const { return penWidth; }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/base/Frame.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/ActionManager.h"
 #include "engine/platform/Scheduler.h"
@@ -79,7 +80,7 @@ private:
     bool animating_ = true;
     bool endRequested_ = false;
     bool ended_ = false;
-    double animationInterval_ = 1.0 / 60;
+    double animationInterval_ = kFrameInterval;
     std::optional<float> nextDelta_;
     float delta_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;

@@ -1,14 +1,14 @@
 #include "progress/save/LevelWin.h"
 
-SaveLevelWinResult SAVE_RecordLevelWin(CMySave& save, const int& chapter, const int& level, std::int32_t score,
+LevelWinResult progress::RecordLevelWin(SaveRecord& save, const int& chapter, const int& level, std::int32_t score,
                                        std::uint8_t stars, std::int32_t coinsEarned) {
-    const bool isNewRecord = save.SAVE_GetScoresLevel(chapter, level) < score;
+    const bool isNewRecord = save.GetBestScore(chapter, level) < score;
     if (isNewRecord) {
-        save.SAVE_SetScoresLevel(chapter, level, score);
-        save.SAVE_SetStarLevel(chapter, level, stars);
+        save.SetBestScore(chapter, level, score);
+        save.SetLevelStars(chapter, level, stars);
     }
-    const std::int32_t coins = save.SAVE_GetMoney() + coinsEarned;
-    save.SAVE_SetMoney(coins);
-    save.SAVE_OpenLevelNext(chapter, level);
+    const std::int32_t coins = save.GetCoins() + coinsEarned;
+    save.SetCoins(coins);
+    save.OpenNextLevel(chapter, level);
     return {isNewRecord, coins};
 }

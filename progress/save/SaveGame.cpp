@@ -5,45 +5,52 @@
 #include <type_traits>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
-struct CMySaveV2Layout {
-    static_assert(sizeof(CMySaveV2) == kSaveV2FileSize);
-    static_assert(std::is_standard_layout_v<CMySaveV2> && std::is_trivially_copyable_v<CMySaveV2>);
-    static_assert(offsetof(CMySaveV2, mirror4_) == 0 && offsetof(CMySaveV2, chapter4_) == 160 &&
-                  offsetof(CMySaveV2, loaded_) == 320 && offsetof(CMySaveV2, reserved_) == 322);
-    static_assert(offsetof(CMySaveV2, save_) == 324 && offsetof(CMySaveV2, reservedIF_) == 1356);
+// The object's bytes are the file, so its members are plain data that copies byte for byte (a trivial
+// assignment); only the destructor is its own, and it touches no stored byte.
+struct SaveGameLayout {
+    static_assert(sizeof(SaveGame) == kSaveV2FileSize);
+    static_assert(std::is_standard_layout_v<SaveGame> && std::is_trivially_copy_assignable_v<SaveGame>);
+    static_assert(std::is_trivially_copyable_v<SaveRecord>);
+    static_assert(offsetof(SaveGame, mirror4_) == 0 && offsetof(SaveGame, chapter4_) == 160 &&
+                  offsetof(SaveGame, loaded_) == 320 && offsetof(SaveGame, reserved_) == 322);
+    static_assert(offsetof(SaveGame, save_) == 324 && offsetof(SaveGame, reservedIF_) == 1356);
 };
 
-CMySaveV2* CMySaveV2::staticP_SaveV2 = nullptr;
+SaveGame* SaveGame::latest = nullptr;
 
-CMySaveV2::CMySaveV2()
+SaveGame::SaveGame()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
-    staticP_SaveV2 = this;
+    latest = this;
     resetChapter3();
 }
 
-void CMySaveV2::SAVE_INIT_V2(bool full) {
-    save_.SAVE_init(full);
+SaveGame::~SaveGame() {
+    if (latest == this) latest = nullptr;
+}
+
+void SaveGame::Reset(bool full) {
+    save_.Reset(full);
     resetChapter3();
 }
 
-void CMySaveV2::resetChapter3() {
+void SaveGame::resetChapter3() {
     reserved_ = 0;
     reservedIF_ = SaveMirror16(0);
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        chapter4_.levels[level] = STCheckpoint{};
-        STCheckpoint& mirror = mirror4_.levels[level];
+        chapter4_.levels[level] = LevelProgress{};
+        LevelProgress& mirror = mirror4_.levels[level];
         mirror.open = SaveMirror8(0);
         mirror.stars = SaveMirror8(0);
         mirror.score = SaveMirror32(0);
     }
 }
 
-bool CMySaveV2::SAVE_IsIllegal_V2() const {
-    if (save_.SAVE_IsIllegal()) return true;
+bool SaveGame::IsTampered() const {
+    if (save_.IsTampered()) return true;
     if (reserved_ != SaveMirror16(reservedIF_)) return true;
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        const STCheckpoint& plain = chapter4_.levels[level];
-        const STCheckpoint& mirror = mirror4_.levels[level];
+        const LevelProgress& plain = chapter4_.levels[level];
+        const LevelProgress& mirror = mirror4_.levels[level];
         if (plain.stars != SaveMirror8(mirror.stars)) return true;
         if (plain.score != SaveMirror32(mirror.score)) return true;
         if (plain.open != SaveMirror8(mirror.open)) return true;
@@ -51,71 +58,67 @@ bool CMySaveV2::SAVE_IsIllegal_V2() const {
     return false;
 }
 
-void CMySaveV2::SAVE_Save_V2(bool force) {
+void SaveGame::Write(bool force) {
     if (!loaded_ && !force) return;
-    SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2));
+    SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
 }
 
-bool CMySaveV2::SAVE_Read_V2() {
+bool SaveGame::Read() {
     bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2))) {
+    if (SaveFileReadPrefix(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame))) {
         clearPadding();
-        passed = !SAVE_IsIllegal_V2();
+        passed = !IsTampered();
         if (!passed) resetAndWrite();
     } else {
         const std::string legacy = SaveFilePath(kSaveV1FileName);
         const bool hasLegacy = SaveFileExists(legacy);
-        if (hasLegacy) save_.SAVE_Read();
+        if (hasLegacy) save_.ReadLegacyFile();
         // The legacy file goes only once its content is safely in the new one, so a failed write
         // carries the progress over again at the next start instead of losing it.
-        const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(CMySaveV2));
+        const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
         if (hasLegacy && written) SaveFileRemove(legacy);
     }
     loaded_ = 1;
     return passed;
 }
 
-void CMySaveV2::resetAndWrite() {
-    SAVE_INIT_V2(true);
-    SAVE_Save_V2(true);
+void SaveGame::resetAndWrite() {
+    Reset(true);
+    Write(true);
 }
 
-void CMySaveV2::clearPadding() {
+void SaveGame::clearPadding() {
     for (auto* chapter : {&mirror4_, &chapter4_}) {
         for (auto& level : chapter->levels) level.padding[0] = level.padding[1] = 0;
     }
     padding1_ = 0;
     padding2_[0] = padding2_[1] = 0;
-    save_.SAVE_ClearPadding();
+    save_.ClearPadding();
 }
 
-bool CMySaveV2::SAVE_isOnLevel_4(const int& level) {
+bool SaveGame::IsLastChapterLevelOpen(const int& level) {
     if (!SaveIsLevelIndex(level)) return false;
-    const STCheckpoint& plain = chapter4_.levels[level];
-    if (plain.open != SaveMirror8(mirror4_.levels[level].open)) resetAndWrite();
-    return plain.open != 0;
+    return Checked(chapter4_.levels[level].open, SaveMirror8(mirror4_.levels[level].open)) != 0;
 }
 
-void CMySaveV2::SAVE_SetOnOrOffLevel_4(const int& level, std::uint8_t open) {
+void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
     if (!SaveIsLevelIndex(level)) return;
     chapter4_.levels[level].open = open;
     mirror4_.levels[level].open = SaveMirror8(open);
 }
 
-std::int32_t CMySaveV2::SAVE_GetStarLevel_4(const int& level) {
+std::int32_t SaveGame::GetLastChapterLevelStars(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const STCheckpoint& plain = chapter4_.levels[level];
-    if (plain.stars != SaveMirror8(mirror4_.levels[level].stars)) resetAndWrite();
-    return plain.stars;
+    return Checked(chapter4_.levels[level].stars, SaveMirror8(mirror4_.levels[level].stars));
 }
 
-void CMySaveV2::SAVE_SetStarLevel_4(const int& level, std::uint8_t stars) {
+void SaveGame::SetLastChapterLevelStars(const int& level, std::uint8_t stars) {
     if (!SaveIsLevelIndex(level)) return;
     chapter4_.levels[level].stars = stars;
     mirror4_.levels[level].stars = SaveMirror8(stars);
 }
 
-std::int32_t CMySaveV2::SAVE_GetStarChapters_4() {
+std::int32_t SaveGame::GetLastChapterStars() {
     std::int32_t sum = 0;
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
         if (chapter4_.levels[level].stars != SaveMirror8(mirror4_.levels[level].stars)) {
@@ -127,15 +130,21 @@ std::int32_t CMySaveV2::SAVE_GetStarChapters_4() {
     return sum;
 }
 
-void CMySaveV2::SAVE_SetScoresLevel_4(const int& level, std::int32_t score) {
+void SaveGame::SetLastChapterBestScore(const int& level, std::int32_t score) {
     if (!SaveIsLevelIndex(level)) return;
     chapter4_.levels[level].score = score;
     mirror4_.levels[level].score = SaveMirror32(score);
 }
 
-std::int32_t CMySaveV2::SAVE_GetScoresLevel_4(const int& level) {
+std::int32_t SaveGame::GetLastChapterBestScore(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const STCheckpoint& plain = chapter4_.levels[level];
-    if (plain.score != SaveMirror32(mirror4_.levels[level].score)) resetAndWrite();
-    return plain.score;
+    return Checked(chapter4_.levels[level].score, SaveMirror32(mirror4_.levels[level].score));
+}
+
+bool SaveGame::SAVE_RawIsOnLevel_4(int level) const {
+    return SaveIsLevelIndex(level) && chapter4_.levels[level].open != 0;
+}
+
+std::int32_t SaveGame::SAVE_RawStarLevel_4(int level) const {
+    return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
 }

@@ -6,55 +6,69 @@
 #include <cstddef>
 #include <cstdint>
 
-// The one save object of the game (EX_SaveClass) and the layout of "MorvaV2.vok", 1360 bytes:
+// The one save object of the game (core::Game().save) and the layout of "MorvaV2.vok", 1360 bytes:
 // chapter 3 with its own mirror, and the whole version-1 record for everything else. A chapter-3
 // value out of step with its mirror resets all progress and writes the file at once.
-class CMySaveV2 {
+class SaveGame {
 public:
     // Defaults only; reads nothing.
-    CMySaveV2();
+    SaveGame();
+    // Lets go of latest when it names this object, so no record is ever passed to a freed
+    // one. Writes nothing.
+    ~SaveGame();
 
-    CMySave* GetSaveV1() { return &save_; }
+    SaveRecord* Record() { return &save_; }
 
     // Back to the defaults, chapter 3 locked. Writes nothing.
-    void SAVE_INIT_V2(bool full);
-    bool SAVE_IsIllegal_V2() const;
+    void Reset(bool full);
+    bool IsTampered() const;
     // Writes "MorvaV2.vok"; before the first read of this run only when forced. Failures are silent.
-    void SAVE_Save_V2(bool force);
+    void Write(bool force);
     // Reads "MorvaV2.vok", or carries over a legacy "Morva.vok", or writes the defaults. True only
     // when a version-2 file was read and passed the integrity test.
-    bool SAVE_Read_V2();
+    bool Read();
 
-    bool SAVE_isOnLevel_4(const int& level);
-    void SAVE_SetOnOrOffLevel_4(const int& level, std::uint8_t open);
-    std::int32_t SAVE_GetStarLevel_4(const int& level);
-    void SAVE_SetStarLevel_4(const int& level, std::uint8_t stars);
-    std::int32_t SAVE_GetStarChapters_4();
-    void SAVE_SetScoresLevel_4(const int& level, std::int32_t score);
-    std::int32_t SAVE_GetScoresLevel_4(const int& level);
+    bool IsLastChapterLevelOpen(const int& level);
+    void SetLastChapterLevelOpen(const int& level, std::uint8_t open);
+    std::int32_t GetLastChapterLevelStars(const int& level);
+    void SetLastChapterLevelStars(const int& level, std::uint8_t stars);
+    std::int32_t GetLastChapterStars();
+    void SetLastChapterBestScore(const int& level, std::int32_t score);
+    std::int32_t GetLastChapterBestScore(const int& level);
+    // Chapter 3's plain values as stored, unchecked (see SaveRecord::SAVE_RawIsOnLevel).
+    bool SAVE_RawIsOnLevel_4(int level) const;
+    std::int32_t SAVE_RawStarLevel_4(int level) const;
 
     // The most recently constructed instance; its embedded record passes chapter-3 requests here.
-    // The game has only one (EX_SaveClass). A record that is not this instance's own answers
+    // The game has only one (core::Game().save). A record that is not this instance's own answers
     // chapter 3 as locked and empty, so a second save object built later takes chapter 3 over.
-    static CMySaveV2* staticP_SaveV2;
+    // Null once that instance is destroyed.
+    static SaveGame* latest;
 
 private:
     // Full reset written at once, after a chapter-3 value was found out of step.
     void resetAndWrite();
+    // A chapter-3 value checked against its mirror; a difference resets and writes everything
+    // first. Answers the value as it then stands.
+    template <class Plain, class Mirrored>
+    const Plain& Checked(const Plain& plain, const Mirrored& mirrored) {
+        if (plain != mirrored) resetAndWrite();
+        return plain;
+    }
     void clearPadding();
     // Chapter 3 and the reserved word back to fresh values, each with its mirror.
     void resetChapter3();
 
-    STChapters mirror4_;        // offset 0: chapter 3 encoded
-    STChapters chapter4_;       // 160
+    ChapterProgress mirror4_;        // offset 0: chapter 3 encoded
+    ChapterProgress chapter4_;       // 160
     std::uint8_t loaded_;       // 320
     std::uint8_t padding1_;     // 321
     std::int16_t reserved_;     // 322
-    CMySave save_;              // 324
+    SaveRecord save_;              // 324
     std::int16_t reservedIF_;   // 1356
     std::uint8_t padding2_[2];  // 1358
 
-    friend struct CMySaveV2Layout;
+    friend struct SaveGameLayout;
 };
 
 inline constexpr std::size_t kSaveV2FileSize = 1360;

@@ -1,8 +1,8 @@
 #include "progress/save/SaveMirror.h"
 
-CMySave_IF::CMySave_IF() : chapters_{}, props_(0), coins_(0), reserved_(0), cannonTag_(0), cannons_{} {}
+SaveMirror::SaveMirror() : chapters_{}, props_(0), coins_(0), reserved_(0), cannonTag_(0), cannons_{} {}
 
-void CMySave_IF::SAVE_IF_init(bool full) {
+void SaveMirror::Reset(bool full) {
     cannons_ = kSaveDefaultCannons;
     for (auto& chapter : chapters_) {
         for (auto& level : chapter.levels) {
@@ -23,49 +23,49 @@ void CMySave_IF::SAVE_IF_init(bool full) {
     coins_ = SaveMirror32(0);
 }
 
-void CMySave_IF::SAVE_IF_SetOnOrOffLevel(const int& chapter, const int& level, std::uint8_t open) {
+void SaveMirror::SetLevelOpen(const int& chapter, const int& level, std::uint8_t open) {
     chapters_[chapter].levels[level].open = SaveMirror8(open);
 }
-void CMySave_IF::SAVE_IF_SetStarLevel(const int& chapter, const int& level, std::uint8_t stars) {
+void SaveMirror::SetLevelStars(const int& chapter, const int& level, std::uint8_t stars) {
     chapters_[chapter].levels[level].stars = SaveMirror8(stars);
 }
-void CMySave_IF::SAVE_IF_SetScoresLevel(const int& chapter, const int& level, std::int32_t score) {
+void SaveMirror::SetBestScore(const int& chapter, const int& level, std::int32_t score) {
     chapters_[chapter].levels[level].score = SaveMirror32(score);
 }
-void CMySave_IF::SAVE_IF_SetManipulation(std::int32_t props) { props_ = SaveMirror32(props); }
-void CMySave_IF::SAVE_IF_SetMoney(std::int32_t coins) { coins_ = SaveMirror32(coins); }
-void CMySave_IF::SAVE_IF_SetReserved(std::int32_t reserved) { reserved_ = SaveMirror32(reserved); }
-void CMySave_IF::SAVE_IF_SetIsCannon(const int& cannon, std::int32_t owned) {
+void SaveMirror::SetProps(std::int32_t props) { props_ = SaveMirror32(props); }
+void SaveMirror::SetCoins(std::int32_t coins) { coins_ = SaveMirror32(coins); }
+void SaveMirror::SetReserved(std::int32_t reserved) { reserved_ = SaveMirror32(reserved); }
+void SaveMirror::SetCannonOwned(const int& cannon, std::int32_t owned) {
     cannons_.owned[cannon] = SaveMirror32(owned);
 }
-void CMySave_IF::SAVE_IF_SetCannonTag(std::int32_t cannon) { cannonTag_ = SaveMirror32(cannon); }
+void SaveMirror::SetCannon(std::int32_t cannon) { cannonTag_ = SaveMirror32(cannon); }
 
-bool CMySave_IF::SAVE_IF_isOnLevel(const int& chapter, const int& level) const {
-    return SAVE_IF_GetOpenLevel(chapter, level) != 0;
+bool SaveMirror::IsLevelOpen(const int& chapter, const int& level) const {
+    return GetLevelOpen(chapter, level) != 0;
 }
-std::uint8_t CMySave_IF::SAVE_IF_GetOpenLevel(const int& chapter, const int& level) const {
+std::uint8_t SaveMirror::GetLevelOpen(const int& chapter, const int& level) const {
     return SaveMirror8(chapters_[chapter].levels[level].open);
 }
-std::uint8_t CMySave_IF::SAVE_IF_GetStarLevel(const int& chapter, const int& level) const {
+std::uint8_t SaveMirror::GetLevelStars(const int& chapter, const int& level) const {
     return SaveMirror8(chapters_[chapter].levels[level].stars);
 }
-std::int32_t CMySave_IF::SAVE_IF_GetScoresLevel(const int& chapter, const int& level) const {
+std::int32_t SaveMirror::GetBestScore(const int& chapter, const int& level) const {
     return SaveMirror32(chapters_[chapter].levels[level].score);
 }
-std::int32_t CMySave_IF::SAVE_IF_GetStarChapters(const int& chapter) const {
+std::int32_t SaveMirror::GetChapterStars(const int& chapter) const {
     std::int32_t sum = 0;
-    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += SAVE_IF_GetStarLevel(chapter, level);
+    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += GetLevelStars(chapter, level);
     return sum;
 }
-std::int32_t CMySave_IF::SAVE_IF_GetManipulation() const { return SaveMirror32(props_); }
-std::int32_t CMySave_IF::SAVE_IF_GetMoney() const { return SaveMirror32(coins_); }
-std::int32_t CMySave_IF::SAVE_IF_GetReserved() const { return SaveMirror32(reserved_); }
-std::int32_t CMySave_IF::SAVE_IF_GetIsCannon(const int& cannon) const {
+std::int32_t SaveMirror::GetProps() const { return SaveMirror32(props_); }
+std::int32_t SaveMirror::GetCoins() const { return SaveMirror32(coins_); }
+std::int32_t SaveMirror::GetReserved() const { return SaveMirror32(reserved_); }
+std::int32_t SaveMirror::GetCannonOwned(const int& cannon) const {
     return SaveMirror32(cannons_.owned[cannon]);
 }
-std::int32_t CMySave_IF::SAVE_IF_GetCannonTag() const { return SaveMirror32(cannonTag_); }
+std::int32_t SaveMirror::GetCannon() const { return SaveMirror32(cannonTag_); }
 
-void CMySave_IF::SAVE_IF_ClearPadding() {
+void SaveMirror::ClearPadding() {
     for (auto& chapter : chapters_) {
         for (auto& level : chapter.levels) level.padding[0] = level.padding[1] = 0;
     }

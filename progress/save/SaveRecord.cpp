@@ -12,189 +12,185 @@ constexpr std::int32_t kDefaultProps = 1;
 }  // namespace
 
 // The stored byte layout of the version-1 record; a change here would make every saved game unreadable.
-struct CMySaveLayout {
-    static_assert(sizeof(CMySave_IF) == 512);
-    static_assert(sizeof(CMySave) == kSaveV1FileSize);
-    static_assert(std::is_standard_layout_v<CMySave> && std::is_trivially_copyable_v<CMySave>);
-    static_assert(offsetof(CMySave, format_) == 0 && offsetof(CMySave, coins_) == 4 &&
-                  offsetof(CMySave, props_) == 8 && offsetof(CMySave, chapters_) == 12);
-    static_assert(offsetof(CMySave, mirror_) == 492 && offsetof(CMySave, cannonTag_) == 1004 &&
-                  offsetof(CMySave, cannons_) == 1008 && offsetof(CMySave, reserved_) == 1024 &&
-                  offsetof(CMySave, loaded_) == 1028);
+struct SaveRecordLayout {
+    static_assert(sizeof(SaveMirror) == 512);
+    static_assert(sizeof(SaveRecord) == kSaveV1FileSize);
+    static_assert(std::is_standard_layout_v<SaveRecord> && std::is_trivially_copyable_v<SaveRecord>);
+    static_assert(offsetof(SaveRecord, format_) == 0 && offsetof(SaveRecord, coins_) == 4 &&
+                  offsetof(SaveRecord, props_) == 8 && offsetof(SaveRecord, chapters_) == 12);
+    static_assert(offsetof(SaveRecord, mirror_) == 492 && offsetof(SaveRecord, cannonTag_) == 1004 &&
+                  offsetof(SaveRecord, cannons_) == 1008 && offsetof(SaveRecord, reserved_) == 1024 &&
+                  offsetof(SaveRecord, loaded_) == 1028);
 };
 
-CMySave::CMySave()
+SaveRecord::SaveRecord()
     : format_(kSaveFormatWord), coins_(0), props_(0), chapters_{}, mirror_(), cannonTag_(0), cannons_{},
       reserved_(0), loaded_(0), padding_{0, 0, 0} {
-    SAVE_init(false);
+    Reset(false);
 }
 
-void CMySave::SAVE_init(bool full) {
+void SaveRecord::Reset(bool full) {
     if (full) {
-        for (auto& chapter : chapters_) chapter = STChapters{};
+        for (auto& chapter : chapters_) chapter = ChapterProgress{};
         cannons_ = kSaveDefaultCannons;
     }
     reserved_ = 0;
-    mirror_.SAVE_IF_SetReserved(0);
+    mirror_.SetReserved(0);
     cannonTag_ = 0;
     chapters_[0].levels[0].open = 1;
     coins_ = 0;
-    mirror_.SAVE_IF_SetMoney(0);
+    mirror_.SetCoins(0);
     props_ = kDefaultProps;
-    mirror_.SAVE_IF_SetManipulation(kDefaultProps);
-    mirror_.SAVE_IF_init(full);
+    mirror_.SetProps(kDefaultProps);
+    mirror_.Reset(full);
 }
 
-bool CMySave::SAVE_IsIllegal() const {
-    if (coins_ != mirror_.SAVE_IF_GetMoney()) return true;
+bool SaveRecord::IsTampered() const {
+    if (coins_ != mirror_.GetCoins()) return true;
     for (int chapter = 0; chapter < kSaveV1ChapterCount; ++chapter) {
         for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-            const STCheckpoint& plain = chapters_[chapter].levels[level];
-            if (plain.open != mirror_.SAVE_IF_GetOpenLevel(chapter, level)) return true;
-            if (plain.stars != mirror_.SAVE_IF_GetStarLevel(chapter, level)) return true;
+            const LevelProgress& plain = chapters_[chapter].levels[level];
+            if (plain.open != mirror_.GetLevelOpen(chapter, level)) return true;
+            if (plain.stars != mirror_.GetLevelStars(chapter, level)) return true;
         }
     }
-    if (cannonTag_ != mirror_.SAVE_IF_GetCannonTag()) return true;
+    if (cannonTag_ != mirror_.GetCannon()) return true;
     for (int cannon = 0; cannon < kSaveCannonCount; ++cannon) {
-        if (cannons_.owned[cannon] != mirror_.SAVE_IF_GetIsCannon(cannon)) return true;
+        if (cannons_.owned[cannon] != mirror_.GetCannonOwned(cannon)) return true;
     }
-    return reserved_ != mirror_.SAVE_IF_GetReserved();
+    return reserved_ != mirror_.GetReserved();
 }
 
-void CMySave::SAVE_Save(bool force) {
+void SaveRecord::WriteLegacyFile(bool force) {
     if (!loaded_ && !force) return;
-    SaveFileWriteWhole(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave));
+    SaveFileWriteWhole(SaveFilePath(kSaveV1FileName), this, sizeof(SaveRecord));
 }
 
-bool CMySave::SAVE_Read() {
+bool SaveRecord::ReadLegacyFile() {
     bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(CMySave))) {
-        SAVE_ClearPadding();
-        passed = !SAVE_IsIllegal();
+    if (SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(SaveRecord))) {
+        ClearPadding();
+        passed = !IsTampered();
         if (!passed) {
-            SAVE_init(true);
-            SAVE_Save(true);
+            Reset(true);
+            WriteLegacyFile(true);
         }
     } else {
-        SAVE_Save(true);
+        WriteLegacyFile(true);
     }
     loaded_ = 1;
     return passed;
 }
 
-void CMySave::SAVE_ClearPadding() {
+void SaveRecord::ClearPadding() {
     for (auto& chapter : chapters_) {
         for (auto& level : chapter.levels) level.padding[0] = level.padding[1] = 0;
     }
-    mirror_.SAVE_IF_ClearPadding();
+    mirror_.ClearPadding();
     std::memset(padding_, 0, sizeof(padding_));
 }
 
-std::int32_t CMySave::SAVE_GetMoney() {
-    if (coins_ != mirror_.SAVE_IF_GetMoney()) SAVE_init(true);
-    return coins_;
+std::int32_t SaveRecord::GetCoins() {
+    return Checked(coins_, mirror_.GetCoins());
 }
 
-void CMySave::SAVE_SetMoney(const std::int32_t& coins) {
+void SaveRecord::SetCoins(const std::int32_t& coins) {
     coins_ = coins;
-    mirror_.SAVE_IF_SetMoney(coins);
+    mirror_.SetCoins(coins);
 }
 
-std::int32_t CMySave::SAVE_GetManipulation() {
-    if (props_ != mirror_.SAVE_IF_GetManipulation()) SAVE_init(true);
-    return props_;
+std::int32_t SaveRecord::GetProps() {
+    return Checked(props_, mirror_.GetProps());
 }
 
-void CMySave::SAVE_SetManipulation(const std::int32_t& props) {
+void SaveRecord::SetProps(const std::int32_t& props) {
     props_ = props;
-    mirror_.SAVE_IF_SetManipulation(props);
+    mirror_.SetProps(props);
 }
 
-std::int32_t CMySave::SAVE_PlusManipulation() {
-    if (props_ == mirror_.SAVE_IF_GetManipulation()) {
-        SAVE_SetManipulation(props_ + 1);
+std::int32_t SaveRecord::AddProp() {
+    if (props_ == mirror_.GetProps()) {
+        SetProps(props_ + 1);
     } else {
-        SAVE_init(true);
-        SAVE_SetManipulation(kDefaultProps + 1);
+        Reset(true);
+        SetProps(kDefaultProps + 1);
     }
     return 1;
 }
 
-bool CMySave::isV1Level(const int& chapter, const int& level) {
+bool SaveRecord::isV1Level(const int& chapter, const int& level) {
     return chapter >= 0 && chapter < kSaveV1ChapterCount && SaveIsLevelIndex(level);
 }
 
-CMySaveV2* CMySave::chapter3Owner() const {
-    CMySaveV2* owner = CMySaveV2::staticP_SaveV2;
-    return owner && owner->GetSaveV1() == this ? owner : nullptr;
+SaveGame* SaveRecord::chapter3Owner() const {
+    SaveGame* owner = SaveGame::latest;
+    return owner && owner->Record() == this ? owner : nullptr;
 }
 
-bool CMySave::SAVE_isOnLevel(const int& chapter, const int& level) {
+bool SaveRecord::IsLevelOpen(const int& chapter, const int& level) {
     if (chapter == kSaveV2Chapter) {
-        CMySaveV2* owner = chapter3Owner();
-        return owner && owner->SAVE_isOnLevel_4(level);
+        SaveGame* owner = chapter3Owner();
+        return owner && owner->IsLastChapterLevelOpen(level);
     }
     if (!isV1Level(chapter, level)) return false;
-    if ((chapters_[chapter].levels[level].open != 0) != mirror_.SAVE_IF_isOnLevel(chapter, level)) {
-        SAVE_init(true);
+    if ((chapters_[chapter].levels[level].open != 0) != mirror_.IsLevelOpen(chapter, level)) {
+        Reset(true);
     }
     return chapters_[chapter].levels[level].open != 0;
 }
 
-void CMySave::SAVE_SetOnOrOffLevel(const int& chapter, const int& level, std::uint8_t open) {
+void SaveRecord::SetLevelOpen(const int& chapter, const int& level, std::uint8_t open) {
     if (chapter == kSaveV2Chapter) {
-        if (CMySaveV2* owner = chapter3Owner()) owner->SAVE_SetOnOrOffLevel_4(level, open);
+        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterLevelOpen(level, open);
         return;
     }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].open = open;
-    mirror_.SAVE_IF_SetOnOrOffLevel(chapter, level, open);
+    mirror_.SetLevelOpen(chapter, level, open);
 }
 
-std::int32_t CMySave::SAVE_GetStarLevel(const int& chapter, const int& level) {
+std::int32_t SaveRecord::GetLevelStars(const int& chapter, const int& level) {
     if (chapter == kSaveV2Chapter) {
-        CMySaveV2* owner = chapter3Owner();
-        return owner ? owner->SAVE_GetStarLevel_4(level) : 0;
+        SaveGame* owner = chapter3Owner();
+        return owner ? owner->GetLastChapterLevelStars(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].stars != mirror_.SAVE_IF_GetStarLevel(chapter, level)) SAVE_init(true);
-    return chapters_[chapter].levels[level].stars;
+    return Checked(chapters_[chapter].levels[level].stars, mirror_.GetLevelStars(chapter, level));
 }
 
-void CMySave::SAVE_SetStarLevel(const int& chapter, const int& level, std::uint8_t stars) {
+void SaveRecord::SetLevelStars(const int& chapter, const int& level, std::uint8_t stars) {
     if (chapter == kSaveV2Chapter) {
-        if (CMySaveV2* owner = chapter3Owner()) owner->SAVE_SetStarLevel_4(level, stars);
+        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterLevelStars(level, stars);
         return;
     }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].stars = stars;
-    mirror_.SAVE_IF_SetStarLevel(chapter, level, stars);
+    mirror_.SetLevelStars(chapter, level, stars);
 }
 
-std::int32_t CMySave::SAVE_GetScoresLevel(const int& chapter, const int& level) {
+std::int32_t SaveRecord::GetBestScore(const int& chapter, const int& level) {
     if (chapter == kSaveV2Chapter) {
-        CMySaveV2* owner = chapter3Owner();
-        return owner ? owner->SAVE_GetScoresLevel_4(level) : 0;
+        SaveGame* owner = chapter3Owner();
+        return owner ? owner->GetLastChapterBestScore(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].score != mirror_.SAVE_IF_GetScoresLevel(chapter, level)) SAVE_init(true);
-    return chapters_[chapter].levels[level].score;
+    return Checked(chapters_[chapter].levels[level].score, mirror_.GetBestScore(chapter, level));
 }
 
-void CMySave::SAVE_SetScoresLevel(const int& chapter, const int& level, std::int32_t score) {
+void SaveRecord::SetBestScore(const int& chapter, const int& level, std::int32_t score) {
     if (chapter == kSaveV2Chapter) {
-        if (CMySaveV2* owner = chapter3Owner()) owner->SAVE_SetScoresLevel_4(level, score);
+        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterBestScore(level, score);
         return;
     }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].score = score;
-    mirror_.SAVE_IF_SetScoresLevel(chapter, level, score);
+    mirror_.SetBestScore(chapter, level, score);
 }
 
-std::int32_t CMySave::SAVE_GetStarChapters(const int& chapter) {
+std::int32_t SaveRecord::GetChapterStars(const int& chapter) {
     if (chapter == kSaveV2Chapter) {
-        CMySaveV2* owner = chapter3Owner();
-        return owner ? owner->SAVE_GetStarChapters_4() : 0;
+        SaveGame* owner = chapter3Owner();
+        return owner ? owner->GetLastChapterStars() : 0;
     }
     if (!isV1Level(chapter, 0)) return 0;
     auto plainSum = [this, &chapter] {
@@ -202,39 +198,59 @@ std::int32_t CMySave::SAVE_GetStarChapters(const int& chapter) {
         for (const auto& level : chapters_[chapter].levels) sum += level.stars;
         return sum;
     };
-    if (plainSum() != mirror_.SAVE_IF_GetStarChapters(chapter)) SAVE_init(true);
+    if (plainSum() != mirror_.GetChapterStars(chapter)) Reset(true);
     return plainSum();
 }
 
-std::int32_t CMySave::SAVE_OpenLevelNext(const int& chapter, const int& level) {
+bool SaveRecord::SAVE_RawIsOnLevel(int chapter, int level) const {
+    if (chapter == kSaveV2Chapter) {
+        const SaveGame* owner = chapter3Owner();
+        return owner && owner->SAVE_RawIsOnLevel_4(level);
+    }
+    return isV1Level(chapter, level) && chapters_[chapter].levels[level].open != 0;
+}
+
+std::int32_t SaveRecord::SAVE_RawStarLevel(int chapter, int level) const {
+    if (chapter == kSaveV2Chapter) {
+        const SaveGame* owner = chapter3Owner();
+        return owner ? owner->SAVE_RawStarLevel_4(level) : 0;
+    }
+    return isV1Level(chapter, level) ? chapters_[chapter].levels[level].stars : 0;
+}
+
+std::int32_t SaveRecord::SAVE_RawStarChapters(int chapter) const {
+    std::int32_t sum = 0;
+    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += SAVE_RawStarLevel(chapter, level);
+    return sum;
+}
+
+std::int32_t SaveRecord::OpenNextLevel(const int& chapter, const int& level) {
     if (level >= kSaveLastLevel) {
         if (chapter >= kSaveV2Chapter) return 1;
-        SAVE_SetOnOrOffLevel(chapter + 1, 0, 1);
+        SetLevelOpen(chapter + 1, 0, 1);
     } else {
-        SAVE_SetOnOrOffLevel(chapter, level + 1, 1);
+        SetLevelOpen(chapter, level + 1, 1);
     }
     return 0;
 }
 
-bool CMySave::SAVE_GetIsCannon(const int& cannon) {
+bool SaveRecord::OwnsCannon(const int& cannon) {
     if (!SaveIsCannonIndex(cannon)) return false;
-    if (cannons_.owned[cannon] != mirror_.SAVE_IF_GetIsCannon(cannon)) SAVE_init(true);
-    return cannons_.owned[cannon] != 0;
+    return Checked(cannons_.owned[cannon], mirror_.GetCannonOwned(cannon)) != 0;
 }
 
-void CMySave::SAVE_SetIsCannon(const int& cannon, bool owned) {
+void SaveRecord::SetCannonOwned(const int& cannon, bool owned) {
     if (!SaveIsCannonIndex(cannon)) return;
     cannons_.owned[cannon] = owned ? 1 : 0;
-    mirror_.SAVE_IF_SetIsCannon(cannon, cannons_.owned[cannon]);
+    mirror_.SetCannonOwned(cannon, cannons_.owned[cannon]);
 }
 
-std::int32_t CMySave::SAVE_GetCannonTag() {
-    if (cannonTag_ != mirror_.SAVE_IF_GetCannonTag()) SAVE_init(true);
-    return cannonTag_;
+std::int32_t SaveRecord::GetCannon() {
+    return Checked(cannonTag_, mirror_.GetCannon());
 }
 
-void CMySave::SAVE_SetCannonTag(const int& cannon) {
-    if (!SAVE_GetIsCannon(cannon)) return;
+void SaveRecord::SelectCannon(const int& cannon) {
+    if (!OwnsCannon(cannon)) return;
     cannonTag_ = cannon;
-    mirror_.SAVE_IF_SetCannonTag(cannon);
+    mirror_.SetCannon(cannon);
 }

@@ -6,80 +6,98 @@
 #include <cstddef>
 #include <cstdint>
 
-class CMySaveV2;
+class SaveGame;
 
 // The player's progress for chapters 0..2, the coins, the prop count and the cannons: a fixed
-// 1032-byte block stored byte for byte, every value mirrored in CMySave_IF. It lives inside the one
-// CMySaveV2 (EX_SaveClass->GetSaveV1()); requests for chapter 3 are passed on to that object.
+// 1032-byte block stored byte for byte, every value mirrored in SaveMirror. It lives inside the one
+// SaveGame (core::Game().save->Record()); requests for chapter 3 are passed on to that object.
 //
 // Checked getters compare the plain value with its mirror; on a difference the whole record goes
 // back to the defaults (not written until the next save) and the answer comes from the reset
 // record. Out-of-range chapters, levels and cannons are ignored by setters and answer the locked
 // or empty value.
-class CMySave {
+class SaveRecord {
 public:
-    CMySave();
+    SaveRecord();
 
     // Defaults: only chapter 0 level 0 open, coins 0, one prop, cannon 0 selected, cannons 0, 2
     // and 3 owned. The short form is for the constructor. Writes nothing.
-    void SAVE_init(bool full);
+    void Reset(bool full);
     // True when a plain value and its mirror differ (coins, open and stars of every level, the
     // selected cannon, ownership, the reserved word; scores and props are checked when read).
-    bool SAVE_IsIllegal() const;
+    bool IsTampered() const;
     // The stand-alone legacy file "Morva.vok". Nothing is written before the record has been read
     // in this run unless forced; failures are silent.
-    void SAVE_Save(bool force);
+    void WriteLegacyFile(bool force);
     // True when the file was present and passed the integrity test; a failing file is replaced by
     // the defaults, a missing one is created.
-    bool SAVE_Read();
+    bool ReadLegacyFile();
 
-    std::int32_t SAVE_GetMoney();
-    void SAVE_SetMoney(const std::int32_t& coins);
-    std::int32_t SAVE_GetManipulation();
-    void SAVE_SetManipulation(const std::int32_t& props);
+    std::int32_t GetCoins();
+    void SetCoins(const std::int32_t& coins);
+    std::int32_t GetProps();
+    void SetProps(const std::int32_t& props);
     // Buys one prop: count + 1, or after a failed check the reset count plus one (2). Always 1.
-    std::int32_t SAVE_PlusManipulation();
+    std::int32_t AddProp();
 
-    bool SAVE_isOnLevel(const int& chapter, const int& level);
-    void SAVE_SetOnOrOffLevel(const int& chapter, const int& level, std::uint8_t open);
-    std::int32_t SAVE_GetStarLevel(const int& chapter, const int& level);
-    void SAVE_SetStarLevel(const int& chapter, const int& level, std::uint8_t stars);
-    std::int32_t SAVE_GetScoresLevel(const int& chapter, const int& level);
-    void SAVE_SetScoresLevel(const int& chapter, const int& level, std::int32_t score);
+    bool IsLevelOpen(const int& chapter, const int& level);
+    void SetLevelOpen(const int& chapter, const int& level, std::uint8_t open);
+    std::int32_t GetLevelStars(const int& chapter, const int& level);
+    void SetLevelStars(const int& chapter, const int& level, std::uint8_t stars);
+    std::int32_t GetBestScore(const int& chapter, const int& level);
+    void SetBestScore(const int& chapter, const int& level, std::int32_t score);
     // Sum of the chapter's 20 star counts, 0..60.
-    std::int32_t SAVE_GetStarChapters(const int& chapter);
+    std::int32_t GetChapterStars(const int& chapter);
     // After winning (chapter, level): opens the next level, or the next chapter's first level after
     // level 19. Answers 0 when a level was opened, 1 after the last level of the last chapter.
-    std::int32_t SAVE_OpenLevelNext(const int& chapter, const int& level);
+    std::int32_t OpenNextLevel(const int& chapter, const int& level);
 
-    bool SAVE_GetIsCannon(const int& cannon);
-    void SAVE_SetIsCannon(const int& cannon, bool owned);
-    std::int32_t SAVE_GetCannonTag();
+    bool OwnsCannon(const int& cannon);
+    void SetCannonOwned(const int& cannon, bool owned);
+    std::int32_t GetCannon();
     // Selects a cannon, only if it is owned; otherwise nothing changes.
-    void SAVE_SetCannonTag(const int& cannon);
+    void SelectCannon(const int& cannon);
 
     // Padding is never read; it is kept at zero so the written bytes are exactly the values.
-    void SAVE_ClearPadding();
+    void ClearPadding();
     // Whether the record has been read from storage in this run.
-    bool SAVE_IsLoaded() const { return loaded_ != 0; }
+    bool IsLoaded() const { return loaded_ != 0; }
+
+    // The plain values as they are stored, for tools that report on the save: nothing is compared
+    // with the mirror, so looking never resets a record. Chapter 3 comes from the version-2 object
+    // as above; out-of-range addresses answer locked and empty. The game itself uses the checked
+    // getters.
+    std::int32_t SAVE_RawMoney() const { return coins_; }
+    std::int32_t SAVE_RawManipulation() const { return props_; }
+    std::int32_t SAVE_RawCannonTag() const { return cannonTag_; }
+    bool SAVE_RawIsOnLevel(int chapter, int level) const;
+    std::int32_t SAVE_RawStarLevel(int chapter, int level) const;
+    std::int32_t SAVE_RawStarChapters(int chapter) const;
 
 private:
     static bool isV1Level(const int& chapter, const int& level);
+    // A plain value checked against its mirror: on a difference the whole record goes back to
+    // the defaults first. Answers the value as it then stands.
+    template <class Plain, class Mirrored>
+    const Plain& Checked(const Plain& plain, const Mirrored& mirrored) {
+        if (plain != mirrored) Reset(true);
+        return plain;
+    }
     // The version-2 object holding chapter 3, when this record is the one it embeds.
-    CMySaveV2* chapter3Owner() const;
+    SaveGame* chapter3Owner() const;
 
     std::int32_t format_;                    // offset 0: 100, never checked
     std::int32_t coins_;                     // 4
     std::int32_t props_;                     // 8
-    STChapters chapters_[kSaveV1ChapterCount];  // 12
-    CMySave_IF mirror_;                      // 492
+    ChapterProgress chapters_[kSaveV1ChapterCount];  // 12
+    SaveMirror mirror_;                      // 492
     std::int32_t cannonTag_;                 // 1004
-    CannonNUM cannons_;                      // 1008
+    CannonOwnership cannons_;                      // 1008
     std::int32_t reserved_;                  // 1024: always 0
     std::uint8_t loaded_;                    // 1028
     std::uint8_t padding_[3];                // 1029
 
-    friend struct CMySaveLayout;
+    friend struct SaveRecordLayout;
 };
 
 inline constexpr std::size_t kSaveV1FileSize = 1032;

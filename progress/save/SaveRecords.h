@@ -25,14 +25,14 @@ inline constexpr int kSaveChapterCount = 4;        // chapters 0..3; the fourth 
 inline constexpr int kSaveV1ChapterCount = 3;      // chapters 0..2 in the v1 record
 inline constexpr int kSaveLevelsPerChapter = 20;
 inline constexpr int kSaveLastLevel = kSaveLevelsPerChapter - 1;
-inline constexpr int kSaveV2Chapter = 3;           // the chapter served by CMySaveV2
+inline constexpr int kSaveV2Chapter = 3;           // the chapter served by SaveGame
 inline constexpr int kSaveCannonCount = 4;
 
 inline bool SaveIsLevelIndex(int level) { return level >= 0 && level < kSaveLevelsPerChapter; }
 inline bool SaveIsCannonIndex(int cannon) { return cannon >= 0 && cannon < kSaveCannonCount; }
 
 // One level's progress.
-struct STCheckpoint {
+struct LevelProgress {
     std::uint8_t open = 0;    // 1 = may be played
     std::uint8_t stars = 0;   // best star count 0..3
     std::uint8_t padding[2] = {0, 0};
@@ -40,19 +40,19 @@ struct STCheckpoint {
 };
 
 // The 20 levels of one chapter.
-struct STChapters {
-    STCheckpoint levels[kSaveLevelsPerChapter];
+struct ChapterProgress {
+    LevelProgress levels[kSaveLevelsPerChapter];
 };
 
 // Ownership flags of the four cannons: 1 = owned. Cannons 0, 2 and 3 come with the game.
-struct CannonNUM {
+struct CannonOwnership {
     std::int32_t owned[kSaveCannonCount] = {1, 0, 1, 1};
 };
-inline constexpr CannonNUM kSaveDefaultCannons{};
+inline constexpr CannonOwnership kSaveDefaultCannons{};
 
-static_assert(sizeof(STCheckpoint) == 8 && offsetof(STCheckpoint, stars) == 1 &&
-              offsetof(STCheckpoint, score) == 4);
-static_assert(sizeof(STChapters) == 160);
-static_assert(sizeof(CannonNUM) == 16);
-static_assert(std::is_standard_layout_v<STChapters> && std::is_trivially_copyable_v<STChapters>);
-static_assert(std::is_standard_layout_v<CannonNUM> && std::is_trivially_copyable_v<CannonNUM>);
+static_assert(sizeof(LevelProgress) == 8 && offsetof(LevelProgress, stars) == 1 &&
+              offsetof(LevelProgress, score) == 4);
+static_assert(sizeof(ChapterProgress) == 160);
+static_assert(sizeof(CannonOwnership) == 16);
+static_assert(std::is_standard_layout_v<ChapterProgress> && std::is_trivially_copyable_v<ChapterProgress>);
+static_assert(std::is_standard_layout_v<CannonOwnership> && std::is_trivially_copyable_v<CannonOwnership>);

@@ -40,21 +40,18 @@ protected:
         engine::Director::instance().reset();
         engine::Director::instance().setRenderer(&renderer_);
         engine::Director::instance().startAnimation();
-        EX_isPause = false;
-        EX_isBorder = false;
-        EX_SceneState_int = EX_Scene_Startup;
-        // Leaving the main menu while the game is still at state 1 ends the game and deletes
-        // the save object (a launch test does that at its tear-down); a fresh process has one.
-        if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
+        // As in a fresh process: leaving the main menu while the game is still at state 1 ends
+        // the game and deletes the save object (a launch test does that at its tear-down).
+        core::Game().Reset();
     }
     void TearDown() override {
         engine::Director::instance().reset();
-        EX_Release_Resources_All();  // a launch loaded the shared pictures
+        core::Art().ReleaseAll();  // a launch loaded the shared pictures
         engine::Director::instance().setRenderer(nullptr);
         engine::TextureCache::instance().removeAllTextures();
         engine::AudioEngine::setInstance(nullptr);
         engine::MessageBox::setInstance(nullptr);
-        EX_isPause = false;
+        core::Game().isPaused = false;
         fs::remove_all(dir_);
     }
     bool heard(const std::string& call) const {
@@ -70,41 +67,41 @@ protected:
 };
 
 TEST_F(Application, BackgroundDuringPlayPausesAndForegroundResumes) {
-    CGameApplication app;
+    GameApplication app;
     app.applicationDidEnterBackground();
-    EXPECT_TRUE(EX_isPause);
-    EXPECT_TRUE(CGameApplication::isBackgroundPause());
+    EXPECT_TRUE(core::Game().isPaused);
+    EXPECT_TRUE(core::Game().isBackgroundPause);
     EXPECT_FALSE(engine::Director::instance().isAnimating());
     EXPECT_TRUE(heard("pauseBackgroundMusic"));
 
     app.applicationWillEnterForeground();
-    EXPECT_FALSE(EX_isPause);
-    EXPECT_FALSE(CGameApplication::isBackgroundPause());
+    EXPECT_FALSE(core::Game().isPaused);
+    EXPECT_FALSE(core::Game().isBackgroundPause);
     EXPECT_TRUE(engine::Director::instance().isAnimating());
     EXPECT_TRUE(heard("resumeBackgroundMusic"));
 }
 
 TEST_F(Application, PlayersPauseOutlastsTheBackground) {
-    CGameApplication app;
-    EX_isPause = true;  // the pause menu is open
+    GameApplication app;
+    core::Game().isPaused = true;  // the pause menu is open
     app.applicationDidEnterBackground();
-    EXPECT_FALSE(CGameApplication::isBackgroundPause());
+    EXPECT_FALSE(core::Game().isBackgroundPause);
     app.applicationWillEnterForeground();
-    EXPECT_TRUE(EX_isPause);
+    EXPECT_TRUE(core::Game().isPaused);
 }
 
 TEST_F(Application, SecondBackgroundKeepsTheBackgroundsOwnership) {
-    CGameApplication app;
+    GameApplication app;
     app.applicationDidEnterBackground();
     app.applicationDidEnterBackground();  // focus lost, then minimised
     app.applicationWillEnterForeground();
-    EXPECT_FALSE(EX_isPause);
+    EXPECT_FALSE(core::Game().isPaused);
 }
 
 TEST_F(Application, BackgroundWritesTheSaveEveryTime) {
-    CGameApplication app;
-    ASSERT_NE(EX_SaveClass, nullptr);
-    EX_SaveClass->SAVE_Read_V2();  // the main menu's start-up read
+    GameApplication app;
+    ASSERT_NE(core::Game().save, nullptr);
+    core::Game().save->Read();  // the main menu's start-up read
     for (int time = 0; time < 2; ++time) {
         fs::remove(saveFile());
         app.applicationDidEnterBackground();
@@ -115,17 +112,15 @@ TEST_F(Application, BackgroundWritesTheSaveEveryTime) {
 }
 
 TEST_F(Application, BackgroundAfterTheSaveObjectIsGoneStillPauses) {
-    CGameApplication app;
-    CMySaveV2* save = EX_SaveClass;
-    EX_SaveClass = nullptr;  // the main menu's back key ended the game
+    GameApplication app;
+    core::Game().save.reset();  // the main menu's back key ended the game
     app.applicationDidEnterBackground();
-    EX_SaveClass = save;
-    EXPECT_TRUE(EX_isPause);
+    EXPECT_TRUE(core::Game().isPaused);
     EXPECT_FALSE(fs::exists(saveFile()));
 }
 
 TEST_F(Application, DestroyingTheApplicationEndsTheAudio) {
-    { CGameApplication app; }
+    { GameApplication app; }
     EXPECT_TRUE(audio_.isEnded());
 }
 
@@ -142,12 +137,12 @@ TEST_P(Launch, ConfiguresTheViewAndShowsTheMainMenu) {
     if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
     const LaunchCase& c = GetParam();
     engine::GLView::instance().setFrameSize(c.frame.width, c.frame.height);
-    CGameApplication app;
+    GameApplication app;
     app.setTargetPlatform(c.platform);
     ASSERT_TRUE(app.run());
 
-    EXPECT_EQ(EX_TargetPlatform, c.platform);
-    EXPECT_EQ(EX_isBorder, c.border);
+    EXPECT_EQ(core::Game().targetPlatform, c.platform);
+    EXPECT_EQ(core::Game().isBorder, c.border);
     EXPECT_EQ(engine::GLView::instance().getResolutionPolicy(), c.policy);
     EXPECT_EQ(engine::GLView::instance().getDesignResolutionSize(), engine::kDesignSize);
     EXPECT_EQ(engine::Director::instance().getOpenGLView(), &engine::GLView::instance());

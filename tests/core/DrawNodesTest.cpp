@@ -29,9 +29,9 @@ protected:
 using AimLineTest = DrawTest;
 
 TEST_F(AimLineTest, RayOfAThousandUnitsThroughTheFinger) {
-    MYDrawline* line = MYDrawline::create();
-    EXPECT_FLOAT_EQ(line->SetPenW_pr(1.5f), 6);
-    line->SetDrawPoint({10, 10}, {13, 14});
+    AimLine* line = AimLine::create();
+    EXPECT_FLOAT_EQ(line->ScalePenWidth(1.5f), 6);
+    line->SetRay({10, 10}, {13, 14});
     EXPECT_EQ(line->GetStartPoint(), engine::Vec2(10, 10));
     EXPECT_NEAR(line->GetEndPoint().x, 610, 1e-3f);
     EXPECT_NEAR(line->GetEndPoint().y, 810, 1e-3f);
@@ -45,9 +45,9 @@ TEST_F(AimLineTest, RayOfAThousandUnitsThroughTheFinger) {
 }
 
 TEST_F(AimLineTest, FingerOnTheCannonHidesTheLine) {
-    MYDrawline* line = MYDrawline::create();
-    line->SetDrawPoint({10, 10}, {13, 14});
-    line->SetDrawPoint({50, 60}, {50, 60});
+    AimLine* line = AimLine::create();
+    line->SetRay({10, 10}, {13, 14});
+    line->SetRay({50, 60}, {50, 60});
     EXPECT_EQ(line->GetEndPoint(), line->GetStartPoint());
     EXPECT_TRUE(DrawOnce(*line).empty());
 }
@@ -56,7 +56,7 @@ using RangeCircleTest = DrawTest;
 
 TEST_F(RangeCircleTest, StartDelayIsATenthOfASecondStepBelowOneSecond) {
     for (int i = 0; i < 20; ++i) {
-        MYDrawCircle* circle = MYDrawCircle::create();
+        RangeCircle* circle = RangeCircle::create();
         const float tenths = circle->GetStartDelay() * 10;
         EXPECT_NEAR(tenths, std::round(tenths), 1e-4f);
         EXPECT_GE(circle->GetStartDelay(), 0);
@@ -65,18 +65,18 @@ TEST_F(RangeCircleTest, StartDelayIsATenthOfASecondStepBelowOneSecond) {
 }
 
 TEST_F(RangeCircleTest, OutwardRingWidensItsBandEachTime) {
-    MYDrawCircle* circle = MYDrawCircle::create();
-    circle->SetRinVOK(100);
-    circle->Setdirection(false);
+    RangeCircle* circle = RangeCircle::create();
+    circle->SetRadius(100);
+    circle->SetInward(false);
     EXPECT_FLOAT_EQ(circle->GetPulseRatio(), 0.88f);
     EXPECT_FLOAT_EQ(circle->GetPulseRadius(), 88);
-    circle->Setdirection(false);
+    circle->SetInward(false);
     EXPECT_FLOAT_EQ(circle->GetPulseRatio(), 0.968f);
 }
 
 TEST_F(RangeCircleTest, PulseWaitsThenSweepsFadesAndRestarts) {
-    MYDrawCircle* circle = MYDrawCircle::create();
-    circle->SetRinVOK(150);
+    RangeCircle* circle = RangeCircle::create();
+    circle->SetRadius(150);
     circle->SetStartDelay(0.5f);
     circle->update(0.25f);
     EXPECT_FLOAT_EQ(circle->GetPulseRadius(), 150);  // still waiting
@@ -96,19 +96,19 @@ TEST_F(RangeCircleTest, PulseWaitsThenSweepsFadesAndRestarts) {
 }
 
 TEST_F(RangeCircleTest, RingWithoutDelayPulsesOnItsFirstFrame) {
-    MYDrawCircle* circle = MYDrawCircle::create();
-    circle->SetRinVOK(100);
-    circle->Setdirection(false);
+    RangeCircle* circle = RangeCircle::create();
+    circle->SetRadius(100);
+    circle->SetInward(false);
     circle->SetStartDelay(0);
     circle->update(0.0166666f);
     EXPECT_GT(circle->GetPulseRadius(), 88);
 }
 
 TEST_F(RangeCircleTest, DrawsTheFixedRingAndThePulse) {
-    MYDrawCircle* circle = MYDrawCircle::create();
-    circle->SetRinVOK(40);
-    circle->SetPointVOK({300, 200});
-    circle->SetPenW_pr(2);
+    RangeCircle* circle = RangeCircle::create();
+    circle->SetRadius(40);
+    circle->SetCentre({300, 200});
+    circle->ScalePenWidth(2);
     const auto draws = DrawOnce(*circle);
     ASSERT_EQ(draws.size(), 2u);
     for (const auto& d : draws) {
@@ -125,22 +125,22 @@ TEST_F(RangeCircleTest, DrawsTheFixedRingAndThePulse) {
 using TrailTest = DrawTest;
 
 TEST_F(TrailTest, KeepsPointsThirteenUnitsApart) {
-    CDrawPath* trail = CDrawPath::create();
-    trail->AddPosVOK(new engine::Vec2(0, 0));
-    trail->AddPosVOK(new engine::Vec2(12.9f, 0));  // too close: dropped and freed
-    trail->AddPosVOK(new engine::Vec2(13, 0));
-    trail->AddPosVOK(new engine::Vec2(13, 12));
+    ShotTrail* trail = ShotTrail::create();
+    trail->AddPoint(new engine::Vec2(0, 0));
+    trail->AddPoint(new engine::Vec2(12.9f, 0));  // too close: dropped and freed
+    trail->AddPoint(new engine::Vec2(13, 0));
+    trail->AddPoint(new engine::Vec2(13, 12));
     ASSERT_EQ(trail->GetTrailPoints().size(), 2u);
     EXPECT_EQ(*trail->GetTrailPoints()[1], engine::Vec2(13, 0));
 }
 
 TEST_F(TrailTest, DrawsPairsAsDashesInOneCall) {
-    CDrawPath* trail = CDrawPath::create();
+    ShotTrail* trail = ShotTrail::create();
     EXPECT_TRUE(DrawOnce(*trail).empty());
-    trail->AddPosVOK(new engine::Vec2(0, 0));
+    trail->AddPoint(new engine::Vec2(0, 0));
     EXPECT_TRUE(DrawOnce(*trail).empty());  // one point draws nothing
 
-    for (int i = 1; i < 101; ++i) trail->AddPosVOK(new engine::Vec2(20.0f * i, 0));
+    for (int i = 1; i < 101; ++i) trail->AddPoint(new engine::Vec2(20.0f * i, 0));
     ASSERT_EQ(trail->GetTrailPoints().size(), 101u);
     auto draws = DrawOnce(*trail);
     ASSERT_EQ(draws.size(), 1u);
@@ -151,20 +151,20 @@ TEST_F(TrailTest, DrawsPairsAsDashesInOneCall) {
 }
 
 TEST_F(TrailTest, TeleportMakesTheCountEvenSoNoDashSpansTheJump) {
-    CDrawPath* trail = CDrawPath::create();
-    for (int i = 0; i < 3; ++i) trail->AddPosVOK(new engine::Vec2(20.0f * i, 0));
-    trail->DeliveryEspeciallySet();
+    ShotTrail* trail = ShotTrail::create();
+    for (int i = 0; i < 3; ++i) trail->AddPoint(new engine::Vec2(20.0f * i, 0));
+    trail->BreakAtTeleport();
     EXPECT_EQ(trail->GetTrailPoints().size(), 2u);
-    trail->DeliveryEspeciallySet();
+    trail->BreakAtTeleport();
     EXPECT_EQ(trail->GetTrailPoints().size(), 2u);
-    trail->FreePosVOK();
+    trail->Clear();
     EXPECT_TRUE(trail->GetTrailPoints().empty());
 }
 
 using VeilTest = DrawTest;
 
 TEST_F(VeilTest, HalfTransparentBlackOverTheDesignArea) {
-    CVOKSummary* veil = CVOKSummary::create();
+    PanelVeil* veil = PanelVeil::create();
     const auto draws = DrawOnce(*veil);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].call, engine::NullRenderer::Call::SolidPolygon);

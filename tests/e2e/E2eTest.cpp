@@ -7,6 +7,7 @@
 
 #include "MiniJson.h"
 #include "MorvaRun.h"
+#include "tests/progress/SaveLayout.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -28,6 +29,19 @@ bool Heard(const Json& state, const std::string& call, const std::string& sound 
         if (made.text.rfind(call, 0) == 0 && made.text.find(sound) != std::string::npos) return true;
     }
     return false;
+}
+
+// Whether the scene on screen shows a digit label reading `text`.
+bool Shows(const Json& state, const std::string& text) {
+    const auto& labels = state["labels"].items;
+    return std::any_of(labels.begin(), labels.end(), [&](const Json& label) { return label.text == text; });
+}
+
+// Puts a stored save where the run's game will read it.
+void StoreSave(const MorvaRun& run, const SaveBytes& bytes) {
+    fs::create_directories(run.dataDir());
+    std::ofstream(run.dataDir() / kSaveFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(Morva, FirstRunCreatesTheSaveFile) {
@@ -99,6 +113,89 @@ TEST(Morva, WalksFromTheMainMenuIntoLevelOneAndBackToTheLevelSelect) {
     EXPECT_TRUE((*paused)["play"]["panelShown"].flag);
     EXPECT_EQ((*back)["scene"].asInt(), 5);
     EXPECT_EQ((*back)["play"].kind, Json::Kind::Null);
+}
+
+// A game started on a save written byte by byte shows that progress in its menus and in play.
+TEST(Morva, AStoredSaveShowsItsProgressInTheMenusAndInPlay) {
+    MorvaRun run("stored_save");
+    StoredSave save;
+    for (int level = 1; level < 5; ++level) save.open(0, level);
+    save.stars(0, 0, 3).score(0, 0, 31000).stars(0, 1, 2).stars(0, 2, 1);
+    save.open(1, 0).open(1, 1).stars(1, 0, 3);
+    save.open(3, 0).stars(3, 0, 2);
+    save.coins(4321).props(4).own(1, true).cannon(1);
+    StoreSave(run, save.bytes());
+    const std::string levelSix = "180 290", levelThree = "480 395";  // closed and open
+    ASSERT_EQ(run.run(std::string("wait 1\nstate menu.json\n") +
+                      "tap " + kStartButton + "\n" + kAfterFade + "state chapters.json\n" +
+                      "tap " + kFrontChapter + "\n" + kAfterFade + "state levels.json\n" +
+                      "tap " + levelSix + "\n" + kAfterFade + "state closed.json\n" +
+                      "tap " + levelThree + "\n" + kAfterFade + "state play.json\nquit\n"),
+              0)
+        << run.errors();
+    auto menu = run.state("menu.json");
+    auto chapters = run.state("chapters.json");
+    auto levels = run.state("levels.json");
+    auto closed = run.state("closed.json");
+    auto play = run.state("play.json");
+    ASSERT_TRUE(menu && chapters && levels && closed && play);
+
+    const Json& stored = (*menu)["save"];
+    EXPECT_EQ(stored["coins"].asInt(), 4321);
+    EXPECT_EQ(stored["props"].asInt(), 4);
+    EXPECT_EQ(stored["cannon"].asInt(), 1);
+    ASSERT_EQ(stored["openLevels"].items.size(), 4u);
+    EXPECT_EQ(stored["openLevels"][0].items.size(), 5u);
+    EXPECT_EQ(stored["openLevels"][1].items.size(), 2u);
+    EXPECT_TRUE(stored["openLevels"][2].items.empty());
+    ASSERT_EQ(stored["openLevels"][3].items.size(), 1u);
+    ASSERT_EQ(stored["chapterStars"].items.size(), 4u);
+    EXPECT_EQ(stored["chapterStars"][3].asInt(), 2);
+    EXPECT_EQ(stored["levelStars"][0][1].asInt(), 2);
+
+    // The chapter select: the page total and each open chapter's stars; chapter 3 is closed.
+    EXPECT_EQ((*chapters)["scene"].asInt(), 2);
+    EXPECT_TRUE(Shows(*chapters, "9/180"));
+    EXPECT_TRUE(Shows(*chapters, "6/60"));
+    EXPECT_TRUE(Shows(*chapters, "3/60"));
+    EXPECT_FALSE(Shows(*chapters, "0/60")) << "a closed chapter shows no count";
+    // The level select of the first chapter: its total; a closed level takes no tap, an open one is played.
+    EXPECT_EQ((*levels)["scene"].asInt(), 5);
+    EXPECT_TRUE(Shows(*levels, "6/60"));
+    EXPECT_EQ((*closed)["scene"].asInt(), 5);
+    EXPECT_EQ((*play)["scene"].asInt(), 7);
+    EXPECT_EQ((*play)["chapter"].asInt(), 0);
+    EXPECT_EQ((*play)["level"].asInt(), 2);
+    EXPECT_TRUE(Shows(*play, "4321")) << "the coin count in play";
+    const auto& pictures = (*play)["texturePictures"].items;
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                            [](const Json& picture) { return picture["file"].text == "Cannon1.png"; }))
+        << "the selected cannon is the one in play";
+}
+
+// A dump only looks. A save whose prop count was changed behind its mirror is reset where the game
+// reads the props (the shop, play), never by a `state` on the main menu: the stars stay.
+TEST(Morva, AStateDumpLeavesATamperedSaveAsItIs) {
+    MorvaRun run("dump_only_looks");
+    StoredSave save;
+    save.open(0, 1).stars(0, 0, 3).stars(0, 1, 2).coins(4321);
+    save.tamper32(save_layout::kV2Record + save_layout::kV1Props, 5);
+    StoreSave(run, save.bytes());
+    ASSERT_EQ(run.run(std::string("wait 1\nstate menu.json\nstate again.json\n") + "tap " + kStartButton + "\n" +
+                      kAfterFade + "state chapters.json\nquit\n"),
+              0)
+        << run.errors();
+    auto menu = run.state("menu.json");
+    auto again = run.state("again.json");
+    auto chapters = run.state("chapters.json");
+    ASSERT_TRUE(menu && again && chapters);
+    for (const Json* dump : {&*menu, &*again}) {
+        EXPECT_EQ((*dump)["save"]["coins"].asInt(), 4321);
+        EXPECT_EQ((*dump)["save"]["props"].asInt(), 5) << "the stored value, as it stands";
+        EXPECT_EQ((*dump)["save"]["chapterStars"][0].asInt(), 5);
+    }
+    EXPECT_TRUE(Shows(*chapters, "5/60"));
+    EXPECT_TRUE(Shows(*chapters, "5/180"));
 }
 
 TEST(Morva, BackKeyOnTheMainMenuSavesAndEnds) {

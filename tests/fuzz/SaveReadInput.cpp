@@ -44,20 +44,20 @@ void requireWholeSaveFile(const char* what) {
 }
 
 // Asks for every stored value, as the menus, the play scene and the shop would.
-void readEverything(CMySaveV2& v2) {
-    CMySave* save = v2.GetSaveV1();
+void readEverything(SaveGame& v2) {
+    SaveRecord* save = v2.Record();
     for (int chapter = 0; chapter < 4; ++chapter) {
-        save->SAVE_GetStarChapters(chapter);
+        save->GetChapterStars(chapter);
         for (int level = 0; level < 20; ++level) {
-            save->SAVE_isOnLevel(chapter, level);
-            require(save->SAVE_GetStarLevel(chapter, level) >= 0, "star count below zero");
-            save->SAVE_GetScoresLevel(chapter, level);
+            save->IsLevelOpen(chapter, level);
+            require(save->GetLevelStars(chapter, level) >= 0, "star count below zero");
+            save->GetBestScore(chapter, level);
         }
     }
-    for (int cannon = 0; cannon < 4; ++cannon) save->SAVE_GetIsCannon(cannon);
-    save->SAVE_GetCannonTag();
-    save->SAVE_GetManipulation();
-    save->SAVE_GetMoney();
+    for (int cannon = 0; cannon < 4; ++cannon) save->OwnsCannon(cannon);
+    save->GetCannon();
+    save->GetProps();
+    save->GetCoins();
 }
 
 }  // namespace
@@ -72,13 +72,13 @@ void SaveReadOneInput(const std::uint8_t* data, std::size_t size) {
     writeOrRemove(SaveFilePath(kSaveV2FileName), which & 1, data + header, v2Size);
     writeOrRemove(SaveFilePath(kSaveV1FileName), which & 2, data + header + v2Size, rest - v2Size);
 
-    CMySaveV2 v2;
-    const bool passed = v2.SAVE_Read_V2();
-    require(!v2.SAVE_IsIllegal_V2(), "illegal right after the read");
+    SaveGame v2;
+    const bool passed = v2.Read();
+    require(!v2.IsTampered(), "illegal right after the read");
     // A file that passed stays as it was; anything else has been replaced by a whole file.
     if (!passed) requireWholeSaveFile("no whole file after a failed read");
     readEverything(v2);
-    require(!v2.SAVE_IsIllegal_V2(), "illegal after reading every value");
-    v2.SAVE_Save_V2(false);
+    require(!v2.IsTampered(), "illegal after reading every value");
+    v2.Write(false);
     requireWholeSaveFile("no whole file after saving");
 }

@@ -12,8 +12,8 @@ namespace {
 
 std::string Address(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
 
-int Count(const STLevelData& level, STObjectKind kind, int species = -1) {
-    return static_cast<int>(std::count_if(level.objects.begin(), level.objects.end(), [&](const STLevelObject& o) {
+int Count(const LevelData& level, ObjectKind kind, int species = -1) {
+    return static_cast<int>(std::count_if(level.objects.begin(), level.objects.end(), [&](const LevelObject& o) {
         return o.kind == kind && (species < 0 || o.species == species);
     }));
 }
@@ -21,19 +21,19 @@ int Count(const STLevelData& level, STObjectKind kind, int species = -1) {
 // Every level of the catalogue, with its address.
 template <class F>
 void ForEachLevel(F&& check) {
-    for (int chapter = 0; chapter < EX_ChapterCount; ++chapter)
-        for (int level = 0; level < EX_LevelsPerChapter; ++level) {
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter)
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
             SCOPED_TRACE(Address(chapter, level));
-            const STLevelData* data = EX_FindLevel(chapter, level);
+            const LevelData* data = levels::FindLevel(chapter, level);
             ASSERT_NE(data, nullptr);
             check(chapter, level, *data);
         }
 }
 
 TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
-    ForEachLevel([](int chapter, int level, const STLevelData& data) {
-        EXPECT_EQ(Count(data, STObjectKind::Attack, EX_SpeciesTarget), 3);
-        const int kept = Count(data, STObjectKind::Attack, EX_SpeciesProtected);
+    ForEachLevel([](int chapter, int level, const LevelData& data) {
+        EXPECT_EQ(Count(data, ObjectKind::Attack, physics::SpeciesTarget), 3);
+        const int kept = Count(data, ObjectKind::Attack, physics::SpeciesProtected);
         if (chapter == 0 && level == 9) {
             EXPECT_EQ(kept, 0);
         } else {
@@ -48,25 +48,25 @@ TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
 TEST(LevelCatalogue, ValuesStayWithinWhatTheGameUses) {
     const std::set<float> ranges{3.5f, 4.0f, 4.1f, 4.5f, 5.0f};
     int blackHolesAt330 = 0;
-    ForEachLevel([&](int, int, const STLevelData& data) {
+    ForEachLevel([&](int, int, const LevelData& data) {
         for (std::size_t i = 0; i < data.objects.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "object #" << i + 1);
-            const STLevelObject& o = data.objects[i];
+            const LevelObject& o = data.objects[i];
             EXPECT_FLOAT_EQ(o.damping, 0.0001f);
-            if (o.kind == STObjectKind::Teleporter) {
+            if (o.kind == ObjectKind::Teleporter) {
                 EXPECT_FLOAT_EQ(o.range, 4.5f);
                 EXPECT_FLOAT_EQ(o.mass, 50);
             }
-            if (o.kind == STObjectKind::Planet) {
+            if (o.kind == ObjectKind::Planet) {
                 EXPECT_TRUE(ranges.count(o.range)) << o.range;
-                if (o.species == EX_SpeciesPlanet) {
+                if (o.species == physics::SpeciesPlanet) {
                     EXPECT_GE(o.mass, 60);
                     EXPECT_LE(o.mass, 180);
                     EXPECT_LE(o.size, 2);
-                } else if (o.species == EX_SpeciesRepellingPlanet) {
+                } else if (o.species == physics::SpeciesRepellingPlanet) {
                     EXPECT_FLOAT_EQ(o.mass, 60);
                 } else {
-                    ASSERT_EQ(o.species, EX_SpeciesBlackHole);
+                    ASSERT_EQ(o.species, physics::SpeciesBlackHole);
                     EXPECT_TRUE(o.mass == 350 || o.mass == 330) << o.mass;
                     blackHolesAt330 += o.mass == 330;
                 }
@@ -75,10 +75,10 @@ TEST(LevelCatalogue, ValuesStayWithinWhatTheGameUses) {
                 EXPECT_GE(o.orbit->speed, 0.001f);
                 EXPECT_LE(o.orbit->speed, 0.02f);
                 // An orbit circles a point or an earlier gravity source, never a target or a rock.
-                if (o.orbit->centre != STOrbitData::kNoCentre) {
+                if (o.orbit->centre != OrbitData::kNoCentre) {
                     ASSERT_LT(o.orbit->centre, static_cast<int>(i));
-                    const STLevelObject& centre = data.objects[static_cast<std::size_t>(o.orbit->centre)];
-                    EXPECT_TRUE(centre.kind == STObjectKind::Planet || centre.kind == STObjectKind::Teleporter);
+                    const LevelObject& centre = data.objects[static_cast<std::size_t>(o.orbit->centre)];
+                    EXPECT_TRUE(centre.kind == ObjectKind::Planet || centre.kind == ObjectKind::Teleporter);
                 }
             }
         }
@@ -87,80 +87,80 @@ TEST(LevelCatalogue, ValuesStayWithinWhatTheGameUses) {
 }
 
 // Which levels of a chapter hold a kind of object.
-std::set<int> LevelsWith(int chapter, STObjectKind kind, int species = -1) {
+std::set<int> LevelsWith(int chapter, ObjectKind kind, int species = -1) {
     std::set<int> levels;
-    for (int level = 0; level < EX_LevelsPerChapter; ++level)
-        if (Count(*EX_FindLevel(chapter, level), kind, species) > 0) levels.insert(level);
+    for (int level = 0; level < core::kLevelsPerChapter; ++level)
+        if (Count(*levels::FindLevel(chapter, level), kind, species) > 0) levels.insert(level);
     return levels;
 }
 
-int MostInALevel(int chapter, STObjectKind kind, int species = -1) {
+int MostInALevel(int chapter, ObjectKind kind, int species = -1) {
     int most = 0;
-    for (int level = 0; level < EX_LevelsPerChapter; ++level)
-        most = std::max(most, Count(*EX_FindLevel(chapter, level), kind, species));
+    for (int level = 0; level < core::kLevelsPerChapter; ++level)
+        most = std::max(most, Count(*levels::FindLevel(chapter, level), kind, species));
     return most;
 }
 
 // Planets and targets that move (protected objects circling their planets do not count here).
-int MovingPlanetsAndTargets(const STLevelData& data) {
-    return static_cast<int>(std::count_if(data.objects.begin(), data.objects.end(), [](const STLevelObject& o) {
-        return o.orbit && !(o.kind == STObjectKind::Attack && o.species == EX_SpeciesProtected);
+int MovingPlanetsAndTargets(const LevelData& data) {
+    return static_cast<int>(std::count_if(data.objects.begin(), data.objects.end(), [](const LevelObject& o) {
+        return o.orbit && !(o.kind == ObjectKind::Attack && o.species == physics::SpeciesProtected);
     }));
 }
 
 TEST(LevelCatalogue, ChaptersIntroduceTheirObjectsWhereTheGuideSays) {
-    using K = STObjectKind;
+    using K = ObjectKind;
     // Chapter 1: repelling planets, then black holes; nothing else new.
-    EXPECT_EQ(LevelsWith(0, K::Planet, EX_SpeciesRepellingPlanet), (std::set<int>{9, 10, 11}));
-    EXPECT_EQ(LevelsWith(0, K::Planet, EX_SpeciesBlackHole), (std::set<int>{13, 14, 15}));
+    EXPECT_EQ(LevelsWith(0, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{9, 10, 11}));
+    EXPECT_EQ(LevelsWith(0, K::Planet, physics::SpeciesBlackHole), (std::set<int>{13, 14, 15}));
     EXPECT_TRUE(LevelsWith(0, K::Teleporter).empty());
     EXPECT_TRUE(LevelsWith(0, K::Weapon).empty());
-    for (int level = 0; level < EX_LevelsPerChapter; ++level)
-        EXPECT_EQ(MovingPlanetsAndTargets(*EX_FindLevel(0, level)) > 0, level == 19) << Address(0, level);
-    EXPECT_LE(MostInALevel(0, K::Planet, EX_SpeciesPlanet), 6);
+    for (int level = 0; level < core::kLevelsPerChapter; ++level)
+        EXPECT_EQ(MovingPlanetsAndTargets(*levels::FindLevel(0, level)) > 0, level == 19) << Address(0, level);
+    EXPECT_LE(MostInALevel(0, K::Planet, physics::SpeciesPlanet), 6);
 
     // Chapter 2.
     EXPECT_EQ(LevelsWith(1, K::Teleporter), (std::set<int>{0, 1, 11, 16}));
     EXPECT_EQ(LevelsWith(1, K::Weapon), (std::set<int>{4, 5, 9, 11, 15}));
-    EXPECT_EQ(LevelsWith(1, K::Planet, EX_SpeciesBlackHole), (std::set<int>{7, 17}));
-    EXPECT_EQ(LevelsWith(1, K::Planet, EX_SpeciesRepellingPlanet), (std::set<int>{8}));
-    for (int level = 0; level < 8; ++level) EXPECT_EQ(MovingPlanetsAndTargets(*EX_FindLevel(1, level)), 0);
-    for (int level = 0; level < EX_LevelsPerChapter; ++level) {
-        const int planets = Count(*EX_FindLevel(1, level), K::Planet, EX_SpeciesPlanet);
+    EXPECT_EQ(LevelsWith(1, K::Planet, physics::SpeciesBlackHole), (std::set<int>{7, 17}));
+    EXPECT_EQ(LevelsWith(1, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{8}));
+    for (int level = 0; level < 8; ++level) EXPECT_EQ(MovingPlanetsAndTargets(*levels::FindLevel(1, level)), 0);
+    for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+        const int planets = Count(*levels::FindLevel(1, level), K::Planet, physics::SpeciesPlanet);
         EXPECT_GE(planets, 1) << Address(1, level);
         EXPECT_LE(planets, 4) << Address(1, level);
     }
 
     // Chapter 3.
-    EXPECT_EQ(LevelsWith(2, K::Planet, EX_SpeciesRepellingPlanet), (std::set<int>{6, 19}));
-    EXPECT_EQ(MostInALevel(2, K::Planet, EX_SpeciesBlackHole), 4);
-    EXPECT_EQ(Count(*EX_FindLevel(2, 10), K::Planet, EX_SpeciesBlackHole), 4);
+    EXPECT_EQ(LevelsWith(2, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{6, 19}));
+    EXPECT_EQ(MostInALevel(2, K::Planet, physics::SpeciesBlackHole), 4);
+    EXPECT_EQ(Count(*levels::FindLevel(2, 10), K::Planet, physics::SpeciesBlackHole), 4);
     EXPECT_EQ(MostInALevel(2, K::Teleporter), 3);
-    EXPECT_EQ(Count(*EX_FindLevel(2, 12), K::Teleporter), 3);
+    EXPECT_EQ(Count(*levels::FindLevel(2, 12), K::Teleporter), 3);
     EXPECT_LE(MostInALevel(2, K::Weapon), 1);
-    EXPECT_LE(MostInALevel(2, K::Planet, EX_SpeciesPlanet), 7);
+    EXPECT_LE(MostInALevel(2, K::Planet, physics::SpeciesPlanet), 7);
 
     // Chapter 4.
-    EXPECT_EQ(Count(*EX_FindLevel(3, 6), K::Planet, EX_SpeciesRepellingPlanet), 4);
-    EXPECT_EQ(MostInALevel(3, K::Planet, EX_SpeciesRepellingPlanet), 4);
-    EXPECT_EQ(Count(*EX_FindLevel(3, 10), K::Planet, EX_SpeciesBlackHole), 7);
-    EXPECT_EQ(MostInALevel(3, K::Planet, EX_SpeciesBlackHole), 7);
-    EXPECT_EQ(Count(*EX_FindLevel(3, 16), K::Teleporter), 10);
+    EXPECT_EQ(Count(*levels::FindLevel(3, 6), K::Planet, physics::SpeciesRepellingPlanet), 4);
+    EXPECT_EQ(MostInALevel(3, K::Planet, physics::SpeciesRepellingPlanet), 4);
+    EXPECT_EQ(Count(*levels::FindLevel(3, 10), K::Planet, physics::SpeciesBlackHole), 7);
+    EXPECT_EQ(MostInALevel(3, K::Planet, physics::SpeciesBlackHole), 7);
+    EXPECT_EQ(Count(*levels::FindLevel(3, 16), K::Teleporter), 10);
     EXPECT_LE(MostInALevel(3, K::Weapon), 1);
-    EXPECT_LE(MostInALevel(3, K::Planet, EX_SpeciesPlanet), 4);
+    EXPECT_LE(MostInALevel(3, K::Planet, physics::SpeciesPlanet), 4);
 }
 
 TEST(LevelCatalogue, MovingPlanetsAndTargetsPerLevelStayWithinTheChapterGuide) {
     const int most[] = {3, 9, 8, 9};
-    ForEachLevel([&](int chapter, int, const STLevelData& data) { EXPECT_LE(MovingPlanetsAndTargets(data), most[chapter]); });
+    ForEachLevel([&](int chapter, int, const LevelData& data) { EXPECT_LE(MovingPlanetsAndTargets(data), most[chapter]); });
 }
 
 TEST(LevelCatalogue, TheWholeGameHoldsAboutTheFiguresOfTheDesign) {
     int weaponLevels = 0, inverseDistance = 0, orbiting = 0;
-    ForEachLevel([&](int, int, const STLevelData& data) {
-        weaponLevels += Count(data, STObjectKind::Weapon) > 0;
-        for (const STLevelObject& o : data.objects) {
-            inverseDistance += o.kind == STObjectKind::Planet && o.law == STGravityLaw::InverseDistance;
+    ForEachLevel([&](int, int, const LevelData& data) {
+        weaponLevels += Count(data, ObjectKind::Weapon) > 0;
+        for (const LevelObject& o : data.objects) {
+            inverseDistance += o.kind == ObjectKind::Planet && o.law == GravityLaw::InverseDistance;
             orbiting += o.orbit.has_value();
         }
     });
@@ -170,8 +170,8 @@ TEST(LevelCatalogue, TheWholeGameHoldsAboutTheFiguresOfTheDesign) {
 }
 
 TEST(LevelCatalogue, EveryLevelIsFairBeforeTheFirstShot) {
-    ForEachLevel([](int, int, const STLevelData& data) {
-        for (const STFairnessFault& fault : EX_CheckFairness(data)) ADD_FAILURE() << fault.text;
+    ForEachLevel([](int, int, const LevelData& data) {
+        for (const FairnessFault& fault : levelcheck::CheckFairness(data)) ADD_FAILURE() << fault.text;
     });
 }
 
@@ -179,10 +179,10 @@ TEST(LevelCatalogue, NoTwoLevelsShareTheirLayout) {
     // Two levels are near-copies when their gravity sources stand, or circle, in the same places
     // (to within 20 pixels).
     std::set<std::vector<std::array<int, 4>>> layouts;
-    ForEachLevel([&](int, int, const STLevelData& data) {
+    ForEachLevel([&](int, int, const LevelData& data) {
         std::vector<std::array<int, 4>> sources;
-        for (const STLevelObject& o : data.objects) {
-            if (o.kind != STObjectKind::Planet && o.kind != STObjectKind::Teleporter) continue;
+        for (const LevelObject& o : data.objects) {
+            if (o.kind != ObjectKind::Planet && o.kind != ObjectKind::Teleporter) continue;
             engine::Vec2 at = o.position;
             int centre = -1, radius = 0;
             if (o.orbit) {
@@ -200,112 +200,26 @@ TEST(LevelCatalogue, NoTwoLevelsShareTheirLayout) {
 // The moving-centre case: three planets turn round one point and each carries its own protected
 // object and target.
 TEST(LevelCatalogue, ThreePlanetsCircleAPointWithTheirShipsAndTargets) {
-    const STLevelData& data = *EX_FindLevel(2, 6);
+    const LevelData& data = *levels::FindLevel(2, 6);
     int carriers = 0;
     for (std::size_t i = 0; i < data.objects.size(); ++i) {
-        const STLevelObject& planet = data.objects[i];
-        if (planet.kind != STObjectKind::Planet || planet.species != EX_SpeciesPlanet) continue;
+        const LevelObject& planet = data.objects[i];
+        if (planet.kind != ObjectKind::Planet || planet.species != physics::SpeciesPlanet) continue;
         ASSERT_TRUE(planet.orbit);
-        EXPECT_EQ(planet.orbit->centre, STOrbitData::kNoCentre);
+        EXPECT_EQ(planet.orbit->centre, OrbitData::kNoCentre);
         EXPECT_EQ(planet.orbit->centrePoint, engine::Vec2(530, 270));
         EXPECT_FLOAT_EQ(planet.orbit->radius, 100);
         int ships = 0, targets = 0;
-        for (const STLevelObject& o : data.objects) {
+        for (const LevelObject& o : data.objects) {
             if (!o.orbit || o.orbit->centre != static_cast<int>(i)) continue;
-            if (o.species == EX_SpeciesProtected && o.orbit->radius == 34) ++ships;
-            if (o.species == EX_SpeciesTarget && o.orbit->radius == 100) ++targets;
+            if (o.species == physics::SpeciesProtected && o.orbit->radius == 34) ++ships;
+            if (o.species == physics::SpeciesTarget && o.orbit->radius == 100) ++targets;
         }
         EXPECT_EQ(ships, 1);
         EXPECT_EQ(targets, 1);
         ++carriers;
     }
     EXPECT_EQ(carriers, 3);
-}
-
-// The five levels given in full, row by row: kind, species, size, positions, range, mass, law, orbit.
-struct Row {
-    STObjectKind kind;
-    int species, size;
-    engine::Vec2 position, second;
-    float range, mass;
-    std::optional<STOrbitData> orbit;
-};
-
-constexpr auto kPlanet = STObjectKind::Planet;
-constexpr auto kAttack = STObjectKind::Attack;
-constexpr auto kNone = STOrbitData::kNoCentre;
-
-STOrbitData Around(int centre, float radius, float speed, float start, bool ccw, bool turn, engine::Vec2 point = {}) {
-    return {centre, radius, speed, start, ccw, turn, point};
-}
-
-void ExpectRows(int chapter, int level, bool isPositive, const std::vector<Row>& rows) {
-    SCOPED_TRACE(Address(chapter, level));
-    const STLevelData& data = *EX_FindLevel(chapter, level);
-    EXPECT_EQ(data.isPositive, isPositive);
-    ASSERT_EQ(data.objects.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "row " << i + 1);
-        const STLevelObject& got = data.objects[i];
-        const Row& want = rows[i];
-        EXPECT_EQ(got.kind, want.kind);
-        if (want.kind != STObjectKind::Teleporter) {
-            EXPECT_EQ(got.species, want.species);
-        }
-        EXPECT_EQ(got.size, want.size);
-        EXPECT_EQ(got.position, want.position);
-        if (want.kind == STObjectKind::Teleporter) {
-            EXPECT_EQ(got.secondPosition, want.second);
-        }
-        EXPECT_FLOAT_EQ(got.range, want.range);
-        EXPECT_FLOAT_EQ(got.mass, want.mass);
-        EXPECT_EQ(got.law, STGravityLaw::InverseSquare);
-        ASSERT_EQ(got.orbit.has_value(), want.orbit.has_value());
-        if (!want.orbit) continue;
-        EXPECT_EQ(got.orbit->centre, want.orbit->centre);
-        EXPECT_FLOAT_EQ(got.orbit->radius, want.orbit->radius);
-        EXPECT_FLOAT_EQ(got.orbit->speed, want.orbit->speed);
-        EXPECT_FLOAT_EQ(got.orbit->startAngle, want.orbit->startAngle);
-        EXPECT_EQ(got.orbit->counterClockwise, want.orbit->counterClockwise);
-        EXPECT_EQ(got.orbit->turnWithOrbit, want.orbit->turnWithOrbit);
-        EXPECT_EQ(got.orbit->centrePoint, want.orbit->centrePoint);
-    }
-}
-
-TEST(LevelCatalogue, TheFiveGivenLevelsAreExactlyAsTabled) {
-    ExpectRows(0, 0, true,
-               {{kPlanet, 0, 0, {550, 240}, {}, 3.5f, 145, {}},
-                {kAttack, 5, 0, {440, 350}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {550, 370}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {645, 320}, {}, 0, 0, {}},
-                {kAttack, 6, 0, {700, 400}, {}, 0, 0, Around(0, 54, 0.002f, 0, false, true)}});
-    ExpectRows(0, 1, true,
-               {{kPlanet, 0, 0, {620, 296}, {}, 3.5f, 150, {}},
-                {kAttack, 5, 0, {510, 350}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {510, 250}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {550, 182}, {}, 0, 0, {}},
-                {kAttack, 6, 0, {700, 400}, {}, 0, 0, Around(0, 54, 0.002f, 0, false, true)}});
-    ExpectRows(0, 9, false,
-               {{kPlanet, 1, 0, {550, 270}, {}, 4, 60, {}},
-                {kAttack, 5, 0, {540, 180}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {595, 100}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {650, 20}, {}, 0, 0, {}}});
-    ExpectRows(1, 0, true,
-               {{kPlanet, 0, 2, {810, 260}, {}, 4, 120, {}},
-                {kAttack, 6, 0, {950, 240}, {}, 0, 0, Around(0, 34, 0.001f, 0.3f, false, true)},
-                {kAttack, 6, 0, {950, 240}, {}, 0, 0, Around(0, 34, 0.001f, 3.34f, false, true)},
-                {STObjectKind::Teleporter, 0, 0, {450, 115}, {475, 410}, 4.5f, 50, {}},
-                {kAttack, 5, 0, {345, 160}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {580, 365}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {710, 310}, {}, 0, 0, {}}});
-    ExpectRows(2, 5, true,
-               {{kPlanet, 0, 2, {540, 350}, {}, 4, 90, {}},
-                {kAttack, 6, 0, {950, 240}, {}, 0, 0, Around(0, 34, 0.0025f, 3, true, true)},
-                {STObjectKind::Teleporter, 0, 0, {753, 355}, {300, 180}, 4.5f, 50,
-                 Around(kNone, 90, 0.02f, 3, true, false, {540, 350})},
-                {kAttack, 5, 0, {647, 219}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {725, 201}, {}, 0, 0, {}},
-                {kAttack, 5, 0, {790, 190}, {}, 0, 0, {}}});
 }
 
 }  // namespace

@@ -10,22 +10,22 @@
 namespace {
 
 // Nothing pulls in these levels, so the shot flies straight and the answers are known.
-STLevelData ThreeInARow() {
-    STLevelData level;
-    level.objects = {EX_Target({400, 270}), EX_Target({550, 270}), EX_Target({700, 270}),
-                     EX_Protected({600, 480})};
+LevelData ThreeInARow() {
+    LevelData level;
+    level.objects = {levels::Target({400, 270}), levels::Target({550, 270}), levels::Target({700, 270}),
+                     levels::Protected({600, 480})};
     return level;
 }
 
 // One target high, two low: no straight shot takes them all.
-STLevelData NoStraightLine() {
-    STLevelData level;
-    level.objects = {EX_Target({400, 470}), EX_Target({500, 120}), EX_Target({700, 70}), EX_Protected({800, 480})};
+LevelData NoStraightLine() {
+    LevelData level;
+    level.objects = {levels::Target({400, 470}), levels::Target({500, 120}), levels::Target({700, 70}), levels::Protected({800, 480})};
     return level;
 }
 
-STSearchOptions Coarse() {
-    STSearchOptions options;
+SearchOptions Coarse() {
+    SearchOptions options;
     options.angleFrom = -45;
     options.angleTo = 45;
     options.angleStep = 1;
@@ -33,14 +33,14 @@ STSearchOptions Coarse() {
     return options;
 }
 
-LevelBuilder Builds(const STLevelData& level) {
+LevelBuilder Builds(const LevelData& level) {
     return [level](HeadlessPlay& play) { play.BuildLevel(level); };
 }
 
 TEST(LevelChecker, FindsTheStraightShotThroughThreeTargetsInARow) {
     HeadlessPlay play;
-    const STLevelData level = ThreeInARow();
-    const STLevelVerdict verdict = EX_SearchLevel(play, level, Builds(level), Coarse(), nullptr);
+    const LevelData level = ThreeInARow();
+    const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), Coarse(), nullptr);
     EXPECT_TRUE(verdict.winnable);
     EXPECT_EQ(verdict.shotsToWin, 1);
     EXPECT_TRUE(verdict.threeStars);
@@ -56,64 +56,64 @@ TEST(LevelChecker, FindsTheStraightShotThroughThreeTargetsInARow) {
 
 TEST(LevelChecker, BuildsAWinShotByShotWhenNoSingleShotWins) {
     HeadlessPlay play;
-    const STLevelData level = NoStraightLine();
-    const STLevelVerdict verdict = EX_SearchLevel(play, level, Builds(level), Coarse(), nullptr);
+    const LevelData level = NoStraightLine();
+    const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), Coarse(), nullptr);
     EXPECT_TRUE(verdict.winnable);
     EXPECT_FALSE(verdict.threeStars);
     EXPECT_EQ(verdict.threeStarShare, 0);
     EXPECT_EQ(verdict.shotsToWin, 2);
     EXPECT_EQ(verdict.bestSingleScore / 1000, 16);  // two targets: 5000 + 11000 and the bonus
-    EXPECT_TRUE(EX_ReplayShots(play, Builds(level), verdict.solution));
+    EXPECT_TRUE(levelcheck::ReplayShots(play, Builds(level), verdict.solution));
 }
 
 TEST(LevelChecker, AShotIntoAProtectedObjectIsNoWin) {
     HeadlessPlay play;
-    STLevelData level = ThreeInARow();
-    level.objects.push_back(EX_Protected({300, 270}));
-    EXPECT_FALSE(EX_ReplayShots(play, Builds(level), {{HeadlessPlay::kEarliestFireTick, 0}}));
+    LevelData level = ThreeInARow();
+    level.objects.push_back(levels::Protected({300, 270}));
+    EXPECT_FALSE(levelcheck::ReplayShots(play, Builds(level), {{HeadlessPlay::kEarliestFireTick, 0}}));
     EXPECT_EQ(play.ProtectedLeft(), 1);
     EXPECT_EQ(play.TargetsLeft(), 3);
 }
 
 TEST(LevelChecker, FireTimesFollowTheSlowestOrbit) {
-    STLevelData still = ThreeInARow();
-    EXPECT_EQ(EX_FireTicks(still, STSearchOptions{}), std::vector<int>{HeadlessPlay::kEarliestFireTick});
-    STLevelData turning = still;
-    turning.objects.push_back(EX_Planet(2, {700, 450}, 4, 80).AroundPoint({700, 450}, 10, 0.01f, 0, true, false));
-    STSearchOptions options;
+    LevelData still = ThreeInARow();
+    EXPECT_EQ(levelcheck::kFireTicks(still, SearchOptions{}), std::vector<int>{HeadlessPlay::kEarliestFireTick});
+    LevelData turning = still;
+    turning.objects.push_back(levels::Planet(2, {700, 450}, 4, 80).AroundPoint({700, 450}, 10, 0.01f, 0, true, false));
+    SearchOptions options;
     options.phases = 4;
     // One turn at 0.01 rad a step takes 629 steps; four fire times spread over it.
     const int e = HeadlessPlay::kEarliestFireTick;
-    EXPECT_EQ(EX_FireTicks(turning, options), (std::vector<int>{e, e + 157, e + 314, e + 471}));
+    EXPECT_EQ(levelcheck::kFireTicks(turning, options), (std::vector<int>{e, e + 157, e + 314, e + 471}));
 }
 
 TEST(LevelFairness, FindsEveryKindOfFault) {
     struct Case {
         const char* what;
-        std::vector<STLevelObject> objects;
+        std::vector<LevelObject> objects;
         const char* fault;  // part of the expected text, or null for a fair level
     };
     const std::vector<Case> cases{
-        {"fair", {EX_Planet(0, {500, 270}, 3.5f, 100), EX_Target({700, 270})}, nullptr},
-        {"overlap", {EX_Planet(0, {500, 270}, 3.5f, 100), EX_Target({540, 290})}, "overlaps target #2"},
-        {"outside", {EX_Target({970, 270})}, "leaves the field"},
-        {"at the muzzle", {EX_Target({180, 270})}, "crowds the muzzle"},
-        {"range over the muzzle", {EX_Planet(0, {260, 270}, 5, 100)}, "reaches the muzzle"},
+        {"fair", {levels::Planet(0, {500, 270}, 3.5f, 100), levels::Target({700, 270})}, nullptr},
+        {"overlap", {levels::Planet(0, {500, 270}, 3.5f, 100), levels::Target({540, 290})}, "overlaps target #2"},
+        {"outside", {levels::Target({970, 270})}, "leaves the field"},
+        {"at the muzzle", {levels::Target({180, 270})}, "crowds the muzzle"},
+        {"range over the muzzle", {levels::Planet(0, {260, 270}, 5, 100)}, "reaches the muzzle"},
         {"orbit runs into a planet",
-         {EX_Planet(0, {500, 270}, 3.5f, 100), EX_Target({0, 0}).AroundPoint({600, 270}, 100, 0.01f, 0, true, false)},
+         {levels::Planet(0, {500, 270}, 3.5f, 100), levels::Target({0, 0}).AroundPoint({600, 270}, 100, 0.01f, 0, true, false)},
          "planet #1 overlaps target #2"},
-        {"orbit leaves the field", {EX_Target({0, 0}).AroundPoint({800, 450}, 120, 0.01f, 0, true, false)},
+        {"orbit leaves the field", {levels::Target({0, 0}).AroundPoint({800, 450}, 120, 0.01f, 0, true, false)},
          "leaves the field"},
-        {"ship on its own planet", {EX_Planet(2, {500, 270}, 4, 90), EX_Protected({0, 0}).Around(0, 34, 0.004f, 0, true, true)},
+        {"ship on its own planet", {levels::Planet(2, {500, 270}, 4, 90), levels::Protected({0, 0}).Around(0, 34, 0.004f, 0, true, true)},
          nullptr},
-        {"second teleporter end", {EX_Teleporter({400, 400}, {600, 100}), EX_Target({610, 110})},
+        {"second teleporter end", {levels::Teleporter({400, 400}, {600, 100}), levels::Target({610, 110})},
          "overlaps the second end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        STLevelData level;
+        LevelData level;
         level.objects = c.objects;
-        const std::vector<STFairnessFault> faults = EX_CheckFairness(level);
+        const std::vector<FairnessFault> faults = levelcheck::CheckFairness(level);
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << faults.front().text;
             continue;
@@ -124,7 +124,7 @@ TEST(LevelFairness, FindsEveryKindOfFault) {
 }
 
 TEST(LevelReport, SolutionsAndVerdictsReadBackAsWritten) {
-    STLevelVerdict one;
+    LevelVerdict one;
     one.chapter = 2;
     one.level = 7;
     one.winnable = true;
@@ -133,14 +133,14 @@ TEST(LevelReport, SolutionsAndVerdictsReadBackAsWritten) {
     one.threeStarShare = 0.0125;
     one.shotsTried = 999;
     one.solution = {{77, -12.5}, {0, 33.25}};
-    STLevelVerdict lost;
+    LevelVerdict lost;
     lost.level = 3;
 
     std::stringstream file;
-    EX_WriteSolutions(file, {one, lost});
+    levelcheck::WriteSolutions(file, {one, lost});
     file << "garbage line\n1 2 77\n";
     int bad = 0;
-    const std::vector<STSolution> solutions = EX_ReadSolutions(file, &bad);
+    const std::vector<Solution> solutions = levelcheck::ReadSolutions(file, &bad);
     ASSERT_EQ(solutions.size(), 1u);  // a level without a win has no line
     EXPECT_EQ(bad, 1);                 // "1 2 77" lacks its angle; "garbage" is no line at all
     EXPECT_EQ(solutions[0].chapter, 2);
@@ -149,24 +149,24 @@ TEST(LevelReport, SolutionsAndVerdictsReadBackAsWritten) {
     EXPECT_EQ(solutions[0].shots[1].waitTicks, 0);
     EXPECT_DOUBLE_EQ(solutions[0].shots[1].angle, 33.25);
 
-    const std::optional<STLevelVerdict> back = EX_ParseVerdictLine(EX_VerdictLine(one));
+    const std::optional<LevelVerdict> back = levelcheck::ParseVerdictLine(levelcheck::VerdictLine(one));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->shotsToWin, 2);
     EXPECT_EQ(back->bestSingleScore, 16123);
     EXPECT_NEAR(back->threeStarShare, 0.0125, 1e-6);
     EXPECT_EQ(back->solution.size(), 2u);
-    EXPECT_FALSE(EX_ParseVerdictLine("progress 50"));
+    EXPECT_FALSE(levelcheck::ParseVerdictLine("progress 50"));
 }
 
 TEST(LevelReport, MedianSharesPerChapter) {
-    std::vector<STLevelVerdict> verdicts(5);
+    std::vector<LevelVerdict> verdicts(5);
     const double shares[] = {0.3, 0.1, 0.2, 0.05, 0.07};
     const int chapters[] = {0, 0, 0, 1, 1};
     for (int i = 0; i < 5; ++i) {
         verdicts[i].chapter = chapters[i];
         verdicts[i].threeStarShare = shares[i];
     }
-    const std::vector<double> medians = EX_MedianSharePerChapter(verdicts, 3);
+    const std::vector<double> medians = levelcheck::MedianSharePerChapter(verdicts, 3);
     EXPECT_DOUBLE_EQ(medians[0], 0.2);
     EXPECT_DOUBLE_EQ(medians[1], 0.06);
     EXPECT_DOUBLE_EQ(medians[2], 0);

@@ -16,23 +16,23 @@ TEST(LevelSolutions, EveryRecordedShotStillWinsItsLevelWithThreeStars) {
     std::ifstream file(MORVA_SOLUTIONS_FILE);
     ASSERT_TRUE(file) << "cannot read " << MORVA_SOLUTIONS_FILE;
     int bad = 0;
-    const std::vector<STSolution> solutions = EX_ReadSolutions(file, &bad);
+    const std::vector<Solution> solutions = levelcheck::ReadSolutions(file, &bad);
     EXPECT_EQ(bad, 0);
 
     std::set<std::pair<int, int>> covered;
     HeadlessPlay play;
-    for (const STSolution& solution : solutions) {
+    for (const Solution& solution : solutions) {
         SCOPED_TRACE(std::to_string(solution.chapter + 1) + "-" + std::to_string(solution.level + 1));
-        ASSERT_NE(EX_FindLevel(solution.chapter, solution.level), nullptr);
+        ASSERT_NE(levels::FindLevel(solution.chapter, solution.level), nullptr);
         covered.insert({solution.chapter, solution.level});
         play.BuildCatalogueLevel(solution.chapter, solution.level);
-        for (const STShot& shot : solution.shots)
+        for (const PlannedShot& shot : solution.shots)
             if (!play.IsDecided()) play.Fire(shot);
         EXPECT_TRUE(play.IsWon());
         EXPECT_EQ(play.Stars(), 3);
         EXPECT_EQ(play.TargetsLeft(), 0);
     }
-    EXPECT_EQ(covered.size(), static_cast<std::size_t>(EX_ChapterCount * EX_LevelsPerChapter));
+    EXPECT_EQ(covered.size(), static_cast<std::size_t>(core::kChapterCount * core::kLevelsPerChapter));
 }
 
 }  // namespace

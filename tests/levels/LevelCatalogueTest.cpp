@@ -7,38 +7,38 @@ namespace {
 
 // One expected object row, as the level tables give it.
 struct ExpectedObject {
-    STObjectKind kind;
+    ObjectKind kind;
     int species;
     int size;
     engine::Vec2 position;
     engine::Vec2 secondPosition;
     float range;
     float mass;
-    STGravityLaw law;
-    std::optional<STOrbitData> orbit;
+    GravityLaw law;
+    std::optional<OrbitData> orbit;
 };
 
-constexpr auto kSquare = STGravityLaw::InverseSquare;
+constexpr auto kSquare = GravityLaw::InverseSquare;
 
 ExpectedObject Planet(int species, int size, engine::Vec2 p, float range, float mass) {
-    return {STObjectKind::Planet, species, size, p, {}, range, mass, kSquare, std::nullopt};
+    return {ObjectKind::Planet, species, size, p, {}, range, mass, kSquare, std::nullopt};
 }
-ExpectedObject Attack(int species, engine::Vec2 p, std::optional<STOrbitData> orbit = std::nullopt) {
-    return {STObjectKind::Attack, species, 0, p, {}, 0, 0, kSquare, orbit};
+ExpectedObject Attack(int species, engine::Vec2 p, std::optional<OrbitData> orbit = std::nullopt) {
+    return {ObjectKind::Attack, species, 0, p, {}, 0, 0, kSquare, orbit};
 }
-ExpectedObject Teleporter(engine::Vec2 a, engine::Vec2 b, std::optional<STOrbitData> orbit = std::nullopt) {
-    return {STObjectKind::Teleporter, EX_SpeciesPlanet, 0, a, b, 4.5f, 50, kSquare, orbit};
+ExpectedObject Teleporter(engine::Vec2 a, engine::Vec2 b, std::optional<OrbitData> orbit = std::nullopt) {
+    return {ObjectKind::Teleporter, physics::SpeciesPlanet, 0, a, b, 4.5f, 50, kSquare, orbit};
 }
 
 void ExpectLevel(int chapter, int level, bool isPositive, const std::vector<ExpectedObject>& expected) {
     SCOPED_TRACE(testing::Message() << "level " << chapter << "-" << level);
-    const STLevelData* data = EX_FindLevel(chapter, level);
+    const LevelData* data = levels::FindLevel(chapter, level);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->isPositive, isPositive);
     ASSERT_EQ(data->objects.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "object #" << i + 1);
-        const STLevelObject& got = data->objects[i];
+        const LevelObject& got = data->objects[i];
         const ExpectedObject& want = expected[i];
         EXPECT_EQ(got.kind, want.kind);
         EXPECT_EQ(got.species, want.species);
@@ -61,7 +61,7 @@ void ExpectLevel(int chapter, int level, bool isPositive, const std::vector<Expe
     }
 }
 
-STOrbitData Around(int centre, float radius, float speed, float start, bool ccw) {
+OrbitData Around(int centre, float radius, float speed, float start, bool ccw) {
     return {centre, radius, speed, start, ccw, true, {}};
 }
 
@@ -92,55 +92,60 @@ TEST(ExampleLevels, Chapter1Level0) {
 }
 
 TEST(ExampleLevels, Chapter2Level5OrbitsTheTeleportersFirstEndAboutAFixedPoint) {
-    const STOrbitData teleporterOrbit{STOrbitData::kNoCentre, 90, 0.02f, 3, true, false, {540, 350}};
+    const OrbitData teleporterOrbit{OrbitData::kNoCentre, 90, 0.02f, 3, true, false, {540, 350}};
     ExpectLevel(2, 5, true,
                 {Planet(0, 2, {540, 350}, 4, 90), Attack(6, {950, 240}, Around(0, 34, 0.0025f, 3, true)),
                  Teleporter({753, 355}, {300, 180}, teleporterOrbit), Attack(5, {647, 219}),
                  Attack(5, {725, 201}), Attack(5, {790, 190})});
 }
 
-TEST(ExampleLevels, HintsComeFromTheHintTable) {
-    struct Case {
+// The nine hints as the design tables them, field by field, and no hint anywhere else.
+TEST(LevelCatalogue, NineLevelsShowTheirHintsAsTabled) {
+    struct Row {
         int chapter, level;
-        bool hasHint;
+        HintPicture picture;
+        std::optional<HintPicture> child;
     };
-    for (Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{0, 9, true}, Case{1, 0, true}, Case{2, 5, false}}) {
-        SCOPED_TRACE(testing::Message() << c.chapter << "-" << c.level);
-        const STLevelData* data = EX_FindLevel(c.chapter, c.level);
-        ASSERT_NE(data, nullptr);
-        ASSERT_EQ(data->hint.has_value(), c.hasHint);
-        if (!c.hasHint) continue;
-        const auto tableHint = EX_FindLevelHint(c.chapter, c.level);
-        ASSERT_TRUE(tableHint.has_value());
-        EXPECT_EQ(data->hint->picture.rect, tableHint->picture.rect);
-        EXPECT_EQ(data->hint->child.has_value(), tableHint->child.has_value());
+    const Row rows[] = {
+        {0, 0, {{325, 775, 175, 120}, {685, 425}, 0, false}, HintPicture{{231, 775, 80, 25}, {-300, -39}, -1.5f, true}},
+        {0, 1, {{229, 741, 205, 25}, {550, 180}, 0, true}, std::nullopt},
+        {0, 2, {{231, 775, 80, 25}, {320, 324}, 0, true}, std::nullopt},
+        {0, 5, {{231, 775, 80, 25}, {400, 271}, 14, true}, std::nullopt},
+        {0, 7, {{231, 806, 70, 45}, {345, 420}, 0, true}, std::nullopt},
+        {0, 9, {{15, 898, 188, 20}, {550, 355}, 0, false}, HintPicture{{232, 859, 80, 20}, {-90, -117}, 0, true}},
+        {0, 13, {{9, 743, 175, 20}, {720, 340}, 0, false}, std::nullopt},
+        {1, 0, {{13, 847, 182, 20}, {465, 190}, 0, false}, std::nullopt},
+        {1, 4, {{11, 793, 96, 20}, {426, 320}, 0, false}, std::nullopt},
+    };
+    auto expectPicture = [](const HintPicture& got, const HintPicture& want) {
+        EXPECT_EQ(got.rect, want.rect);
+        EXPECT_EQ(got.position, want.position);
+        EXPECT_FLOAT_EQ(got.rotation, want.rotation);
+        EXPECT_EQ(got.blink, want.blink);
+    };
+    int hints = 0;
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            SCOPED_TRACE(testing::Message() << chapter << "-" << level);
+            const LevelData* data = levels::FindLevel(chapter, level);
+            ASSERT_NE(data, nullptr);
+            const Row* row = nullptr;
+            for (const Row& r : rows)
+                if (r.chapter == chapter && r.level == level) row = &r;
+            ASSERT_EQ(data->hint.has_value(), row != nullptr);
+            if (!row) continue;
+            ++hints;
+            expectPicture(data->hint->picture, row->picture);
+            ASSERT_EQ(data->hint->child.has_value(), row->child.has_value());
+            if (row->child) expectPicture(*data->hint->child, *row->child);
+        }
     }
-}
-
-TEST(HintTable, RowsWithChildrenAndBlinks) {
-    const auto first = EX_FindLevelHint(0, 0);
-    ASSERT_TRUE(first && first->child);
-    EXPECT_EQ(first->picture.rect, engine::Rect(325, 775, 175, 120));
-    EXPECT_EQ(first->picture.position, engine::Vec2(685, 425));
-    EXPECT_FALSE(first->picture.blink);
-    EXPECT_EQ(first->child->rect, engine::Rect(231, 775, 80, 25));
-    EXPECT_EQ(first->child->position, engine::Vec2(-300, -39));
-    EXPECT_FLOAT_EQ(first->child->rotation, -1.5f);
-    EXPECT_TRUE(first->child->blink);
-
-    const auto tilted = EX_FindLevelHint(0, 5);
-    ASSERT_TRUE(tilted);
-    EXPECT_FLOAT_EQ(tilted->picture.rotation, 14);
-    EXPECT_TRUE(tilted->picture.blink);
-    EXPECT_FALSE(tilted->child);
-
-    EXPECT_FALSE(EX_FindLevelHint(0, 3));
-    EXPECT_FALSE(EX_FindLevelHint(3, 19));
+    EXPECT_EQ(hints, 9);
 }
 
 TEST(LevelCatalogue, AddressesOutsideTheChaptersHoldNothing) {
     for (auto [chapter, level] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 20}, {3, 20}, {100, 100}})
-        EXPECT_EQ(EX_FindLevel(chapter, level), nullptr) << chapter << "-" << level;
+        EXPECT_EQ(levels::FindLevel(chapter, level), nullptr) << chapter << "-" << level;
 }
 
 }  // namespace

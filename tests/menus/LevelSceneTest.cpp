@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuStage.h"
+#include "core/SharedArt.h"
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
 #include "engine/render/Texture.h"
@@ -28,18 +29,18 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
+    static SaveRecord& Save() { return *core::Game().save->Record(); }
 
-    CLevelScene* Open(int chapter) {
-        EX_in_Chapters_num = chapter;
-        EX_SceneState_int = EX_Scene_Level;
-        stage.Run(CLevelScene::scene());
+    LevelSelectScene* Open(int chapter) {
+        core::Game().chapter = chapter;
+        core::Game().sceneState = core::SceneLevelSelect;
+        stage.Run(LevelSelectScene::scene());
         stage.Frames(1);
-        return stage.Layer<CLevelScene>();
+        return stage.Layer<LevelSelectScene>();
     }
 
     // The pictures on a level button's sprite, as rectangles in "1U.png", in drawing order.
-    static std::vector<engine::Rect> Marks(const LTButton& button) {
+    static std::vector<engine::Rect> Marks(const Button& button) {
         std::vector<engine::Rect> rects;
         for (engine::Node* child : button.sprite->getChildren())
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
@@ -49,9 +50,9 @@ protected:
 };
 
 TEST_F(LevelSceneTest, NewSaveOpensOnlyTheFirstLevelWithThreeEmptyStars) {
-    CLevelScene* scene = Open(0);
+    LevelSelectScene* scene = Open(0);
     ASSERT_NE(scene, nullptr);
-    const LTButton& first = scene->LevelButton(0);
+    const Button& first = scene->LevelButton(0);
     EXPECT_TRUE(first.menu->isEnabled());
     EXPECT_EQ(first.menu->getPosition(), engine::Vec2(180, 395));
     const auto empty = art::kLevelStarEmpty.rect;
@@ -59,7 +60,7 @@ TEST_F(LevelSceneTest, NewSaveOpensOnlyTheFirstLevelWithThreeEmptyStars) {
               (std::vector<engine::Rect>{art::FrameRect(art::kLevelNumberDigits, 1), empty, empty, empty}));
     for (int level = 1; level < 20; ++level) {
         SCOPED_TRACE(level);
-        const LTButton& button = scene->LevelButton(level);
+        const Button& button = scene->LevelButton(level);
         EXPECT_FALSE(button.menu->isEnabled());
         EXPECT_EQ(Marks(button).back(), art::kLevelLock.rect);
     }
@@ -67,10 +68,10 @@ TEST_F(LevelSceneTest, NewSaveOpensOnlyTheFirstLevelWithThreeEmptyStars) {
 }
 
 TEST_F(LevelSceneTest, StarsBadgesAndTwoDigitNumbers) {
-    for (int level = 0; level < 10; ++level) Save().SAVE_SetOnOrOffLevel(1, level, 1);
-    Save().SAVE_SetStarLevel(1, 3, 2);
-    Save().SAVE_SetStarLevel(1, 4, 3);
-    CLevelScene* scene = Open(1);
+    for (int level = 0; level < 10; ++level) Save().SetLevelOpen(1, level, 1);
+    Save().SetLevelStars(1, 3, 2);
+    Save().SetLevelStars(1, 4, 3);
+    LevelSelectScene* scene = Open(1);
     EXPECT_EQ(scene->ChapterLabel()->getString(), "5/60");
 
     const auto marks = Marks(scene->LevelButton(3));
@@ -94,41 +95,41 @@ TEST_F(LevelSceneTest, ClosedLevelIgnoresPresses) {
     Open(0);
     stage.Tap(LevelButtonPosition(1));
     stage.Frames(1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
+    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
     EXPECT_TRUE(stage.AudioCalls().empty());
 }
 
 TEST_F(LevelSceneTest, FirstLevelOfTheGameGoesThroughTheOpeningStory) {
     Open(0);
     stage.Tap(LevelButtonPosition(0));
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Story);
-    EXPECT_EQ(EX_in_Checkpoint_num, 0);
+    EXPECT_EQ(core::Game().sceneState, core::SceneStory);
+    EXPECT_EQ(core::Game().level, 0);
     EXPECT_EQ(stage.AudioCalls(), (std::vector<std::string>{"playEffect androidMusic/button.ogg"}));
-    EXPECT_EQ(EX_Sprite_Game_B, nullptr) << "the chapter pictures wait for play";
+    EXPECT_EQ(core::Art().chapterBackground, nullptr) << "the chapter pictures wait for play";
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
     stage.Wait(0.7f);
-    auto* story = stage.Layer<CStoryScene>();
+    auto* story = stage.Layer<StoryScene>();
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->Origin(), EX_Scene_Level);
+    EXPECT_EQ(story->Origin(), core::SceneLevelSelect);
 }
 
 TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
-    Save().SAVE_SetOnOrOffLevel(0, 1, 1);
+    Save().SetLevelOpen(0, 1, 1);
     Open(0);
     stage.Tap(LevelButtonPosition(1));
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
-    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(core::Game().level, 1);
     EXPECT_EQ(stage.AudioCalls(),
               (std::vector<std::string>{"stopBackgroundMusic", "playEffect androidMusic/button.ogg"}));
-    ASSERT_NE(EX_Sprite_Game_B, nullptr);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture()->key(), "0001.png");
+    ASSERT_NE(core::Art().chapterBackground, nullptr);
+    EXPECT_EQ(core::Art().chapterBackground->getTexture()->key(), "0001.png");
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     ASSERT_NE(stage.FadingTo(), nullptr);
-    EXPECT_NE(dynamic_cast<CGame*>(stage.FadingTo()->getChildren().front()), nullptr);
+    EXPECT_NE(dynamic_cast<PlayScene*>(stage.FadingTo()->getChildren().front()), nullptr);
     stage.Wait(0.9f);  // into play, so that leaving tears the level down the usual way
-    EXPECT_NE(stage.Layer<CGame>(), nullptr);
+    EXPECT_NE(stage.Layer<PlayScene>(), nullptr);
 }
 
 struct BackCase {
@@ -142,23 +143,23 @@ TEST_P(LevelSceneBack, ReturnsToThePageHoldingTheChapter) {
     const BackCase& c = GetParam();
     Open(c.chapter);
     stage.Tap(kBack);
-    EXPECT_EQ(EX_SceneState_int, c.code);
+    EXPECT_EQ(core::Game().sceneState, c.code);
     stage.Wait(0.9f);
-    if (c.code == EX_Scene_ChaptersTwo)
-        EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+    if (c.code == core::SceneChapterSelectPageTwo)
+        EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
     else
-        EXPECT_NE(stage.Layer<ChaptersScene>(), nullptr);
-    EXPECT_EQ(EX_in_Chapters_num, c.chapter);
+        EXPECT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
+    EXPECT_EQ(core::Game().chapter, c.chapter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, LevelSceneBack,
-                         testing::Values(BackCase{0, EX_Scene_Chapters}, BackCase{2, EX_Scene_Chapters},
-                                         BackCase{3, EX_Scene_ChaptersTwo}));
+                         testing::Values(BackCase{0, core::SceneChapterSelect}, BackCase{2, core::SceneChapterSelect},
+                                         BackCase{3, core::SceneChapterSelectPageTwo}));
 
 TEST_F(LevelSceneTest, BackKeyDoesWhatTheBackButtonDoes) {
     Open(3);
     stage.Back();
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_ChaptersTwo);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelectPageTwo);
 }
 
 }  // namespace

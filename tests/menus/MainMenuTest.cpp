@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuStage.h"
+#include "core/SharedArt.h"
 #include "core/GameState.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
@@ -29,11 +30,11 @@ protected:
     void TearDown() override { stage.Stop(); }
 
     // The main menu as the game starts it, ready and past its first frame.
-    HelloWorld* StartGame() {
+    MainMenuScene* StartGame() {
         stage.Restart(false);
-        stage.Run(HelloWorld::scene());
+        stage.Run(MainMenuScene::scene());
         stage.Frames(1);
-        return stage.Layer<HelloWorld>();
+        return stage.Layer<MainMenuScene>();
     }
 
     int Count(const std::string& call) {
@@ -44,17 +45,17 @@ protected:
 
 TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
     stage.Restart(false);
-    ASSERT_EQ(EX_Sprite_begin_B, nullptr);
+    ASSERT_EQ(core::Art().backdropAtlas, nullptr);
     engine::GLView::instance().setFrameSize(1920, 1200);
-    stage.Run(HelloWorld::scene());
+    stage.Run(MainMenuScene::scene());
     engine::GLView::instance().setFrameSize(960, 540);
 
-    EXPECT_NE(EX_Sprite_begin_B, nullptr);
-    EXPECT_NE(EX_SpriteBatch_UI_1, nullptr);
-    EXPECT_NE(EX_SpriteBatch_UI_2, nullptr);
-    EXPECT_NE(EX_Sprite_Menu_light, nullptr);
-    EXPECT_NE(EX_Sprite_Game_light, nullptr);
-    EXPECT_NE(EX_Sprite_Menu_light, EX_Sprite_Game_light);
+    EXPECT_NE(core::Art().backdropAtlas, nullptr);
+    EXPECT_NE(core::Art().menuAtlas, nullptr);
+    EXPECT_NE(core::Art().hudAtlas, nullptr);
+    EXPECT_NE(core::Art().menuLight, nullptr);
+    EXPECT_NE(core::Art().playLight, nullptr);
+    EXPECT_NE(core::Art().menuLight, core::Art().playLight);
 
     const std::vector<std::string> expected = {"playBackgroundMusic androidMusic/menuB.ogg loop",
                                                "preloadEffect androidMusic/black.ogg",
@@ -76,32 +77,32 @@ TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
                                                "preloadEffect androidMusic/gotu3.ogg"};
     EXPECT_EQ(stage.AudioCalls(), expected);
     EXPECT_TRUE(stage.SaveFileExists()) << "reading a missing save writes the defaults";
-    EXPECT_EQ(EX_Display_Size, engine::Size(1920, 1200));
-    EXPECT_FLOAT_EQ(EX_Proportion_C, (2.0f + 1200.0f / 540) * 0.5f);
+    EXPECT_EQ(core::Game().displaySize, engine::Size(1920, 1200));
+    EXPECT_FLOAT_EQ(core::Game().displayScale, (2.0f + 1200.0f / 540) * 0.5f);
 }
 
 TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {
     stage.Restart(true);
-    EX_SceneState_int = EX_Scene_MainMenu;
-    EX_Proportion_C = 1.0f;
+    core::Game().sceneState = core::SceneMainMenu;
+    core::Game().displayScale = 1.0f;
     engine::GLView::instance().setFrameSize(1920, 1200);
-    stage.Run(HelloWorld::scene());
+    stage.Run(MainMenuScene::scene());
     engine::GLView::instance().setFrameSize(960, 540);
     stage.Frames(2);
     EXPECT_TRUE(stage.AudioCalls().empty());
     EXPECT_FALSE(stage.SaveFileExists());
-    EXPECT_FLOAT_EQ(EX_Proportion_C, 1.0f);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
+    EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
+    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
 }
 
 TEST_F(MainMenuTest, FirstReadyFrameLeavesStartUpStateAndButtonsWaitForIt) {
     stage.Restart(false);
-    stage.Run(HelloWorld::scene());
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Startup);
+    stage.Run(MainMenuScene::scene());
+    EXPECT_EQ(core::Game().sceneState, core::SceneStartup);
     stage.Tap(kButton0);  // before the first frame: still start-up, nothing happens
     EXPECT_TRUE(stage.boxes().shown().empty());
     stage.Frames(1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
+    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
 }
 
 TEST_F(MainMenuTest, ClosedFunctionsAnswerWithAMessageAndStay) {
@@ -116,7 +117,7 @@ TEST_F(MainMenuTest, ClosedFunctionsAnswerWithAMessageAndStay) {
         EXPECT_EQ(box.text, "This function is not open !");
     }
     EXPECT_EQ(Count("playEffect androidMusic/button.ogg"), 2);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
+    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
     EXPECT_EQ(stage.FadingTo(), nullptr);
 }
 
@@ -127,23 +128,23 @@ TEST_F(MainMenuTest, FifthButtonDoesNothing) {
     stage.Frames(1);
     EXPECT_EQ(stage.audio().calls().size(), before);
     EXPECT_TRUE(stage.boxes().shown().empty());
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
+    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
 }
 
 TEST_F(MainMenuTest, SoundSwitchMutesAndRestoresWithAClickOnlyWhenSwitchedOn) {
-    HelloWorld* menu = StartGame();
+    MainMenuScene* menu = StartGame();
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->SoundOffMark()->isVisible());
     const int clicks = Count("playEffect androidMusic/button.ogg");
 
     stage.Tap(kSound);
-    EXPECT_FALSE(EX_Music_B);
+    EXPECT_FALSE(core::Game().soundOn);
     EXPECT_TRUE(menu->SoundOffMark()->isVisible());
     EXPECT_EQ(stage.audio().effectsVolume(), 0.0f);
     EXPECT_EQ(stage.audio().backgroundMusicVolume(), 0.0f);
 
     stage.Tap(kSound);
-    EXPECT_TRUE(EX_Music_B);
+    EXPECT_TRUE(core::Game().soundOn);
     EXPECT_FALSE(menu->SoundOffMark()->isVisible());
     EXPECT_EQ(stage.audio().effectsVolume(), 1.0f);
     EXPECT_EQ(stage.audio().backgroundMusicVolume(), 1.0f);
@@ -157,17 +158,17 @@ TEST_F(MainMenuTest, SoundSwitchMutesAndRestoresWithAClickOnlyWhenSwitchedOn) {
 
 TEST_F(MainMenuTest, SoundOffMarkShowsOnArrivalWhenSoundWasSwitchedOff) {
     stage.Restart(true);
-    EX_SceneState_int = EX_Scene_MainMenu;
-    EX_Music_B = false;
-    stage.Run(HelloWorld::scene());
-    EXPECT_TRUE(stage.Layer<HelloWorld>()->SoundOffMark()->isVisible());
+    core::Game().sceneState = core::SceneMainMenu;
+    core::Game().soundOn = false;
+    stage.Run(MainMenuScene::scene());
+    EXPECT_TRUE(stage.Layer<MainMenuScene>()->SoundOffMark()->isVisible());
 }
 
 TEST_F(MainMenuTest, StartLeadsToChapterSelectOnceWithoutSavingOrReleasing) {
     StartGame();
     std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     stage.Tap(kStart);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     ASSERT_NE(stage.FadingTo(), nullptr);
@@ -179,10 +180,10 @@ TEST_F(MainMenuTest, StartLeadsToChapterSelectOnceWithoutSavingOrReleasing) {
     EXPECT_EQ(Count("playEffect androidMusic/button.ogg"), 1);
 
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<ChaptersScene>(), nullptr);
-    EXPECT_NE(EX_SaveClass, nullptr);
-    EXPECT_NE(EX_Sprite_begin_B, nullptr);
-    EXPECT_NE(EX_Sprite_Menu_light, nullptr);
+    EXPECT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
+    EXPECT_NE(core::Game().save, nullptr);
+    EXPECT_NE(core::Art().backdropAtlas, nullptr);
+    EXPECT_NE(core::Art().menuLight, nullptr);
     EXPECT_FALSE(stage.SaveFileExists());
 }
 
@@ -191,12 +192,12 @@ TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
     std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     stage.Back();
     EXPECT_TRUE(stage.SaveFileExists());
-    EXPECT_EQ(EX_SaveClass, nullptr);
-    EXPECT_EQ(EX_Sprite_begin_B, nullptr);
-    EXPECT_EQ(EX_SpriteBatch_UI_1, nullptr);
-    EXPECT_EQ(EX_SpriteBatch_UI_2, nullptr);
-    EXPECT_EQ(EX_Sprite_Menu_light, nullptr);
-    EXPECT_EQ(EX_Sprite_Game_light, nullptr);
+    EXPECT_EQ(core::Game().save, nullptr);
+    EXPECT_EQ(core::Art().backdropAtlas, nullptr);
+    EXPECT_EQ(core::Art().menuAtlas, nullptr);
+    EXPECT_EQ(core::Art().hudAtlas, nullptr);
+    EXPECT_EQ(core::Art().menuLight, nullptr);
+    EXPECT_EQ(core::Art().playLight, nullptr);
     EXPECT_EQ(engine::TextureCache::instance().textureForKey("1U.png"), nullptr);
     EXPECT_TRUE(stage.audio().isEnded());
     EXPECT_TRUE(engine::Director::instance().isEndRequested());
@@ -210,10 +211,10 @@ TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
 
 TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {
     stage.Restart(false);
-    EX_SceneState_int = EX_Scene_MainMenu;
-    stage.Run(HelloWorld::scene());
+    core::Game().sceneState = core::SceneMainMenu;
+    stage.Run(MainMenuScene::scene());
     stage.Frames(1);
-    EXPECT_EQ(stage.Layer<HelloWorld>(), nullptr);
+    EXPECT_EQ(stage.Layer<MainMenuScene>(), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
 #include "core/SharedArt.h"
+#include "menus/SceneDirectory.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -56,7 +57,7 @@ const testing::Environment* const kTeardown = testing::AddGlobalTestEnvironment(
 
 void MenuStage::Clear() {
     Stop();
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
     engine::TextureCache::instance().removeAllTextures();
     engine::AutoreleasePool::drain();
     std::filesystem::remove_all(assets_.parent_path());
@@ -74,22 +75,18 @@ void MenuStage::WritePictures() {
 }
 
 void MenuStage::Stop() {
-    EX_SceneState_int = EX_Scene_Startup;
+    core::Game().sceneState = core::SceneStartup;
     engine::Director::instance().reset();
 }
 
 void MenuStage::Restart(bool loadShared) {
     Stop();
-    EX_Release_Resources_All();
-    if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
+    core::Art().ReleaseAll();
     std::filesystem::remove_all(writable_);
     std::filesystem::create_directories(writable_);
-    EX_SaveClass->SAVE_INIT_V2(true);
-    EX_Music_B = true;
-    EX_isBorder = false;
-    EX_in_Chapters_num = 0;
-    EX_in_Checkpoint_num = 0;
-    if (loadShared) EX_Load_Resources();
+    core::Game().Reset();
+    core::Game().sceneMaker = &menus::MakeScene;
+    if (loadShared) core::Art().LoadStartUp();
     audio_ = engine::RecordingAudioEngine{};
     boxes_.clear();
 }

@@ -30,11 +30,11 @@ protected:
 
     // Shows the scene for a while, then leaves it for an empty one, as far as the pool drain.
     void Visit(const SceneCase& c) {
-        EX_SceneState_int = c.code;
+        core::Game().sceneState = c.code;
         engine::Director::instance().replaceScene(c.make());
         stage.Wait(0.5f);
         // A code no menu answers to: the main menu would otherwise take its exit for the game's end.
-        EX_SceneState_int = EX_Scene_Play;
+        core::Game().sceneState = core::ScenePlay;
         engine::Director::instance().replaceScene(engine::Scene::create());
         stage.Frames(2);
     }
@@ -52,12 +52,12 @@ TEST_P(MenuSceneLeak, LeavingTheSceneFreesEverythingItMade) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MenuSceneLeak,
     testing::Values(
-        SceneCase{"MainMenu", EX_Scene_MainMenu, [] { return HelloWorld::scene(); }},
-        SceneCase{"Chapters", EX_Scene_Chapters, [] { return ChaptersScene::scene(); }},
-        SceneCase{"PageTwo", EX_Scene_ChaptersTwo, [] { return ChaptersSceneTow::scene(); }},
-        SceneCase{"Levels", EX_Scene_Level, [] { return CLevelScene::scene(); }},
-        SceneCase{"OpeningStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Level); }},
-        SceneCase{"ClosingStory", EX_Scene_Story, [] { return CStoryScene::scene(EX_Scene_Play); }}),
+        SceneCase{"MainMenu", core::SceneMainMenu, [] { return MainMenuScene::scene(); }},
+        SceneCase{"Chapters", core::SceneChapterSelect, [] { return ChapterSelectScene::scene(); }},
+        SceneCase{"PageTwo", core::SceneChapterSelectPageTwo, [] { return ChapterSelectPageTwoScene::scene(); }},
+        SceneCase{"Levels", core::SceneLevelSelect, [] { return LevelSelectScene::scene(); }},
+        SceneCase{"OpeningStory", core::SceneStory, [] { return StoryScene::scene(core::SceneLevelSelect); }},
+        SceneCase{"ClosingStory", core::SceneStory, [] { return StoryScene::scene(core::ScenePlay); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

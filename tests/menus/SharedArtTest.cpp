@@ -25,85 +25,85 @@ protected:
     static engine::Texture* Cached(const char* file) {
         return engine::TextureCache::instance().textureForKey(file);
     }
-    static engine::Texture* ChapterTexture() { return EX_SpriteBatch_object->getTexture(); }
+    static engine::Texture* ChapterTexture() { return core::Art().objectAtlas->getTexture(); }
 };
 
 TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSafely) {
     engine::AutoreleasePool::drain();
     for (engine::Node* node :
-         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
-                                    EX_Sprite_Menu_light, EX_Sprite_Game_light}) {
+         std::vector<engine::Node*>{core::Art().backdropAtlas, core::Art().menuAtlas, core::Art().hudAtlas,
+                                    core::Art().menuLight, core::Art().playLight}) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->referenceCount(), 1u);
     }
-    EXPECT_NE(EX_Sprite_Menu_light, EX_Sprite_Game_light);
-    EXPECT_EQ(EX_Sprite_Menu_light->getPosition(), engine::Vec2(480, 270));
-    EXPECT_EQ(EX_Sprite_Menu_light->getTexture(), EX_Sprite_Game_light->getTexture());
+    EXPECT_NE(core::Art().menuLight, core::Art().playLight);
+    EXPECT_EQ(core::Art().menuLight->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(core::Art().menuLight->getTexture(), core::Art().playLight->getTexture());
 
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
     for (engine::Node* node :
-         std::vector<engine::Node*>{EX_Sprite_begin_B, EX_SpriteBatch_UI_1, EX_SpriteBatch_UI_2,
-                                    EX_Sprite_Menu_light, EX_Sprite_Game_light})
+         std::vector<engine::Node*>{core::Art().backdropAtlas, core::Art().menuAtlas, core::Art().hudAtlas,
+                                    core::Art().menuLight, core::Art().playLight})
         EXPECT_EQ(node, nullptr);
     EXPECT_EQ(Cached("1U.png"), nullptr);
     EXPECT_EQ(Cached("2U.png"), nullptr);
     EXPECT_EQ(Cached("3U.png"), nullptr);
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
 }
 
 TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
-    EX_in_Chapters_num = 1;
-    EX_Load_Resources_Choice();
-    ASSERT_NE(EX_Sprite_Game_B, nullptr);
-    ASSERT_NE(EX_SpriteBatch_object, nullptr);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0002.png"));
+    core::Game().chapter = 1;
+    core::Art().LoadChapter();
+    ASSERT_NE(core::Art().chapterBackground, nullptr);
+    ASSERT_NE(core::Art().objectAtlas, nullptr);
+    EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
     EXPECT_EQ(ChapterTexture(), Cached("2.png"));
-    EXPECT_EQ(EX_Sprite_Game_B->getPosition(), engine::Vec2(480, 270));
-    EXPECT_EQ(EX_SpriteBatch_object->getContentSize(), engine::Size(960, 540));
-    EXPECT_EQ(EX_SpriteBatch_object->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
-    EXPECT_EQ(EX_SpriteBatch_object->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(core::Art().chapterBackground->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(core::Art().objectAtlas->getContentSize(), engine::Size(960, 540));
+    EXPECT_EQ(core::Art().objectAtlas->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(core::Art().objectAtlas->getPosition(), engine::Vec2(480, 270));
 
     // Another level of the same chapter: the very same objects.
-    engine::Sprite* background = EX_Sprite_Game_B;
-    engine::SpriteBatch* objects = EX_SpriteBatch_object;
-    EX_in_Checkpoint_num = 7;
-    EX_Load_Resources_Choice();
-    EXPECT_EQ(EX_Sprite_Game_B, background);
-    EXPECT_EQ(EX_SpriteBatch_object, objects);
+    engine::Sprite* background = core::Art().chapterBackground;
+    engine::SpriteBatch* objects = core::Art().objectAtlas;
+    core::Game().level = 7;
+    core::Art().LoadChapter();
+    EXPECT_EQ(core::Art().chapterBackground, background);
+    EXPECT_EQ(core::Art().objectAtlas, objects);
 
     // Chapter 1 → 2 → 1: each change drops the previous pictures from the cache.
-    EX_in_Chapters_num = 2;
-    EX_Load_Resources_Choice();
+    core::Game().chapter = 2;
+    core::Art().LoadChapter();
     EXPECT_EQ(Cached("0002.png"), nullptr);
     EXPECT_EQ(Cached("2.png"), nullptr);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0003.png"));
+    EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0003.png"));
     EXPECT_EQ(ChapterTexture(), Cached("3.png"));
 
-    EX_in_Chapters_num = 1;
-    EX_Load_Resources_Choice();
+    core::Game().chapter = 1;
+    core::Art().LoadChapter();
     EXPECT_EQ(Cached("0003.png"), nullptr);
     EXPECT_EQ(Cached("3.png"), nullptr);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0002.png"));
+    EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
     EXPECT_EQ(ChapterTexture(), Cached("2.png"));
 
     // A chapter picture on stage leaves its parent when it is replaced.
     auto* holder = engine::Layer::create();
-    holder->addChild(EX_Sprite_Game_B);
-    EX_in_Chapters_num = 3;
-    EX_Load_Resources_Choice();
+    holder->addChild(core::Art().chapterBackground);
+    core::Game().chapter = 3;
+    core::Art().LoadChapter();
     EXPECT_EQ(holder->getChildrenCount(), 0u);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0004.png"));
+    EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
     EXPECT_EQ(ChapterTexture(), Cached("4.png"));
 
-    EX_Release_Resources_All();
-    EXPECT_EQ(EX_Sprite_Game_B, nullptr);
-    EXPECT_EQ(EX_SpriteBatch_object, nullptr);
+    core::Art().ReleaseAll();
+    EXPECT_EQ(core::Art().chapterBackground, nullptr);
+    EXPECT_EQ(core::Art().objectAtlas, nullptr);
     EXPECT_EQ(Cached("0004.png"), nullptr);
     EXPECT_EQ(Cached("4.png"), nullptr);
     // Released pictures are no chapter's: the same chapter loads again.
-    EX_Load_Resources_Choice();
-    ASSERT_NE(EX_Sprite_Game_B, nullptr);
-    EXPECT_EQ(EX_Sprite_Game_B->getTexture(), Cached("0004.png"));
+    core::Art().LoadChapter();
+    ASSERT_NE(core::Art().chapterBackground, nullptr);
+    EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
 }
 
 std::vector<engine::Rect> FrameRects(engine::Animation* animation) {
@@ -113,8 +113,8 @@ std::vector<engine::Rect> FrameRects(engine::Animation* animation) {
 }
 
 TEST_F(SharedResourcesTest, OneShotAnimationIsOwnedByTheCallerAndRestoresTheFrame) {
-    engine::Texture* texture = EX_SpriteBatch_UI_2->getTexture();
-    engine::Animate* animate = EX_FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
+    engine::Texture* texture = core::Art().hudAtlas->getTexture();
+    engine::Animate* animate = core::FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
     engine::AutoreleasePool::drain();
     ASSERT_EQ(animate->referenceCount(), 1u);
     engine::Animation* animation = animate->getAnimation();
@@ -144,8 +144,8 @@ TEST_F(SharedResourcesTest, OneShotAnimationIsOwnedByTheCallerAndRestoresTheFram
 }
 
 TEST_F(SharedResourcesTest, EndlessAnimationRepeatsThePingPongCycle) {
-    engine::Texture* texture = EX_SpriteBatch_UI_2->getTexture();
-    engine::RepeatForever* forever = EX_FrameAnimationForever(texture, {0, 50, 10, 10}, 8, 0.12f, true, 2);
+    engine::Texture* texture = core::Art().hudAtlas->getTexture();
+    engine::RepeatForever* forever = core::FrameAnimationForever(texture, {0, 50, 10, 10}, 8, 0.12f, true, 2);
     ASSERT_NE(forever, nullptr);
     auto* animate = dynamic_cast<engine::Animate*>(forever->getInnerAction());
     ASSERT_NE(animate, nullptr);
@@ -162,9 +162,9 @@ TEST_F(SharedResourcesTest, ButtonCallsItsSelectorWithTheItemAndFreesItself) {
         void Press(engine::Ref* sender) { pressed = sender; }
     };
     auto* layer = new Target;
-    LTButton button;
-    engine::Texture* texture = EX_SpriteBatch_UI_1->getTexture();
-    EX_Menu_load_init(texture, {10, 20, 30, 40}, layer, 7, {300, 200}, button, &Target::Press);
+    Button button;
+    engine::Texture* texture = core::Art().menuAtlas->getTexture();
+    core::AddButton(texture, {10, 20, 30, 40}, layer, 7, {300, 200}, button, &Target::Press);
     ASSERT_NE(button.menu, nullptr);
     EXPECT_EQ(button.menu->getParent(), layer);
     EXPECT_EQ(button.menu->getZOrder(), 7);
@@ -177,14 +177,14 @@ TEST_F(SharedResourcesTest, ButtonCallsItsSelectorWithTheItemAndFreesItself) {
     button.item->activate();
     EXPECT_EQ(layer->pressed, button.item);
 
-    button.Retain_vok();
+    button.Retain();
     engine::AutoreleasePool::drain();
-    button.Button_Free();
+    button.Release();
     EXPECT_EQ(button.sprite, nullptr);
     EXPECT_EQ(button.item, nullptr);
     EXPECT_EQ(button.menu, nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
-    button.Button_Free();  // nothing left: nothing happens
+    button.Release();  // nothing left: nothing happens
     layer->release();
 }
 

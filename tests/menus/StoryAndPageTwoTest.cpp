@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuStage.h"
+#include "core/SharedArt.h"
 #include "core/GameState.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Texture.h"
@@ -31,15 +32,15 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    CStoryScene* Open(int origin, int chapter) {
-        EX_in_Chapters_num = chapter;
-        EX_SceneState_int = EX_Scene_Story;
-        stage.Run(CStoryScene::scene(origin));
-        return stage.Layer<CStoryScene>();
+    StoryScene* Open(int origin, int chapter) {
+        core::Game().chapter = chapter;
+        core::Game().sceneState = core::SceneStory;
+        stage.Run(StoryScene::scene(origin));
+        return stage.Layer<StoryScene>();
     }
 
     static bool PlayIsNext(MenuStage& stage) {
-        return stage.FadingTo() && dynamic_cast<CGame*>(stage.FadingTo()->getChildren().front());
+        return stage.FadingTo() && dynamic_cast<PlayScene*>(stage.FadingTo()->getChildren().front());
     }
 };
 
@@ -47,7 +48,7 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "touch");
         stage.Restart(true);
-        CStoryScene* story = Open(EX_Scene_Level, 0);
+        StoryScene* story = Open(core::SceneLevelSelect, 0);
         ASSERT_NE(story->Picture(), nullptr);
         EXPECT_EQ(story->Picture()->getTexture()->key(), "juqing.png");
         EXPECT_EQ(story->Picture()->getPosition(), engine::Vec2(480, 270));
@@ -55,10 +56,10 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
             stage.Back();
         else
             stage.Tap(kAnywhere);
-        EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+        EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
         EXPECT_EQ(stage.AudioCalls(),
                   (std::vector<std::string>{"stopBackgroundMusic", "playEffect androidMusic/button.ogg"}));
-        ASSERT_NE(EX_Sprite_Game_B, nullptr);
+        ASSERT_NE(core::Art().chapterBackground, nullptr);
         stage.Frames(1);
         EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
         EXPECT_TRUE(PlayIsNext(stage));
@@ -71,13 +72,13 @@ TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
         int chapter;
         int code;
     };
-    for (Case c : {Case{3, EX_Scene_ChaptersTwo}, Case{1, EX_Scene_Chapters}}) {
+    for (Case c : {Case{3, core::SceneChapterSelectPageTwo}, Case{1, core::SceneChapterSelect}}) {
         SCOPED_TRACE(c.chapter);
         stage.Restart(true);
-        CStoryScene* story = Open(EX_Scene_Play, c.chapter);
+        StoryScene* story = Open(core::ScenePlay, c.chapter);
         EXPECT_EQ(story->Picture()->getTexture()->key(), "sleep.png");
         stage.Tap(kAnywhere);
-        EXPECT_EQ(EX_SceneState_int, c.code);
+        EXPECT_EQ(core::Game().sceneState, c.code);
         EXPECT_EQ(stage.AudioCalls(),
                   (std::vector<std::string>{"playEffect androidMusic/button.ogg",
                                             "playBackgroundMusic androidMusic/menuB.ogg loop"}));
@@ -86,41 +87,41 @@ TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
         stage.Wait(0.7f);
         EXPECT_EQ(engine::TextureCache::instance().textureForKey("sleep.png"), nullptr)
             << "the picture leaves the cache with the scene";
-        if (c.code == EX_Scene_ChaptersTwo)
-            EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+        if (c.code == core::SceneChapterSelectPageTwo)
+            EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
         else
-            EXPECT_NE(stage.Layer<ChaptersScene>(), nullptr);
+            EXPECT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
     }
 }
 
 TEST_F(StoryTest, TouchesDuringTheIncomingFadeAreIgnored) {
-    EX_SceneState_int = EX_Scene_Level;
+    core::Game().sceneState = core::SceneLevelSelect;
     stage.Run(engine::Scene::create());
-    EX_SceneState_int = EX_Scene_Story;
+    core::Game().sceneState = core::SceneStory;
     engine::Director::instance().replaceScene(
-        engine::TransitionFade::create(0.6f, CStoryScene::scene(EX_Scene_Level)));
+        engine::TransitionFade::create(0.6f, StoryScene::scene(core::SceneLevelSelect)));
     stage.Frames(2);
-    stage.Layer<CStoryScene>()->onTouchesEnded({engine::Touch{}});
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Story);
+    stage.Layer<StoryScene>()->onTouchesEnded({engine::Touch{}});
+    EXPECT_EQ(core::Game().sceneState, core::SceneStory);
     stage.Wait(0.7f);
-    EXPECT_TRUE(stage.Layer<CStoryScene>()->IsReady());
+    EXPECT_TRUE(stage.Layer<StoryScene>()->IsReady());
     stage.Tap(kAnywhere);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
     stage.Wait(0.7f);
 }
 
 class PageTwoTest : public StoryTest {
 protected:
-    ChaptersSceneTow* OpenPageTwo() {
-        EX_SceneState_int = EX_Scene_ChaptersTwo;
-        stage.Run(ChaptersSceneTow::scene());
-        return stage.Layer<ChaptersSceneTow>();
+    ChapterSelectPageTwoScene* OpenPageTwo() {
+        core::Game().sceneState = core::SceneChapterSelectPageTwo;
+        stage.Run(ChapterSelectPageTwoScene::scene());
+        return stage.Layer<ChapterSelectPageTwoScene>();
     }
-    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
+    static SaveRecord& Save() { return *core::Game().save->Record(); }
 };
 
 TEST_F(PageTwoTest, ClosedChapterShowsItsLockAndOnlyTheTopCount) {
-    ChaptersSceneTow* page = OpenPageTwo();
+    ChapterSelectPageTwoScene* page = OpenPageTwo();
     EXPECT_TRUE(page->Lock()->isVisible());
     EXPECT_FALSE(page->Medal()->isVisible());
     EXPECT_FALSE(page->ChapterStarIcon()->isVisible());
@@ -129,27 +130,27 @@ TEST_F(PageTwoTest, ClosedChapterShowsItsLockAndOnlyTheTopCount) {
     EXPECT_EQ(page->TopLabel()->getString(), "0/60");
     EXPECT_FALSE(page->ChapterButton().menu->isEnabled());
     stage.Tap(kPageTwoChapter);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_ChaptersTwo);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelectPageTwo);
 }
 
 TEST_F(PageTwoTest, AllStarsShowTheMedalAndTheChapterOpensItsLevels) {
-    Save().SAVE_SetOnOrOffLevel(3, 0, 1);
-    for (int level = 0; level < 20; ++level) Save().SAVE_SetStarLevel(3, level, 3);
-    ChaptersSceneTow* page = OpenPageTwo();
+    Save().SetLevelOpen(3, 0, 1);
+    for (int level = 0; level < 20; ++level) Save().SetLevelStars(3, level, 3);
+    ChapterSelectPageTwoScene* page = OpenPageTwo();
     EXPECT_TRUE(page->Medal()->isVisible());
     EXPECT_FALSE(page->Lock()->isVisible());
     EXPECT_FALSE(page->ChapterLabel()->isVisible());
     EXPECT_EQ(page->TopLabel()->getString(), "60/60");
     EXPECT_EQ(page->ChapterLabel()->getPosition(), engine::Vec2(104.615f, 25));
     stage.Tap(kPageTwoChapter);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
-    EXPECT_EQ(EX_in_Chapters_num, 3);
+    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().chapter, 3);
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<CLevelScene>(), nullptr);
+    EXPECT_NE(stage.Layer<LevelSelectScene>(), nullptr);
 }
 
 TEST_F(PageTwoTest, PicturesBobAndThePageAtlasGoesWithThePage) {
-    ChaptersSceneTow* page = OpenPageTwo();
+    ChapterSelectPageTwoScene* page = OpenPageTwo();
     const engine::Vec2 rest = page->FloatingPicture(1)->getPosition();
     EXPECT_EQ(rest, engine::Vec2(816, 405));
     stage.Wait(0.4f);
@@ -164,17 +165,17 @@ TEST_F(PageTwoTest, LeavingAlwaysPutsTheFirstChapterInFront) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "move button");
         stage.Restart(true);
-        EX_in_Chapters_num = 3;
+        core::Game().chapter = 3;
         OpenPageTwo();
         if (backKey)
             stage.Back();
         else
             stage.Tap(kPageTwoMove);
-        EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
-        EXPECT_EQ(EX_in_Chapters_num, 0);
+        EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+        EXPECT_EQ(core::Game().chapter, 0);
         stage.Wait(0.9f);
-        ASSERT_NE(stage.Layer<ChaptersScene>(), nullptr);
-        EXPECT_EQ(stage.Layer<ChaptersScene>()->Turntable().Front(), 0);
+        ASSERT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
+        EXPECT_EQ(stage.Layer<ChapterSelectScene>()->Turntable().Front(), 0);
     }
 }
 

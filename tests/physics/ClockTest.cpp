@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/Messages.h"
+#include "physics/Simulation.h"
 
 namespace {
 
 TEST(VOKElapsedMillSecond, DifferencesSurviveTheWrap) {
-    EXPECT_EQ(Cmessage::VOKElapsedMillSecond(1000, 1013), 13);
+    EXPECT_EQ(physics::ElapsedMilliseconds(1000, 1013), 13);
     // Readings on both sides of the 32-bit wrap.
-    EXPECT_EQ(Cmessage::VOKElapsedMillSecond(2147483640, -2147483643), 13);
-    EXPECT_EQ(Cmessage::VOKElapsedMillSecond(-6, 7), 13);
-    EXPECT_EQ(Cmessage::VOKElapsedMillSecond(13, 0), -13);
+    EXPECT_EQ(physics::ElapsedMilliseconds(2147483640, -2147483643), 13);
+    EXPECT_EQ(physics::ElapsedMilliseconds(-6, 7), 13);
+    EXPECT_EQ(physics::ElapsedMilliseconds(13, 0), -13);
 }
 
 TEST(VOKgetCurrentMillSecond, AdvancesWithTime) {
-    const int t0 = Cmessage::VOKgetCurrentMillSecond();
+    const int t0 = physics::NowMilliseconds();
     usleep(20000);
-    const int elapsed = Cmessage::VOKElapsedMillSecond(t0, Cmessage::VOKgetCurrentMillSecond());
+    const int elapsed = physics::ElapsedMilliseconds(t0, physics::NowMilliseconds());
     EXPECT_GE(elapsed, 19);
     EXPECT_LT(elapsed, 5000);
 }

@@ -1,6 +1,10 @@
 #include "WorldFixture.h"
+#include "physics/Simulation.h"
 
 #include "physics/ObjectKinds.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -8,27 +12,27 @@ using ContactTest = WorldTest;
 
 // Contacts appear in the world step, so an overlap set up now is seen by the scan of the next tick.
 TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
-    AddAttack(EX_SpeciesTarget, {10, 140});
-    DoubleBox* teleporter = CVOKGame::CG_AddPlanetDouble(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
-    ASSERT_EQ(CVOKGame::staticP_vector_PlanetDelivery->size(), 1u);
-    const b2Vec2 exitAt = teleporter->second->GetbodyTheMain()->GetPosition();
-    CSpriteBullet* shot = AddShot({40, 54});
-    b2Body* body = shot->GetbodyTheMain();
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
+    ASSERT_EQ(physics::Sim().world->teleporters.size(), 1u);
+    const b2Vec2 exitAt = teleporter->second->GetBody()->GetPosition();
+    ShotSprite* shot = AddShot({40, 54});
+    b2Body* body = shot->GetBody();
     body->SetLinearDamping(0.9f);
 
-    EXPECT_EQ(Count(Tick(), EX_MsgTeleported), 0);  // the contact forms in this tick's world step
+    EXPECT_EQ(Count(Tick(), physics::MsgTeleported), 0);  // the contact forms in this tick's world step
     auto messages = Tick();
-    ASSERT_EQ(Count(messages, EX_MsgTeleported), 1);
-    EXPECT_EQ(Count(messages, EX_MsgPulse), 2);
-    EXPECT_FALSE(shot->GetisDelivery());
+    ASSERT_EQ(Count(messages, physics::MsgTeleported), 1);
+    EXPECT_EQ(Count(messages, physics::MsgPulse), 2);
+    EXPECT_FALSE(shot->CanTeleport());
     EXPECT_EQ(body->GetPosition(), exitAt);
 
     // Sitting on the end it arrived at: not sent back, not pulled, and undamped.
     for (int i = 0; i < 5; ++i) {
         Place(shot, exitAt);
         messages = Tick();
-        EXPECT_EQ(Count(messages, EX_MsgTeleported), 0);
-        EXPECT_FALSE(shot->GetisDelivery());
+        EXPECT_EQ(Count(messages, physics::MsgTeleported), 0);
+        EXPECT_FALSE(shot->CanTeleport());
         EXPECT_EQ(body->GetLinearVelocity(), b2Vec2(0, 0));
         EXPECT_FLOAT_EQ(body->GetLinearDamping(), 0);
     }
@@ -36,134 +40,185 @@ TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
     Place(shot, {90, 120});  // far from both ends
     Tick();                  // the world step drops the old contact
     Tick();
-    EXPECT_TRUE(shot->GetisDelivery());
+    EXPECT_TRUE(shot->CanTeleport());
 }
 
 TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
-    CSpriteAttack* a = AddAttack(EX_SpeciesTarget, {50, 52});
-    CSpriteAttack* b = AddAttack(EX_SpeciesTarget, {50, 56});
-    AddAttack(EX_SpeciesTarget, {150, 140});
-    CSpriteBullet* shot = AddShot({50, 54});
+    AttackObject* a = AddAttack(physics::SpeciesTarget, {50, 52});
+    AttackObject* b = AddAttack(physics::SpeciesTarget, {50, 56});
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    ShotSprite* shot = AddShot({50, 54});
     Tick();
+    // The target each tick removes, with the place its hit is reported at.
+    auto removed = [](const std::vector<WorldMessage>& messages) {
+        const WorldMessage* removal = First(messages, physics::MsgRemove);
+        const WorldMessage* hit = First(messages, physics::MsgTargetHit);
+        EXPECT_NE(removal, nullptr);
+        EXPECT_NE(hit, nullptr);
+        return std::pair{removal ? removal->object : nullptr, hit ? engine::Vec2(hit->x, hit->y) : engine::Vec2()};
+    };
+    auto* targetA = static_cast<void*>(static_cast<BodySprite*>(a));
+    auto* targetB = static_cast<void*>(static_cast<BodySprite*>(b));
+    const std::map<void*, engine::Vec2> places{{targetA, Px(50, 52)}, {targetB, Px(50, 56)}};
 
     auto messages = Tick();
-    ASSERT_EQ(Count(messages, EX_MsgTargetHit), 1);
-    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
-    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 5000);
-    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 2u);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);  // hitting targets does not end the shot
+    ASSERT_EQ(Count(messages, physics::MsgTargetHit), 1);
+    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 5000);
+    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 2u);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), shot);  // hitting targets does not end the shot
+    const auto [first, firstAt] = removed(messages);
+    ASSERT_TRUE(places.count(first)) << "the first removal names one of the two targets";
+    EXPECT_EQ(firstAt, places.at(first));
 
     Place(shot, {50, 54});
     messages = Tick();
-    ASSERT_EQ(Count(messages, EX_MsgScore), 1);
-    EXPECT_FLOAT_EQ(First(messages, EX_MsgScore)->z, 11000);
-    EXPECT_EQ(shot->GetCombo().GetContinuous(), 2);
-    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 1u);
-    // Both removals name the targets; each target's place is its own.
-    (void)a;
-    (void)b;
+    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 11000);
+    EXPECT_EQ(shot->GetCombo().GetHits(), 2);
+    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u);
+    const auto [second, secondAt] = removed(messages);
+    EXPECT_EQ(second, first == targetA ? targetB : targetA) << "the second removal names the other";
+    EXPECT_EQ(secondAt, places.at(second));
 }
 
 TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
-    CSpriteAttack* target = AddAttack(EX_SpeciesTarget, {60, 40});
-    AddAttack(EX_SpeciesTarget, {150, 140});
+    AttackObject* target = AddAttack(physics::SpeciesTarget, {60, 40});
+    AddAttack(physics::SpeciesTarget, {150, 140});
     AddShot({60, 41});
     Tick();
     const auto messages = Tick();
-    const VOK_Message* hit = First(messages, EX_MsgTargetHit);
+    const WorldMessage* hit = First(messages, physics::MsgTargetHit);
     ASSERT_NE(hit, nullptr);
     EXPECT_FLOAT_EQ(hit->x, 300);
     EXPECT_FLOAT_EQ(hit->y, 200);
-    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    const WorldMessage* removal = First(messages, physics::MsgRemove);
     ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(target)));
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(target)));
 }
 
 TEST_F(ContactTest, ProtectedObjectCostsPointsEndsTheShotAndDamagesTheOrbitedPlanet) {
-    AddAttack(EX_SpeciesTarget, {150, 140});
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
-    CSpriteAttack* guarded = AddAttack(EX_SpeciesProtected, {0, 0});
-    guarded->SetRadianMove(planet, 100, 0, 0, true, false, {0, 0});  // 20 m to the planet's right
-    CSpriteBullet* shot = AddShot({120, 54});
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.2f);
+    AttackObject* guarded = AddAttack(physics::SpeciesProtected, {0, 0});
+    guarded->StartOrbit(planet, 100, 0, 0, true, false, {0, 0});  // 20 m to the planet's right
+    ShotSprite* shot = AddShot({120, 54});
     Tick();
     Place(shot, {120, 54});
     const auto messages = Tick();
-    ASSERT_EQ(Count(messages, EX_MsgProtectedHit), 1);
-    const VOK_Message* score = First(messages, EX_MsgScore);
+    ASSERT_EQ(Count(messages, physics::MsgProtectedHit), 1);
+    const WorldMessage* score = First(messages, physics::MsgScore);
     ASSERT_NE(score, nullptr);
     EXPECT_FLOAT_EQ(score->z, -3000);
-    const VOK_Message* damaged = First(messages, EX_MsgPlanetDamaged);
+    const WorldMessage* damaged = First(messages, physics::MsgPlanetDamaged);
     ASSERT_NE(damaged, nullptr);
-    EXPECT_EQ(damaged->object, static_cast<void*>(static_cast<CSpriteBox*>(planet)));
-    EXPECT_EQ(Count(messages, EX_MsgRemove), 2);  // the shot and the protected object
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    EXPECT_EQ(damaged->object, static_cast<void*>(static_cast<BodySprite*>(planet)));
+    EXPECT_EQ(Count(messages, physics::MsgRemove), 2);  // the shot and the protected object
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 }
 
 TEST_F(ContactTest, ShotEndsOnPlanetsButOnlyPlanetsTakeDamage) {
-    const std::pair<std::uint8_t, int> cases[] = {{EX_SpeciesPlanet, 1}, {EX_SpeciesRepellingPlanet, 0}};
+    const std::pair<std::uint8_t, int> cases[] = {{physics::SpeciesPlanet, 1}, {physics::SpeciesRepellingPlanet, 0}};
     for (auto [species, damage] : cases) {
         NewLevel(false);
-        AddAttack(EX_SpeciesTarget, {150, 140});
+        AddAttack(physics::SpeciesTarget, {150, 140});
         AddPlanet(species, {100, 54}, 1.2f);
-        CSpriteBullet* shot = AddShot({108, 54});
+        ShotSprite* shot = AddShot({108, 54});
         Tick();
         const auto messages = Tick();
-        EXPECT_EQ(Count(messages, EX_MsgPlanetDamaged), damage) << int(species);
-        const VOK_Message* explosion = First(messages, EX_MsgExplosion);
+        EXPECT_EQ(Count(messages, physics::MsgPlanetDamaged), damage) << int(species);
+        const WorldMessage* explosion = First(messages, physics::MsgExplosion);
         ASSERT_NE(explosion, nullptr);
         EXPECT_LE(explosion->z, 10);  // with its sound
-        EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+        EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
         (void)shot;
     }
 }
 
 TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
-    AddAttack(EX_SpeciesTarget, {150, 140});
-    CSpriteWeapon* weapon = AddWeapon({60, 54});
-    CSpriteBullet* shot = AddShot({52, 54}, {5, 0});
-    shot->GetCombo().SetContinuous(2);
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    WeaponSprite* weapon = AddWeapon({60, 54});
+    ShotSprite* shot = AddShot({52, 54}, {5, 0});
+    shot->GetCombo().SetHits(2);
     Tick();
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, EX_MsgExplosion), 1);
-    EXPECT_EQ(Count(messages, EX_MsgRemove), 1);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
-    EXPECT_EQ(weapon->GetCombo().GetContinuous(), 2);
-    ASSERT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);
-    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->front(), weapon);
+    EXPECT_EQ(Count(messages, physics::MsgExplosion), 1);
+    EXPECT_EQ(Count(messages, physics::MsgRemove), 1);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+    EXPECT_EQ(weapon->GetCombo().GetHits(), 2);
+    ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
+    EXPECT_EQ(physics::Sim().world->playObjects.front(), weapon);
+    // The shot's push: the weapon, at rest before, flies on the way the shot went.
+    b2Body* body = weapon->GetBody();
+    EXPECT_GT(body->GetLinearVelocity().x, 1);
+    const float xBefore = body->GetPosition().x;
+    Tick();
+    EXPECT_GT(body->GetPosition().x, xBefore);
 }
 
 TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
-    AddAttack(EX_SpeciesTarget, {150, 140});
-    CSpritePlanet* hole = AddPlanet(EX_SpeciesBlackHole, {80, 54}, 2);
-    CSpriteWeapon* weapon = AddWeapon({84, 54});
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    GravitySource* hole = AddPlanet(physics::SpeciesBlackHole, {80, 54}, 2);
+    WeaponSprite* weapon = AddWeapon({84, 54});
     Tick();
     Place(weapon, {84, 54});
-    weapon->GetbodyTheMain()->SetTransform({84, 54}, 0.5f);
+    weapon->GetBody()->SetTransform({84, 54}, 0.5f);
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, EX_MsgSwallowed), 1);
-    const VOK_Message* pulse = First(messages, EX_MsgPulse);
+    EXPECT_EQ(Count(messages, physics::MsgSwallowed), 1);
+    const WorldMessage* pulse = First(messages, physics::MsgPulse);
     ASSERT_NE(pulse, nullptr);
-    EXPECT_EQ(pulse->object, static_cast<void*>(static_cast<CSpriteBox*>(hole)));
-    const VOK_Message* ghost = First(messages, EX_MsgWeaponSwallowed);
+    EXPECT_EQ(pulse->object, static_cast<void*>(static_cast<BodySprite*>(hole)));
+    const WorldMessage* ghost = First(messages, physics::MsgWeaponSwallowed);
     ASSERT_NE(ghost, nullptr);
     EXPECT_FLOAT_EQ(ghost->x, 420);
     EXPECT_FLOAT_EQ(ghost->y, 270);
     EXPECT_NEAR(ghost->z, -0.5f * 57.29578f, 1e-3f);
-    EXPECT_TRUE(CVOKGame::staticP_vector_PlayObject->empty());
+    EXPECT_TRUE(physics::Sim().world->playObjects.empty());
 }
 
-TEST_F(ContactTest, WeaponKnocksOnAPlanetFromSixAndAHalfMetresPerSecond) {
-    const std::pair<float, int> cases[] = {{6.5f, 1}, {6.49f, 0}, {9, 1}};
-    for (auto [speed, knocks] : cases) {
+TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSecond) {
+    struct Case {
+        std::uint8_t species;
+        float speed;
+        int knocks;
+    };
+    const Case cases[] = {{physics::SpeciesPlanet, 6.5f, 1}, {physics::SpeciesPlanet, 6.49f, 0}, {physics::SpeciesPlanet, 9, 1},
+                          {physics::SpeciesRepellingPlanet, 6.5f, 1}, {physics::SpeciesRepellingPlanet, 6.49f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "species " << int(c.species) << " at " << c.speed);
         NewLevel(false);
-        AddAttack(EX_SpeciesTarget, {150, 140});
-        AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.2f);
-        CSpriteWeapon* weapon = AddWeapon({86, 54});
+        AddAttack(physics::SpeciesTarget, {150, 140});
+        GravitySource* planet = AddPlanet(c.species, {100, 54}, 1.2f);
+        // Just touching the planet's edge, whatever its size.
+        const float edge = planet->GetBody()->GetFixtureList()->GetShape()->m_radius;
+        const b2Vec2 touching{100 - edge - 5.9f, 54};
+        WeaponSprite* weapon = AddWeapon({touching.x, touching.y});
         Tick();
-        Place(weapon, {86, 54}, {speed, 0});
-        EXPECT_EQ(Count(Tick(), EX_MsgWeaponKnock), knocks) << speed;
-        EXPECT_NE(weapon->GetbodyTheMain(), nullptr);  // it bounces, it is not destroyed
+        Place(weapon, touching, {c.speed, 0});
+        EXPECT_EQ(Count(Tick(), physics::MsgWeaponKnock), c.knocks);
+        EXPECT_NE(weapon->GetBody(), nullptr);  // it bounces, it is not destroyed
+        EXPECT_EQ(planet->GetDamageState(), GravitySource::kIntactState);
     }
+}
+
+// A weapon flying into a protected object costs the same 3000 as the shot would, removes it, and
+// flies on: only the shot ends there.
+TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
+    AddAttack(physics::SpeciesTarget, {150, 140});
+    AttackObject* guarded = AddAttack(physics::SpeciesProtected, {60, 54});
+    WeaponSprite* weapon = AddWeapon({60, 54});
+    Tick();  // the overlap becomes a contact in this tick's world step
+    const auto messages = Tick();
+    ASSERT_EQ(Count(messages, physics::MsgProtectedHit), 1);
+    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, -3000);
+    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    ASSERT_NE(removal, nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(guarded)));
+    EXPECT_EQ(Count(messages, physics::MsgRemove), 1);
+    ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
+    EXPECT_EQ(physics::Sim().world->playObjects.front(), weapon);
+    EXPECT_NE(weapon->GetBody(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "WorldFixture.h"
+#include "physics/Simulation.h"
 
 #include "physics/ObjectKinds.h"
 #include "core/draw/RangeCircle.h"
@@ -12,87 +13,87 @@ using OrbitTest = WorldTest;
 constexpr float kTwoPi = 6.283185307179586f;
 
 TEST_F(OrbitTest, FixedPointOrbitIgnoresWhereTheFactoryPutTheObject) {
-    CSpriteAttack* target = AddAttack(EX_SpeciesTarget, {0, 0});
-    target->SetRadianMove(nullptr, 100, 0.01f, 0, true, false, {500, 270});
+    AttackObject* target = AddAttack(physics::SpeciesTarget, {0, 0});
+    target->StartOrbit(nullptr, 100, 0.01f, 0, true, false, {500, 270});
     EXPECT_EQ(target->getPosition(), engine::Vec2(600, 270));
-    EXPECT_EQ(target->GetbodyTheMain()->GetPosition(), b2Vec2(120, 54));
-    EXPECT_EQ(target->GetBodyCenter(), nullptr);
+    EXPECT_EQ(target->GetBody()->GetPosition(), b2Vec2(120, 54));
+    EXPECT_EQ(target->GetOrbitCentre(), nullptr);
 
     Tick();
-    const b2Vec2 p = target->GetbodyTheMain()->GetPosition();
+    const b2Vec2 p = target->GetBody()->GetPosition();
     EXPECT_NEAR(p.x, 100 + 20 * std::cos(0.01f), 1e-4f);
     EXPECT_NEAR(p.y, 54 + 20 * std::sin(0.01f), 1e-4f);
 }
 
 TEST_F(OrbitTest, OnlyTheGrowingAngleWrapsAtTwoPi) {
-    CSpriteAttack* up = AddAttack(EX_SpeciesTarget, {0, 0});
-    CSpriteAttack* down = AddAttack(EX_SpeciesTarget, {0, 0});
-    up->SetRadianMove(nullptr, 50, 0.01f, kTwoPi - 0.005f, true, false, {480, 270});
-    down->SetRadianMove(nullptr, 50, 0.01f, 0.005f, false, false, {480, 270});
+    AttackObject* up = AddAttack(physics::SpeciesTarget, {0, 0});
+    AttackObject* down = AddAttack(physics::SpeciesTarget, {0, 0});
+    up->StartOrbit(nullptr, 50, 0.01f, kTwoPi - 0.005f, true, false, {480, 270});
+    down->StartOrbit(nullptr, 50, 0.01f, 0.005f, false, false, {480, 270});
 
     Tick();
-    EXPECT_NEAR(up->GetRadian(), kTwoPi + 0.005f, 1e-5f);  // reached 2π: wraps on the next step
-    EXPECT_NEAR(down->GetRadian(), -0.005f, 1e-6f);
+    EXPECT_NEAR(up->GetOrbitAngle(), kTwoPi + 0.005f, 1e-5f);  // reached 2π: wraps on the next step
+    EXPECT_NEAR(down->GetOrbitAngle(), -0.005f, 1e-6f);
     Tick();
-    EXPECT_NEAR(up->GetRadian(), 0.01f, 1e-6f);
-    EXPECT_NEAR(down->GetRadian(), -0.015f, 1e-6f);
+    EXPECT_NEAR(up->GetOrbitAngle(), 0.01f, 1e-6f);
+    EXPECT_NEAR(down->GetOrbitAngle(), -0.015f, 1e-6f);
     for (int i = 0; i < 700; ++i) Tick();
-    EXPECT_LT(down->GetRadian(), -kTwoPi);  // a shrinking angle never wraps
+    EXPECT_LT(down->GetOrbitAngle(), -kTwoPi);  // a shrinking angle never wraps
 }
 
 TEST_F(OrbitTest, TurningWithTheOrbitOrKeepingAngleZero) {
-    CSpriteAttack* still = AddAttack(EX_SpeciesTarget, {0, 0});
+    AttackObject* still = AddAttack(physics::SpeciesTarget, {0, 0});
     still->setRotation(33);
-    still->SetRadianMove(nullptr, 50, 0.02f, 1, true, false, {480, 270});
-    CSpriteAttack* turning = AddAttack(EX_SpeciesTarget, {0, 0});
-    turning->SetRadianMove(nullptr, 50, 0.02f, 1, true, true, {480, 270});
+    still->StartOrbit(nullptr, 50, 0.02f, 1, true, false, {480, 270});
+    AttackObject* turning = AddAttack(physics::SpeciesTarget, {0, 0});
+    turning->StartOrbit(nullptr, 50, 0.02f, 1, true, true, {480, 270});
     EXPECT_FLOAT_EQ(still->getRotation(), 33);
-    EXPECT_NEAR(turning->getRotation(), -(1 - EX_Pi / 2) * 57.29578f, 1e-3f);
-    EXPECT_NEAR(turning->GetbodyTheMain()->GetAngle(), 1 - EX_Pi / 2, 1e-6f);
+    EXPECT_NEAR(turning->getRotation(), -(1 - core::kPi / 2) * 57.29578f, 1e-3f);
+    EXPECT_NEAR(turning->GetBody()->GetAngle(), 1 - core::kPi / 2, 1e-6f);
 
     Tick();
-    EXPECT_FLOAT_EQ(still->GetbodyTheMain()->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(still->GetBody()->GetAngle(), 0);
     EXPECT_FLOAT_EQ(still->getRotation(), 33);  // the step leaves the sprite to the scene
-    EXPECT_NEAR(turning->GetbodyTheMain()->GetAngle(), 1.02f - EX_Pi / 2, 1e-5f);
+    EXPECT_NEAR(turning->GetBody()->GetAngle(), 1.02f - core::kPi / 2, 1e-5f);
 }
 
 TEST_F(OrbitTest, FollowsACentreObjectThatMoves) {
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.5f);
-    CSpriteAttack* moon = AddAttack(EX_SpeciesTarget, {0, 0});
-    moon->SetRadianMove(planet, 150, 0.01f, EX_Pi / 2, true, false, {0, 0});
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.5f);
+    AttackObject* moon = AddAttack(physics::SpeciesTarget, {0, 0});
+    moon->StartOrbit(planet, 150, 0.01f, core::kPi / 2, true, false, {0, 0});
     EXPECT_NEAR(moon->getPosition().x, 500, 1e-3f);
     EXPECT_NEAR(moon->getPosition().y, 420, 1e-3f);
-    ASSERT_NE(planet->GetOutsideCircle(), nullptr);
+    ASSERT_NE(planet->GetRangeCircle(), nullptr);
 
-    planet->GetbodyTheMain()->SetTransform({110, 60}, 0);
+    planet->GetBody()->SetTransform({110, 60}, 0);
     Tick();
-    const b2Vec2 p = moon->GetbodyTheMain()->GetPosition();
-    EXPECT_NEAR(p.x, 110 + 30 * std::cos(EX_Pi / 2 + 0.01f), 1e-4f);
-    EXPECT_NEAR(p.y, 60 + 30 * std::sin(EX_Pi / 2 + 0.01f), 1e-4f);
+    const b2Vec2 p = moon->GetBody()->GetPosition();
+    EXPECT_NEAR(p.x, 110 + 30 * std::cos(core::kPi / 2 + 0.01f), 1e-4f);
+    EXPECT_NEAR(p.y, 60 + 30 * std::sin(core::kPi / 2 + 0.01f), 1e-4f);
 }
 
 // A circled target that the shot destroys is removed and released by the scene; its moon must go
 // on circling the place it was last seen instead of reading a freed object.
 TEST_F(OrbitTest, CircleGoesOnAroundACentreTheSceneHasRemoved) {
-    CSpriteAttack* centre = AddAttack(EX_SpeciesTarget, {100, 54});
-    AddAttack(EX_SpeciesTarget, {10, 10});  // keeps the level from being won
-    CSpriteAttack* moon = AddAttack(EX_SpeciesProtected, {0, 0});
-    moon->SetRadianMove(centre, 100, 0.01f, 0, true, false, {0, 0});
+    AttackObject* centre = AddAttack(physics::SpeciesTarget, {100, 54});
+    AddAttack(physics::SpeciesTarget, {10, 10});  // keeps the level from being won
+    AttackObject* moon = AddAttack(physics::SpeciesProtected, {0, 0});
+    moon->StartOrbit(centre, 100, 0.01f, 0, true, false, {0, 0});
     AddShot({100, 54});
     int hits = 0;
-    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), EX_MsgTargetHit);
+    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), physics::MsgTargetHit);
     ASSERT_EQ(hits, 1);  // the centre is gone, its sprite released
 
     for (int i = 0; i < 3; ++i) Tick();
-    const b2Vec2 p = moon->GetbodyTheMain()->GetPosition();
-    EXPECT_NEAR(p.x, 100 + 20 * std::cos(moon->GetRadian()), 1e-3f);
-    EXPECT_NEAR(p.y, 54 + 20 * std::sin(moon->GetRadian()), 1e-3f);
+    const b2Vec2 p = moon->GetBody()->GetPosition();
+    EXPECT_NEAR(p.x, 100 + 20 * std::cos(moon->GetOrbitAngle()), 1e-3f);
+    EXPECT_NEAR(p.y, 54 + 20 * std::sin(moon->GetOrbitAngle()), 1e-3f);
 }
 
 TEST_F(OrbitTest, OrbitingGravitySourceMovesItsRangeCircle) {
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {0, 0}, 1.5f);
-    planet->SetRadianMove(nullptr, 100, 0, 0, true, false, {400, 300});
-    EXPECT_EQ(planet->GetOutsideCircle()->GetPointVOK(), engine::Vec2(500, 300));
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {0, 0}, 1.5f);
+    planet->StartOrbit(nullptr, 100, 0, 0, true, false, {400, 300});
+    EXPECT_EQ(planet->GetRangeCircle()->GetCentre(), engine::Vec2(500, 300));
 }
 
 using DamageTest = WorldTest;
@@ -101,39 +102,39 @@ TEST_F(DamageTest, PlanetRowsMoveDownToTheFinalStillPicture) {
     const std::pair<std::uint8_t, engine::Rect> sizes[] = {
         {0, {0, 306, 100, 100}}, {1, {100, 306, 80, 80}}, {2, {180, 306, 60, 60}}};
     for (auto [size, still] : sizes) {
-        CSpritePlanet* planet = CVOKGame::CG_AddPlanet(batch, texture, size, {480, 270}, EX_SpeciesPlanet,
+        GravitySource* planet = physics::Sim().world->AddPlanet(batch, texture, size, {480, 270}, physics::SpeciesPlanet,
                                                        field, 1.5f, 0.01f, 100);
-        const engine::Rect intact = planet->GetFpsRect();
+        const engine::Rect intact = planet->GetDamageFrame();
         for (int hit = 1; hit <= 2; ++hit) {
-            planet->ReductionShowState();
-            EXPECT_EQ(planet->GetShowState(), 3 - hit);
-            EXPECT_EQ(planet->GetFpsRect(), engine::Rect(intact.origin.x, intact.origin.y + 102.0f * hit,
+            planet->ShowDamage();
+            EXPECT_EQ(planet->GetDamageState(), 3 - hit);
+            EXPECT_EQ(planet->GetDamageFrame(), engine::Rect(intact.origin.x, intact.origin.y + 102.0f * hit,
                                                          intact.size.width, intact.size.height));
-            EXPECT_EQ(planet->getTextureRect(), planet->GetFpsRect());
+            EXPECT_EQ(planet->getTextureRect(), planet->GetDamageFrame());
             EXPECT_EQ(planet->numberOfRunningActions(), 2);  // the animation and the shudder
         }
-        planet->ReductionShowState();
-        EXPECT_EQ(planet->GetShowState(), 0);
+        planet->ShowDamage();
+        EXPECT_EQ(planet->GetDamageState(), 0);
         EXPECT_EQ(planet->getTextureRect(), still) << int(size);
         EXPECT_EQ(planet->numberOfRunningActions(), 1);  // only the shudder
 
         planet->stopAllActions();
-        planet->ReductionShowState();  // a fourth hit changes nothing
+        planet->ShowDamage();  // a fourth hit changes nothing
         EXPECT_EQ(planet->getTextureRect(), still);
         EXPECT_EQ(planet->numberOfRunningActions(), 0);
     }
 }
 
 TEST_F(DamageTest, OnlyPlanetsShowDamage) {
-    CSpritePlanet* sources[] = {AddPlanet(EX_SpeciesRepellingPlanet, {50, 50}, 1.5f),
-                                AddPlanet(EX_SpeciesBlackHole, {120, 50}, 1.5f),
-                                CVOKGame::CG_AddPlanetDouble(batch, texture, field, Px(20, 90), Px(150, 90),
+    GravitySource* sources[] = {AddPlanet(physics::SpeciesRepellingPlanet, {50, 50}, 1.5f),
+                                AddPlanet(physics::SpeciesBlackHole, {120, 50}, 1.5f),
+                                physics::Sim().world->AddTeleporter(batch, texture, field, Px(20, 90), Px(150, 90),
                                                              2, 0.1f, 10)->first};
-    for (CSpritePlanet* source : sources) {
+    for (GravitySource* source : sources) {
         const engine::Rect before = source->getTextureRect();
         const int actions = source->numberOfRunningActions();
-        source->ReductionShowState();
-        EXPECT_EQ(source->GetShowState(), 3);
+        source->ShowDamage();
+        EXPECT_EQ(source->GetDamageState(), 3);
         EXPECT_EQ(source->getTextureRect(), before);
         EXPECT_EQ(source->numberOfRunningActions(), actions);
     }

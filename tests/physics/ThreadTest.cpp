@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "WorldFixture.h"
+#include "physics/Simulation.h"
 
 #include "core/GameState.h"
 #include "physics/ObjectKinds.h"
@@ -36,14 +37,14 @@ int SettledThreadCount() {
 // A first start and stop, so that helper threads the runtime starts along with the first thread
 // (a sanitizer's, for one) are there before counting.
 int ThreadsBeforeStarting() {
-    Cmessage::CreateThread();
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StartLogicThread();
+    physics::Sim().StopLogicThread();
     return SettledThreadCount();
 }
 
 std::size_t Handed() {
-    std::lock_guard messageLock(Cmessage::EX_lockMSG);
-    return Cmessage::Vector_Interactive ? Cmessage::Vector_Interactive->size() : 0;
+    std::lock_guard messageLock(physics::Sim().messages.handOverLock);
+    return physics::Sim().messages.handedOver.size();
 }
 
 // The level keeps a target, so every tick posts its position.
@@ -51,34 +52,34 @@ class ThreadTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        AddAttack(EX_SpeciesTarget, {100, 54});
+        AddAttack(physics::SpeciesTarget, {100, 54});
     }
     void TearDown() override {
-        Cmessage::VOK_SleepExit();
-        EX_isPause.store(false);
+        physics::Sim().StopLogicThread();
+        core::Game().isPaused.store(false);
         WorldTest::TearDown();
     }
 };
 
 TEST_F(ThreadTest, StoppingWithoutAThreadReturnsAtOnce) {
-    ASSERT_TRUE(Cmessage::EX_Thread_isExit.load());
+    ASSERT_TRUE(physics::Sim().threadStopped.load());
     const auto start = std::chrono::steady_clock::now();
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 }
 
 TEST_F(ThreadTest, CreatingTwiceStartsOneThread) {
     const int before = ThreadsBeforeStarting();
-    Cmessage::CreateThread();
-    Cmessage::CreateThread();
+    physics::Sim().StartLogicThread();
+    physics::Sim().StartLogicThread();
     EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
 }
 
 TEST_F(ThreadTest, NoStepAfterTheThreadIsStopped) {
-    Cmessage::CreateThread();
+    physics::Sim().StartLogicThread();
     while (Handed() == 0) usleep(1000);
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
     const std::size_t afterStop = Handed();
     usleep(60000);
     EXPECT_EQ(Handed(), afterStop);
@@ -87,22 +88,22 @@ TEST_F(ThreadTest, NoStepAfterTheThreadIsStopped) {
 TEST_F(ThreadTest, QuickStopAndRestartLeavesOneThreadStepping) {
     const int before = ThreadsBeforeStarting();
     for (int i = 0; i < 20; ++i) {
-        Cmessage::CreateThread();
-        Cmessage::VOK_SleepExit();
+        physics::Sim().StartLogicThread();
+        physics::Sim().StopLogicThread();
     }
-    Cmessage::CreateThread();
+    physics::Sim().StartLogicThread();
     while (Handed() == 0) usleep(1000);
     EXPECT_EQ(SettledThreadCount(), before + 1);
 }
 
 TEST_F(ThreadTest, PausedThreadLoopsWithoutStepping) {
-    EX_isPause.store(true);
-    Cmessage::CreateThread();
+    core::Game().isPaused.store(true);
+    physics::Sim().StartLogicThread();
     usleep(60000);
     EXPECT_EQ(Handed(), 0u);
-    EX_isPause.store(false);
+    core::Game().isPaused.store(false);
     while (Handed() == 0) usleep(1000);
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "physics/Simulation.h"
 
 namespace {
 // Where a new shot waits out its launch tick, away from every object the tests place. A shot
@@ -6,9 +7,8 @@ namespace {
 const b2Vec2 kLaunchSpot{-20, -30};
 }  // namespace
 
-CSpriteBullet* WorldTest::AddShot(b2Vec2 metres, b2Vec2 velocity) {
-    CSpriteBullet* shot = CVOKGame::CG_AddBullet(batch, texture, Px(kLaunchSpot.x, kLaunchSpot.y),
-                                                 b2Vec2(1, 0), nullptr, false);
+ShotSprite* WorldTest::AddShot(b2Vec2 metres, b2Vec2 velocity) {
+    ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, Px(kLaunchSpot.x, kLaunchSpot.y), b2Vec2(1, 0), false, 0);
     Tick();  // the launch tick
     Place(shot, metres, velocity);
     return shot;

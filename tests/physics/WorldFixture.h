@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "physics/MovingBodies.h"
 #include "physics/FixedBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
 
@@ -28,8 +28,8 @@ protected:
 
     void TearDown() override {
         Drain();
-        Cmessage::FreeAllMsg(true);
-        CVOKGame::CG_Release();
+        physics::Sim().messages.Close();
+        physics::Sim().ReleaseWorld();
         batch->release();
         field->release();
         texture->release();
@@ -38,54 +38,50 @@ protected:
 
     // Starts over with a level of the given kind (true: losing every protected object loses).
     void NewLevel(bool isPositive) {
-        if (CVOKGame::staticP_World) {
+        if (physics::Sim().world) {
             Drain();
-            Cmessage::FreeAllMsg(true);
-            CVOKGame::CG_Release();
+            physics::Sim().messages.Close();
+            physics::Sim().ReleaseWorld();
         }
-        CVOKGame::CG_New(isPositive);
-        Cmessage::CreateVectorMSG();
+        physics::Sim().NewWorld(isPositive);
+        physics::Sim().messages.Open();
     }
 
     // One 1/60-s tick; the messages it posted, in order.
-    std::vector<VOK_Message> Tick() {
+    std::vector<WorldMessage> Tick() {
         {
-            std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-            CVOKGame::CG_Step(EX_StandardStep);
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(core::kStepSeconds);
         }
         return Drain();
     }
 
-    std::vector<VOK_Message> Drain() {
-        std::vector<VOK_Message> copies;
-        std::lock_guard messageLock(Cmessage::EX_lockMSG);
-        if (!Cmessage::Vector_Interactive) return copies;
-        for (VOK_Message* m : *Cmessage::Vector_Interactive) {
-            copies.push_back(*m);
-            if (m->type == EX_MsgRemove) {
-                auto* sprite = static_cast<CSpriteBox*>(m->object);
+    std::vector<WorldMessage> Drain() {
+        std::vector<WorldMessage> copies;
+        physics::Sim().messages.Drain([&](const WorldMessage& m) {
+            copies.push_back(m);
+            if (m.type == physics::MsgRemove) {
+                auto* sprite = static_cast<BodySprite*>(m.object);
                 sprite->removeFromParentAndCleanup(true);
                 sprite->release();
             }
-            delete m;
-        }
-        Cmessage::Vector_Interactive->clear();
+        });
         return copies;
     }
 
-    static std::vector<int> Types(const std::vector<VOK_Message>& messages) {
+    static std::vector<int> Types(const std::vector<WorldMessage>& messages) {
         std::vector<int> types;
-        for (const VOK_Message& m : messages) types.push_back(m.type);
+        for (const WorldMessage& m : messages) types.push_back(m.type);
         return types;
     }
 
-    static int Count(const std::vector<VOK_Message>& messages, int type) {
+    static int Count(const std::vector<WorldMessage>& messages, int type) {
         return static_cast<int>(std::count_if(messages.begin(), messages.end(),
-                                              [type](const VOK_Message& m) { return m.type == type; }));
+                                              [type](const WorldMessage& m) { return m.type == type; }));
     }
 
-    static const VOK_Message* First(const std::vector<VOK_Message>& messages, int type) {
-        for (const VOK_Message& m : messages) {
+    static const WorldMessage* First(const std::vector<WorldMessage>& messages, int type) {
+        for (const WorldMessage& m : messages) {
             if (m.type == type) return &m;
         }
         return nullptr;
@@ -93,32 +89,32 @@ protected:
 
     // Pixels of the design area for a point in metres.
     static engine::Vec2 Px(float xMetres, float yMetres) {
-        return {xMetres * EX_PixelsPerMetre, yMetres * EX_PixelsPerMetre};
+        return {xMetres * core::kPixelsPerMetre, yMetres * core::kPixelsPerMetre};
     }
 
-    static void Place(CSpriteBox* object, b2Vec2 metres, b2Vec2 velocity = {0, 0}) {
-        b2Body* body = object->GetbodyTheMain();
+    static void Place(BodySprite* object, b2Vec2 metres, b2Vec2 velocity = {0, 0}) {
+        b2Body* body = object->GetBody();
         body->SetTransform(metres, body->GetAngle());
         body->SetLinearVelocity(velocity);
         body->SetAngularVelocity(0);
     }
 
-    CSpritePlanet* AddPlanet(std::uint8_t species, b2Vec2 metres, float range, float damping = 0.01f,
+    GravitySource* AddPlanet(std::uint8_t species, b2Vec2 metres, float range, float damping = 0.01f,
                              float mass = 100) {
-        return CVOKGame::CG_AddPlanet(batch, texture, 0, Px(metres.x, metres.y), species, field, range,
+        return physics::Sim().world->AddPlanet(batch, texture, 0, Px(metres.x, metres.y), species, field, range,
                                       damping, mass);
     }
 
-    CSpriteAttack* AddAttack(std::uint8_t species, b2Vec2 metres) {
-        return CVOKGame::CG_AddAttackObjects(batch, texture, Px(metres.x, metres.y), species);
+    AttackObject* AddAttack(std::uint8_t species, b2Vec2 metres) {
+        return physics::Sim().world->AddAttackObject(batch, texture, Px(metres.x, metres.y), species);
     }
 
-    CSpriteWeapon* AddWeapon(b2Vec2 metres) {
-        return CVOKGame::CG_AddWeaponObject(batch, texture, Px(metres.x, metres.y));
+    WeaponSprite* AddWeapon(b2Vec2 metres) {
+        return physics::Sim().world->AddWeapon(batch, texture, Px(metres.x, metres.y));
     }
 
     // A shot in flight after its launch tick, then put at `metres` with `velocity`.
-    CSpriteBullet* AddShot(b2Vec2 metres, b2Vec2 velocity = {0, 0});
+    ShotSprite* AddShot(b2Vec2 metres, b2Vec2 velocity = {0, 0});
 
     engine::Texture* texture = nullptr;
     engine::Node* batch = nullptr;

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "physics/Simulation.h"
 
 #include "physics/ObjectKinds.h"
 
@@ -7,43 +8,43 @@ namespace {
 using StepTest = WorldTest;
 
 TEST_F(StepTest, ShotOnTheFieldEdgeStaysAndBeyondItIsRemoved) {
-    AddAttack(EX_SpeciesTarget, {100, -30});  // keeps the level running
-    CSpriteBullet* shot = AddShot({230, 50});
+    AddAttack(physics::SpeciesTarget, {100, -30});  // keeps the level running
+    ShotSprite* shot = AddShot({230, 50});
     auto messages = Tick();
-    EXPECT_EQ(Count(messages, EX_MsgShotLeftField), 0);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);
+    EXPECT_EQ(Count(messages, physics::MsgShotLeftField), 0);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
 
     Place(shot, {230.01f, 50});
     messages = Tick();
-    ASSERT_EQ(Count(messages, EX_MsgShotLeftField), 1);
-    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    ASSERT_EQ(Count(messages, physics::MsgShotLeftField), 1);
+    const WorldMessage* removal = First(messages, physics::MsgRemove);
     ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(shot)));
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(shot)));
     EXPECT_EQ(removal->x, 100);  // the flight music fades instead of stopping
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
-    EXPECT_TRUE(CVOKGame::staticP_vector_PlayObject->empty());
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+    EXPECT_TRUE(physics::Sim().world->playObjects.empty());
 }
 
 TEST_F(StepTest, FieldBoundsOnEverySide) {
-    AddAttack(EX_SpeciesTarget, {100, 60});
+    AddAttack(physics::SpeciesTarget, {100, 60});
     const std::pair<b2Vec2, bool> cases[] = {{{-25, 50}, false},    {{-25.01f, 50}, true},
                                              {{100, -38}, false},   {{100, -38.01f}, true},
                                              {{100, 146}, false},   {{100, 146.01f}, true}};
     for (auto [at, leaves] : cases) {
         AddShot(at);
         const auto messages = Tick();
-        EXPECT_EQ(Count(messages, EX_MsgShotLeftField), leaves ? 1 : 0) << at.x << "," << at.y;
+        EXPECT_EQ(Count(messages, physics::MsgShotLeftField), leaves ? 1 : 0) << at.x << "," << at.y;
     }
 }
 
 TEST_F(StepTest, ShotExactlyAtTheRangeIsPulledAndJustOutsideIsNot) {
-    AddAttack(EX_SpeciesTarget, {10, 140});
-    // A 100-pixel planet has trueRin 10 m: with range 2 the pull reaches 10 × 2.05 = 20.5 m.
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 2, 0.25f);
-    ASSERT_FLOAT_EQ(planet->GetTrueRin(), 10);
-    CSpriteBullet* shot = AddShot({120.5f, 54}, {0, 2});
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    // A 100-pixel planet has rangeUnit 10 m: with range 2 the pull reaches 10 × 2.05 = 20.5 m.
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 2, 0.25f);
+    ASSERT_FLOAT_EQ(planet->GetRangeUnit(), 10);
+    ShotSprite* shot = AddShot({120.5f, 54}, {0, 2});
     Tick();
-    b2Body* body = shot->GetbodyTheMain();
+    b2Body* body = shot->GetBody();
     EXPECT_LT(body->GetLinearVelocity().x, 0);
     EXPECT_FLOAT_EQ(body->GetLinearDamping(), 0.25f * 4);  // damping × speed²
 
@@ -55,28 +56,28 @@ TEST_F(StepTest, ShotExactlyAtTheRangeIsPulledAndJustOutsideIsNot) {
 }
 
 TEST_F(StepTest, InverseSquareAndInverseDistanceLaws) {
-    AddAttack(EX_SpeciesTarget, {10, 140});
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 3, 0, 100);
-    CSpriteBullet* shot = AddShot({120, 54});
-    const float shotMass = shot->GetbodyTheMain()->GetMass();
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 3, 0, 100);
+    ShotSprite* shot = AddShot({120, 54});
+    const float shotMass = shot->GetBody()->GetMass();
     Tick();
     // F = 1.6 × 85 × 100 / 20², applied for one step.
     const float squareLaw = 1.6f * 85 * 100 / 400;
-    EXPECT_NEAR(-shot->GetbodyTheMain()->GetLinearVelocity().x, squareLaw / shotMass / 60, 1e-4f);
+    EXPECT_NEAR(-shot->GetBody()->GetLinearVelocity().x, squareLaw / shotMass / 60, 1e-4f);
 
-    planet->SetisDoubleRin(false);
+    planet->SetInverseSquare(false);
     EXPECT_FLOAT_EQ(planet->GetMass(), 5);
     Place(shot, {120, 54});
     Tick();
     const float distanceLaw = 1.6f * 85 * 5 / 20;
-    EXPECT_NEAR(-shot->GetbodyTheMain()->GetLinearVelocity().x, distanceLaw / shotMass / 60, 1e-4f);
+    EXPECT_NEAR(-shot->GetBody()->GetLinearVelocity().x, distanceLaw / shotMass / 60, 1e-4f);
 }
 
 TEST_F(StepTest, RepellingPlanetPushesAndKeepsTheDampingItFound) {
-    AddAttack(EX_SpeciesTarget, {10, 140});
-    AddPlanet(EX_SpeciesRepellingPlanet, {100, 54}, 3, 0.5f);
-    CSpriteBullet* shot = AddShot({115, 54}, {0, 3});
-    b2Body* body = shot->GetbodyTheMain();
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    AddPlanet(physics::SpeciesRepellingPlanet, {100, 54}, 3, 0.5f);
+    ShotSprite* shot = AddShot({115, 54}, {0, 3});
+    b2Body* body = shot->GetBody();
     body->SetLinearDamping(0.7f);
     Tick();
     EXPECT_GT(body->GetLinearVelocity().x, 0);
@@ -84,67 +85,67 @@ TEST_F(StepTest, RepellingPlanetPushesAndKeepsTheDampingItFound) {
 }
 
 TEST_F(StepTest, SetisDoubleRinChangesTheMassOnlyOnAChange) {
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 3, 0, 100);
-    planet->SetisDoubleRin(false);
-    planet->SetisDoubleRin(false);
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 3, 0, 100);
+    planet->SetInverseSquare(false);
+    planet->SetInverseSquare(false);
     EXPECT_FLOAT_EQ(planet->GetMass(), 5);
-    planet->SetisDoubleRin(true);
-    planet->SetisDoubleRin(true);
+    planet->SetInverseSquare(true);
+    planet->SetInverseSquare(true);
     EXPECT_FLOAT_EQ(planet->GetMass(), 100);
 }
 
 TEST_F(StepTest, LevelWithoutTargetsIsWonOnItsFirstTick) {
     const auto messages = Tick();
-    EXPECT_EQ(Types(messages), std::vector<int>{EX_MsgLevelWon});
-    EXPECT_TRUE(CVOKGame::static_isVictoryOrDefeat);
+    EXPECT_EQ(Types(messages), std::vector<int>{physics::MsgLevelWon});
+    EXPECT_TRUE(physics::Sim().world->isDecided);
     EXPECT_TRUE(Tick().empty());  // the world is frozen
 }
 
 TEST_F(StepTest, LosingTheProtectedObjectsOutweighsWinning) {
     NewLevel(true);
-    CSpriteBullet* shot = AddShot({50, 50}, {3, 0});
+    ShotSprite* shot = AddShot({50, 50}, {3, 0});
     auto messages = Tick();
     // No target and no protected object: lost, not won, and the shot goes with an explosion.
-    EXPECT_EQ(Count(messages, EX_MsgLevelLost), 1);
-    EXPECT_EQ(Count(messages, EX_MsgLevelWon), 0);
-    EXPECT_EQ(Count(messages, EX_MsgExplosion), 1);
-    const VOK_Message* removal = First(messages, EX_MsgRemove);
+    EXPECT_EQ(Count(messages, physics::MsgLevelLost), 1);
+    EXPECT_EQ(Count(messages, physics::MsgLevelWon), 0);
+    EXPECT_EQ(Count(messages, physics::MsgExplosion), 1);
+    const WorldMessage* removal = First(messages, physics::MsgRemove);
     ASSERT_NE(removal, nullptr);
-    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<CSpriteBox*>(shot)));
-    EXPECT_EQ(messages.back().type, EX_MsgLevelLost);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
-    EXPECT_EQ(CVOKGame::CG_AddBullet(batch, texture, {100, 100}, {1, 0}, nullptr, false), nullptr);
+    EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(shot)));
+    EXPECT_EQ(messages.back().type, physics::MsgLevelLost);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+    EXPECT_EQ(physics::Sim().world->FireShot(batch, texture, {100, 100}, {1, 0}, false, 0), nullptr);
 }
 
 TEST_F(StepTest, ProtectedObjectLeftMeansWonWhenTheTargetsAreGone) {
     NewLevel(true);
-    AddAttack(EX_SpeciesProtected, {100, 100});
+    AddAttack(physics::SpeciesProtected, {100, 100});
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, EX_MsgLevelWon), 1);
-    EXPECT_EQ(Count(messages, EX_MsgLevelLost), 0);
+    EXPECT_EQ(Count(messages, physics::MsgLevelWon), 1);
+    EXPECT_EQ(Count(messages, physics::MsgLevelLost), 0);
 }
 
 TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
-    AddAttack(EX_SpeciesTarget, {10, 140});
-    CSpritePlanet* planet = AddPlanet(EX_SpeciesPlanet, {100, 54}, 1.5f);
-    CSpriteBullet* shot = AddShot({20, 20}, {3, 4});
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.5f);
+    ShotSprite* shot = AddShot({20, 20}, {3, 4});
     const auto messages = Tick();
     int shotPositions = 0, planetPositions = 0, circles = 0, speeds = 0;
-    for (const VOK_Message& m : messages) {
-        if (m.type == EX_MsgPosition && m.object == static_cast<CSpriteBox*>(shot)) {
+    for (const WorldMessage& m : messages) {
+        if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(shot)) {
             ++shotPositions;
             EXPECT_FLOAT_EQ(m.x, 100);
             EXPECT_FLOAT_EQ(m.y, 100);
             EXPECT_NEAR(m.z, -53.13f, 0.01f);  // points where it flies: atan2(4, 3), clockwise
         }
-        if (m.type == EX_MsgPosition && m.object == static_cast<CSpriteBox*>(planet)) ++planetPositions;
-        if (m.type == EX_MsgMoveCircle) {
+        if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(planet)) ++planetPositions;
+        if (m.type == physics::MsgMoveCircle) {
             ++circles;
-            EXPECT_EQ(m.object, planet->GetOutsideCircle());
+            EXPECT_EQ(m.object, planet->GetRangeCircle());
             EXPECT_FLOAT_EQ(m.x, 500);
             EXPECT_FLOAT_EQ(m.y, 270);
         }
-        if (m.type == EX_MsgShotSpeed) {
+        if (m.type == physics::MsgShotSpeed) {
             ++speeds;
             EXPECT_FLOAT_EQ(m.x, 5);
         }

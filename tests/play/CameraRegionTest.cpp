@@ -10,12 +10,12 @@ TEST(CameraRegion, ShotPositionsPickTheirRegion) {
         signed char state;
     };
     const Case cases[] = {
-        {{480, 270}, EX_CameraNormal},
-        {{100, 100}, EX_CameraNormal},     // the middle's corners are inside it
-        {{760, 440}, EX_CameraNormal},
-        {{120, 270}, EX_CameraNormal},     // middle height: the middle begins at x = 100
-        {{99, 270}, EX_CameraNoRegion},    // the cannon's side has no region
-        {{-20, 300}, EX_CameraNoRegion},
+        {{480, 270}, play::kCameraNormal},
+        {{100, 100}, play::kCameraNormal},     // the middle's corners are inside it
+        {{760, 440}, play::kCameraNormal},
+        {{120, 270}, play::kCameraNormal},     // middle height: the middle begins at x = 100
+        {{99, 270}, play::kCameraNoRegion},    // the cannon's side has no region
+        {{-20, 300}, play::kCameraNoRegion},
         {{480, 441}, 2},                   // top middle
         {{150, 500}, 2},
         {{760, 500}, 2},
@@ -32,7 +32,7 @@ TEST(CameraRegion, ShotPositionsPickTheirRegion) {
         {{150, 0}, 8},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EX_CameraRegionFor(c.shot), c.state) << c.shot.x << ", " << c.shot.y;
+        EXPECT_EQ(play::CameraRegionFor(c.shot), c.state) << c.shot.x << ", " << c.shot.y;
 }
 
 TEST(CameraRegion, EachStateMovesThePlayFieldTowardItsEdge) {
@@ -45,7 +45,7 @@ TEST(CameraRegion, EachStateMovesThePlayFieldTowardItsEdge) {
         {5, {160, 270}}, {6, {160, 500}}, {7, {800, 500}}, {8, {480, 500}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EX_CameraFieldTarget(c.state, 320, 230), c.target) << int(c.state);
+        EXPECT_EQ(play::CameraFieldTarget(c.state, 320, 230), c.target) << int(c.state);
 }
 
 }  // namespace

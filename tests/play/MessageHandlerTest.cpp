@@ -15,8 +15,12 @@
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
 #include "physics/FixedBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
+#include "play/KnockSoundLimiter.h"
+#include "physics/ObjectKinds.h"
+#include "play/ScoreText.h"
+#include "engine/render/Texture.h"
 #include "play/PlayScene.h"
 #include "core/draw/ShotTrail.h"
 #include "core/draw/RangeCircle.h"
@@ -30,25 +34,30 @@ protected:
     void SetUp() override {
         PlayStage::SetUp();
         if (HasFatalFailure()) return;
-        Cmessage::VOK_SleepExit();
-        Cmessage::box2d_to_Interactive();
-        Cmessage::CG_SceneHandleMSG(game);
-        planet = static_cast<CSpritePlanet*>(CVOKGame::staticP_vector_PlanetGravit->front());
+        physics::Sim().StopLogicThread();
+        physics::Sim().messages.HandOver();
+        game->HandleMessages();
+        planet = static_cast<GravitySource*>(physics::Sim().world->gravitySources.front());
         TakeAudioCalls();
+        KnockSoundLimiter::Shared().SetClock([] { return handedSecond; });
+    }
+    void TearDown() override {
+        KnockSoundLimiter::Shared().SetClock(nullptr);
+        PlayStage::TearDown();
     }
 
     // Hands the messages to the scene as one frame's drain would.
-    void Handle(std::vector<VOK_Message> messages) {
+    void Handle(std::vector<WorldMessage> messages) {
         {
-            std::lock_guard messageLock(Cmessage::EX_lockMSG);
-            for (const VOK_Message& m : messages) Cmessage::Vector_Interactive->push_back(new VOK_Message(m));
+            std::lock_guard messageLock(physics::Sim().messages.handOverLock);
+            for (const WorldMessage& m : messages) physics::Sim().messages.handedOver.push_back(m);
         }
-        Cmessage::CG_SceneHandleMSG(game);
+        game->HandleMessages();
     }
 
     // A shot sprite of the scene that no registry knows, so its removal is the handler's alone.
-    CSpriteBullet* LooseShot(bool steered) {
-        auto* shot = new CSpriteBullet(nullptr, steered);
+    ShotSprite* LooseShot(bool steered) {
+        auto* shot = new ShotSprite(nullptr, steered);
         game->objectBatch->addChild(shot, 2);
         return shot;
     }
@@ -66,7 +75,9 @@ protected:
         return effects;
     }
 
-    CSpritePlanet* planet = nullptr;
+    GravitySource* planet = nullptr;
+    // The second the knock limiter reads.
+    static inline long handedSecond = 1000;
 };
 
 using Sounds = std::vector<std::string>;
@@ -74,7 +85,7 @@ using Sounds = std::vector<std::string>;
 struct Case {
     const char* what;
     // Sets the stage and returns the messages of one drain.
-    std::function<std::vector<VOK_Message>()> messages;
+    std::function<std::vector<WorldMessage>()> messages;
     Sounds effects;
     // What the scene shows or remembers afterwards.
     std::function<void()> check;
@@ -82,13 +93,14 @@ struct Case {
 
 TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
     // Each row is handled on the same scene, one after the other.
-    CSpriteBullet* shot = nullptr;
-    CSpriteBullet* steered = nullptr;
+    ShotSprite* shot = nullptr;
+    ShotSprite* steered = nullptr;
+    GravitySource* blackHole = nullptr;
     std::size_t ghostsBefore = 0;
     int fieldBursts = 0;
     const Case cases[] = {
         {"0: a body's sprite follows its body",
-         [&] { return std::vector<VOK_Message>{{planet, 0, 300, 200, 12}}; },
+         [&] { return std::vector<WorldMessage>{{planet, 0, 300, 200, 12}}; },
          {},
          [&] {
              EXPECT_EQ(planet->getPosition(), engine::Vec2(300, 200));
@@ -97,47 +109,78 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: the shot drags its trail effects and the dashed trail",
          [&] {
              shot = LooseShot(false);
-             CVOKGame::staticP_DrawPath->FreePosVOK();
-             return std::vector<VOK_Message>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
+             game->trail->Clear();
+             return std::vector<WorldMessage>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
          },
          {},
          [&] {
              EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
              EXPECT_EQ(game->smokeEmitter->getPosition(), engine::Vec2(420, 300));
              EXPECT_FLOAT_EQ(game->glowEmitter->getAngle(), 38);  // 8 − rotation
-             EXPECT_EQ(CVOKGame::staticP_DrawPath->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
          }},
+        {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
+         [&] {
+             shot->SetCanTeleport(false);
+             game->trail->Clear();
+             for (float x : {100.0f, 200.0f}) game->trail->AddPoint(new engine::Vec2(x, 100));
+             return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
+             shot->SetCanTeleport(true);
+         }},
+        {"0: a black hole's sparks follow its range circle",
+         [&] {
+             blackHole = physics::Sim().world->AddPlanet(game->objectBatch, game->objectBatch->getTexture(), 0, {600, 300},
+                                                physics::SpeciesBlackHole, game->playField, 2, 0.01f, 100);
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
+                                             {blackHole, 0, 640, 320, 0}};
+         },
+         {},
+         [&] {
+             ASSERT_NE(blackHole->GetBlackHoleEffect(), nullptr);
+             EXPECT_EQ(blackHole->GetBlackHoleEffect()->getPosition(), engine::Vec2(640, 320));
+         }},
+        {"0: ... on every position message",
+         [&] {
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 650, 330, 0},
+                                             {blackHole, 0, 650, 330, 0}};
+         },
+         {},
+         [&] { EXPECT_EQ(blackHole->GetBlackHoleEffect()->getPosition(), engine::Vec2(650, 330)); }},
         {"0: the steered shot takes the wheel's velocity",
          [&] {
              steered = LooseShot(true);
              game->steeringWheel.SetVisible(true);
              game->steeringWheel.TouchBegin({875 + 10, 85 - 5});
-             return std::vector<VOK_Message>{{steered, 0, 200, 270, 0}};
+             return std::vector<WorldMessage>{{steered, 0, 200, 270, 0}};
          },
          {},
-         [&] { EXPECT_EQ(steered->getMovever(), b2Vec2(10, -5)); }},
+         [&] { EXPECT_EQ(steered->GetSteeredVelocity(), b2Vec2(10, -5)); }},
         {"1: the flight music swells with speed",
-         [&] { return std::vector<VOK_Message>{{nullptr, 1, 31.11f, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 1, 31.11f, 0, 0}}; },
          {},
          [&] { EXPECT_NEAR(audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
         {"1: at most full volume; the launch speed and below keep 0.65",
-         [&] { return std::vector<VOK_Message>{{nullptr, 1, 200, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}}; },
          {},
          [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 1); }},
         {"1: ... and slower than launch",
-         [&] { return std::vector<VOK_Message>{{nullptr, 1, 10, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 1, 10, 0, 0}}; },
          {},
          [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.65f); }},
         {"2: the steered shot goes, the flight music stops, the wheel hides",
          [&] {
              audio.playBackgroundMusic("flight", true);
              steered->retain();
-             return std::vector<VOK_Message>{{steered, 2, 0, 0, 0}};
+             return std::vector<WorldMessage>{{steered, 2, 0, 0, 0}};
          },
          {},
          [&] {
              EXPECT_EQ(steered->getParent(), nullptr);
-             EXPECT_FALSE(game->steeringWheel.GetIsVisible());
+             EXPECT_FALSE(game->steeringWheel.IsVisible());
              EXPECT_FALSE(game->smokeEmitter->isActive());
              EXPECT_FALSE(game->glowEmitter->isActive());
              EXPECT_EQ(audio.currentMusic(), "");
@@ -147,7 +190,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {
              audio.playBackgroundMusic("flight", true);
              shot->retain();
-             return std::vector<VOK_Message>{{shot, 2, 100, 0, 0}};
+             return std::vector<WorldMessage>{{shot, 2, 100, 0, 0}};
          },
          {},
          [&] {
@@ -157,60 +200,60 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"3: a range circle moves with its source",
          [&] {
-             return std::vector<VOK_Message>{{planet->GetOutsideCircle(), 3, 310, 210, 0}};
+             return std::vector<WorldMessage>{{planet->GetRangeCircle(), 3, 310, 210, 0}};
          },
          {},
-         [&] { EXPECT_EQ(planet->GetOutsideCircle()->GetPointVOK(), engine::Vec2(310, 210)); }},
+         [&] { EXPECT_EQ(planet->GetRangeCircle()->GetCentre(), engine::Vec2(310, 210)); }},
         {"4: a planet shows its damage",
-         [&] { return std::vector<VOK_Message>{{planet, 4, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{planet, 4, 0, 0, 0}}; },
          {art::kSoundPlanetDamaged},
-         [&] { EXPECT_EQ(planet->GetShowState(), 2); }},
+         [&] { EXPECT_EQ(planet->GetDamageState(), 2); }},
         {"5: an explosion with its sound",
          [&] {
              fieldBursts = BurstsIn(game->playField);
-             return std::vector<VOK_Message>{{nullptr, 5, 500, 300, 0}};
+             return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 0}};
          },
          {art::kSoundExplosion},
          [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 1); }},
         {"5: above 10 the explosion is silent",
-         [&] { return std::vector<VOK_Message>{{nullptr, 5, 500, 300, 100}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 100}}; },
          {},
          [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 2); }},
         {"6: a target hit bursts and leaves a mark",
          [&] {
-             ghostsBefore = game->ghostList.size();
-             return std::vector<VOK_Message>{{nullptr, 6, 440, 350, 0}};
+             ghostsBefore = game->hitMarks.size();
+             return std::vector<WorldMessage>{{nullptr, 6, 440, 350, 0}};
          },
          {},
          [&] {
-             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 1);
-             const engine::Sprite* mark = game->ghostList.back();
+             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 1);
+             const engine::Sprite* mark = game->hitMarks.back();
              EXPECT_EQ(mark->getTextureRect(), art::kMarkHit.rect);
              EXPECT_EQ(mark->getPosition(), engine::Vec2(440, 350));
              EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 3);
          }},
         {"7: a protected object's mark is half size",
-         [&] { return std::vector<VOK_Message>{{nullptr, 7, 700, 400, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 7, 700, 400, 0}}; },
          {},
          [&] {
-             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 2);
-             EXPECT_FLOAT_EQ(game->ghostList.back()->getScaleX(), 0.5f);
+             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 2);
+             EXPECT_FLOAT_EQ(game->hitMarks.back()->getScaleX(), 0.5f);
              EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
          }},
         {"8: a swallowed weapon leaves its turned mark, no burst",
-         [&] { return std::vector<VOK_Message>{{nullptr, 8, 420, 270, -28}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 8, 420, 270, -28}}; },
          {},
          [&] {
-             ASSERT_EQ(game->ghostList.size(), ghostsBefore + 3);
-             EXPECT_EQ(game->ghostList.back()->getTextureRect(), art::kMarkSwallowed.rect);
-             EXPECT_FLOAT_EQ(game->ghostList.back()->getRotation(), -28);
+             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 3);
+             EXPECT_EQ(game->hitMarks.back()->getTextureRect(), art::kMarkSwallowed.rect);
+             EXPECT_FLOAT_EQ(game->hitMarks.back()->getRotation(), -28);
              EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
          }},
         {"9: a pulse swells the sprite and brings it back",
          [&] {
              planet->stopAllActions();
              planet->setScale(1);
-             return std::vector<VOK_Message>{{planet, 9, 0, 0, 0}};
+             return std::vector<WorldMessage>{{planet, 9, 0, 0, 0}};
          },
          {},
          [&] {
@@ -222,26 +265,39 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"10: a teleport evens the trail so no dash spans the jump",
          [&] {
-             CVOKGame::staticP_DrawPath->FreePosVOK();
-             for (float x : {100.0f, 200.0f, 300.0f}) CVOKGame::staticP_DrawPath->AddPosVOK(new engine::Vec2(x, 100));
-             return std::vector<VOK_Message>{{nullptr, 10, 0, 0, 0}};
+             game->trail->Clear();
+             for (float x : {100.0f, 200.0f, 300.0f}) game->trail->AddPoint(new engine::Vec2(x, 100));
+             return std::vector<WorldMessage>{{nullptr, 10, 0, 0, 0}};
          },
          {},
-         [&] { EXPECT_EQ(CVOKGame::staticP_DrawPath->GetTrailPoints().size(), 2u); }},
+         [&] { EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u); }},
         {"11: a penalty always sounds, however big the bonus",
-         [&] { return std::vector<VOK_Message>{{nullptr, 11, 700, 400, -3000}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, -3000}}; },
          {art::kSoundPenalty},
          [&] {
              EXPECT_GE(game->score, -3000);
              EXPECT_LT(game->score, -2800);
              EXPECT_EQ(game->scoreLabel->getString(), std::to_string(game->score));
              EXPECT_EQ(game->starLevel, 0);
-             EXPECT_EQ(game->comTextList.size(), 1u);
+             ASSERT_EQ(game->scoreTexts.size(), 1u);
+             // The floating text of a loss: red digits, the minus sign in the cell before '0'.
+             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
+             EXPECT_EQ(text->getString(), "/" + std::to_string(-game->score));
+             EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
+         }},
+        {"11: a gain floats in green",
+         [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
+         {},
+         [&] {
+             ASSERT_EQ(game->scoreTexts.size(), 2u);
+             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
+             EXPECT_GE(std::stoi(text->getString()), 5000);
+             EXPECT_EQ(text->getTexture()->key(), art::kGainDigits.file);
          }},
         {"12 and unknown types: nothing",
          [&] {
              game->score = 0;
-             return std::vector<VOK_Message>{{nullptr, 12, 1, 2, 3}, {nullptr, 99, 1, 2, 3}};
+             return std::vector<WorldMessage>{{nullptr, 12, 1, 2, 3}, {nullptr, 99, 1, 2, 3}};
          },
          {},
          [&] {
@@ -249,19 +305,31 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FALSE(game->isLevelOver);
          }},
         {"13: something swallowed",
-         [&] { return std::vector<VOK_Message>{{nullptr, 13, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 13, 0, 0, 0}}; },
          {art::kSoundSwallowed},
          [&] {}},
         {"14: knocks within one second sound once",
          [&] {
-             return std::vector<VOK_Message>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+             ++handedSecond;
+             return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+         },
+         {art::kSoundWeaponKnock},
+         [&] {}},
+        {"14: ... and not again in that second",
+         [&] { return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}}; },
+         {},
+         [&] {}},
+        {"14: ... but in the next one",
+         [&] {
+             ++handedSecond;
+             return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}};
          },
          {art::kSoundWeaponKnock},
          [&] {}},
         {"15: the shot left the field: the flight music fades from 0.65",
          [&] {
              game->flightVolume = 0.2f;
-             return std::vector<VOK_Message>{{nullptr, 15, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, 15, 0, 0, 0}};
          },
          {},
          [&] {
@@ -269,7 +337,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FLOAT_EQ(game->flightVolume, 0.65f);
          }},
         {"16: the level is lost",
-         [&] { return std::vector<VOK_Message>{{nullptr, 16, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, 16, 0, 0, 0}}; },
          {},
          [&] {
              EXPECT_TRUE(game->isLevelOver);
@@ -278,7 +346,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"17: the level is won",
          [&] {
              game->isLevelOver = false;
-             return std::vector<VOK_Message>{{nullptr, 17, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, 17, 0, 0, 0}};
          },
          {},
          [&] {
@@ -291,12 +359,12 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         Handle(c.messages());
         EXPECT_EQ(Effects(TakeAudioCalls()), c.effects);
         c.check();
-        EXPECT_TRUE(Cmessage::Vector_Interactive->empty());
+        EXPECT_TRUE(physics::Sim().messages.handedOver.empty());
     }
 }
 
 TEST_F(MessageHandlerTest, SoundSwitchedOffLeavesTheFlightMusicAlone) {
-    EX_Music_B = false;
+    core::Game().soundOn = false;
     Handle({{nullptr, 1, 60, 0, 0}});
     EXPECT_TRUE(TakeAudioCalls().empty());
 }
@@ -311,7 +379,7 @@ TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
     EXPECT_GE(game->score, 19700);
     EXPECT_LT(game->score, 20100);
     EXPECT_EQ(game->starLevel, 2);
-    EXPECT_EQ(game->comTextList.size(), 2u);
+    EXPECT_EQ(game->scoreTexts.size(), 2u);
 
     // From three stars on every score message also plays the extra sound and bursts by the widge
     const int burstsBefore = BurstsIn(game);

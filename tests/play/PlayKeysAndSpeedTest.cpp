@@ -10,9 +10,8 @@
 #include "engine/scene/Key.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "physics/Messages.h"
+#include "physics/Simulation.h"
 #include "physics/MovingBodies.h"
-#include "physics/World.h"
 #include "play/PlayScene.h"
 #include "progress/ScoreRules.h"
 #include "core/draw/AimLine.h"
@@ -30,12 +29,12 @@ protected:
 
     // Ends the level with `score` and lets the countdown open the summary.
     void EndLevel(int score, bool won) {
-        Cmessage::VOK_SleepExit();
+        physics::Sim().StopLogicThread();
         game->score = score;
-        game->starLevel = EX_StarsForScore(score);
+        game->starLevel = progress::StarsForScore(score);
         game->isLevelWon = won;
         game->isLevelOver = true;
-        for (int i = 0; i < 120 && !game->summaryNode->isVisible(); ++i) engine::Director::instance().mainLoop(kFrame);
+        for (int i = 0; i < 120 && !game->panel->isVisible(); ++i) engine::Director::instance().mainLoop(kFrame);
     }
 
     int VisibleSpeedButton() const {
@@ -56,51 +55,51 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
     };
     EXPECT_EQ(game->Speed(), 1);
     EXPECT_EQ(VisibleSpeedButton(), 1);
-    EXPECT_DOUBLE_EQ(EX_nAnimationInterval.load(), 13.0);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
     for (Step step : {Step{2, 6.5}, Step{3, 13.0 / 3}, Step{1, 13.0}, Step{2, 6.5}}) {
         // The button on show is the one pressed.
-        LTButton& shown = game->speedButtons[game->Speed() - 1];
+        Button& shown = game->speedButtons[game->Speed() - 1];
         Tap(shown.menu->getPosition());
         EXPECT_EQ(game->Speed(), step.speed);
         EXPECT_EQ(VisibleSpeedButton(), step.speed);
-        EXPECT_DOUBLE_EQ(EX_nAnimationInterval.load(), step.tickMs);
+        EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), step.tickMs);
     }
     // A restart keeps the speed the player chose; the next level starts at x1 again.
     game->RestartInPlace();
     EXPECT_EQ(game->Speed(), 2);
     EndLevel(6000, true);
     Press(Key::N);
-    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_EQ(core::Game().level, 1);
     EXPECT_EQ(game->Speed(), 1);
-    EXPECT_DOUBLE_EQ(EX_nAnimationInterval.load(), 13.0);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
 }
 
 TEST_F(PlayKeysAndSpeedTest, LeavingTheLevelGivesTheLogicItsNormalTickAgain) {
     game->SetSpeed(3);
-    game->Callback_MainMenu(game->btnMainMenu.item);
+    game->OnMainMenu(game->btnMainMenu.item);
     for (int i = 0; i < 90; ++i) Frames(1);  // the fade out of the play scene
     EXPECT_NE(FindGame(), game);
-    EXPECT_DOUBLE_EQ(EX_nAnimationInterval.load(), 13.0);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
 }
 
 TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
     for (Key key : {Key::Space, Key::P}) {
         Press(key);
-        EXPECT_TRUE(EX_isPause);
+        EXPECT_TRUE(core::Game().isPaused);
         EXPECT_TRUE(game->btnContinue.menu->isVisible());
         Press(key);
-        EXPECT_FALSE(EX_isPause);
-        EXPECT_FALSE(game->summaryNode->isVisible());
+        EXPECT_FALSE(core::Game().isPaused);
+        EXPECT_FALSE(game->panel->isVisible());
     }
     game->score = 4200;
     Press(Key::R);
     EXPECT_EQ(game->score, 0);
-    EXPECT_FALSE(Cmessage::EX_Thread_isExit.load());
+    EXPECT_FALSE(physics::Sim().threadStopped.load());
     // A summary is not a pause: the pause keys leave it alone.
     EndLevel(6000, true);
     Press(Key::P);
     EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
 }
 
 TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
@@ -109,13 +108,13 @@ TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
     Press(Key::N);  // no next level after a loss
     EXPECT_TRUE(game->btnRetry.menu->isVisible());
     Press(Key::Enter);
-    EXPECT_FALSE(game->summaryNode->isVisible());
-    EXPECT_EQ(EX_in_Checkpoint_num, 0);
+    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_EQ(core::Game().level, 0);
 
     EndLevel(6000, true);
     Press(Key::Enter);
-    EXPECT_FALSE(game->summaryNode->isVisible());
-    EXPECT_EQ(EX_in_Checkpoint_num, 1);
+    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_EQ(core::Game().level, 1);
 }
 
 TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
@@ -140,24 +139,21 @@ TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
 TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
     for (int i = 0; i < 100; ++i) Press(Key::Up);  // 10 degrees
     Press(Key::Space);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr) << "fired before the first second was over";
-    EXPECT_FALSE(EX_isPause) << "a press while aiming by keys does not pause";
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr) << "fired before the first second was over";
+    EXPECT_FALSE(core::Game().isPaused) << "a press while aiming by keys does not pause";
     Frames(61);
-    Cmessage::VOK_SleepExit();  // the world stands still while the launch is read back
+    physics::Sim().StopLogicThread();  // the world stands still while the launch is read back
     Press(Key::Space);
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
+    ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
     EXPECT_FALSE(game->isKeyAiming);
     EXPECT_FALSE(game->aimLine->isVisible());
-    {
-        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-        CVOKGame::CG_Step(EX_StandardStep);  // the launch step pushes the shot
-    }
-    const b2Vec2 v = shot->GetbodyTheMain()->GetLinearVelocity();
+    physics::Sim().LogicTick();  // the launch step pushes the shot
+    const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
     EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / 3.14159265358979, 10.0, 1e-3);
     // With no key aim in force, Space pauses again.
     Press(Key::Space);
-    EXPECT_TRUE(EX_isPause);
+    EXPECT_TRUE(core::Game().isPaused);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <mutex>
@@ -10,20 +11,23 @@
 #include "PlayStage.h"
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
+#include "art/Sounds.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
 #include "progress/ScoreRules.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
+#include "menus/ShopScene.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -40,17 +44,16 @@ protected:
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
     bool WinsWithoutThread(float degrees) {
         game->StopLevel();
-        game->initLevel();
-        game->loadLevelObject();
+        game->ResetForLevel();
+        game->BuildCurrentLevel();
         const engine::Vec2 d = AimPoint(degrees) - kCannon;
-        CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(d.x, d.y),
-                               game, false);
+        game->FireShot(kCannon, b2Vec2(d.x, d.y), false);
         for (int tick = 0; tick < 60 * 20 && !game->isLevelOver; ++tick) {
             {
-                std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-                CVOKGame::CG_Step(1.0f / 60);
+                std::lock_guard worldLock(physics::Sim().worldLock);
+                physics::Sim().world->Step(1.0f / 60);
             }
-            Cmessage::CG_SceneHandleMSG(game);
+            game->HandleMessages();
         }
         return game->isLevelOver && game->isLevelWon;
     }
@@ -74,53 +77,69 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     const std::optional<float> angle = FindWinningAngle();
     ASSERT_TRUE(angle) << "no single shot wins level 0-0";
     game->RestartInPlace();
-    ASSERT_FALSE(Cmessage::EX_Thread_isExit.load());
+    ASSERT_FALSE(physics::Sim().threadStopped.load());
 
     // The first second refuses aimed shots: a release now fires nothing.
     Tap(AimPoint(*angle));
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(61);
+    SaveRecord* save = core::Game().save->Record();
+    const int coinsBefore = save->GetCoins();
+    // From the shot on only the three hits' bonuses and the summary's coins draw random numbers:
+    // one shot through the three targets scores the first, second and third hit of a combo.
+    constexpr long kSeed = 20240611;
+    srand48(kSeed);
+    int expectedScore = 0;
+    for (int points : {5000, 11000, 17000}) expectedScore += points + static_cast<int>(lrand48() % 200);
+    const int expectedCoins = 3 * 150 + static_cast<int>(lrand48() % 15);  // three stars, cannon 0
+    srand48(kSeed);
     Tap(AimPoint(*angle));
-    ASSERT_NE(CVOKGame::staticP_MyBox.load(), nullptr);
+    ASSERT_NE(physics::Sim().ShotInFlight(), nullptr);
 
     int framesToEnd = 0;
-    while (!game->isLevelOver && !game->summaryNode->isVisible() && framesToEnd < 60 * 30) {
+    while (!game->isLevelOver && !game->panel->isVisible() && framesToEnd < 60 * 30) {
         Frames(1, true);
         ++framesToEnd;
     }
     ASSERT_TRUE(game->isLevelOver) << "the level did not end";
     EXPECT_TRUE(game->isLevelWon);
-    EXPECT_GE(game->score, 15000);
+    EXPECT_EQ(game->score, expectedScore);
+    EXPECT_EQ(game->starLevel, 3);
 
-    int framesToSummary = 0;
-    while (!game->summaryNode->isVisible() && framesToSummary < 300) {
+    // The frame that handled the end message already counted down once: 1.8 s is 108 frames.
+    int framesToSummary = 1;
+    while (!game->panel->isVisible() && framesToSummary < 300) {
         Frames(1);
         ++framesToSummary;
     }
-    EXPECT_NEAR(framesToSummary * kFrame, 1.8f, 1.5f * kFrame);
+    EXPECT_EQ(framesToSummary, 108);
     EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
 
-    CMySave* save = EX_SaveClass->GetSaveV1();
-    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), game->score);
-    EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), game->starLevel);
-    EXPECT_GE(save->SAVE_GetMoney(), game->starLevel * 150);
-    EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
+    EXPECT_EQ(save->GetBestScore(0, 0), game->score);
+    EXPECT_EQ(save->GetLevelStars(0, 0), 3);
+    EXPECT_EQ(save->GetCoins() - coinsBefore, expectedCoins);
+    EXPECT_TRUE(save->IsLevelOpen(0, 1));
 }
 
+// A release on the cannon's own point gives no direction; the shot leaves along the barrel.
 TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
-    Frames(61);
-    // The cannon has slid in by now; its point is (100, 270).
+    Frames(125);  // the cannon's two-second slide has ended
+    ASSERT_EQ(game->cannon->getPosition(), kCannon);
+    physics::Sim().StopLogicThread();
     Tap(kCannon);
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
+    ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
-    Frames(10, true);
-    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-    if (CSpriteBullet* flying = CVOKGame::staticP_MyBox.load()) {
-        const b2Vec2 v = flying->GetbodyTheMain()->GetLinearVelocity();
-        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-        EXPECT_GT(v.x, 0);
+    {
+        std::lock_guard worldLock(physics::Sim().worldLock);
+        physics::Sim().world->Step(1.0f / 60);  // the launch tick
     }
+    ASSERT_EQ(physics::Sim().ShotInFlight(), shot);
+    const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
+    EXPECT_NEAR(v.x, 24.1f, 0.05f);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(shot->getRotation(), 0);
+    EXPECT_EQ(game->cannon->getRotation(), 0);
 }
 
 TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
@@ -130,13 +149,13 @@ TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
     Frames(1);
     engine::AutoreleasePool::drain();
     EXPECT_EQ(engine::Ref::liveCount(), before);
-    EXPECT_FALSE(Cmessage::EX_Thread_isExit.load());
+    EXPECT_FALSE(physics::Sim().threadStopped.load());
 }
 
 // Counts the pictures of the open panel cut at `rect`.
-int PanelPieces(CGame* game, const engine::Rect& rect) {
+int PanelPieces(PlayScene* game, const engine::Rect& rect) {
     int count = 0;
-    for (engine::Node* child : game->summaryNode->getChildren())
+    for (engine::Node* child : game->panel->getChildren())
         if (auto* batch = dynamic_cast<engine::SpriteBatch*>(child))
             for (engine::Node* piece : batch->getChildren())
                 if (auto* sprite = dynamic_cast<engine::Sprite*>(piece); sprite && sprite->getTextureRect() == rect)
@@ -145,13 +164,13 @@ int PanelPieces(CGame* game, const engine::Rect& rect) {
 }
 
 // Ends the level with `score` and lets the 1.8-s countdown open the summary.
-void EndLevel(CGame* game, int score, bool won) {
-    Cmessage::VOK_SleepExit();
+void EndLevel(PlayScene* game, int score, bool won) {
+    physics::Sim().StopLogicThread();
     game->score = score;
-    game->starLevel = EX_StarsForScore(score);
+    game->starLevel = progress::StarsForScore(score);
     game->isLevelWon = won;
     game->isLevelOver = true;
-    for (int i = 0; i < 120 && !game->summaryNode->isVisible(); ++i) engine::Director::instance().mainLoop(1.0f / 60);
+    for (int i = 0; i < 120 && !game->panel->isVisible(); ++i) engine::Director::instance().mainLoop(1.0f / 60);
 }
 
 TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
@@ -172,79 +191,173 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         SCOPED_TRACE(c.score);
         TearDown();
         SetUp();
-        CMySave* save = EX_SaveClass->GetSaveV1();
-        save->SAVE_SetScoresLevel(0, 0, c.storedBest);
-        save->SAVE_SetStarLevel(0, 0, EX_StarsForScore(c.storedBest));
-        const int coinsBefore = save->SAVE_GetMoney();
+        SaveRecord* save = core::Game().save->Record();
+        save->SetBestScore(0, 0, c.storedBest);
+        save->SetLevelStars(0, 0, progress::StarsForScore(c.storedBest));
+        const int coinsBefore = save->GetCoins();
         EndLevel(game, c.score, true);
-        ASSERT_TRUE(game->summaryNode->isVisible());
-        EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), c.bestAfter);
-        EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), c.starsAfter);
+        ASSERT_TRUE(game->panel->isVisible());
+        EXPECT_EQ(save->GetBestScore(0, 0), c.bestAfter);
+        EXPECT_EQ(save->GetLevelStars(0, 0), c.starsAfter);
         EXPECT_EQ(PanelPieces(game, art::kHudNewRecord.rect), c.record ? 1 : 0);
-        const int earned = save->SAVE_GetMoney() - coinsBefore;
+        const int earned = save->GetCoins() - coinsBefore;
         EXPECT_GE(earned, game->starLevel * 150);
         EXPECT_LE(earned, game->starLevel * 150 + 14);
-        EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
+        EXPECT_TRUE(save->IsLevelOpen(0, 1));
         EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
         EXPECT_FALSE(game->btnRetry.menu->isVisible());
     }
 }
 
+// Below three stars the panel shows the badge of the stars won; three stars fly in instead.
+TEST_F(PlaySceneTest, TheSuccessSummaryShowsTheBadgeOfItsStars) {
+    struct Case {
+        int score;
+        int oneStarBadges, twoStarBadges;
+    };
+    for (Case c : {Case{4000, 0, 0}, Case{6000, 1, 0}, Case{17000, 0, 1}, Case{31000, 0, 0}}) {
+        SCOPED_TRACE(c.score);
+        TearDown();
+        SetUp();
+        EndLevel(game, c.score, true);
+        ASSERT_TRUE(game->panel->isVisible());
+        EXPECT_EQ(PanelPieces(game, art::kHudOneStarBadge.rect), c.oneStarBadges);
+        EXPECT_EQ(PanelPieces(game, art::kHudTwoStarBadge.rect), c.twoStarBadges);
+    }
+}
+
+// The coins of a won level are raised by the cannon in use when the summary pays them.
+TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
+    struct Case {
+        int cannon;
+        int percent;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 10}, Case{2, 30}, Case{3, 50}}) {
+        SCOPED_TRACE(c.cannon);
+        TearDown();
+        SetUp();
+        SaveRecord* save = core::Game().save->Record();
+        save->SetCannonOwned(1, true);
+        save->SelectCannon(c.cannon);
+        ASSERT_EQ(save->GetCannon(), c.cannon);
+        const int coinsBefore = save->GetCoins();
+        constexpr long kSeed = 77;
+        srand48(kSeed);
+        const int random = static_cast<int>(lrand48() % 15);
+        srand48(kSeed);  // the summary draws the same number
+        EndLevel(game, 17000, true);
+        ASSERT_TRUE(game->panel->isVisible());
+        EXPECT_EQ(save->GetCoins() - coinsBefore, (2 * 150 + random) * (100 + c.percent) / 100);
+    }
+}
+
 TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
-    CMySave* save = EX_SaveClass->GetSaveV1();
-    const int coinsBefore = save->SAVE_GetMoney();
+    SaveRecord* save = core::Game().save->Record();
+    const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
-    ASSERT_TRUE(game->summaryNode->isVisible());
+    ASSERT_TRUE(game->panel->isVisible());
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarLit.rect), 2);
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarUnlit.rect), 1);
-    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 0);
-    EXPECT_EQ(save->SAVE_GetMoney(), coinsBefore);
-    EXPECT_FALSE(save->SAVE_isOnLevel(0, 1));
+    EXPECT_EQ(save->GetBestScore(0, 0), 0);
+    EXPECT_EQ(save->GetCoins(), coinsBefore);
+    EXPECT_FALSE(save->IsLevelOpen(0, 1));
     EXPECT_TRUE(game->btnRetry.menu->isVisible());
     EXPECT_TRUE(game->btnShop.menu->isVisible());
     EXPECT_FALSE(game->btnNextLevel.menu->isVisible());
 }
 
-TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
-    Cmessage::VOK_SleepExit();
+TEST_F(PlaySceneTest, TheSummaryOpensAfterExactly108Frames) {
+    physics::Sim().StopLogicThread();
     game->score = 6000;
     game->isLevelWon = true;
     game->isLevelOver = true;
-    EX_isPause = true;
+    Frames(107);
+    EXPECT_FALSE(game->panel->isVisible());
+    Frames(1);
+    EXPECT_TRUE(game->panel->isVisible());
+}
+
+TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
+    physics::Sim().StopLogicThread();
+    game->score = 6000;
+    game->isLevelWon = true;
+    game->isLevelOver = true;
+    core::Game().isPaused = true;
     Frames(200);
-    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FALSE(game->panel->isVisible());
     EXPECT_FLOAT_EQ(game->summaryDelay, 1.8f);
-    EX_isPause = false;
+    core::Game().isPaused = false;
 }
 
 TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
-    game->Callback_pauseAndinit(game->hudButtons[1].item);
-    EXPECT_TRUE(EX_isPause);
-    EXPECT_TRUE(game->summaryNode->isVisible());
+    game->OnRestartOrPause(game->hudButtons[1].item);
+    EXPECT_TRUE(core::Game().isPaused);
+    EXPECT_TRUE(game->panel->isVisible());
     EXPECT_TRUE(game->btnContinue.menu->isVisible());
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The pause button again neither stacks a second menu nor closes this one.
-    game->Callback_pauseAndinit(game->hudButtons[1].item);
-    EXPECT_TRUE(EX_isPause);
+    game->OnRestartOrPause(game->hudButtons[1].item);
+    EXPECT_TRUE(core::Game().isPaused);
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The back key continues, as the Continue button does.
     engine::GLView::instance().handleBackKey();
-    EXPECT_FALSE(EX_isPause);
-    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FALSE(core::Game().isPaused);
+    EXPECT_FALSE(game->panel->isVisible());
     EXPECT_FALSE(game->btnContinue.menu->isVisible());
 }
 
 TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EndLevel(game, 6000, true);
-    game->Callback_NextLevel(game->btnNextLevel.item);
-    EXPECT_EQ(EX_in_Checkpoint_num, 1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Play);
+    game->OnNextLevel(game->btnNextLevel.item);
+    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
     EXPECT_EQ(FindGame(), game);
-    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FALSE(game->panel->isVisible());
     EXPECT_EQ(game->score, 0);
     ASSERT_NE(game->hintNode, nullptr);
     EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
-    EXPECT_EQ(CVOKGame::staticP_vector_AttackObjects->size(), 4u);
+    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+}
+
+// The shop opened from a level returns to a fresh play scene of that same level, which shows what
+// the shop changed.
+TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
+    EndLevel(game, 6000, true);
+    game->OnNextLevel(game->btnNextLevel.item);  // level 2 of the chapter, built in place
+    ASSERT_EQ(core::Game().level, 1);
+    game->score = 4000;
+    SaveRecord* save = core::Game().save->Record();
+    save->SetCoins(25000);
+
+    game->OnShop(game->btnShop.item);
+    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    Frames(60);  // the fade into the shop and its entry
+    EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the level's thread stopped with the scene";
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    ShopScene* shop = nullptr;
+    for (engine::Node* child : running->getChildren())
+        if (auto* layer = dynamic_cast<ShopScene*>(child)) shop = layer;
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->IsReady());
+    shop->OnBuyProp(shop->PropButton().item);  // one prop for 20000
+    ASSERT_EQ(save->GetCoins(), 5000);
+    shop->OnBack(shop->BackButton().item);
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    Frames(60);
+
+    game = FindGame();
+    ASSERT_NE(game, nullptr) << "back in play";
+    EXPECT_TRUE(game->isReady);
+    EXPECT_FALSE(physics::Sim().threadStopped.load()) << "the fresh level runs its thread";
+    EXPECT_EQ(core::Game().chapter, 0);
+    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->score, 0);
+    EXPECT_FALSE(game->panel->isVisible());
+    ASSERT_NE(game->hintNode, nullptr);
+    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
+    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(game->coinLabel->getString(), "5000");
+    EXPECT_EQ(game->propCountDigit->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }
 
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
@@ -253,40 +366,31 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
         int sceneState;
         int chapterAfter;
     };
-    for (Case c : {Case{0, EX_Scene_Level, 1}, Case{2, EX_Scene_Level, 3}, Case{3, EX_Scene_Story, 3}}) {
+    for (Case c : {Case{0, core::SceneLevelSelect, 1}, Case{2, core::SceneLevelSelect, 3}, Case{3, core::SceneStory, 3}}) {
         SCOPED_TRACE(c.chapter);
-        EX_in_Chapters_num = c.chapter;
-        EX_in_Checkpoint_num = 19;
-        game->Callback_NextLevel(game->btnNextLevel.item);
-        EXPECT_EQ(EX_SceneState_int, c.sceneState);
+        core::Game().chapter = c.chapter;
+        core::Game().level = 19;
+        game->OnNextLevel(game->btnNextLevel.item);
+        EXPECT_EQ(core::Game().sceneState, c.sceneState);
         EXPECT_FALSE(game->isReady);
-        EXPECT_EQ(EX_in_Chapters_num, c.chapterAfter);
-        EXPECT_EQ(EX_in_Checkpoint_num, c.sceneState == EX_Scene_Level ? 0 : 19);
+        EXPECT_EQ(core::Game().chapter, c.chapterAfter);
+        EXPECT_EQ(core::Game().level, c.sceneState == core::SceneLevelSelect ? 0 : 19);
         TearDown();
         SetUp();
     }
 }
 
-TEST_F(PlaySceneTest, ATapWhileFollowingOnlyBringsTheViewBack) {
-    game->cameraState = 4;
-    EXPECT_FALSE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 1);
-    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
-    EXPECT_EQ(game->cameraState, 0);
-    EXPECT_TRUE(game->ShowBModeTouch(game->backgroundRoot, game->playField));
-}
-
 // One world step on the main thread, with the logic thread stopped.
 void StepWorld() {
-    std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-    CVOKGame::CG_Step(1.0f / 60);
+    std::lock_guard worldLock(physics::Sim().worldLock);
+    physics::Sim().world->Step(1.0f / 60);
 }
 
 TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
-    Cmessage::VOK_SleepExit();
-    CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(1, 0), game, false);
+    physics::Sim().StopLogicThread();
+    game->FireShot(kCannon, b2Vec2(1, 0), false);
     StepWorld();  // the launch tick
-    CSpriteBullet* shot = CVOKGame::staticP_MyBox.load();
+    ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
 
     // Out through the top middle: the field moves down by 230 and zooms, the background only zooms.
@@ -313,7 +417,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     TakeAudioCalls();
     Tap({600, 300});
     EXPECT_EQ(game->cameraState, 1);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), shot);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_FALSE(game->aimLine->isVisible());
     Frames(36);
@@ -326,7 +430,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // The next tap fires; once that shot has left the world the view returns by itself.
     Tap({600, 300});
     EXPECT_EQ(FireSounds(), 1);
-    CSpriteBullet* next = CVOKGame::staticP_MyBox.load();
+    ShotSprite* next = physics::Sim().ShotInFlight();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(game->cameraState, 0);
     StepWorld();  // its launch tick
@@ -334,11 +438,11 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     Frames(1);
     EXPECT_EQ(game->cameraState, 5);
     {
-        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-        next->GetbodyTheMain()->SetTransform({300, 54}, 0);
+        std::lock_guard worldLock(physics::Sim().worldLock);
+        next->GetBody()->SetTransform({300, 54}, 0);
     }
     StepWorld();
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(1);
     EXPECT_EQ(game->cameraState, 0);
     Frames(36);
@@ -346,7 +450,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
 }
 
 TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
-    Cmessage::VOK_SleepExit();
+    physics::Sim().StopLogicThread();
     struct Case {
         bool shotInFlight;
         bool sound;
@@ -355,10 +459,9 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
     for (Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "shot " << c.shotInFlight << ", sound " << c.sound);
         if (c.shotInFlight) {
-            CVOKGame::CG_AddBullet(game->objectBatch, game->objectBatch->getTexture(), kCannon, b2Vec2(1, 0), game,
-                                   false);
+            game->FireShot(kCannon, b2Vec2(1, 0), false);
         }
-        EX_Music_B = c.sound;
+        core::Game().soundOn = c.sound;
         audio.playBackgroundMusic("flight", true);
         game->isFlightSoundFading = true;
         game->flightVolume = 0.65f;
@@ -368,7 +471,7 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
         EXPECT_EQ(game->isFlightSoundFading, !c.fades);
         EXPECT_EQ(audio.currentMusic().empty(), c.fades);
         game->RestartInPlace();
-        Cmessage::VOK_SleepExit();
+        physics::Sim().StopLogicThread();
     }
 }
 
@@ -377,34 +480,34 @@ TEST_F(PlaySceneTest, ARestartStopsTheThreeStarFanfare) {
     ASSERT_NE(game->fanfareSoundId, 0u);
     const unsigned fanfare = game->fanfareSoundId;
     TakeAudioCalls();
-    game->Callback_Retry(game->btnRetry.item);
+    game->OnRetry(game->btnRetry.item);
     const std::vector<std::string> calls = TakeAudioCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "stopEffect " + std::to_string(fanfare)), calls.end());
     EXPECT_EQ(game->fanfareSoundId, 0u);
-    EXPECT_FALSE(game->summaryNode->isVisible());
+    EXPECT_FALSE(game->panel->isVisible());
 }
 
 TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
     const std::string menuMusic = std::string("playBackgroundMusic ") + art::kMusicMenu + " loop";
     struct Case {
-        void (*leave)(CGame*);
+        void (*leave)(PlayScene*);
         int chapter, level;
         bool menuMusic;
     };
     const Case cases[] = {
-        {[](CGame* g) { g->Callback_ChooseLevel(nullptr); }, 0, 0, true},
-        {[](CGame* g) { g->Callback_MainMenu(nullptr); }, 0, 0, true},
-        {[](CGame* g) { g->Callback_Shop(nullptr); }, 0, 0, false},
-        {[](CGame* g) { g->Callback_NextLevel(nullptr); }, 3, 19, false},  // the story after the last level
+        {[](PlayScene* g) { g->OnChooseLevel(nullptr); }, 0, 0, true},
+        {[](PlayScene* g) { g->OnMainMenu(nullptr); }, 0, 0, true},
+        {[](PlayScene* g) { g->OnShop(nullptr); }, 0, 0, false},
+        {[](PlayScene* g) { g->OnNextLevel(nullptr); }, 3, 19, false},  // the story after the last level
     };
     for (const Case& c : cases) {
-        EX_in_Chapters_num = c.chapter;
-        EX_in_Checkpoint_num = c.level;
+        core::Game().chapter = c.chapter;
+        core::Game().level = c.level;
         c.leave(game);
         Frames(60);  // the fade runs and the play scene exits
         const std::vector<std::string> calls = TakeAudioCalls();
-        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << EX_SceneState_int;
-        EXPECT_TRUE(Cmessage::EX_Thread_isExit.load());
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << core::Game().sceneState;
+        EXPECT_TRUE(physics::Sim().threadStopped.load());
         TearDown();
         SetUp();
     }
@@ -414,50 +517,121 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
 // button fires, replacing the steered shot; once the level is over the button does nothing.
 TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
     Frames(61);  // past the first second, so aimed shots would be allowed
-    Cmessage::VOK_SleepExit();
-    auto pressProp = [this] { game->Callback_ManipulationButton(game->hudButtons[2].item); };
+    physics::Sim().StopLogicThread();
+    auto pressProp = [this] { game->OnPropShot(game->hudButtons[2].item); };
     pressProp();
-    CSpriteBullet* steered = CVOKGame::staticP_MyBox.load();
+    ShotSprite* steered = physics::Sim().ShotInFlight();
     ASSERT_NE(steered, nullptr);
-    EXPECT_TRUE(steered->getIsSteeringWheel());
-    EXPECT_TRUE(game->steeringWheel.GetIsVisible());
+    EXPECT_TRUE(steered->IsSteered());
+    EXPECT_TRUE(game->steeringWheel.IsVisible());
     FireSounds();
 
     Tap({400, 400});
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), steered);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), steered);
     EXPECT_FLOAT_EQ(game->cannon->getRotation(), 0);
     EXPECT_FALSE(game->aimLine->isVisible());
 
     // A drag that begins on the wheel steers the shot at the knob's offset, up to 25.
     TouchBegin({875, 85});
     TouchMove({935, 85});
-    EXPECT_EQ(game->steeringWheel.Getb2VecMove(), b2Vec2(25, 0));
+    EXPECT_EQ(game->steeringWheel.GetVelocity(), b2Vec2(25, 0));
     TouchEnd({935, 85});
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_FALSE(game->isAiming);
 
     pressProp();
     EXPECT_EQ(FireSounds(), 1);
-    EXPECT_EQ(CVOKGame::staticP_vector_PlayObject->size(), 1u);  // the first steered shot is gone
+    EXPECT_EQ(physics::Sim().world->playObjects.size(), 1u);  // the first steered shot is gone
 
     game->isLevelOver = true;
-    CSpriteBullet* last = CVOKGame::staticP_MyBox.load();
+    ShotSprite* last = physics::Sim().ShotInFlight();
     pressProp();
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), last);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), last);
+}
+
+// A touch aims with the cannon cocked, and its release fires, only once the first second is over;
+// a touch that began inside it neither aims nor fires, even when it ends later.
+TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
+    FireSounds();
+    Frames(30);
+    TouchBegin({400, 400});
+    EXPECT_FALSE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonRest.rect);
+    Frames(40);
+    TouchMove({420, 380});
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 0);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+
+    TouchBegin({400, 400});
+    EXPECT_TRUE(game->isAiming);
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_TRUE(game->aimLine->isVisible());
+    TouchMove({420, 380});
+    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    TouchEnd({420, 380});
+    EXPECT_EQ(FireSounds(), 1);
+    EXPECT_NE(physics::Sim().ShotInFlight(), nullptr);
+}
+
+// The frame time counts down the first second's wait, unless it is 100 s or more (a frame that
+// long is a stall, not play).
+TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
+    physics::Sim().StopLogicThread();
+    for (auto [dt, after] : {std::pair{100.0f, 0.6f}, std::pair{5000.0f, 0.6f}, std::pair{0.25f, 0.35f}}) {
+        SCOPED_TRACE(dt);
+        game->fireDelay = 0.6f;
+        game->update(dt);
+        EXPECT_FLOAT_EQ(game->fireDelay, after);
+    }
+}
+
+// Each shot shows the decoration of the cannon in use, as a child of the shot that flies with it;
+// cannon 0 has none.
+TEST_F(PlaySceneTest, TheShotCarriesTheDecorationOfTheCannonInUse) {
+    physics::Sim().StopLogicThread();
+    SaveRecord* save = core::Game().save->Record();
+    save->SetCannonOwned(1, true);
+    for (int cannonTag = 0; cannonTag < 4; ++cannonTag) {
+        SCOPED_TRACE(cannonTag);
+        save->SelectCannon(cannonTag);
+        ShotSprite* shot = game->FireShot(kCannon, b2Vec2(1, 0), false);
+        ASSERT_NE(shot, nullptr);
+        std::vector<const engine::Sprite*> decorations;
+        for (engine::Node* child : shot->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) decorations.push_back(sprite);
+        if (cannonTag == 0) {
+            EXPECT_TRUE(decorations.empty());
+            continue;
+        }
+        ASSERT_EQ(decorations.size(), 1u);
+        EXPECT_EQ(decorations[0]->getTextureRect(), art::kShotDecoration[cannonTag - 1].rect);
+        EXPECT_EQ(decorations[0]->getPosition(), art::kShotDecorationOffset[cannonTag - 1]);
+    }
+}
+
+// Restarting in place plays one of the level tunes again, as entering the level did.
+TEST_F(PlaySceneTest, ARestartInPlacePlaysALevelTuneAgain) {
+    TakeAudioCalls();
+    game->RestartInPlace();
+    int tunes = 0;
+    for (const std::string& call : TakeAudioCalls())
+        for (const char* tune : art::kSoundLevelTune) tunes += call == std::string("playEffect ") + tune;
+    EXPECT_EQ(tunes, 1);
 }
 
 // A release while the pause menu is open fires nothing and ends the aim.
 TEST_F(PlaySceneTest, ReleasingOverThePauseMenuFiresNothing) {
     Frames(61);
     game->isAiming = true;
-    game->Callback_pauseAndinit(game->hudButtons[1].item);
+    game->OnRestartOrPause(game->hudButtons[1].item);
     FireSounds();
     Tap({400, 400});
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_FALSE(game->isAiming);
-    EXPECT_EQ(CVOKGame::staticP_MyBox.load(), nullptr);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 }
 
 // The pause panel's level label reads chapter/level from 1 and sits 9.12 units further left once
@@ -470,26 +644,26 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
     };
     for (Case c : {Case{0, 8, "1/9", 456}, Case{1, 9, "2/10", 446.88f}, Case{3, 19, "4/20", 446.88f}}) {
         SCOPED_TRACE(c.text);
-        EX_in_Chapters_num = c.chapter;
-        EX_in_Checkpoint_num = c.level;
-        game->Callback_pauseAndinit(game->hudButtons[1].item);
+        core::Game().chapter = c.chapter;
+        core::Game().level = c.level;
+        game->OnRestartOrPause(game->hudButtons[1].item);
         const engine::LabelAtlas* label = nullptr;
-        for (engine::Node* child : game->summaryNode->getChildren())
+        for (engine::Node* child : game->panel->getChildren())
             if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child)) label = digits;
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_FLOAT_EQ(label->getPosition().x, c.x);
-        game->Callback_Continue(game->btnContinue.item);
+        game->OnContinue(game->btnContinue.item);
     }
 }
 
 // The main menu shows the first page's chapters only: leaving chapter 4 for it lands on chapter 3.
 TEST_F(PlaySceneTest, TheMainMenuButtonTurnsChapterFourIntoChapterThree) {
     for (auto [chapter, after] : {std::pair{3, 2}, std::pair{1, 1}}) {
-        EX_in_Chapters_num = chapter;
-        game->Callback_MainMenu(game->btnMainMenu.item);
-        EXPECT_EQ(EX_SceneState_int, EX_Scene_MainMenu);
-        EXPECT_EQ(EX_in_Chapters_num, after);
+        core::Game().chapter = chapter;
+        game->OnMainMenu(game->btnMainMenu.item);
+        EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
+        EXPECT_EQ(core::Game().chapter, after);
         TearDown();
         SetUp();
     }

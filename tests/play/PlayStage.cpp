@@ -21,7 +21,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "core/SharedArt.h"
-#include "physics/Messages.h"
+#include "physics/Simulation.h"
+#include "menus/SceneDirectory.h"
 #include "play/PlayScene.h"
 #include "progress/save/SaveGame.h"
 
@@ -66,26 +67,22 @@ void PlayStage::SetUpTestSuite() {
     engine::GLView::instance().setFrameSize(960, 540);
     engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
     engine::Director::instance().setRenderer(&renderer);
-    if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
-    EX_Load_Resources();
+    core::Game().sceneMaker = &menus::MakeScene;
+    core::Art().LoadStartUp();
 }
 
 void PlayStage::TearDownTestSuite() {
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
     engine::TextureCache::instance().removeAllTextures();
     engine::AutoreleasePool::drain();
     std::filesystem::remove_all(scratch);
 }
 
 void PlayStage::SetUp() {
-    EX_SaveClass->SAVE_INIT_V2(true);
-    EX_Music_B = true;
-    EX_isPause = false;
-    EX_in_Chapters_num = 0;
-    EX_in_Checkpoint_num = 0;
-    EX_Load_Resources_Choice();
-    EX_SceneState_int = EX_Scene_Play;
-    engine::Director::instance().runWithScene(CGame::scene());
+    core::Game().Reset();
+    core::Art().LoadChapter();
+    core::Game().sceneState = core::ScenePlay;
+    engine::Director::instance().runWithScene(PlayScene::scene());
     Frames(2);  // entry and the end of the entry transition
     game = FindGame();
     ASSERT_NE(game, nullptr);
@@ -95,16 +92,16 @@ void PlayStage::SetUp() {
 void PlayStage::TearDown() {
     if (!game) return;
     Frames(60);  // a fade that a leaving action started runs to its end
-    EX_SceneState_int = EX_Scene_Level;
+    core::Game().sceneState = core::SceneLevelSelect;
     engine::Director::instance().replaceScene(engine::Scene::create());
     Frames(2);
-    EXPECT_TRUE(Cmessage::EX_Thread_isExit.load()) << "the logic thread still runs after exit";
+    EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the logic thread still runs after exit";
     game = nullptr;
 }
 
-CGame* PlayStage::FindGame() {
+PlayScene* PlayStage::FindGame() {
     for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
-        if (auto* layer = dynamic_cast<CGame*>(child)) return layer;
+        if (auto* layer = dynamic_cast<PlayScene*>(child)) return layer;
     return nullptr;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/render/NullRenderer.h"
 
-class CGame;
+class PlayScene;
 
 // A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread,
 // with the null renderer, recorded sound and message boxes, small scrambled stand-in pictures under
@@ -26,7 +26,7 @@ protected:
     void TearDown() override;
 
     // The play layer of the running scene, or null.
-    static CGame* FindGame();
+    static PlayScene* FindGame();
     // Frames of 1/60 s; `paced` sleeps a frame's time after each so the logic thread ticks alongside.
     static void Frames(int n, bool paced = false);
     // Touches at design point p through the window's touch path; a tap is a touch down and up.
@@ -41,5 +41,5 @@ protected:
     static inline engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
     static inline engine::RecordingAudioEngine audio;
     static inline engine::RecordingMessageBox boxes;
-    CGame* game = nullptr;
+    PlayScene* game = nullptr;
 };

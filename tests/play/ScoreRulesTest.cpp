@@ -7,7 +7,7 @@ namespace {
 TEST(ScoreRules, ThresholdsEarnTheHigherStarCount) {
     const std::pair<int, int> cases[] = {{-3000, 0}, {0, 0},     {4999, 0},  {5000, 1}, {15999, 1},
                                          {16000, 2}, {29999, 2}, {30000, 3}, {99999, 3}};
-    for (auto [score, stars] : cases) EXPECT_EQ(EX_StarsForScore(score), stars) << score;
+    for (auto [score, stars] : cases) EXPECT_EQ(progress::StarsForScore(score), stars) << score;
 }
 
 TEST(ScoreRules, CoinsByStarsRandomPartAndCannon) {
@@ -26,7 +26,7 @@ TEST(ScoreRules, CoinsByStarsRandomPartAndCannon) {
         {2, 0, 4, 300},     {2, 0, -1, 300},                          // unknown cannons keep c
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EX_SummaryCoins(c.stars, c.random, c.cannon), c.coins)
+        EXPECT_EQ(progress::LevelCoins(c.stars, c.random, c.cannon), c.coins)
             << c.stars << " stars, r " << c.random << ", cannon " << c.cannon;
 }
 

@@ -20,10 +20,10 @@ protected:
         texture = new engine::Texture("hud", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
         batch = engine::SpriteBatch::createWithTexture(texture, 30);
         batch->retain();
-        star.loadinit(batch, 1, kUnlit, kLit, kCentre);
+        star.Build(batch, 1, kUnlit, kLit, kCentre);
     }
     void TearDown() override {
-        star.Free_Star();
+        star.Release();
         batch->release();
         texture->release();
         engine::AutoreleasePool::drain();
@@ -31,7 +31,7 @@ protected:
 
     engine::Texture* texture = nullptr;
     engine::SpriteBatch* batch = nullptr;
-    CVOK_Star star;
+    StarWidget star;
 };
 
 TEST_F(StarWidgetTest, StarsSitFortyApartWithTheMarkOverTheFirst) {
@@ -60,7 +60,7 @@ TEST_F(StarWidgetTest, ScoresLightStarsAndMoveTheMark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
-        EXPECT_EQ(star.SetStarNum(c.score), c.returned);
+        EXPECT_EQ(star.ShowScore(c.score), c.returned);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(star.GetStar(i)->getTextureRect(), i < c.lit ? kLit : kUnlit);
         EXPECT_EQ(star.GetNextStarMark()->isVisible(), c.markShown);
         if (c.markShown) {
@@ -70,8 +70,8 @@ TEST_F(StarWidgetTest, ScoresLightStarsAndMoveTheMark) {
 }
 
 TEST_F(StarWidgetTest, GoToInitUnlightsAllAndShowsTheMarkAgain) {
-    star.SetStarNum(40000);
-    star.GoToInit();
+    star.ShowScore(40000);
+    star.Reset();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(star.GetStar(i)->getTextureRect(), kUnlit);
     EXPECT_TRUE(star.GetNextStarMark()->isVisible());
     EXPECT_EQ(star.GetNextStarMark()->getPosition(), engine::Vec2(850, 515));

@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         texture = new engine::Texture("hud", 1024, 1024, std::vector<std::uint8_t>(1024 * 1024 * 4));
         parent = new engine::Node();
-        wheel.InitTexture(parent, 9, texture, kCentre);
+        wheel.Build(parent, 9, texture, kCentre);
     }
     void TearDown() override {
         parent->release();
@@ -25,16 +25,16 @@ protected:
     }
 
     engine::Vec2 Knob() const { return wheel.GetWheelKnob()->getPosition(); }
-    engine::Vec2 Move() const { return {wheel.Getb2VecMove().x, wheel.Getb2VecMove().y}; }
+    engine::Vec2 Move() const { return {wheel.GetVelocity().x, wheel.GetVelocity().y}; }
 
     static constexpr engine::Vec2 kCentre{875, 85};
     engine::Texture* texture = nullptr;
     engine::Node* parent = nullptr;
-    CSteeringWheel wheel;
+    SteeringWheel wheel;
 };
 
 TEST_F(SteeringWheelTest, StartsHiddenWithBothPicturesAtTheCentre) {
-    EXPECT_FALSE(wheel.GetIsVisible());
+    EXPECT_FALSE(wheel.IsVisible());
     EXPECT_EQ(wheel.GetWheelBase()->getPosition(), kCentre);
     EXPECT_EQ(Knob(), kCentre);
     EXPECT_EQ(wheel.GetWheelBase()->getZOrder(), 9);
@@ -74,7 +74,7 @@ TEST_F(SteeringWheelTest, TouchesThatBeginInTheSquareSteerUpToTheRim) {
 TEST_F(SteeringWheelTest, ATouchBeginningOutsideTheSquareNeverSteers) {
     wheel.SetVisible(true);
     EXPECT_EQ(wheel.TouchBegin({819, 85}), engine::Vec2(0, 0));
-    EXPECT_FALSE(wheel.GetIsDragging());
+    EXPECT_FALSE(wheel.IsDragging());
     EXPECT_EQ(wheel.TouchMove({880, 90}), engine::Vec2(0, 0));  // dragged over the wheel
     EXPECT_EQ(Knob(), kCentre);
     EXPECT_EQ(Move(), engine::Vec2(0, 0));
@@ -91,7 +91,7 @@ TEST_F(SteeringWheelTest, ADragLeavingTheSquareKeepsSteeringOnTheRim) {
 
 TEST_F(SteeringWheelTest, WhileHiddenTouchesMoveNothingAndOnlyClearTheDrag) {
     EXPECT_EQ(wheel.TouchBegin({880, 90}), engine::Vec2(0, 0));
-    EXPECT_FALSE(wheel.GetIsDragging());
+    EXPECT_FALSE(wheel.IsDragging());
     EXPECT_EQ(wheel.TouchMove({880, 90}), engine::Vec2(0, 0));
     wheel.TouchEnd({880, 90});
     EXPECT_EQ(Knob(), kCentre);

@@ -15,20 +15,20 @@ namespace {
 class SaveCrashTest : public SaveDirTest {
 protected:
     [[noreturn]] static void saveForever() {
-        CMySaveV2 v2;
-        v2.SAVE_Read_V2();
-        CMySave* save = v2.GetSaveV1();
+        SaveGame v2;
+        v2.Read();
+        SaveRecord* save = v2.Record();
         for (std::int32_t round = 1;; ++round) {
-            save->SAVE_SetMoney(round);
-            save->SAVE_SetOnOrOffLevel(round % 3, round % 20, 1);
-            v2.SAVE_Save_V2(false);
+            save->SetCoins(round);
+            save->SetLevelOpen(round % 3, round % 20, 1);
+            v2.Write(false);
         }
     }
 
     void killWhileSaving(int rounds) {
         {
-            CMySaveV2 first;
-            first.SAVE_Read_V2();
+            SaveGame first;
+            first.Read();
         }
         std::mt19937 random(20240611);
         std::uniform_int_distribution<int> delayMicros(0, 3000);
@@ -43,8 +43,8 @@ protected:
             ASSERT_TRUE(WIFSIGNALED(status));
 
             ASSERT_EQ(readFile(kSaveV2FileName).size(), save_layout::kV2Size) << "round " << round;
-            CMySaveV2 check;
-            ASSERT_TRUE(check.SAVE_Read_V2()) << "round " << round << ": the save was reset";
+            SaveGame check;
+            ASSERT_TRUE(check.Read()) << "round " << round << ": the save was reset";
         }
     }
 };

@@ -44,39 +44,39 @@ class SaveFileTest : public SaveDirTest {
 protected:
     // A stored game with some progress in every part of the file.
     void storeProgress() {
-        CMySaveV2 v2;
-        v2.SAVE_Read_V2();
-        CMySave* save = v2.GetSaveV1();
-        save->SAVE_SetMoney(4321);
-        save->SAVE_SetOnOrOffLevel(0, 1, 1);
-        save->SAVE_SetStarLevel(0, 0, 2);
-        save->SAVE_SetScoresLevel(0, 0, 17000);
-        save->SAVE_SetOnOrOffLevel(3, 0, 1);
-        save->SAVE_SetScoresLevel(3, 0, 6000);
-        save->SAVE_SetIsCannon(1, true);
-        save->SAVE_SetCannonTag(1);
-        v2.SAVE_Save_V2(false);
+        SaveGame v2;
+        v2.Read();
+        SaveRecord* save = v2.Record();
+        save->SetCoins(4321);
+        save->SetLevelOpen(0, 1, 1);
+        save->SetLevelStars(0, 0, 2);
+        save->SetBestScore(0, 0, 17000);
+        save->SetLevelOpen(3, 0, 1);
+        save->SetBestScore(3, 0, 6000);
+        save->SetCannonOwned(1, true);
+        save->SelectCannon(1);
+        v2.Write(false);
     }
-    std::unique_ptr<CMySaveV2> startUp(bool* passed = nullptr) {
-        auto v2 = std::make_unique<CMySaveV2>();
-        const bool ok = v2->SAVE_Read_V2();
+    std::unique_ptr<SaveGame> startUp(bool* passed = nullptr) {
+        auto v2 = std::make_unique<SaveGame>();
+        const bool ok = v2->Read();
         if (passed) *passed = ok;
         return v2;
     }
     // Chapters 0..2, coins, props and cannons as on a fresh install.
-    void expectV1Defaults(CMySave* save) {
-        EXPECT_EQ(save->SAVE_GetMoney(), 0);
-        EXPECT_EQ(save->SAVE_GetManipulation(), 1);
-        EXPECT_EQ(save->SAVE_GetCannonTag(), 0);
-        EXPECT_TRUE(save->SAVE_isOnLevel(0, 0));
-        EXPECT_FALSE(save->SAVE_isOnLevel(0, 1));
-        EXPECT_FALSE(save->SAVE_GetIsCannon(1));
-        EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 0);
+    void expectV1Defaults(SaveRecord* save) {
+        EXPECT_EQ(save->GetCoins(), 0);
+        EXPECT_EQ(save->GetProps(), 1);
+        EXPECT_EQ(save->GetCannon(), 0);
+        EXPECT_TRUE(save->IsLevelOpen(0, 0));
+        EXPECT_FALSE(save->IsLevelOpen(0, 1));
+        EXPECT_FALSE(save->OwnsCannon(1));
+        EXPECT_EQ(save->GetBestScore(0, 0), 0);
     }
-    void expectDefaults(CMySaveV2& v2) {
-        expectV1Defaults(v2.GetSaveV1());
-        EXPECT_FALSE(v2.GetSaveV1()->SAVE_isOnLevel(3, 0));
-        EXPECT_FALSE(v2.SAVE_IsIllegal_V2());
+    void expectDefaults(SaveGame& v2) {
+        expectV1Defaults(v2.Record());
+        EXPECT_FALSE(v2.Record()->IsLevelOpen(3, 0));
+        EXPECT_FALSE(v2.IsTampered());
     }
     void tamper(std::size_t offset, std::int32_t value) {
         SaveBytes bytes = readFile(kSaveV2FileName);
@@ -86,11 +86,11 @@ protected:
 };
 
 TEST_F(SaveFileTest, FirstRunWritesTheDefaults) {
-    CMySaveV2 v2;
-    v2.SAVE_Save_V2(false);
+    SaveGame v2;
+    v2.Write(false);
     EXPECT_FALSE(exists(kSaveV2FileName)) << "nothing is written before the first read";
 
-    EXPECT_FALSE(v2.SAVE_Read_V2());
+    EXPECT_FALSE(v2.Read());
     const SaveBytes stored = readFile(kSaveV2FileName);
     ASSERT_EQ(stored.size(), kV2Size);
     EXPECT_EQ(GetInt32(stored, kV2Record + kV1Coins), 0);
@@ -109,13 +109,13 @@ TEST_F(SaveFileTest, ProgressSurvivesARestart) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    CMySave* save = v2->GetSaveV1();
-    EXPECT_EQ(save->SAVE_GetMoney(), 4321);
-    EXPECT_TRUE(save->SAVE_isOnLevel(0, 1));
-    EXPECT_EQ(save->SAVE_GetStarLevel(0, 0), 2);
-    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 17000);
-    EXPECT_EQ(save->SAVE_GetScoresLevel(3, 0), 6000);
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 1);
+    SaveRecord* save = v2->Record();
+    EXPECT_EQ(save->GetCoins(), 4321);
+    EXPECT_TRUE(save->IsLevelOpen(0, 1));
+    EXPECT_EQ(save->GetLevelStars(0, 0), 2);
+    EXPECT_EQ(save->GetBestScore(0, 0), 17000);
+    EXPECT_EQ(save->GetBestScore(3, 0), 6000);
+    EXPECT_EQ(save->GetCannon(), 1);
     EXPECT_EQ(readFile(kSaveV2FileName).size(), kV2Size);
 }
 
@@ -135,11 +135,11 @@ TEST_F(SaveFileTest, TamperedScorePassesTheReadAndResetsWhenRead) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed) << "scores are not part of the version-1 test";
-    CMySave* save = v2->GetSaveV1();
-    EXPECT_EQ(save->SAVE_GetMoney(), 4321);
-    EXPECT_EQ(save->SAVE_GetScoresLevel(0, 0), 0);
+    SaveRecord* save = v2->Record();
+    EXPECT_EQ(save->GetCoins(), 4321);
+    EXPECT_EQ(save->GetBestScore(0, 0), 0);
     expectV1Defaults(save);
-    EXPECT_TRUE(save->SAVE_isOnLevel(3, 0)) << "a version-1 reset leaves chapter 3 alone";
+    EXPECT_TRUE(save->IsLevelOpen(3, 0)) << "a version-1 reset leaves chapter 3 alone";
 }
 
 TEST_F(SaveFileTest, TamperedChapter3ScoreResetsEverythingAtTheNextStart) {
@@ -156,7 +156,7 @@ TEST_F(SaveFileTest, Chapter3ValueChangedInMemoryResetsAndWritesAtOnce) {
     auto v2 = startUp();
     // A memory editor raising chapter 3 level 0's stars without the mirror.
     reinterpret_cast<unsigned char*>(v2.get())[kV2Chapter3 + levelAt(0, 0) + 1] = 3;
-    EXPECT_EQ(v2->GetSaveV1()->SAVE_GetStarLevel(3, 0), 0);
+    EXPECT_EQ(v2->Record()->GetLevelStars(3, 0), 0);
     expectDefaults(*v2);
     const SaveBytes stored = readFile(kSaveV2FileName);
     EXPECT_EQ(GetInt32(stored, kV2Record + kV1Coins), 0) << "the full reset is written at once";
@@ -169,12 +169,12 @@ TEST_F(SaveFileTest, ResetAnswersTheDefaults) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    CMySave* save = v2->GetSaveV1();
-    EXPECT_EQ(save->SAVE_GetManipulation(), 1);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0);
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 0);
-    EXPECT_TRUE(save->SAVE_isOnLevel(0, 0));
-    EXPECT_TRUE(save->SAVE_isOnLevel(3, 0)) << "a version-1 reset leaves chapter 3 alone";
+    SaveRecord* save = v2->Record();
+    EXPECT_EQ(save->GetProps(), 1);
+    EXPECT_EQ(save->GetCoins(), 0);
+    EXPECT_EQ(save->GetCannon(), 0);
+    EXPECT_TRUE(save->IsLevelOpen(0, 0));
+    EXPECT_TRUE(save->IsLevelOpen(3, 0)) << "a version-1 reset leaves chapter 3 alone";
     EXPECT_EQ(GetInt32(readFile(kSaveV2FileName), kV2Record + kV1Coins), 4321) << "not written until the next save";
 }
 
@@ -182,10 +182,10 @@ TEST_F(SaveFileTest, PlusManipulationAfterAFailedCheckLeavesTwo) {
     storeProgress();
     tamper(kV2Record + kV1Props, 5);
     auto v2 = startUp();
-    CMySave* save = v2->GetSaveV1();
-    EXPECT_EQ(save->SAVE_PlusManipulation(), 1);
-    EXPECT_EQ(save->SAVE_GetManipulation(), 2);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0);
+    SaveRecord* save = v2->Record();
+    EXPECT_EQ(save->AddProp(), 1);
+    EXPECT_EQ(save->GetProps(), 2);
+    EXPECT_EQ(save->GetCoins(), 0);
 }
 
 TEST_F(SaveFileTest, ShortFileTakesOnlyTheBytesPresent) {
@@ -196,10 +196,10 @@ TEST_F(SaveFileTest, ShortFileTakesOnlyTheBytesPresent) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    CMySave* save = v2->GetSaveV1();
-    EXPECT_TRUE(save->SAVE_isOnLevel(3, 0));
-    EXPECT_EQ(save->SAVE_GetScoresLevel(3, 0), 6000);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0);
+    SaveRecord* save = v2->Record();
+    EXPECT_TRUE(save->IsLevelOpen(3, 0));
+    EXPECT_EQ(save->GetBestScore(3, 0), 6000);
+    EXPECT_EQ(save->GetCoins(), 0);
     EXPECT_EQ(readFile(kSaveV2FileName).size(), kV2Record) << "a passing read writes nothing";
 
     bytes.resize(100);  // cuts the chapter-3 mirror in half
@@ -219,12 +219,12 @@ TEST_F(SaveFileTest, LegacyFileIsCarriedOverAndDeleted) {
     bool passed = false;
     auto next = startUp(&passed);
     EXPECT_TRUE(passed);
-    CMySave* save = next->GetSaveV1();
-    EXPECT_EQ(save->SAVE_GetMoney(), 5000);
-    EXPECT_TRUE(save->SAVE_isOnLevel(1, 0));
-    EXPECT_TRUE(save->SAVE_isOnLevel(0, 0));
-    EXPECT_FALSE(save->SAVE_isOnLevel(3, 0));
-    EXPECT_EQ(save->SAVE_GetManipulation(), 1);
+    SaveRecord* save = next->Record();
+    EXPECT_EQ(save->GetCoins(), 5000);
+    EXPECT_TRUE(save->IsLevelOpen(1, 0));
+    EXPECT_TRUE(save->IsLevelOpen(0, 0));
+    EXPECT_FALSE(save->IsLevelOpen(3, 0));
+    EXPECT_EQ(save->GetProps(), 1);
 }
 
 TEST_F(SaveFileTest, FailingLegacyFileIsReplacedByTheDefaults) {
@@ -246,7 +246,7 @@ TEST_F(SaveFileTest, LegacyFileStaysWhenTheNewFileCannotBeWritten) {
 
     std::filesystem::remove(file("MorvaV2.vok.tmp"));
     auto v2 = startUp();
-    EXPECT_EQ(v2->GetSaveV1()->SAVE_GetMoney(), 5000);
+    EXPECT_EQ(v2->Record()->GetCoins(), 5000);
     EXPECT_FALSE(exists(kSaveV1FileName));
 }
 
@@ -254,9 +254,9 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFile) {
     storeProgress();
     const SaveBytes before = readFile(kSaveV2FileName);
     auto v2 = startUp();
-    v2->GetSaveV1()->SAVE_SetMoney(1);
+    v2->Record()->SetCoins(1);
     std::filesystem::create_directory(file("MorvaV2.vok.tmp"));
-    v2->SAVE_Save_V2(false);
+    v2->Write(false);
     EXPECT_EQ(readFile(kSaveV2FileName), before);
 }
 

@@ -12,12 +12,12 @@ class ShopRulesTest : public SaveDirTest {
 protected:
     void SetUp() override {
         SaveDirTest::SetUp();
-        v2 = std::make_unique<CMySaveV2>();
-        save = v2->GetSaveV1();
+        v2 = std::make_unique<SaveGame>();
+        save = v2->Record();
     }
     void hold(int coins, int props) {
-        save->SAVE_SetMoney(coins);
-        save->SAVE_SetManipulation(props);
+        save->SetCoins(coins);
+        save->SetProps(props);
     }
     static void expectNotice(const ShopNotice& shown, const ShopNotice& expected) {
         EXPECT_EQ(std::string(shown.text), expected.text);
@@ -29,17 +29,17 @@ protected:
     static constexpr ShopRowButtons kSelect{false, true, false};
     static constexpr ShopRowButtons kDeselect{false, false, true};
 
-    std::unique_ptr<CMySaveV2> v2;
-    CMySave* save = nullptr;
+    std::unique_ptr<SaveGame> v2;
+    SaveRecord* save = nullptr;
 };
 
 TEST_F(ShopRulesTest, PropPurchaseAtTheExactPriceFillsTheLastPlace) {
     hold(20000, 8);
     expectNotice(ShopBuyProp(*save), kShopBought);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0);
-    EXPECT_EQ(save->SAVE_GetManipulation(), 9);
+    EXPECT_EQ(save->GetCoins(), 0);
+    EXPECT_EQ(save->GetProps(), 9);
     expectNotice(ShopBuyProp(*save), kShopNotEnoughCoins);
-    EXPECT_EQ(save->SAVE_GetManipulation(), 9);
+    EXPECT_EQ(save->GetProps(), 9);
 }
 
 TEST_F(ShopRulesTest, PropPurchaseAnswers) {
@@ -58,8 +58,8 @@ TEST_F(ShopRulesTest, PropPurchaseAnswers) {
         SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.props) + " props");
         hold(c.coins, c.props);
         expectNotice(ShopBuyProp(*save), c.notice);
-        EXPECT_EQ(save->SAVE_GetMoney(), c.coinsAfter);
-        EXPECT_EQ(save->SAVE_GetManipulation(), c.propsAfter);
+        EXPECT_EQ(save->GetCoins(), c.coinsAfter);
+        EXPECT_EQ(save->GetProps(), c.propsAfter);
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(ShopRulesTest, CannonPurchaseAtTheExactPriceSelectsIt) {
     hold(50000, 1);
     EXPECT_EQ(row(1), kBuy);
     expectNotice(ShopBuyCannon(*save), kShopBought);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0);
-    EXPECT_TRUE(save->SAVE_GetIsCannon(1));
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 1);
+    EXPECT_EQ(save->GetCoins(), 0);
+    EXPECT_TRUE(save->OwnsCannon(1));
+    EXPECT_EQ(save->GetCannon(), 1);
     EXPECT_EQ(row(1), kDeselect);
     EXPECT_EQ(row(2), kSelect);
     EXPECT_EQ(row(3), kSelect);
@@ -78,33 +78,33 @@ TEST_F(ShopRulesTest, CannonPurchaseAtTheExactPriceSelectsIt) {
 TEST_F(ShopRulesTest, CannonPurchaseWithoutEnoughCoinsOrAlreadyOwned) {
     hold(49999, 1);
     expectNotice(ShopBuyCannon(*save), kShopNotEnoughCoins);
-    EXPECT_FALSE(save->SAVE_GetIsCannon(1));
-    EXPECT_EQ(save->SAVE_GetMoney(), 49999);
+    EXPECT_FALSE(save->OwnsCannon(1));
+    EXPECT_EQ(save->GetCoins(), 49999);
 
     hold(120000, 1);
     ShopBuyCannon(*save);
     expectNotice(ShopBuyCannon(*save), kShopNotEnoughCoins);
-    EXPECT_EQ(save->SAVE_GetMoney(), 70000) << "an owned cannon is not paid for twice";
+    EXPECT_EQ(save->GetCoins(), 70000) << "an owned cannon is not paid for twice";
 }
 
 TEST_F(ShopRulesTest, SelectAndDeselectRows) {
     hold(50000, 1);
     ShopBuyCannon(*save);
     ShopSelectCannon(*save, 3);
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 3);
+    EXPECT_EQ(save->GetCannon(), 3);
     EXPECT_EQ(row(1), kSelect);
     EXPECT_EQ(row(2), kSelect);
     EXPECT_EQ(row(3), kDeselect);
 
     ShopDeselectCannon(*save);
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 0);
+    EXPECT_EQ(save->GetCannon(), 0);
     for (int cannon = 1; cannon <= 3; ++cannon) EXPECT_EQ(row(cannon), kSelect);
 }
 
 TEST_F(ShopRulesTest, SelectingACannonThatIsNotOwnedChangesNothing) {
     ShopSelectCannon(*save, 2);
     ShopSelectCannon(*save, 1);
-    EXPECT_EQ(save->SAVE_GetCannonTag(), 2);
+    EXPECT_EQ(save->GetCannon(), 2);
     EXPECT_EQ(row(1), kBuy);
     EXPECT_EQ(row(2), kDeselect);
 }
@@ -115,9 +115,9 @@ TEST_F(ShopRulesTest, TamperedPropCountDoesNotGiveTheCoinsBack) {
     unsigned char* bytes = reinterpret_cast<unsigned char*>(v2.get()) + save_layout::kV2Record + save_layout::kV1Props;
     bytes[0] = 0;
     expectNotice(ShopBuyProp(*save), kShopNotEnoughCoins);
-    EXPECT_EQ(save->SAVE_GetMoney(), 0) << "the reset stands; coins neither restored nor negative";
-    EXPECT_EQ(save->SAVE_GetManipulation(), 1);
-    EXPECT_FALSE(v2->SAVE_IsIllegal_V2());
+    EXPECT_EQ(save->GetCoins(), 0) << "the reset stands; coins neither restored nor negative";
+    EXPECT_EQ(save->GetProps(), 1);
+    EXPECT_FALSE(v2->IsTampered());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void PropButton(cairo_t* cr) {
     InRect(cr, art::kHudPropButton.rect, [&](double w, double h) {
         RoundIconButton(cr, w / 2, w / 2, w / 2, kPurple, Icon::Wheel);
         // The count digit sits this far from the picture's lower-left corner.
-        const double bx = play::kPropCountPos.x, by = h - play::kPropCountPos.y;
+        const double bx = layout::kPropCountPos.x, by = h - layout::kPropCountPos.y;
         cairo_arc(cr, bx, by, 10, 0, 2 * kPi);
         cairo_set_source_rgba(cr, 0.2, 0.05, 0.3, 0.9);
         cairo_fill(cr);

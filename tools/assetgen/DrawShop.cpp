@@ -50,7 +50,7 @@ void Panel(cairo_t* cr) {
         RoundedRectPath(cr, 24, prop.y + 70, prop.x + 40 - 24, 200, 18);
         cairo_set_source_rgba(cr, 0, 0, 0.1, 0.3);
         cairo_fill(cr);
-        const std::string tips[4] = {"Win levels to earn coins:", std::to_string(EX_CoinsPerStar) + " coins for every star.",
+        const std::string tips[4] = {"Win levels to earn coins:", std::to_string(progress::kCoinsPerStar) + " coins for every star.",
                                      "Better cannons add a bonus", "to every reward."};
         for (int i = 0; i < 4; ++i) TextAt(cr, tips[i], 44, prop.y + 108 + i * 38, 17, i % 2 ? kGoldText : kWhite, Weight::Bold);
         // Right column: one row per cannon, its buttons at the shop's cannon column.
@@ -66,7 +66,7 @@ void Panel(cairo_t* cr) {
             cairo_restore(cr);
             const double tx = prop.x + 190;
             TextAt(cr, names[row], tx, b.y - 20, 19, kWhite, Weight::Bold);
-            TextAt(cr, "+" + std::to_string(EX_CannonBonusPercent[row + 1]) + "% coins", tx, b.y + 4, 15, kGoldText, Weight::Bold);
+            TextAt(cr, "+" + std::to_string(progress::kCannonBonusPercent[row + 1]) + "% coins", tx, b.y + 4, 15, kGoldText, Weight::Bold);
             if (row == 0)
                 Price(cr, tx + 10, b.y + 28, kShopCannonPrice);
             else

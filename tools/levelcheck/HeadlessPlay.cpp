@@ -27,7 +27,7 @@
 #include "physics/BodySprite.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
-#include "physics/World.h"
+#include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
 #include "levels/LevelBuild.h"
@@ -56,14 +56,13 @@ std::filesystem::path writable;
 constexpr float kWeaponAtRest = 0.5f;  // m/s
 
 bool WeaponInFlight() {
-    const auto* objects = CVOKGame::staticP_vector_PlayObject;
-    if (!objects) return false;
-    for (CSpriteDelivery* object : *objects) {
-        const b2Body* body = object->GetbodyTheMain();
-        if (object->GetSpecies() != EX_SpeciesWeapon || !body) continue;
+    if (!physics::Sim().world) return false;
+    for (TeleportableBody* object : physics::Sim().world->playObjects) {
+        const b2Body* body = object->GetBody();
+        if (object->GetSpecies() != physics::SpeciesWeapon || !body) continue;
         const b2Vec2 p = body->GetPosition();
-        const bool inField = p.x >= CVOKGame::kFieldMinX && p.x <= CVOKGame::kFieldMaxX &&
-                             p.y >= CVOKGame::kFieldMinY && p.y <= CVOKGame::kFieldMaxY;
+        const bool inField = p.x >= World::kFieldMinX && p.x <= World::kFieldMaxX &&
+                             p.y >= World::kFieldMinY && p.y <= World::kFieldMaxY;
         if (inField && body->GetLinearVelocity().Length() > kWeaponAtRest) return true;
     }
     return false;
@@ -71,16 +70,16 @@ bool WeaponInFlight() {
 
 int CountSpecies(std::uint8_t species) {
     int count = 0;
-    if (const auto* attacks = CVOKGame::staticP_vector_AttackObjects)
-        for (CSpriteBox* object : *attacks) count += object->GetSpecies() == species;
+    if (physics::Sim().world)
+        for (BodySprite* object : physics::Sim().world->attackObjects) count += object->GetSpecies() == species;
     return count;
 }
 
-CGame* RunningGame() {
+PlayScene* RunningGame() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return nullptr;
     for (engine::Node* child : scene->getChildren())
-        if (auto* game = dynamic_cast<CGame*>(child)) return game;
+        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
     return nullptr;
 }
 
@@ -103,9 +102,9 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
     engine::GLView::instance().setFrameSize(960, 540);
     engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
     engine::Director::instance().setRenderer(&renderer);
-    EX_Load_Resources();
-    EX_SaveClass->SAVE_INIT_V2(true);
-    if (!EX_SpriteBatch_UI_2) {
+    core::Art().LoadStartUp();
+    core::Game().save->Reset(true);
+    if (!core::Art().hudAtlas) {
         if (error) *error = "the pictures in " + assetsDir + " could not be loaded";
         return false;
     }
@@ -114,7 +113,7 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
 
 void HeadlessPlay::StopEngine() {
     engine::Director::instance().reset();
-    EX_Release_Resources_All();
+    core::Art().ReleaseAll();
     engine::AudioEngine::setInstance(nullptr);
     engine::MessageBox::setInstance(nullptr);
     std::error_code ignored;
@@ -133,9 +132,9 @@ HeadlessPlay::~HeadlessPlay() {
 void HeadlessPlay::ClearLevel() {
     // The play scene's own teardown: thread, messages, world; then its marks and texts.
     game_->StopLevel();
-    game_->FreeShowGhost();
-    game_->FreeComText();
-    game_->initLevel();
+    game_->ClearHitMarks();
+    game_->ClearScoreTexts();
+    game_->ResetForLevel();
     if (++builds_ % kBuildsPerCleanupFrame == 0) engine::Director::instance().mainLoop(kCleanupFrameSeconds);
     engine::AutoreleasePool::drain();
     audio.takeCalls();
@@ -146,9 +145,9 @@ void HeadlessPlay::EnterScene() {
     if (game_) return;
     // Entering the scene builds the level at the current address and, at the end of the entry,
     // starts the logic thread; ClearLevel stops it again.
-    EX_Load_Resources_Choice();
-    EX_SceneState_int = EX_Scene_Play;
-    engine::Director::instance().runWithScene(CGame::scene());
+    core::Art().LoadChapter();
+    core::Game().sceneState = core::ScenePlay;
+    engine::Director::instance().runWithScene(PlayScene::scene());
     engine::Director::instance().mainLoop(kStep);
     engine::Director::instance().mainLoop(kStep);
     game_ = RunningGame();
@@ -156,14 +155,14 @@ void HeadlessPlay::EnterScene() {
 }
 
 void HeadlessPlay::BuildCatalogueLevel(int chapter, int level) {
-    EX_in_Chapters_num = chapter;
-    EX_in_Checkpoint_num = level;
+    core::Game().chapter = chapter;
+    core::Game().level = level;
     EnterScene();
     ClearLevel();
-    game_->loadLevelObject();
+    game_->BuildCurrentLevel();
 }
 
-void HeadlessPlay::BuildLevel(const STLevelData& level) {
+void HeadlessPlay::BuildLevel(const LevelData& level) {
     EnterScene();
     ClearLevel();
     game_->BuildLevel(level);
@@ -171,23 +170,22 @@ void HeadlessPlay::BuildLevel(const STLevelData& level) {
 
 void HeadlessPlay::Step() {
     {
-        std::lock_guard worldLock(Cmessage::EX_lockOBJ);
-        CVOKGame::CG_Step(kStep);
+        std::lock_guard worldLock(physics::Sim().worldLock);
+        physics::Sim().world->Step(kStep);
     }
-    Cmessage::CG_SceneHandleMSG(game_);
+    game_->HandleMessages();
 }
 
-STShotResult HeadlessPlay::Fire(const STShot& shot) {
-    STShotResult result;
+ShotResult HeadlessPlay::Fire(const PlannedShot& shot) {
+    ShotResult result;
     for (int tick = 0; tick < shot.waitTicks && !IsDecided(); ++tick) Step();
     const int targets = TargetsLeft(), kept = ProtectedLeft(), score = Score();
     const float radians = static_cast<float>(shot.angle) * kPi / 180;
     const b2Vec2 direction(std::cos(radians), std::sin(radians));
-    if (CVOKGame::CG_AddBullet(game_->objectBatch, game_->objectBatch->getTexture(), EX_Muzzle, direction, game_,
-                               false)) {
+    if (game_->FireShot(levelcheck::kMuzzle, direction, false)) {
         // The launch step, then the flight until the shot is gone or the level is decided.
         Step();
-        while ((CVOKGame::staticP_MyBox.load() || WeaponInFlight()) && !IsDecided() &&
+        while ((physics::Sim().ShotInFlight() || WeaponInFlight()) && !IsDecided() &&
                result.ticks < kShotTickLimit) {
             Step();
             ++result.ticks;
@@ -199,9 +197,9 @@ STShotResult HeadlessPlay::Fire(const STShot& shot) {
     return result;
 }
 
-bool HeadlessPlay::IsDecided() const { return CVOKGame::static_isVictoryOrDefeat; }
+bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
 bool HeadlessPlay::IsWon() const { return game_->isLevelOver && game_->isLevelWon; }
 int HeadlessPlay::Score() const { return game_->score; }
 int HeadlessPlay::Stars() const { return game_->starLevel; }
-int HeadlessPlay::TargetsLeft() const { return CountSpecies(EX_SpeciesTarget); }
-int HeadlessPlay::ProtectedLeft() const { return CountSpecies(EX_SpeciesProtected); }
+int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
+int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::SpeciesProtected); }

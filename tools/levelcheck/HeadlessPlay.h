@@ -5,16 +5,16 @@
 #include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
 
-class CGame;
+class PlayScene;
 
 // One shot as the player fires it: how many world steps to wait first (so that orbits turn to the
 // wanted phase) and where the finger lifts, as an angle from the cannon.
-struct STShot {
+struct PlannedShot {
     int waitTicks = 0;
     double angle = 0;  // degrees, counter-clockwise from straight ahead (+x)
 };
 
-struct STShotResult {
+struct ShotResult {
     int targetsHit = 0;
     int protectedHit = 0;
     int points = 0;  // what the shot added to the level's score
@@ -29,7 +29,7 @@ public:
     // The earliest step at which the player can fire: the first aimed shot of a level waits its
     // delay, and the logic thread steps once a tick interval (1 s over 13 ms: step 77).
     static constexpr int kEarliestFireTick =
-        (int(play::kFireDelaySeconds * 1000) + play::kLogicTickMilliseconds - 1) / play::kLogicTickMilliseconds;
+        (int(layout::kFireDelaySeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
     // A shot still flying after this many steps (caught circling a planet) counts as spent.
     static constexpr int kShotTickLimit = 60 * 40;
 
@@ -45,11 +45,11 @@ public:
     // A fresh start of a catalogue level, built by the play scene itself.
     void BuildCatalogueLevel(int chapter, int level);
     // A fresh start of any level record, built the way the play scene builds a catalogue level.
-    void BuildLevel(const STLevelData& level);
+    void BuildLevel(const LevelData& level);
 
     // Waits, fires from the muzzle through the shot factory and follows the shot, and a weapon it
     // knocks on, to their end.
-    STShotResult Fire(const STShot& shot);
+    ShotResult Fire(const PlannedShot& shot);
 
     bool IsDecided() const;
     bool IsWon() const;
@@ -63,6 +63,6 @@ private:
     void ClearLevel();
     void Step();
 
-    CGame* game_ = nullptr;
+    PlayScene* game_ = nullptr;
     int builds_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr float kTargetWidth = art::kTarget.rect.size.width;
 constexpr float kProtectedWidth = art::kProtectedObject.rect.size.width;
 constexpr float kProtectedHeight = art::kProtectedObject.rect.size.height;
 // The weapon's outline reaches 6.5 m from its centre at its farthest corner.
-constexpr float kWeaponReach = 6.5f * EX_PixelsPerMetre;
+constexpr float kWeaponReach = 6.5f * core::kPixelsPerMetre;
 constexpr float kField[] = {0, 0, engine::kDesignSize.width, engine::kDesignSize.height};
 // Overlap is looked for over two of the longest orbits, at most this many steps.
 constexpr int kMaxTicksLooked = 15000;
@@ -28,30 +28,30 @@ constexpr int kMaxTicksLooked = 15000;
 float TeleporterEndRadius() { return (kTeleporterWidth - 10) * 0.7f / 2; }
 
 // The gravity reach of a source in pixels, the range margin of the step included.
-float GravityReach(const STLevelObject& object) {
+float GravityReach(const LevelObject& object) {
     float half = 0;
-    if (object.kind == STObjectKind::Teleporter) half = (kTeleporterWidth - 10) / 2;
-    else if (object.species == EX_SpeciesPlanet) half = kPlanetWidths[object.size] / 2;
-    else if (object.species == EX_SpeciesRepellingPlanet) half = kRepellingWidth / 2;
-    else if (object.species == EX_SpeciesBlackHole) half = kBlackHoleWidth / 2;
-    return half * (object.range + CVOKGame::kRangeMargin);
+    if (object.kind == ObjectKind::Teleporter) half = (kTeleporterWidth - 10) / 2;
+    else if (object.species == physics::SpeciesPlanet) half = kPlanetWidths[object.size] / 2;
+    else if (object.species == physics::SpeciesRepellingPlanet) half = kRepellingWidth / 2;
+    else if (object.species == physics::SpeciesBlackHole) half = kBlackHoleWidth / 2;
+    return half * (object.range + World::kRangeMargin);
 }
 
-std::string Name(const STLevelData& level, std::size_t index) {
+std::string Name(const LevelData& level, std::size_t index) {
     std::ostringstream text;
     if (index >= level.objects.size()) {
         text << "the second end of the teleporter #" << index - level.objects.size() + 1;
         return text.str();
     }
-    const STLevelObject& object = level.objects[index];
+    const LevelObject& object = level.objects[index];
     const char* kind = "object";
     switch (object.kind) {
-        case STObjectKind::Teleporter: kind = "teleporter"; break;
-        case STObjectKind::Weapon: kind = "weapon"; break;
-        case STObjectKind::Attack: kind = object.species == EX_SpeciesTarget ? "target" : "protected object"; break;
-        case STObjectKind::Planet:
-            kind = object.species == EX_SpeciesPlanet           ? "planet"
-                   : object.species == EX_SpeciesRepellingPlanet ? "repelling planet"
+        case ObjectKind::Teleporter: kind = "teleporter"; break;
+        case ObjectKind::Weapon: kind = "weapon"; break;
+        case ObjectKind::Attack: kind = object.species == physics::SpeciesTarget ? "target" : "protected object"; break;
+        case ObjectKind::Planet:
+            kind = object.species == physics::SpeciesPlanet           ? "planet"
+                   : object.species == physics::SpeciesRepellingPlanet ? "repelling planet"
                                                                   : "black hole";
             break;
     }
@@ -67,20 +67,20 @@ struct Body {
     bool secondEnd;
 };
 
-std::vector<Body> Bodies(const STLevelData& level) {
+std::vector<Body> Bodies(const LevelData& level) {
     std::vector<Body> bodies;
-    for (std::size_t i = 0; i < level.objects.size(); ++i) bodies.push_back({i, i, EX_BodyRadius(level.objects[i]), false});
+    for (std::size_t i = 0; i < level.objects.size(); ++i) bodies.push_back({i, i, levelcheck::BodyRadius(level.objects[i]), false});
     std::size_t next = level.objects.size();
     for (std::size_t i = 0; i < level.objects.size(); ++i)
-        if (level.objects[i].kind == STObjectKind::Teleporter) bodies.push_back({next++, i, TeleporterEndRadius(), true});
+        if (level.objects[i].kind == ObjectKind::Teleporter) bodies.push_back({next++, i, TeleporterEndRadius(), true});
     return bodies;
 }
 
 // True when `a` circles `b`, directly or through a chain of orbits: such a pair may touch.
-bool Circles(const STLevelData& level, std::size_t a, std::size_t b) {
+bool Circles(const LevelData& level, std::size_t a, std::size_t b) {
     for (int guard = 0; guard < static_cast<int>(level.objects.size()); ++guard) {
         const auto& orbit = level.objects[a].orbit;
-        if (!orbit || orbit->centre == STOrbitData::kNoCentre) return false;
+        if (!orbit || orbit->centre == OrbitData::kNoCentre) return false;
         a = static_cast<std::size_t>(orbit->centre);
         if (a == b) return true;
     }
@@ -93,28 +93,28 @@ bool InsideField(engine::Vec2 p) {
 
 }  // namespace
 
-float EX_BodyRadius(const STLevelObject& object) {
+float levelcheck::BodyRadius(const LevelObject& object) {
     switch (object.kind) {
-        case STObjectKind::Teleporter: return TeleporterEndRadius();
-        case STObjectKind::Weapon: return kWeaponReach;
-        case STObjectKind::Attack:
-            return object.species == EX_SpeciesTarget ? (kTargetWidth - 15) / 2
+        case ObjectKind::Teleporter: return TeleporterEndRadius();
+        case ObjectKind::Weapon: return kWeaponReach;
+        case ObjectKind::Attack:
+            return object.species == physics::SpeciesTarget ? (kTargetWidth - 15) / 2
                                                       : (kProtectedWidth + kProtectedHeight) / 2 / 2;
-        case STObjectKind::Planet:
-            if (object.species == EX_SpeciesRepellingPlanet) return (kRepellingWidth - 10) / 2;
-            if (object.species == EX_SpeciesBlackHole) return kBlackHoleWidth * 0.7f / 2;
+        case ObjectKind::Planet:
+            if (object.species == physics::SpeciesRepellingPlanet) return (kRepellingWidth - 10) / 2;
+            if (object.species == physics::SpeciesBlackHole) return kBlackHoleWidth * 0.7f / 2;
             return kPlanetWidths[object.size] * 0.9f / 2;
     }
     return 0;
 }
 
-std::vector<engine::Vec2> EX_BodyPositionsAt(const STLevelData& level, int tick) {
+std::vector<engine::Vec2> levelcheck::BodyPositionsAt(const LevelData& level, int tick) {
     std::vector<engine::Vec2> at(level.objects.size());
     for (std::size_t i = 0; i < level.objects.size(); ++i) {
-        const STLevelObject& object = level.objects[i];
+        const LevelObject& object = level.objects[i];
         at[i] = object.position;
         if (!object.orbit) continue;
-        const STOrbitData& orbit = *object.orbit;
+        const OrbitData& orbit = *object.orbit;
         // The angle only wraps at the top, so it is the same as the unwrapped one for cos and sin.
         const double angle = orbit.startAngle + (orbit.counterClockwise ? 1.0 : -1.0) * orbit.speed * tick;
         const bool hasCentre = orbit.centre >= 0 && static_cast<std::size_t>(orbit.centre) < i;
@@ -122,22 +122,22 @@ std::vector<engine::Vec2> EX_BodyPositionsAt(const STLevelData& level, int tick)
         at[i] = centre + engine::Vec2(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))) *
                              orbit.radius;
     }
-    for (const STLevelObject& object : level.objects)
-        if (object.kind == STObjectKind::Teleporter) at.push_back(object.secondPosition);
+    for (const LevelObject& object : level.objects)
+        if (object.kind == ObjectKind::Teleporter) at.push_back(object.secondPosition);
     return at;
 }
 
-int EX_LongestOrbitPeriod(const STLevelData& level) {
+int levelcheck::LongestOrbitPeriod(const LevelData& level) {
     double longest = 0;
-    for (const STLevelObject& object : level.objects)
-        if (object.orbit && object.orbit->speed > 0) longest = std::max(longest, EX_TwoPi / object.orbit->speed);
+    for (const LevelObject& object : level.objects)
+        if (object.orbit && object.orbit->speed > 0) longest = std::max(longest, core::kTwoPi / object.orbit->speed);
     return static_cast<int>(std::ceil(longest));
 }
 
-std::vector<STFairnessFault> EX_CheckFairness(const STLevelData& level) {
-    std::vector<STFairnessFault> faults;
+std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
+    std::vector<FairnessFault> faults;
     const std::vector<Body> bodies = Bodies(level);
-    const int lastTick = std::min(kMaxTicksLooked, 2 * EX_LongestOrbitPeriod(level));
+    const int lastTick = std::min(kMaxTicksLooked, 2 * levelcheck::LongestOrbitPeriod(level));
 
     // One report per rule and pair is enough: remember what was already said.
     std::vector<bool> overlapSaid(bodies.size() * bodies.size(), false);
@@ -149,20 +149,20 @@ std::vector<STFairnessFault> EX_CheckFairness(const STLevelData& level) {
     };
 
     for (int tick = 0; tick <= lastTick; ++tick) {
-        const std::vector<engine::Vec2> at = EX_BodyPositionsAt(level, tick);
+        const std::vector<engine::Vec2> at = levelcheck::BodyPositionsAt(level, tick);
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             const Body& a = bodies[i];
-            const STLevelObject& row = level.objects[a.object];
-            if (!muzzleSaid[i] && at[a.index].distance(EX_Muzzle) < a.radius + EX_MuzzleClearance) {
+            const LevelObject& row = level.objects[a.object];
+            if (!muzzleSaid[i] && at[a.index].distance(levelcheck::kMuzzle) < a.radius + levelcheck::kMuzzleClearance) {
                 muzzleSaid[i] = true;
                 say(Name(level, a.index) + " crowds the muzzle", tick);
             }
-            const bool isGravitySource = row.kind == STObjectKind::Teleporter || row.kind == STObjectKind::Planet;
-            if (!muzzleSaid[i] && isGravitySource && at[a.index].distance(EX_Muzzle) <= GravityReach(row)) {
+            const bool isGravitySource = row.kind == ObjectKind::Teleporter || row.kind == ObjectKind::Planet;
+            if (!muzzleSaid[i] && isGravitySource && at[a.index].distance(levelcheck::kMuzzle) <= GravityReach(row)) {
                 muzzleSaid[i] = true;
                 say("the range of " + Name(level, a.index) + " reaches the muzzle", tick);
             }
-            if (!fieldSaid[i] && row.kind == STObjectKind::Attack && !InsideField(at[a.index])) {
+            if (!fieldSaid[i] && row.kind == ObjectKind::Attack && !InsideField(at[a.index])) {
                 fieldSaid[i] = true;
                 say(Name(level, a.index) + " leaves the field", tick);
             }

@@ -11,26 +11,34 @@
 // whole period), every target and protected object stays inside the field, and nothing crowds the
 // muzzle where the shot appears. Pure geometry on the level's record, in play-field pixels.
 
+namespace levelcheck {
+
 // Where the shot appears when the player fires.
-inline constexpr engine::Vec2 EX_Muzzle = play::kAimedShotStart;
+inline constexpr engine::Vec2 kMuzzle = layout::kAimedShotStart;
 // No body's edge may come closer than this to the muzzle, and no gravity range may reach it.
-inline constexpr float EX_MuzzleClearance = 60.0f;
+inline constexpr float kMuzzleClearance = 60.0f;
 
 // The radius of an object's body in pixels (a weapon: the circle around its outline); a teleporter
 // stands for its first end here.
-float EX_BodyRadius(const STLevelObject& object);
+float BodyRadius(const LevelObject& object);
 
 // Centre of every body of the level after `tick` world steps, in list order; a teleporter adds its
 // second end at the end of the list.
-std::vector<engine::Vec2> EX_BodyPositionsAt(const STLevelData& level, int tick);
+std::vector<engine::Vec2> BodyPositionsAt(const LevelData& level, int tick);
 
 // The number of steps after which every orbit of the level has come round at least once (0 for a
 // level without orbits).
-int EX_LongestOrbitPeriod(const STLevelData& level);
+int LongestOrbitPeriod(const LevelData& level);
+
+}  // namespace levelcheck
 
 // One broken rule, readable for a report.
-struct STFairnessFault {
+struct FairnessFault {
     std::string text;
 };
 
-std::vector<STFairnessFault> EX_CheckFairness(const STLevelData& level);
+namespace levelcheck {
+
+std::vector<FairnessFault> CheckFairness(const LevelData& level);
+
+}  // namespace levelcheck

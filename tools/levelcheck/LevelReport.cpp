@@ -29,32 +29,32 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
-void EX_WriteSolutions(std::ostream& out, const std::vector<STLevelVerdict>& verdicts) {
+void levelcheck::WriteSolutions(std::ostream& out, const std::vector<LevelVerdict>& verdicts) {
     out << "# Winning shots per level, found by levelcheck: chapter level, then for each shot the\n"
            "# steps waited before firing and the aim in degrees (counter-clockwise from straight ahead).\n";
-    for (const STLevelVerdict& verdict : verdicts) {
+    for (const LevelVerdict& verdict : verdicts) {
         if (verdict.solution.empty() || !verdict.winnable) continue;
         out << verdict.chapter << ' ' << verdict.level;
-        for (const STShot& shot : verdict.solution) out << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
+        for (const PlannedShot& shot : verdict.solution) out << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
         out << '\n';
     }
 }
 
-std::vector<STSolution> EX_ReadSolutions(std::istream& in, int* badLines) {
-    std::vector<STSolution> solutions;
+std::vector<Solution> levelcheck::ReadSolutions(std::istream& in, int* badLines) {
+    std::vector<Solution> solutions;
     int bad = 0;
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t comment = line.find('#');
         if (comment != std::string::npos) line.erase(comment);
         std::istringstream fields(line);
-        STSolution solution;
+        Solution solution;
         if (!(fields >> solution.chapter)) continue;  // blank or comment only
         if (!(fields >> solution.level)) {
             ++bad;
             continue;
         }
-        STShot shot;
+        PlannedShot shot;
         while (fields >> shot.waitTicks >> shot.angle) solution.shots.push_back(shot);
         if (solution.shots.empty() || !fields.eof()) {
             ++bad;
@@ -66,19 +66,19 @@ std::vector<STSolution> EX_ReadSolutions(std::istream& in, int* badLines) {
     return solutions;
 }
 
-std::string EX_VerdictLine(const STLevelVerdict& v) {
+std::string levelcheck::VerdictLine(const LevelVerdict& v) {
     std::ostringstream line;
     line << "verdict " << v.chapter << ' ' << v.level << ' ' << v.winnable << ' ' << v.shotsToWin << ' '
          << v.bestSingleScore << ' ' << v.threeStars << ' ' << Angle(v.threeStarShare * 100) << ' ' << v.shotsTried
          << ' ' << v.solution.size();
-    for (const STShot& shot : v.solution) line << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
+    for (const PlannedShot& shot : v.solution) line << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
     return line.str();
 }
 
-std::optional<STLevelVerdict> EX_ParseVerdictLine(const std::string& text) {
+std::optional<LevelVerdict> levelcheck::ParseVerdictLine(const std::string& text) {
     std::istringstream line(text);
     std::string word;
-    STLevelVerdict v;
+    LevelVerdict v;
     double percent = 0;
     std::size_t shots = 0;
     if (!(line >> word) || word != "verdict") return std::nullopt;
@@ -87,28 +87,28 @@ std::optional<STLevelVerdict> EX_ParseVerdictLine(const std::string& text) {
         return std::nullopt;
     v.threeStarShare = percent / 100;
     for (std::size_t i = 0; i < shots; ++i) {
-        STShot shot;
+        PlannedShot shot;
         if (!(line >> shot.waitTicks >> shot.angle)) return std::nullopt;
         v.solution.push_back(shot);
     }
     return v;
 }
 
-std::vector<double> EX_MedianSharePerChapter(const std::vector<STLevelVerdict>& verdicts, int chapters) {
+std::vector<double> levelcheck::MedianSharePerChapter(const std::vector<LevelVerdict>& verdicts, int chapters) {
     std::vector<double> medians;
     for (int chapter = 0; chapter < chapters; ++chapter) {
         std::vector<double> shares;
-        for (const STLevelVerdict& v : verdicts)
+        for (const LevelVerdict& v : verdicts)
             if (v.chapter == chapter) shares.push_back(v.threeStarShare);
         medians.push_back(Median(shares));
     }
     return medians;
 }
 
-void EX_WriteMarkdownReport(std::ostream& out, const std::vector<STLevelVerdict>& verdicts,
-                            const std::vector<std::string>& fairnessFaults, const STSearchOptions& options) {
+void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelVerdict>& verdicts,
+                            const std::vector<std::string>& fairnessFaults, const SearchOptions& options) {
     int winnable = 0, threeStars = 0;
-    for (const STLevelVerdict& v : verdicts) {
+    for (const LevelVerdict& v : verdicts) {
         winnable += v.winnable;
         threeStars += v.threeStars;
     }
@@ -126,10 +126,10 @@ void EX_WriteMarkdownReport(std::ostream& out, const std::vector<STLevelVerdict>
         << "The share is the fraction of (aim, fire time) pairs tried that take all three targets with "
         << "one shot; a smaller share asks for a more precise shot.\n\n"
         << "| Chapter | Levels | Median three-star share | Lowest | Highest |\n|---|---|---|---|---|\n";
-    const std::vector<double> medians = EX_MedianSharePerChapter(verdicts, 4);
+    const std::vector<double> medians = levelcheck::MedianSharePerChapter(verdicts, 4);
     for (int chapter = 0; chapter < 4; ++chapter) {
         std::vector<double> shares;
-        for (const STLevelVerdict& v : verdicts)
+        for (const LevelVerdict& v : verdicts)
             if (v.chapter == chapter) shares.push_back(v.threeStarShare);
         if (shares.empty()) continue;
         const auto [low, high] = std::minmax_element(shares.begin(), shares.end());
@@ -140,11 +140,11 @@ void EX_WriteMarkdownReport(std::ostream& out, const std::vector<STLevelVerdict>
     out << "\n## Levels\n\n"
         << "| Level | Winnable | Shots to win | Best single-shot score | Three stars in one shot | Three-star share | "
            "Solution (wait, aim) |\n|---|---|---|---|---|---|---|\n";
-    for (const STLevelVerdict& v : verdicts) {
+    for (const LevelVerdict& v : verdicts) {
         out << "| " << v.chapter + 1 << "-" << v.level + 1 << " | " << (v.winnable ? "yes" : "**no**") << " | "
             << (v.winnable ? std::to_string(v.shotsToWin) : "-") << " | " << v.bestSingleScore << " | "
             << (v.threeStars ? "yes" : "no") << " | " << Percent(v.threeStarShare) << " |";
-        for (const STShot& shot : v.solution) out << ' ' << shot.waitTicks << ", " << Angle(shot.angle) << "°;";
+        for (const PlannedShot& shot : v.solution) out << ' ' << shot.waitTicks << ", " << Angle(shot.angle) << "°;";
         out << " |\n";
     }
     if (!fairnessFaults.empty()) {

@@ -12,21 +12,25 @@
 // the Markdown report with the difficulty table.
 
 // Solutions file line: "chapter level waitTicks angle [waitTicks angle ...]", '#' starts a comment.
-struct STSolution {
+struct Solution {
     int chapter = 0;
     int level = 0;
-    std::vector<STShot> shots;
+    std::vector<PlannedShot> shots;
 };
 
-void EX_WriteSolutions(std::ostream& out, const std::vector<STLevelVerdict>& verdicts);
-// Unreadable lines are skipped and counted in `badLines`.
-std::vector<STSolution> EX_ReadSolutions(std::istream& in, int* badLines);
+namespace levelcheck {
 
-std::string EX_VerdictLine(const STLevelVerdict& verdict);
-std::optional<STLevelVerdict> EX_ParseVerdictLine(const std::string& line);
+void WriteSolutions(std::ostream& out, const std::vector<LevelVerdict>& verdicts);
+// Unreadable lines are skipped and counted in `badLines`.
+std::vector<Solution> ReadSolutions(std::istream& in, int* badLines);
+
+std::string VerdictLine(const LevelVerdict& verdict);
+std::optional<LevelVerdict> ParseVerdictLine(const std::string& line);
 
 // Median three-star share of each chapter's levels (chapters without verdicts give 0).
-std::vector<double> EX_MedianSharePerChapter(const std::vector<STLevelVerdict>& verdicts, int chapters);
+std::vector<double> MedianSharePerChapter(const std::vector<LevelVerdict>& verdicts, int chapters);
 
-void EX_WriteMarkdownReport(std::ostream& out, const std::vector<STLevelVerdict>& verdicts,
-                            const std::vector<std::string>& fairnessFaults, const STSearchOptions& options);
+void WriteMarkdownReport(std::ostream& out, const std::vector<LevelVerdict>& verdicts,
+                            const std::vector<std::string>& fairnessFaults, const SearchOptions& options);
+
+}  // namespace levelcheck

@@ -10,41 +10,41 @@ namespace {
 int AngleCount(double from, double to, double step) { return static_cast<int>(std::floor((to - from) / step + 1e-9)) + 1; }
 
 // Better partial shots clear more targets; then they score more.
-bool Better(const STShotResult& a, const STShotResult& b) {
+bool Better(const ShotResult& a, const ShotResult& b) {
     if (a.targetsHit != b.targetsHit) return a.targetsHit > b.targetsHit;
     return a.points > b.points;
 }
 
 // Plays `before`, then `next`; the result of `next` and whether the level was then won.
-STShotResult PlayAfter(HeadlessPlay& play, const LevelBuilder& build, const std::vector<STShot>& before,
-                       const STShot& next, bool* won) {
+ShotResult PlayAfter(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& before,
+                       const PlannedShot& next, bool* won) {
     build(play);
-    for (const STShot& shot : before) play.Fire(shot);
-    const STShotResult result = play.IsDecided() ? STShotResult{} : play.Fire(next);
+    for (const PlannedShot& shot : before) play.Fire(shot);
+    const ShotResult result = play.IsDecided() ? ShotResult{} : play.Fire(next);
     *won = play.IsWon();
     return result;
 }
 
 }  // namespace
 
-std::vector<int> EX_FireTicks(const STLevelData& level, const STSearchOptions& options) {
-    const int span = std::min(EX_LongestOrbitPeriod(level), options.maxPhaseSpan);
+std::vector<int> levelcheck::kFireTicks(const LevelData& level, const SearchOptions& options) {
+    const int span = std::min(levelcheck::LongestOrbitPeriod(level), options.maxPhaseSpan);
     std::vector<int> ticks{HeadlessPlay::kEarliestFireTick};
     if (span <= 0) return ticks;
     for (int k = 1; k < options.phases; ++k) ticks.push_back(HeadlessPlay::kEarliestFireTick + span * k / options.phases);
     return ticks;
 }
 
-STLevelVerdict EX_SearchLevel(HeadlessPlay& play, const STLevelData& level, const LevelBuilder& build,
-                              const STSearchOptions& options, const std::function<void(double)>& progress) {
-    STLevelVerdict verdict;
-    const std::vector<int> fireTicks = EX_FireTicks(level, options);
+LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
+                              const SearchOptions& options, const std::function<void(double)>& progress) {
+    LevelVerdict verdict;
+    const std::vector<int> fireTicks = levelcheck::kFireTicks(level, options);
     const int angles = AngleCount(options.angleFrom, options.angleTo, options.angleStep);
     const double total = static_cast<double>(fireTicks.size()) * angles;
 
     int threeStarTries = 0;
-    STShot bestPartial;
-    STShotResult bestPartialResult;
+    PlannedShot bestPartial;
+    ShotResult bestPartialResult;
     bool havePartial = false;
     // The three-star shot kept is the middle of the widest run of neighbouring angles that win:
     // the one that forgives the player most.
@@ -52,9 +52,9 @@ STLevelVerdict EX_SearchLevel(HeadlessPlay& play, const STLevelData& level, cons
     for (std::size_t t = 0; t < fireTicks.size(); ++t) {
         int run = 0;
         for (int i = 0; i < angles; ++i) {
-            const STShot shot{fireTicks[t], options.angleFrom + i * options.angleStep};
+            const PlannedShot shot{fireTicks[t], options.angleFrom + i * options.angleStep};
             build(play);
-            const STShotResult result = play.Fire(shot);
+            const ShotResult result = play.Fire(shot);
             ++verdict.shotsTried;
             const bool allThree = play.IsWon() && play.Stars() == 3;
             verdict.bestSingleScore = std::max(verdict.bestSingleScore, play.Score());
@@ -86,16 +86,16 @@ STLevelVerdict EX_SearchLevel(HeadlessPlay& play, const STLevelData& level, cons
     if (verdict.winnable || !havePartial || bestPartialResult.targetsHit == 0) return verdict;
 
     // No single shot wins: take the best partial shot, then the best next one, and so on.
-    std::vector<STShot> shots{bestPartial};
+    std::vector<PlannedShot> shots{bestPartial};
     const int followAngles = AngleCount(options.angleFrom, options.angleTo, options.followUpAngleStep);
     for (int shot = 2; shot <= options.maxShots; ++shot) {
-        STShot best;
-        STShotResult bestResult;
+        PlannedShot best;
+        ShotResult bestResult;
         bool found = false, won = false;
         for (int i = 0; i < followAngles && !won; ++i) {
-            const STShot next{0, options.angleFrom + i * options.followUpAngleStep};
+            const PlannedShot next{0, options.angleFrom + i * options.followUpAngleStep};
             bool wins = false;
-            const STShotResult result = PlayAfter(play, build, shots, next, &wins);
+            const ShotResult result = PlayAfter(play, build, shots, next, &wins);
             ++verdict.shotsTried;
             if (wins || (result.protectedHit == 0 && result.targetsHit > 0 && (!found || Better(result, bestResult)))) {
                 best = next;
@@ -117,9 +117,9 @@ STLevelVerdict EX_SearchLevel(HeadlessPlay& play, const STLevelData& level, cons
     return verdict;
 }
 
-bool EX_ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<STShot>& shots) {
+bool levelcheck::ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& shots) {
     build(play);
-    for (const STShot& shot : shots) {
+    for (const PlannedShot& shot : shots) {
         if (play.IsDecided()) break;
         play.Fire(shot);
     }

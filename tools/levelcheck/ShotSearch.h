@@ -6,7 +6,7 @@
 #include "tools/levelcheck/HeadlessPlay.h"
 
 // How finely the auto-player looks for shots.
-struct STSearchOptions {
+struct SearchOptions {
     double angleFrom = -90;  // degrees; the player can touch anywhere right of the cannon
     double angleTo = 90;
     double angleStep = 0.1;
@@ -20,7 +20,7 @@ struct STSearchOptions {
 };
 
 // What the auto-player found out about one level.
-struct STLevelVerdict {
+struct LevelVerdict {
     int chapter = 0;
     int level = 0;
     bool winnable = false;
@@ -29,19 +29,23 @@ struct STLevelVerdict {
     bool threeStars = false;   // one shot takes all three targets
     double threeStarShare = 0; // share of the (angle, fire time) pairs tried that do
     int shotsTried = 0;
-    std::vector<STShot> solution;  // the shots of the best win found
+    std::vector<PlannedShot> solution;  // the shots of the best win found
 };
 
 // Builds a level afresh for every try. `build` makes the level in `play`.
 using LevelBuilder = std::function<void(HeadlessPlay& play)>;
 
+namespace levelcheck {
+
 // The fire times tried for a level: the earliest, and more over one turn of its slowest orbit.
-std::vector<int> EX_FireTicks(const STLevelData& level, const STSearchOptions& options);
+std::vector<int> kFireTicks(const LevelData& level, const SearchOptions& options);
 
 // Searches single shots over every fire time and angle, then, if no single shot wins, builds a
 // win shot by shot, each time taking the shot that clears most. `progress` gets the share done.
-STLevelVerdict EX_SearchLevel(HeadlessPlay& play, const STLevelData& level, const LevelBuilder& build,
-                              const STSearchOptions& options, const std::function<void(double)>& progress);
+LevelVerdict SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
+                              const SearchOptions& options, const std::function<void(double)>& progress);
 
 // Plays the shots from a fresh build; true when the level ends won.
-bool EX_ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<STShot>& shots);
+bool ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& shots);
+
+}  // namespace levelcheck

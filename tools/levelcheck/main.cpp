@@ -30,7 +30,7 @@ struct Options {
     std::string report = "docs/levels-report.md";
     int jobs = 0;
     std::vector<std::pair<int, int>> levels;
-    STSearchOptions search;
+    SearchOptions search;
 };
 
 void Usage() {
@@ -59,14 +59,14 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->jobs = std::atoi(argv[++i]);
         } else if (arg == "--level" && hasValue) {
             int c = 0, l = 0;
-            if (std::sscanf(argv[++i], "%d-%d", &c, &l) != 2 || c < 1 || c > EX_ChapterCount || l < 1 ||
-                l > EX_LevelsPerChapter)
+            if (std::sscanf(argv[++i], "%d-%d", &c, &l) != 2 || c < 1 || c > core::kChapterCount || l < 1 ||
+                l > core::kLevelsPerChapter)
                 return false;
             options->levels.push_back({c - 1, l - 1});
         } else if (arg == "--chapter" && hasValue) {
             const int c = std::atoi(argv[++i]);
-            if (c < 1 || c > EX_ChapterCount) return false;
-            for (int l = 0; l < EX_LevelsPerChapter; ++l) options->levels.push_back({c - 1, l});
+            if (c < 1 || c > core::kChapterCount) return false;
+            for (int l = 0; l < core::kLevelsPerChapter; ++l) options->levels.push_back({c - 1, l});
         } else if (arg == "--step" && hasValue) {
             options->search.angleStep = std::atof(argv[++i]);
             if (!(options->search.angleStep > 0)) return false;
@@ -83,8 +83,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         }
     }
     if (options->levels.empty())
-        for (int c = 0; c < EX_ChapterCount; ++c)
-            for (int l = 0; l < EX_LevelsPerChapter; ++l) options->levels.push_back({c, l});
+        for (int c = 0; c < core::kChapterCount; ++c)
+            for (int l = 0; l < core::kLevelsPerChapter; ++l) options->levels.push_back({c, l});
     if (options->jobs <= 0) options->jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return true;
 }
@@ -100,18 +100,18 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         say("error " + error);
         _exit(2);
     }
-    const STLevelData* data = EX_FindLevel(chapter, level);
-    STLevelVerdict verdict;
+    const LevelData* data = levels::FindLevel(chapter, level);
+    LevelVerdict verdict;
     {
         HeadlessPlay play;
         const LevelBuilder build = [chapter, level](HeadlessPlay& p) { p.BuildCatalogueLevel(chapter, level); };
-        verdict = EX_SearchLevel(play, *data, build, options.search, [&say](double done) {
+        verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say](double done) {
             say("progress " + std::to_string(static_cast<int>(done * 100)));
         });
     }
     verdict.chapter = chapter;
     verdict.level = level;
-    say(EX_VerdictLine(verdict));
+    say(levelcheck::VerdictLine(verdict));
     HeadlessPlay::StopEngine();
     _exit(0);
 }
@@ -135,12 +135,12 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> faults;
     for (const auto& [chapter, level] : options.levels)
-        for (const STFairnessFault& fault : EX_CheckFairness(*EX_FindLevel(chapter, level)))
+        for (const FairnessFault& fault : levelcheck::CheckFairness(*levels::FindLevel(chapter, level)))
             faults.push_back(Address(chapter, level) + ": " + fault.text);
     for (const std::string& fault : faults) std::printf("unfair %s\n", fault.c_str());
 
     std::map<int, Child> running;  // by pipe
-    std::map<std::pair<int, int>, STLevelVerdict> verdicts;
+    std::map<std::pair<int, int>, LevelVerdict> verdicts;
     std::size_t next = 0, done = 0;
     bool failed = false;
     while (next < options.levels.size() || !running.empty()) {
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
                 while ((end = child.pending.find('\n')) != std::string::npos) {
                     const std::string line = child.pending.substr(0, end);
                     child.pending.erase(0, end + 1);
-                    if (auto verdict = EX_ParseVerdictLine(line)) {
+                    if (auto verdict = levelcheck::ParseVerdictLine(line)) {
                         verdicts[{child.chapter, child.level}] = *verdict;
                     } else if (line.rfind("progress ", 0) == 0) {
                         std::printf("  %s %s%%\r", Address(child.chapter, child.level).c_str(), line.c_str() + 9);
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
                             Address(child.chapter, child.level).c_str());
                 failed = true;
             } else {
-                const STLevelVerdict& v = found->second;
+                const LevelVerdict& v = found->second;
                 std::printf("[%zu/%zu] %s: %s, best single shot %d, %s, three-star share %.3f %%\n", done,
                             options.levels.size(), Address(v.chapter, v.level).c_str(),
                             v.winnable ? ("won in " + std::to_string(v.shotsToWin)).c_str() : "NOT WINNABLE",
@@ -212,22 +212,22 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<STLevelVerdict> ordered;
+    std::vector<LevelVerdict> ordered;
     for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);
     std::ofstream solutions(options.solutions);
-    EX_WriteSolutions(solutions, ordered);
+    levelcheck::WriteSolutions(solutions, ordered);
     std::ofstream report(options.report);
-    EX_WriteMarkdownReport(report, ordered, faults, options.search);
+    levelcheck::WriteMarkdownReport(report, ordered, faults, options.search);
     if (!solutions || !report) {
         std::fprintf(stderr, "levelcheck: could not write %s or %s\n", options.solutions.c_str(), options.report.c_str());
         return 1;
     }
 
-    const std::vector<double> medians = EX_MedianSharePerChapter(ordered, EX_ChapterCount);
+    const std::vector<double> medians = levelcheck::MedianSharePerChapter(ordered, core::kChapterCount);
     std::printf("median three-star share by chapter:");
     for (double m : medians) std::printf(" %.3f %%", m * 100);
     std::printf("\n");
     bool allWon = true;
-    for (const STLevelVerdict& v : ordered) allWon = allWon && v.winnable;
+    for (const LevelVerdict& v : ordered) allWon = allWon && v.winnable;
     return failed || !allWon || !faults.empty() ? 1 : 0;
 }

@@ -67,31 +67,29 @@ protected:
         engine::AudioEngine::setInstance(&audio);
         engine::MessageBox::setInstance(&boxes);
         engine::Director::instance().setRenderer(&renderer);
-        if (!EX_SaveClass) EX_SaveClass = new CMySaveV2;
-        EX_SaveClass->SAVE_INIT_V2(true);
-        EX_isBorder = false;
-        EX_Load_Resources();
+        core::Game().Reset();
+        core::Art().LoadStartUp();
     }
     void TearDown() override {
-        EX_SceneState_int = EX_Scene_Startup;
+        core::Game().sceneState = core::SceneStartup;
         engine::Director::instance().reset();
-        EX_Release_Resources_All();
+        core::Art().ReleaseAll();
         engine::MessageBox::setInstance(nullptr);
         engine::AudioEngine::setInstance(nullptr);
     }
 
-    CMySave& save() { return *EX_SaveClass->GetSaveV1(); }
+    SaveRecord& save() { return *core::Game().save->Record(); }
 
     // The shop as its callers open it: scene state 4, on stage and past its entry.
-    CShopScene* Open(int origin, int coins, int props) {
-        save().SAVE_SetMoney(coins);
-        save().SAVE_SetManipulation(props);
-        EX_SceneState_int = EX_Scene_Shop;
-        engine::Director::instance().runWithScene(CShopScene::scene(origin));
+    ShopScene* Open(int origin, int coins, int props) {
+        save().SetCoins(coins);
+        save().SetProps(props);
+        core::Game().sceneState = core::SceneShop;
+        engine::Director::instance().runWithScene(ShopScene::scene(origin));
         Frames(1);
         return Shop();
     }
-    CShopScene* Shop() const { return LayerOnStage<CShopScene>(); }
+    ShopScene* Shop() const { return LayerOnStage<ShopScene>(); }
 
     template <class L>
     L* LayerOnStage() const {
@@ -114,7 +112,7 @@ protected:
 
     // Row r's buttons as shown: buy, select, deselect.
     std::string RowShows(int row) {
-        CShopScene* shop = Shop();
+        ShopScene* shop = Shop();
         std::string shown;
         if (row == 0 && shop->BuyButton().menu->isVisible()) shown += "buy ";
         if (shop->SelectButton(row).menu->isVisible()) shown += "select ";
@@ -139,7 +137,7 @@ protected:
 };
 
 TEST_F(ShopSceneTest, FreshSaveShowsTheOffers) {
-    CShopScene* shop = Open(EX_Scene_Play, 0, 1);
+    ShopScene* shop = Open(core::ScenePlay, 0, 1);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->IsReady());
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
@@ -150,11 +148,11 @@ TEST_F(ShopSceneTest, FreshSaveShowsTheOffers) {
 }
 
 TEST_F(ShopSceneTest, PropBoughtWithTheLastCoinsThenTooFewCoins) {
-    CShopScene* shop = Open(EX_Scene_Play, 20000, 8);
+    ShopScene* shop = Open(core::ScenePlay, 20000, 8);
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Congratulations! Buying success !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
-    EXPECT_EQ(save().SAVE_GetManipulation(), 9);
+    EXPECT_EQ(save().GetProps(), 9);
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Warning! Gold coin is not enough !");
     EXPECT_EQ(boxes.shown().size(), 2u);
@@ -162,65 +160,65 @@ TEST_F(ShopSceneTest, PropBoughtWithTheLastCoinsThenTooFewCoins) {
 }
 
 TEST_F(ShopSceneTest, NinePropsAreTheLimit) {
-    CShopScene* shop = Open(EX_Scene_Play, 100000, 9);
+    ShopScene* shop = Open(core::ScenePlay, 100000, 9);
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Warning! Amount exceeds the limit !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "100000");
 }
 
 TEST_F(ShopSceneTest, CannonBoughtAtTheExactPriceIsInUseAtOnce) {
-    CShopScene* shop = Open(EX_Scene_Chapters, 50000, 1);
+    ShopScene* shop = Open(core::SceneChapterSelect, 50000, 1);
     Tap(kRow[0]);
     EXPECT_EQ(LastBox(), "Congratulations! Buying success !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
-    EXPECT_EQ(save().SAVE_GetCannonTag(), 1);
+    EXPECT_EQ(save().GetCannon(), 1);
     EXPECT_EQ(RowShows(0), "deselect ");
 }
 
 TEST_F(ShopSceneTest, SelectAndDeselectRows) {
-    Open(EX_Scene_Play, 50000, 1);
+    Open(core::ScenePlay, 50000, 1);
     Tap(kRow[0]);  // buys cannon 1, which is then in use
     Tap(kRow[2]);  // selects cannon 3
-    EXPECT_EQ(save().SAVE_GetCannonTag(), 3);
+    EXPECT_EQ(save().GetCannon(), 3);
     EXPECT_EQ(RowShows(0), "select ");
     EXPECT_EQ(RowShows(1), "select ");
     EXPECT_EQ(RowShows(2), "deselect ");
     Tap(kRow[2]);  // deselects it
-    EXPECT_EQ(save().SAVE_GetCannonTag(), 0);
+    EXPECT_EQ(save().GetCannon(), 0);
     for (int row = 0; row < 3; ++row) EXPECT_EQ(RowShows(row), "select ") << "row " << row;
 }
 
 TEST_F(ShopSceneTest, PressesOutsideTheShopStateAreIgnored) {
-    Open(EX_Scene_Play, 20000, 1);
-    EX_SceneState_int = EX_Scene_Play;
+    Open(core::ScenePlay, 20000, 1);
+    core::Game().sceneState = core::ScenePlay;
     Tap(kPropButton);
     engine::GLView::instance().handleBackKey();
     Frames(1);
     EXPECT_EQ(LastBox(), "none");
-    EXPECT_EQ(save().SAVE_GetMoney(), 20000);
+    EXPECT_EQ(save().GetCoins(), 20000);
     EXPECT_EQ(ButtonSounds(), 0);
 }
 
 TEST_F(ShopSceneTest, BackReturnsToTheChapterSelectWithItsMusic) {
-    Open(EX_Scene_Chapters, 0, 1);
+    Open(core::SceneChapterSelect, 0, 1);
     engine::GLView::instance().handleBackKey();
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
     EXPECT_FALSE(Shop()->IsReady());
     Frames(1);
     auto* fade = dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene());
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.8f);
     Frames(60);
-    EXPECT_NE(LayerOnStage<ChaptersScene>(), nullptr);
+    EXPECT_NE(LayerOnStage<ChapterSelectScene>(), nullptr);
     EXPECT_NE(audio.currentMusic().find("androidMusic/menuB.ogg"), std::string::npos);
     EXPECT_EQ(engine::TextureCache::instance().textureForKey("4U.png"), nullptr) << "the shop atlas is dropped";
 }
 
 TEST_F(ShopSceneTest, BackFromAnUnknownOriginStays) {
-    Open(EX_Scene_Level, 0, 1);
+    Open(core::SceneLevelSelect, 0, 1);
     engine::GLView::instance().handleBackKey();
     Frames(1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
     EXPECT_TRUE(Shop()->IsReady());
     EXPECT_EQ(dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene()), nullptr);
 }
@@ -229,12 +227,12 @@ TEST_F(ShopSceneTest, LeavingTheShopFreesEverythingItMade) {
     engine::Director::instance().runWithScene(engine::Scene::create());
     Frames(1);
     auto visit = [&] {
-        EX_SceneState_int = EX_Scene_Shop;
-        engine::Director::instance().replaceScene(CShopScene::scene(EX_Scene_Chapters));
+        core::Game().sceneState = core::SceneShop;
+        engine::Director::instance().replaceScene(ShopScene::scene(core::SceneChapterSelect));
         Frames(1);
         Tap(kPropButton);  // a message box and a restarted pulse on the way
         // A code the shop does not answer to, so that its exit starts no music.
-        EX_SceneState_int = EX_Scene_Play;
+        core::Game().sceneState = core::ScenePlay;
         engine::Director::instance().replaceScene(engine::Scene::create());
         Frames(2);
     };

@@ -25,25 +25,25 @@ constexpr engine::Vec2 kBack{28, 10};
 constexpr engine::Vec2 kMove{932, 10};
 constexpr engine::Vec2 kShop{80, 460};
 
-class ChaptersSceneTest : public testing::Test {
+class ChapterSelectSceneTest : public testing::Test {
 protected:
     MenuStage& stage = MenuStage::instance();
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static CMySave& Save() { return *EX_SaveClass->GetSaveV1(); }
-    static void OpenChapter(int chapter) { Save().SAVE_SetOnOrOffLevel(chapter, 0, 1); }
+    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static void OpenChapter(int chapter) { Save().SetLevelOpen(chapter, 0, 1); }
     static void GiveStars(int chapter, int stars) {
         for (int level = 0; level < 20 && stars > 0; ++level, stars -= 3)
-            Save().SAVE_SetStarLevel(chapter, level, static_cast<std::uint8_t>(stars >= 3 ? 3 : stars));
+            Save().SetLevelStars(chapter, level, static_cast<std::uint8_t>(stars >= 3 ? 3 : stars));
     }
 
-    ChaptersScene* Open(int frontChapter = 0) {
-        EX_in_Chapters_num = frontChapter;
-        EX_SceneState_int = EX_Scene_Chapters;
-        stage.Run(ChaptersScene::scene());
+    ChapterSelectScene* Open(int frontChapter = 0) {
+        core::Game().chapter = frontChapter;
+        core::Game().sceneState = core::SceneChapterSelect;
+        stage.Run(ChapterSelectScene::scene());
         stage.Frames(1);
-        return stage.Layer<ChaptersScene>();
+        return stage.Layer<ChapterSelectScene>();
     }
 
     void SwipeBy(float dx) {
@@ -51,15 +51,15 @@ protected:
         stage.Wait(0.9f);
     }
 
-    static engine::Vec2 MenuAt(ChaptersScene* scene, int chapter) {
+    static engine::Vec2 MenuAt(ChapterSelectScene* scene, int chapter) {
         return scene->ChapterButton(chapter).menu->getPosition();
     }
 };
 
-TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
+TEST_F(ChapterSelectSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
     OpenChapter(1);
     OpenChapter(2);
-    ChaptersScene* scene = Open(1);
+    ChapterSelectScene* scene = Open(1);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
     EXPECT_EQ(MenuAt(scene, 2), engine::Vec2(760, 160));
@@ -73,9 +73,9 @@ TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable)
     EXPECT_EQ(scene->CurrentDot()->getPosition(), engine::Vec2(480, 70));
 }
 
-TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
+TEST_F(ChapterSelectSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
     OpenChapter(1);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     SwipeBy(-104);
     EXPECT_EQ(scene->Turntable().Front(), 0);
     EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
@@ -96,10 +96,10 @@ TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) 
     EXPECT_EQ(scene->Turntable().Front(), 0);
 }
 
-TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
+TEST_F(ChapterSelectSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
     OpenChapter(1);
     OpenChapter(2);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     std::vector<float> dots;
     for (int i = 0; i < 3; ++i) {
         SwipeBy(-200);
@@ -110,8 +110,8 @@ TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
     EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
 }
 
-TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
-    ChaptersScene* scene = Open();
+TEST_F(ChapterSelectSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
+    ChapterSelectScene* scene = Open();
     stage.Swipe(kSwipeStart, {kSwipeStart.x - 500, kSwipeStart.y});
     EXPECT_TRUE(scene->IsAnimating());
     stage.Frames(2);
@@ -119,8 +119,8 @@ TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
     EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
 }
 
-TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
-    ChaptersScene* scene = Open();
+TEST_F(ChapterSelectSceneTest, ButtonsFollowTheFingerWhileDragging) {
+    ChapterSelectScene* scene = Open();
     auto& view = engine::GLView::instance();
     view.handleTouchBegin(kSwipeStart.x, 540 - kSwipeStart.y);
     view.handleTouchMove(kSwipeStart.x - 175, 540 - kSwipeStart.y);
@@ -132,8 +132,8 @@ TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
     view.handleTouchEnd(kSwipeStart.x - 175, 540 - kSwipeStart.y);
 }
 
-TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
-    ChaptersScene* scene = Open();
+TEST_F(ChapterSelectSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
+    ChapterSelectScene* scene = Open();
     SwipeBy(-200);
     EXPECT_EQ(scene->Turntable().Front(), 1);
     EXPECT_TRUE(scene->Lock(1)->isVisible());
@@ -143,16 +143,16 @@ TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
     EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 0u);
     stage.Tap(kFront);
     stage.Frames(1);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Chapters);
+    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
 }
 
-TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
+TEST_F(ChapterSelectSceneTest, CountsMedalsAndTotal) {
     OpenChapter(1);
     OpenChapter(2);
     GiveStars(0, 60);
     GiveStars(1, 59);
     GiveStars(2, 7);
-    ChaptersScene* scene = Open();
+    ChapterSelectScene* scene = Open();
     EXPECT_EQ(scene->TotalLabel()->getString(), "126/180");
     EXPECT_TRUE(scene->Medal(0)->isVisible());
     EXPECT_FALSE(scene->ChapterStarIcon(0)->isVisible());
@@ -168,8 +168,8 @@ TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
     EXPECT_EQ(scene->ChapterLabel(2)->getPosition(), engine::Vec2(102.025f, 26));
 }
 
-TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
-    ChaptersScene* scene = Open();
+TEST_F(ChapterSelectSceneTest, NewSaveShowsNothingEarned) {
+    ChapterSelectScene* scene = Open();
     EXPECT_EQ(scene->TotalLabel()->getString(), "0/180");
     EXPECT_FALSE(scene->Medal(0)->isVisible());
     EXPECT_TRUE(scene->ChapterLabel(0)->isVisible());
@@ -178,28 +178,28 @@ TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
     EXPECT_TRUE(scene->Lock(2)->isVisible());
 }
 
-TEST_F(ChaptersSceneTest, FrontChapterLeadsToItsLevelSelect) {
+TEST_F(ChapterSelectSceneTest, FrontChapterLeadsToItsLevelSelect) {
     OpenChapter(2);
     Open(2);
     stage.Tap(kFront);
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Level);
-    EXPECT_EQ(EX_in_Chapters_num, 2);
+    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().chapter, 2);
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<CLevelScene>(), nullptr);
+    EXPECT_NE(stage.Layer<LevelSelectScene>(), nullptr);
 }
 
-TEST_F(ChaptersSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
+TEST_F(ChapterSelectSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
     Open();
     stage.Tap(kShop);
     const auto calls = stage.AudioCalls();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "stopBackgroundMusic");
     EXPECT_EQ(calls.back(), "playEffect androidMusic/button.ogg");
-    EXPECT_EQ(EX_SceneState_int, EX_Scene_Shop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
     stage.Wait(0.9f);
-    EXPECT_NE(stage.Layer<CShopScene>(), nullptr);
+    EXPECT_NE(stage.Layer<ShopScene>(), nullptr);
 }
 
 struct WayOut {
@@ -209,7 +209,7 @@ struct WayOut {
     int code;
 };
 
-class ChaptersSceneWayOut : public ChaptersSceneTest, public testing::WithParamInterface<WayOut> {};
+class ChaptersSceneWayOut : public ChapterSelectSceneTest, public testing::WithParamInterface<WayOut> {};
 
 TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
     const WayOut& way = GetParam();
@@ -218,24 +218,24 @@ TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
         stage.Back();
     else
         stage.Tap(way.button);
-    EXPECT_EQ(EX_SceneState_int, way.code);
+    EXPECT_EQ(core::Game().sceneState, way.code);
     EXPECT_EQ(stage.AudioCalls().back(), "playEffect androidMusic/button.ogg");
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     stage.Back();  // ignored while leaving
     stage.Wait(0.9f);
-    if (way.code == EX_Scene_MainMenu) {
-        EXPECT_NE(stage.Layer<HelloWorld>(), nullptr);
+    if (way.code == core::SceneMainMenu) {
+        EXPECT_NE(stage.Layer<MainMenuScene>(), nullptr);
     } else {
-        EXPECT_NE(stage.Layer<ChaptersSceneTow>(), nullptr);
+        EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
     }
-    EXPECT_EQ(EX_SceneState_int, way.code);
+    EXPECT_EQ(core::Game().sceneState, way.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ChaptersSceneWayOut,
-                         testing::Values(WayOut{"BackButton", false, kBack, EX_Scene_MainMenu},
-                                         WayOut{"BackKey", true, {}, EX_Scene_MainMenu},
-                                         WayOut{"MoveButtonToPageTwo", false, kMove, EX_Scene_ChaptersTwo}),
+                         testing::Values(WayOut{"BackButton", false, kBack, core::SceneMainMenu},
+                                         WayOut{"BackKey", true, {}, core::SceneMainMenu},
+                                         WayOut{"MoveButtonToPageTwo", false, kMove, core::SceneChapterSelectPageTwo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
