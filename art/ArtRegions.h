@@ -40,7 +40,7 @@ inline constexpr const Region* kAllRegions[] = {
     &kHudStarUnlit, &kHudStarLit, &kHudNextStarMark, &kHudSpeedX1, &kHudSpeedX2, &kHudSpeedX3, &kHudWheelBase,
     &kHudWheelKnob, &kHudShopButton, &kHudMainMenuButton, &kHudContinueButton, &kHudChooseLevelButton,
     &kHudNextLevelButton, &kHudRetryButton, &kHudPanelBackground, &kHudPauseTitle, &kHudSuccessTitle,
-    &kHudFailureTitle, &kHudPanelStarLit, &kHudPanelStarUnlit, &kHudNewRecord, &kHudBigThreeStars,
+    &kHudFailureTitle, &kHudFailureReason, &kHudPanelStarLit, &kHudPanelStarUnlit, &kHudNewRecord, &kHudBigThreeStars,
     &kHudOneStarBadge, &kHudTwoStarBadge, &kHudScoreBlockCaption, &kHudBestBlockCaption, &kHudCoinBlockIcon,
     &kHintAimAndFire, &kHintPointer, &kHintGravity, &kHintOneShot, &kHintRepel, &kHintRepelPointer,
     &kHintBlackHole, &kHintTeleporter, &kHintWeapon,

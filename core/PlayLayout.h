@@ -88,6 +88,7 @@ inline constexpr float kCameraReturnShorter = 0.2f;  // the way back is this muc
 
 // The summary and pause panel.
 inline constexpr engine::Vec2 kPanelTitlePos{480, 313.2f};
+inline constexpr engine::Vec2 kFailureReasonPos{480, 392};  // between the title and the stars
 inline constexpr engine::Vec2 kPanelStarPos[3] = {{458, 433.14f}, {483, 427.14f}, {508, 433.14f}};
 inline constexpr engine::Vec2 kLevelLabelPos{456, 448.2f};
 inline constexpr engine::Vec2 kLevelLabelTwoDigitPos{446.88f, 448.2f};

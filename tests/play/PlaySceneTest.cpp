@@ -256,6 +256,7 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
     ASSERT_TRUE(game->panel->isVisible());
+    EXPECT_EQ(PanelPieces(game, art::kHudFailureReason.rect), 1) << "the summary says why the level was lost";
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarLit.rect), 2);
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarUnlit.rect), 1);
     EXPECT_EQ(save->GetBestScore(0, 0), 0);
