@@ -61,7 +61,9 @@ void Entry_DrawFrame(float seconds) {
 }
 
 void Entry_SurfaceResized(int width, int height) {
-    if (application) engine::GLView::instance().setFrameSize(float(width), float(height));
+    if (!application) return;
+    engine::GLView::instance().setFrameSize(float(width), float(height));
+    application->applicationFrameResized();
 }
 
 void Entry_TouchBegin(float x, float y) {

@@ -70,6 +70,10 @@ private:
     // A fast scripted run steps the logic itself, on a clock that moves one frame per frame.
     void stepLogicOnVirtualClock();
     void injectKey(ScriptKey key, bool shift);
+    // A window system answers a resize in its own time: waits (in real time, drawing nothing, so
+    // a fast run stays the same frame for frame) until the frame has taken a new size and kept it
+    // a moment, or a while has passed. Its events wait in the queue for the next frame.
+    void awaitNewFrameSize(engine::Size before);
 
     HostOptions options_;
     std::unique_ptr<engine::SdlWindow> window_;
@@ -247,6 +251,24 @@ void DesktopHost::injectKey(ScriptKey key, bool shift) {
     inject(event);
 }
 
+void DesktopHost::awaitNewFrameSize(engine::Size before) {
+    constexpr Uint32 kGiveUpMs = 3000, kSettledMs = 150, kPollMs = 10;
+    const Uint32 start = SDL_GetTicks();
+    Uint32 changedAt = 0;
+    engine::Size last = before;
+    while (SDL_GetTicks() - start < kGiveUpMs) {
+        SDL_PumpEvents();
+        const engine::Size now = window_->frameSize();
+        if (now.width != last.width || now.height != last.height) {
+            last = now;
+            changedAt = SDL_GetTicks();
+        } else if (changedAt != 0 && SDL_GetTicks() - changedAt >= kSettledMs) {
+            return;
+        }
+        SDL_Delay(kPollMs);
+    }
+}
+
 int DesktopHost::play() {
     while (frame()) {
     }
@@ -282,13 +304,21 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             inject(event);
             break;
         }
-        case ScriptOp::Key: injectKey(command.key, command.shift); break;
-        case ScriptOp::Resize:
+        case ScriptOp::Key: {
+            const engine::Size before = window_->frameSize();
+            injectKey(command.key, command.shift);
+            if (command.key == ScriptKey::F11) awaitNewFrameSize(before);
+            break;
+        }
+        case ScriptOp::Resize: {
             // Through the window system, as a player's drag would: the size change comes back as
             // the window's own event (a window manager may answer with another size).
+            const engine::Size before = window_->frameSize();
             SDL_SetWindowSize(window_->native(), command.width, command.height);
+            awaitNewFrameSize(before);
             frames(1);
             break;
+        }
         case ScriptOp::Background: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); break;
         case ScriptOp::Foreground: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); break;
         case ScriptOp::Screenshot:

@@ -57,6 +57,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@ public:
     // Writes the script, runs `morva --headless --fast --data-dir ... --script ...` plus
     // `extraOptions`, and returns its exit status.
     int run(const std::string& script, const std::vector<std::string>& extraOptions = {});
+    // The same, in a real window: on a virtual X display (Xvfb, 1280 x 1024) with a window manager
+    // (evilwm) that places and resizes it. False from `canRunInWindow` when either is missing.
+    int runInWindow(const std::string& script);
+    static bool canRunInWindow();
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path dataDir() const { return dir_ / "data"; }
