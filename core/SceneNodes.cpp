@@ -4,6 +4,7 @@
 
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
@@ -20,7 +21,10 @@ engine::Sprite* core::KeptSprite(engine::Texture* texture, const engine::Rect& r
 }
 
 engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    return engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+    // Never null: a number font that cannot be loaded (already reported by the texture cache,
+    // which stops the game) leaves a label that draws nothing.
+    return engine::LabelAtlas::createWithTexture(text, engine::TextureCache::instance().addImage(digits.file),
+                                                 digits.cellWidth, digits.cellHeight, digits.startChar);
 }
 
 engine::LabelAtlas* core::StarCountLabel(int stars, int outOf) {

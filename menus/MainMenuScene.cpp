@@ -19,6 +19,7 @@
 #include "core/SharedArt.h"
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
+#include "progress/save/SaveNotices.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void MainMenuScene::StartUpOnce() {
     sound::PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
     core::Game().save->Read();
+    if (core::Game().save->IsUnreadable()) engine::messageBox(kSaveUnreadableText, kSaveUnreadableTitle);
     const long seed = core::Game().fixedRandomSeed;
     srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();

@@ -128,8 +128,9 @@ std::vector<std::uint8_t> SdlWindow::readFrame() const {
 
 bool SdlWindow::writeScreenshot(const std::string& path, std::string* error) const {
     Size frame = frameSize();
-    if (writePngFile(path, int(frame.width), int(frame.height), readFrame())) return true;
-    if (error) *error = "cannot write the screenshot \"" + path + "\"";
+    std::string reason;
+    if (writePngFile(path, int(frame.width), int(frame.height), readFrame(), &reason)) return true;
+    if (error) *error = "cannot write the screenshot " + path + ": " + reason;
     return false;
 }
 
