@@ -14,6 +14,9 @@ void GameState::Reset() {
     displaySize = {0, 0};
     displayScale = 1.0f;
     soundOn = true;
+    effectsLevel = kVolumeSteps;
+    musicLevel = kVolumeSteps;
+    fullscreen = false;
     logicTickMs = kDefaultLogicTickMs;
     sceneState = SceneStartup;
     chapter = 0;

@@ -30,6 +30,8 @@
 #include "engine/sdl/SdlWindow.h"
 #include "physics/Simulation.h"
 #include "progress/save/SaveGame.h"
+#include "core/SettingsInForce.h"
+#include "engine/platform/WindowMode.h"
 
 namespace {
 
@@ -91,7 +93,10 @@ private:
     bool toldUnreadableSave_ = false;
 };
 
-DesktopHost::~DesktopHost() { ShutDownGame(); }
+DesktopHost::~DesktopHost() {
+    ShutDownGame();
+    engine::WindowMode::setInstance(nullptr);
+}
 
 std::optional<std::string> DesktopHost::start(const std::string& executablePath) {
     const std::string assets = ChooseAssetsDir(options_.assetsDir, executablePath);
@@ -101,11 +106,13 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     engine::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
-    window.fullscreen = options_.fullscreen;
+    // The command line's fullscreen, or the one the player chose last time.
+    window.fullscreen = options_.fullscreen || core::Game().fullscreen;
     window.headless = options_.headless;
     std::string error;
     window_ = engine::SdlWindow::open(window, &error);
     if (!window_) return "cannot open the window: " + error;
+    engine::WindowMode::setInstance(window_.get());
 
     installAudio();
     installMessageBox();
@@ -122,7 +129,11 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
     callbacks.backKey = [] { Entry_BackKey(); };
     callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
-    callbacks.toggleFullscreen = [this] { window_->toggleFullscreen(); };
+    callbacks.toggleFullscreen = [this] {
+        window_->toggleFullscreen();
+        core::Game().fullscreen = window_->isFullscreen();
+        core::RememberSettings();
+    };
     callbacks.enterBackground = [] { Entry_EnterBackground(); };
     callbacks.enterForeground = [this] {
         Entry_EnterForeground();

@@ -18,6 +18,7 @@
 #include "physics/Simulation.h"
 #include "physics/World.h"
 #include "play/PlayScene.h"
+#include "menus/PagedMenuLayer.h"
 #include "core/draw/PanelVeil.h"
 #include "levels/LevelCatalogue.h"
 #include "progress/save/SaveGame.h"
@@ -52,6 +53,18 @@ void DumpBodies(JsonWriter& json) {
         for (const BodySprite* body : sim.world->attackObjects) add(body);
     }
     json.endArray();
+}
+
+// The page a paged menu scene shows (the help, the records, the licences), or null.
+void DumpMenuPage(JsonWriter& json) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene)
+        for (engine::Node* child : scene->getChildren())
+            if (auto* paged = dynamic_cast<PagedMenuLayer*>(child)) {
+                json.value("menuPage", paged->Page());
+                return;
+            }
+    json.null("menuPage");
 }
 
 void DumpPlay(JsonWriter& json) {
@@ -136,10 +149,14 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
         .value("backgroundPause", core::Game().isBackgroundPause)
         .value("border", core::Game().isBorder)
         .value("soundOn", core::Game().soundOn)
+        .value("effectsVolume", core::Game().effectsLevel)
+        .value("musicVolume", core::Game().musicLevel)
+        .value("fullscreen", core::Game().fullscreen)
         .value("ended", Entry_HasEnded())
         .value("logicSteps", (long long)physics::Sim().StepsTaken())
         .value("frames", (long long)engine::Director::instance().getTotalFrames());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
+    DumpMenuPage(json);
     DumpPlay(json);
     DumpSave(json);
     DumpLabels(json);

@@ -41,5 +41,8 @@ inline constexpr const char* kLevelOne = "180 395";
 inline constexpr const char* kStoryPicture = "480 270";
 inline constexpr const char* kPauseButton = "115 40";
 inline constexpr const char* kChooseLevelButton = "691.2 118.8";
-inline constexpr const char* kClosedFunctionButton = "56 137";
+inline constexpr const char* kHelpButton = "56 137";
+inline constexpr const char* kRecordsButton = "125 60";
+inline constexpr const char* kSettingsButton = "215 110";
+inline constexpr const char* kCornerBackButton = "28 10";
 }  // namespace taps
