@@ -2,6 +2,7 @@
 
 #include "core/Button.h"
 #include "core/Held.h"
+#include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
 namespace art {

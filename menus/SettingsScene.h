@@ -4,6 +4,7 @@
 
 #include "core/Button.h"
 #include "core/Held.h"
+#include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
 namespace engine {
