@@ -29,6 +29,7 @@
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlWindow.h"
 #include "physics/Simulation.h"
+#include "play/KnockSoundLimiter.h"
 #include "progress/save/SaveGame.h"
 #include "core/SettingsInForce.h"
 #include "engine/platform/WindowMode.h"
@@ -36,6 +37,10 @@
 namespace {
 
 constexpr long kFastRunSeed = 1;
+
+// The virtual clock of a fast scripted run, in milliseconds: one frame's time per frame.
+double virtualClockMs = 0;
+long VirtualClockSecond() { return static_cast<long>(virtualClockMs / 1000); }
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
@@ -85,7 +90,6 @@ private:
     std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
     FrameLoopTicker ticker_;
-    double virtualClockMs_ = 0;
     std::string pendingScreenshot_;
     std::string screenshotError_;
     std::string assetError_;
@@ -95,6 +99,7 @@ private:
 
 DesktopHost::~DesktopHost() {
     ShutDownGame();
+    KnockSoundLimiter::Shared().SetClock(nullptr);
     engine::WindowMode::setInstance(nullptr);
 }
 
@@ -121,6 +126,7 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
         // with the scripted frames, and the random draws start from one seed.
         physics::Sim().SetSteppedByFrames(true);
         core::Game().fixedRandomSeed = kFastRunSeed;
+        KnockSoundLimiter::Shared().SetClock(&VirtualClockSecond);
     }
 
     engine::SdlEventCallbacks callbacks;
@@ -185,10 +191,10 @@ void DesktopHost::stepLogicOnVirtualClock() {
     if (sim.threadStopped.load()) {
         ticker_.restart();
     } else {
-        const int ticks = ticker_.ticksDue(virtualClockMs_, core::Game().logicTickMs.load());
+        const int ticks = ticker_.ticksDue(virtualClockMs, core::Game().logicTickMs.load());
         for (int i = 0; i < ticks && !sim.threadStopped.load(); ++i) sim.LogicTick();
     }
-    virtualClockMs_ += engine::kFrameSeconds * 1000.0;
+    virtualClockMs += engine::kFrameSeconds * 1000.0;
 }
 
 bool DesktopHost::frame() {
