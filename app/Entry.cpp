@@ -10,6 +10,7 @@
 #include "engine/render/DrawPrimitives.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ void Entry_EnterBackground() {
 
 void Entry_EnterForeground() {
     if (application) application->applicationWillEnterForeground();
+}
+
+void Entry_SaveProgress() {
+    if (application && core::Game().save) core::Game().save->Write(false);
 }
 
 bool Entry_IsStarted() { return application != nullptr; }

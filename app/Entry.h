@@ -31,6 +31,9 @@ void Entry_TouchEnd(float x, float y);
 void Entry_BackKey();
 void Entry_EnterBackground();
 void Entry_EnterForeground();
+// Writes the save now (once it has been read in this run), as going to the background does: for a
+// host that must stop the game at once, such as after a picture that cannot be loaded.
+void Entry_SaveProgress();
 bool Entry_IsStarted();                       // the application object exists
 bool Entry_HasEnded();                        // the game asked to end (main menu's back key)
 int Entry_SceneState();                       // core::Game().sceneState

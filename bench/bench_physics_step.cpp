@@ -64,7 +64,7 @@ struct Level {
     ShotSprite* shot;
 };
 
-void BM_CG_Step_Level_1_0(benchmark::State& state) {
+void BM_WorldStep_Level_1_0(benchmark::State& state) {
     Level level;
     for (auto _ : state) {
         Restart(level.shot->GetBody());
@@ -73,7 +73,7 @@ void BM_CG_Step_Level_1_0(benchmark::State& state) {
     }
     state.counters["bodies"] = physics::Sim().world->Box2d().GetBodyCount();
 }
-BENCHMARK(BM_CG_Step_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldStep_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 constexpr int kRecordedSteps = 600;
 

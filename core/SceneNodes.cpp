@@ -4,25 +4,31 @@
 
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 
-engine::Sprite* core::KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
+engine::Sprite* core::CutSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
     engine::Sprite* sprite = engine::Sprite::createWithTexture(texture, rect);
-    sprite->retain();
     sprite->setPosition(at);
     return sprite;
 }
 
-engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    return engine::LabelAtlas::create(text, digits.file, digits.cellWidth, digits.cellHeight, digits.startChar);
+engine::Sprite* core::KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
+    engine::Sprite* sprite = CutSprite(texture, rect, at);
+    sprite->retain();
+    return sprite;
 }
 
-engine::LabelAtlas* core::KeptStarCount(int stars, int outOf) {
-    engine::LabelAtlas* label =
-        core::DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);
-    label->retain();
-    return label;
+engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
+    // Never null: a number font that cannot be loaded (already reported by the texture cache,
+    // which stops the game) leaves a label that draws nothing.
+    return engine::LabelAtlas::createWithTexture(text, engine::TextureCache::instance().addImage(digits.file),
+                                                 digits.cellWidth, digits.cellHeight, digits.startChar);
+}
+
+engine::LabelAtlas* core::StarCountLabel(int stars, int outOf) {
+    return core::DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);
 }
 
 engine::ActionInterval* core::Pulse(float scale, float halfSeconds) {

@@ -21,13 +21,16 @@ namespace core {
 // and the scene gives it up when it exits.
 
 // A sprite cut from `texture` at `rect` (texture pixels), placed at `at`; not yet added anywhere.
+// Autoreleased, like every factory result: a scene keeps it in a core::Held.
+engine::Sprite* CutSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at);
+// The same, with one reference of the caller's own.
 engine::Sprite* KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at);
 
 // A label of `text` in one of the game's number fonts; not yet added anywhere, not kept.
 engine::LabelAtlas* DigitLabel(const std::string& text, const art::DigitAtlas& digits);
 
-// A star count such as "7/60" in the star digits; not yet added anywhere.
-engine::LabelAtlas* KeptStarCount(int stars, int outOf);
+// A star count such as "7/60" in the star digits; not yet added anywhere, autoreleased.
+engine::LabelAtlas* StarCountLabel(int stars, int outOf);
 
 // Takes the node off its parent, gives up the scene's reference and forgets it; nothing when null.
 template <class T>

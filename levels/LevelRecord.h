@@ -24,10 +24,10 @@ struct OrbitData {
 };
 
 enum class ObjectKind : std::uint8_t {
-    Planet,      // planet, repelling planet or black hole (CG_AddPlanet)
-    Teleporter,  // a pair of ends (CG_AddPlanetDouble)
-    Attack,      // target or protected object (CG_AddAttackObjects)
-    Weapon,      // a loose body (CG_AddWeaponObject)
+    Planet,      // planet, repelling planet or black hole (World::AddPlanet)
+    Teleporter,  // a pair of ends (World::AddTeleporter)
+    Attack,      // target or protected object (World::AddAttackObject)
+    Weapon,      // a loose body (World::AddWeapon)
 };
 
 enum class GravityLaw : std::uint8_t { InverseSquare, InverseDistance };

@@ -51,22 +51,22 @@ engine::Scene* ChapterSelectPageTwoScene::scene() { return core::SceneWithLayer(
 
 ChapterSelectPageTwoScene* ChapterSelectPageTwoScene::create() { return core::CreateLayer<ChapterSelectPageTwoScene>(); }
 
-ChapterSelectPageTwoScene::~ChapterSelectPageTwoScene() { ReleaseOwnedNodes(); }
+ChapterSelectPageTwoScene::~ChapterSelectPageTwoScene() = default;
 
 bool ChapterSelectPageTwoScene::init() {
     if (!core::Art().MenuAtlasesLoaded()) return false;
     engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
-    backdrop = core::KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    addChild(backdrop, kBackdropZ);
-    titleStrip = core::KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
-    addChild(titleStrip, kTitleZ);
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    addChild(kept.backdrop, kBackdropZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    addChild(kept.titleStrip, kTitleZ);
 
     engine::Texture* pageAtlas = engine::TextureCache::instance().addImage(art::kFilePageTwoAtlas);
     for (int i = 0; i < 3; ++i) {
-        floatingPictures[i] = core::KeptSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
-        addChild(floatingPictures[i], kFloatingZ);
+        kept.floatingPictures[i] = core::CutSprite(pageAtlas, art::kPageTwoFloating[i].rect, kFloatingAt[i]);
+        addChild(kept.floatingPictures[i], kFloatingZ);
         const float t = kFloatingHalfBobSeconds[i];
-        floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        kept.floatingPictures[i]->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::MoveBy::create(t, {0, kBobHeight}), engine::MoveBy::create(t, {0, -kBobHeight})})));
     }
 
@@ -75,28 +75,28 @@ bool ChapterSelectPageTwoScene::init() {
     core::AddButton(pageAtlas, art::kPageTwoChapterButton.rect, this, kButtonZ, engine::kDesignCentre,
                       chapterButton, &ChapterSelectPageTwoScene::OnEnterChapter);
 
-    topStarIcon = core::KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
-    addChild(topStarIcon, kTitleZ);
+    kept.topStarIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
+    addChild(kept.topStarIcon, kTitleZ);
     const int stars = core::SaveRecord().GetChapterStars(kChapter);
-    topLabel = core::KeptStarCount(stars, kChapterAllStars);
-    topLabel->setPosition(kTopLabelAt);
-    addChild(topLabel, kTitleZ);
+    kept.topLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.topLabel->setPosition(kTopLabelAt);
+    addChild(kept.topLabel, kTitleZ);
 
     engine::Texture* ui = core::Art().menuAtlas->getTexture();
-    medal = core::KeptSprite(ui, art::kChapterMedal.rect, kMedalOn);
-    chapterButton.sprite->addChild(medal, kDecorationZ);
-    lock = core::KeptSprite(ui, art::kChapterLock.rect, kLockOn);
-    lock->setRotation(kLockRotation);
-    chapterButton.sprite->addChild(lock, kDecorationZ);
-    chapterStarIcon = core::KeptSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
-    chapterButton.sprite->addChild(chapterStarIcon, kDecorationZ);
-    chapterLabel = core::KeptStarCount(stars, kChapterAllStars);
-    chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
-    chapterButton.sprite->addChild(chapterLabel, kDecorationZ);
+    kept.medal = core::CutSprite(ui, art::kChapterMedal.rect, kMedalOn);
+    chapterButton.sprite->addChild(kept.medal, kDecorationZ);
+    kept.lock = core::CutSprite(ui, art::kChapterLock.rect, kLockOn);
+    kept.lock->setRotation(kLockRotation);
+    chapterButton.sprite->addChild(kept.lock, kDecorationZ);
+    kept.chapterStarIcon = core::CutSprite(ui, art::kChapterStarIcon.rect, kStarIconOn);
+    chapterButton.sprite->addChild(kept.chapterStarIcon, kDecorationZ);
+    kept.chapterLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
+    chapterButton.sprite->addChild(kept.chapterLabel, kDecorationZ);
 
     const bool open = core::SaveRecord().IsLevelOpen(kChapter, 0);
     chapterButton.menu->setEnabled(open);
-    menus::ShowChapterMarks({medal, lock, chapterStarIcon, chapterLabel}, open, stars);
+    menus::ShowChapterMarks({kept.medal, kept.lock, kept.chapterStarIcon, kept.chapterLabel}, open, stars);
 
     scheduleUpdate();
     core::AddBorderBands(this);
@@ -120,20 +120,8 @@ void ChapterSelectPageTwoScene::OnOtherPage(engine::Ref*) {
 
 void ChapterSelectPageTwoScene::onBackKey() { OnOtherPage(nullptr); }
 
-void ChapterSelectPageTwoScene::ReleaseOwnedNodes() {
-    core::Drop(medal);
-    core::Drop(lock);
-    core::Drop(chapterStarIcon);
-    core::Drop(chapterLabel);
-    core::Drop(topLabel);
-    core::Drop(topStarIcon);
-    core::Drop(backdrop);
-    core::Drop(titleStrip);
-    for (auto*& picture : floatingPictures) core::Drop(picture);
-}
-
 void ChapterSelectPageTwoScene::onExit() {
-    ReleaseOwnedNodes();
+    kept = {};
     engine::TextureCache::instance().removeTextureForKey(art::kFilePageTwoAtlas);
     unscheduleUpdate();
     engine::Layer::onExit();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/LabelAtlas.h"
 #include "core/Button.h"
 #include "menus/MenuLayer.h"
 
@@ -18,7 +21,7 @@ public:
     static engine::Scene* scene();
     static ChapterSelectPageTwoScene* create();
     ChapterSelectPageTwoScene() : MenuLayer(core::SceneChapterSelectPageTwo) {}
-    ~ChapterSelectPageTwoScene() override;
+    ~ChapterSelectPageTwoScene() override;  // the kept nodes go with it
 
     bool init();
     void onExit() override;
@@ -29,25 +32,27 @@ public:
 
     const Button& MoveButton() const { return moveButton; }
     const Button& ChapterButton() const { return chapterButton; }
-    engine::Sprite* Medal() const { return medal; }
-    engine::Sprite* Lock() const { return lock; }
-    engine::Sprite* ChapterStarIcon() const { return chapterStarIcon; }
-    engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
-    engine::LabelAtlas* TopLabel() const { return topLabel; }
-    engine::Sprite* FloatingPicture(int i) const { return floatingPictures[i]; }
+    engine::Sprite* Medal() const { return kept.medal; }
+    engine::Sprite* Lock() const { return kept.lock; }
+    engine::Sprite* ChapterStarIcon() const { return kept.chapterStarIcon; }
+    engine::LabelAtlas* ChapterLabel() const { return kept.chapterLabel; }
+    engine::LabelAtlas* TopLabel() const { return kept.topLabel; }
+    engine::Sprite* FloatingPicture(int i) const { return kept.floatingPictures[i]; }
 
 private:
-    void ReleaseOwnedNodes();
 
     Button moveButton;
     Button chapterButton;
-    engine::Sprite* medal = nullptr;
-    engine::Sprite* lock = nullptr;
-    engine::Sprite* chapterStarIcon = nullptr;
-    engine::LabelAtlas* chapterLabel = nullptr;
-    engine::LabelAtlas* topLabel = nullptr;
-    engine::Sprite* topStarIcon = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* floatingPictures[3] = {};
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> medal;
+        core::Held<engine::Sprite> lock;
+        core::Held<engine::Sprite> chapterStarIcon;
+        core::Held<engine::LabelAtlas> chapterLabel;
+        core::Held<engine::LabelAtlas> topLabel;
+        core::Held<engine::Sprite> topStarIcon;
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> floatingPictures[3];
+    } kept;
 };

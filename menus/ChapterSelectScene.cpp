@@ -94,16 +94,15 @@ bool ChapterSelectScene::init() {
     core::AddButton(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
                       &ChapterSelectScene::OnOtherPage);
 
-    dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
-    dotsBatch->retain();
-    addChild(dotsBatch, kDotsZ);
+    kept.dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
+    addChild(kept.dotsBatch, kDotsZ);
     for (int i = 0; i < kTurntableChapters; ++i) {
-        pageDots[i] = core::KeptSprite(ui, art::kChapterPageDot.rect,
+        kept.pageDots[i] = core::CutSprite(ui, art::kChapterPageDot.rect,
                                     {kFirstDotX + kDotSpacing * static_cast<float>(i), kDotY});
-        dotsBatch->addChild(pageDots[i], kPageDotZ);
+        kept.dotsBatch->addChild(kept.pageDots[i], kPageDotZ);
     }
-    currentDot = core::KeptSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
-    dotsBatch->addChild(currentDot, kCurrentDotZ);
+    kept.currentDot = core::CutSprite(ui, art::kChapterCurrentDot.rect, kCurrentDotStart);
+    kept.dotsBatch->addChild(kept.currentDot, kCurrentDotZ);
 
     BuildChapterButtons();
     TurnTo(core::Game().chapter, kTurntableSnapSeconds, true);
@@ -117,22 +116,21 @@ bool ChapterSelectScene::init() {
 
 void ChapterSelectScene::BuildBackdrop() {
     engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
-    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
-    backdropBatch->retain();
-    addChild(backdropBatch, kBackdropZ);
-    backdrop = core::KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    backdropBatch->addChild(backdrop, kBackdropZ);
-    titleStrip = core::KeptSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
-    backdropBatch->addChild(titleStrip, kTitleZ);
-    totalStarIcon = core::KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
-    backdropBatch->addChild(totalStarIcon, kTitleZ);
+    kept.backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    addChild(kept.backdropBatch, kBackdropZ);
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    kept.backdropBatch->addChild(kept.backdrop, kBackdropZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kChapterTitleStrip.rect, kTitleAt);
+    kept.backdropBatch->addChild(kept.titleStrip, kTitleZ);
+    kept.totalStarIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kTotalStarAt);
+    kept.backdropBatch->addChild(kept.totalStarIcon, kTitleZ);
 
     int total = 0;
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
         total += core::SaveRecord().GetChapterStars(chapter);
-    totalLabel = core::KeptStarCount(total, kAllChaptersStars);
-    totalLabel->setPosition(kTotalLabelAt);
-    addChild(totalLabel, kLabelZ);
+    kept.totalLabel = core::StarCountLabel(total, kAllChaptersStars);
+    kept.totalLabel->setPosition(kTotalLabelAt);
+    addChild(kept.totalLabel, kLabelZ);
 }
 
 void ChapterSelectScene::BuildChapterButtons() {
@@ -146,17 +144,17 @@ void ChapterSelectScene::BuildChapterButtons() {
             node->setRotation(placed.rotation);
             button.sprite->addChild(node, kDecorationZ);
         };
-        medals[chapter] = core::KeptSprite(ui, art::kChapterMedal.rect, {});
-        decorate(medals[chapter], kMedalOn[chapter]);
+        kept.medals[chapter] = core::CutSprite(ui, art::kChapterMedal.rect, {});
+        decorate(kept.medals[chapter], kMedalOn[chapter]);
         if (chapter >= 1) {
-            locks[chapter - 1] = core::KeptSprite(ui, art::kChapterLock.rect, {});
-            decorate(locks[chapter - 1], kLockOn[chapter - 1]);
+            kept.locks[chapter - 1] = core::CutSprite(ui, art::kChapterLock.rect, {});
+            decorate(kept.locks[chapter - 1], kLockOn[chapter - 1]);
         }
-        chapterStarIcons[chapter] = core::KeptSprite(ui, art::kChapterStarIcon.rect, {});
-        decorate(chapterStarIcons[chapter], kStarIconOn[chapter]);
+        kept.chapterStarIcons[chapter] = core::CutSprite(ui, art::kChapterStarIcon.rect, {});
+        decorate(kept.chapterStarIcons[chapter], kStarIconOn[chapter]);
         const int stars = core::SaveRecord().GetChapterStars(chapter);
-        chapterLabels[chapter] = core::KeptStarCount(stars, kChapterAllStars);
-        decorate(chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
+        kept.chapterLabels[chapter] = core::StarCountLabel(stars, kChapterAllStars);
+        decorate(kept.chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
     }
 }
 
@@ -177,7 +175,7 @@ void ChapterSelectScene::RefreshChapterMarks() {
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         // The first chapter is never closed.
         const bool open = chapter == 0 || core::SaveRecord().IsLevelOpen(chapter, 0);
-        const ChapterMarks marks{medals[chapter], Lock(chapter), chapterStarIcons[chapter], chapterLabels[chapter]};
+        const ChapterMarks marks{kept.medals[chapter], Lock(chapter), kept.chapterStarIcons[chapter], kept.chapterLabels[chapter]};
         menus::ShowChapterMarks(marks, open, core::SaveRecord().GetChapterStars(chapter));
     }
 }
@@ -192,7 +190,7 @@ void ChapterSelectScene::StartPulse(int chapter) {
 
 void ChapterSelectScene::TurnTo(int chapter, float duration, bool immediate) {
     turntable.SetFront(chapter);
-    currentDot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(chapter), kDotY);
+    kept.currentDot->setPosition(kFirstDotX + kDotSpacing * static_cast<float>(chapter), kDotY);
     const int front = turntable.Front(), right = turntable.Right(), back = turntable.Back();
     if (immediate) {
         ItemOf(front)->setScale(kChapterSlotFront.scale);
@@ -306,18 +304,7 @@ void ChapterSelectScene::OnOtherPage(engine::Ref*) {
 }
 
 void ChapterSelectScene::ReleaseOwnedNodes() {
-    core::Drop(backdrop);
-    core::Drop(titleStrip);
-    core::Drop(totalStarIcon);
-    core::Drop(backdropBatch);
-    core::Drop(totalLabel);
-    for (auto*& dot : pageDots) core::Drop(dot);
-    core::Drop(currentDot);
-    core::Drop(dotsBatch);
-    for (auto*& medal : medals) core::Drop(medal);
-    for (auto*& lock : locks) core::Drop(lock);
-    for (auto*& icon : chapterStarIcons) core::Drop(icon);
-    for (auto*& label : chapterLabels) core::Drop(label);
+    kept = {};
     if (snapAction) {
         snapAction->release();
         snapAction = nullptr;

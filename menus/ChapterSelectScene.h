@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/LabelAtlas.h"
 #include <vector>
 
 #include "menus/ChapterTurntable.h"
@@ -54,13 +58,13 @@ public:
     const Button& BackButton() const { return backButton; }
     const Button& ShopButton() const { return shopButton; }
     const Button& MoveButton() const { return moveButton; }
-    engine::Sprite* CurrentDot() const { return currentDot; }
-    engine::Sprite* Medal(int chapter) const { return medals[chapter]; }
+    engine::Sprite* CurrentDot() const { return kept.currentDot; }
+    engine::Sprite* Medal(int chapter) const { return kept.medals[chapter]; }
     // Chapters 1 and 2 have a lock; chapter 0 is always open.
-    engine::Sprite* Lock(int chapter) const { return chapter >= 1 ? locks[chapter - 1] : nullptr; }
-    engine::Sprite* ChapterStarIcon(int chapter) const { return chapterStarIcons[chapter]; }
-    engine::LabelAtlas* ChapterLabel(int chapter) const { return chapterLabels[chapter]; }
-    engine::LabelAtlas* TotalLabel() const { return totalLabel; }
+    engine::Sprite* Lock(int chapter) const { return chapter >= 1 ? kept.locks[chapter - 1].get() : nullptr; }
+    engine::Sprite* ChapterStarIcon(int chapter) const { return kept.chapterStarIcons[chapter]; }
+    engine::LabelAtlas* ChapterLabel(int chapter) const { return kept.chapterLabels[chapter]; }
+    engine::LabelAtlas* TotalLabel() const { return kept.totalLabel; }
 
 private:
     void BuildBackdrop();
@@ -71,11 +75,6 @@ private:
     engine::Node* ItemOf(int chapter) const;
     void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* backdropBatch = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* totalStarIcon = nullptr;
-    engine::LabelAtlas* totalLabel = nullptr;
     Button backButton;
     Button chapterButtons[kTurntableChapters];
     engine::Vec2 touchStart;
@@ -84,13 +83,21 @@ private:
     ChapterTurntable turntable;
     bool animating = false;
     engine::Action* snapAction = nullptr;
-    engine::Sprite* medals[kTurntableChapters] = {};
-    engine::Sprite* locks[kTurntableChapters - 1] = {};
-    engine::Sprite* chapterStarIcons[kTurntableChapters] = {};
-    engine::LabelAtlas* chapterLabels[kTurntableChapters] = {};
-    engine::SpriteBatch* dotsBatch = nullptr;
-    engine::Sprite* pageDots[kTurntableChapters] = {};
-    engine::Sprite* currentDot = nullptr;
     Button shopButton;
     Button moveButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> totalStarIcon;
+        core::Held<engine::SpriteBatch> backdropBatch;
+        core::Held<engine::LabelAtlas> totalLabel;
+        core::Held<engine::Sprite> pageDots[kTurntableChapters];
+        core::Held<engine::Sprite> currentDot;
+        core::Held<engine::SpriteBatch> dotsBatch;
+        core::Held<engine::Sprite> medals[kTurntableChapters];
+        core::Held<engine::Sprite> locks[kTurntableChapters - 1];
+        core::Held<engine::Sprite> chapterStarIcons[kTurntableChapters];
+        core::Held<engine::LabelAtlas> chapterLabels[kTurntableChapters];
+    } kept;
 };

@@ -38,7 +38,7 @@ engine::Scene* LevelSelectScene::scene() { return core::SceneWithLayer(create())
 
 LevelSelectScene* LevelSelectScene::create() { return core::CreateLayer<LevelSelectScene>(); }
 
-LevelSelectScene::~LevelSelectScene() { ReleaseOwnedNodes(); }
+LevelSelectScene::~LevelSelectScene() = default;
 
 bool LevelSelectScene::init() {
     if (!core::Art().MenuAtlasesLoaded()) return false;
@@ -51,23 +51,22 @@ bool LevelSelectScene::init() {
 
 void LevelSelectScene::BuildBackground(int chapter) {
     engine::Texture* menuAtlas = core::Art().backdropAtlas->getTexture();
-    backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
-    backdropBatch->retain();
-    addChild(backdropBatch, kBackdropZ);
-    backdrop = core::KeptSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
-    backdropBatch->addChild(backdrop, kBackdropZ);
-    starIcon = core::KeptSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
-    backdropBatch->addChild(starIcon, kTitleZ);
-    titleStrip = core::KeptSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
-    backdropBatch->addChild(titleStrip, kTitleZ);
-    chapterPicture =
-        core::KeptSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
-    backdropBatch->addChild(chapterPicture, kChapterPictureZ);
+    kept.backdropBatch = engine::SpriteBatch::createWithTexture(menuAtlas, kBatchCapacity);
+    addChild(kept.backdropBatch, kBackdropZ);
+    kept.backdrop = core::CutSprite(menuAtlas, art::kMenuBackdrop.rect, engine::kDesignCentre);
+    kept.backdropBatch->addChild(kept.backdrop, kBackdropZ);
+    kept.starIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kStarIconAt);
+    kept.backdropBatch->addChild(kept.starIcon, kTitleZ);
+    kept.titleStrip = core::CutSprite(menuAtlas, art::kLevelTitleStrip.rect, kTitleAt);
+    kept.backdropBatch->addChild(kept.titleStrip, kTitleZ);
+    kept.chapterPicture =
+        core::CutSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
+    kept.backdropBatch->addChild(kept.chapterPicture, kChapterPictureZ);
 
     const int stars = core::SaveRecord().GetChapterStars(chapter);
-    chapterLabel = core::KeptStarCount(stars, kChapterAllStars);
-    chapterLabel->setPosition(kChapterLabelAt);
-    addChild(chapterLabel, kLabelZ);
+    kept.chapterLabel = core::StarCountLabel(stars, kChapterAllStars);
+    kept.chapterLabel->setPosition(kChapterLabelAt);
+    addChild(kept.chapterLabel, kLabelZ);
 
     core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kBackZ, kBackAt,
                       backButton, &LevelSelectScene::OnBack);
@@ -114,17 +113,8 @@ void LevelSelectScene::OnBack(engine::Ref*) {
 
 void LevelSelectScene::onBackKey() { OnBack(nullptr); }
 
-void LevelSelectScene::ReleaseOwnedNodes() {
-    core::Drop(backdrop);
-    core::Drop(titleStrip);
-    core::Drop(starIcon);
-    core::Drop(chapterPicture);
-    core::Drop(backdropBatch);
-    core::Drop(chapterLabel);
-}
-
 void LevelSelectScene::onExit() {
-    ReleaseOwnedNodes();
+    kept = {};
     unscheduleUpdate();
     engine::Layer::onExit();
 }

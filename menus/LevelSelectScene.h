@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "core/Button.h"
 #include "core/GameState.h"
 #include "menus/LevelGrid.h"
@@ -22,7 +26,7 @@ public:
     static engine::Scene* scene();
     static LevelSelectScene* create();
     LevelSelectScene() : MenuLayer(core::SceneLevelSelect) {}
-    ~LevelSelectScene() override;
+    ~LevelSelectScene() override;  // the kept nodes go with it
 
     bool init();
     void onExit() override;
@@ -35,18 +39,20 @@ public:
 
     const Button& LevelButton(int level) const { return levelButtons[level]; }
     const Button& BackButton() const { return backButton; }
-    engine::LabelAtlas* ChapterLabel() const { return chapterLabel; }
+    engine::LabelAtlas* ChapterLabel() const { return kept.chapterLabel; }
 
 private:
     void BuildLevelButton(int chapter, int level);
-    void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* backdropBatch = nullptr;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* titleStrip = nullptr;
-    engine::Sprite* chapterPicture = nullptr;
-    engine::Sprite* starIcon = nullptr;
-    engine::LabelAtlas* chapterLabel = nullptr;
     Button backButton;
     Button levelButtons[kLevelsPerChapter];
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> backdrop;
+        core::Held<engine::Sprite> titleStrip;
+        core::Held<engine::Sprite> starIcon;
+        core::Held<engine::Sprite> chapterPicture;
+        core::Held<engine::SpriteBatch> backdropBatch;
+        core::Held<engine::LabelAtlas> chapterLabel;
+    } kept;
 };

@@ -19,6 +19,7 @@
 #include "core/SharedArt.h"
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
+#include "progress/save/SaveNotices.h"
 
 namespace {
 
@@ -63,13 +64,14 @@ engine::Scene* MainMenuScene::scene() { return core::SceneWithLayer(create()); }
 
 MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>(); }
 
-MainMenuScene::~MainMenuScene() { ReleaseOwnedNodes(); }
+MainMenuScene::~MainMenuScene() = default;
 
 void MainMenuScene::StartUpOnce() {
     core::Art().LoadStartUp();
     sound::PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
     core::Game().save->Read();
+    if (core::Game().save->IsUnreadable()) engine::messageBox(kSaveUnreadableText, kSaveUnreadableTitle);
     srand48(static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     core::Game().displaySize = frame;
@@ -81,9 +83,8 @@ bool MainMenuScene::init() {
     if (core::Game().sceneState == core::SceneStartup) StartUpOnce();
     if (!core::Art().MenuAtlasesLoaded()) return false;
 
-    menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
-    menuBatch->retain();
-    addChild(menuBatch, kBackgroundZ);
+    kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
+    addChild(kept.menuBatch, kBackgroundZ);
 
     if (auto* background = engine::Sprite::create(art::kFileMenuBackground)) {
         background->setPosition(engine::kDesignCentre);
@@ -94,9 +95,9 @@ bool MainMenuScene::init() {
         addChild(title, kTitleZ);
     }
 
-    menuPicture = core::KeptSprite(menuBatch->getTexture(), art::kMenuPicture.rect, kMenuPictureAt);
-    menuPicture->setRotation(kMenuPictureRotation);
-    menuBatch->addChild(menuPicture, kMenuPictureZ);
+    kept.menuPicture = core::CutSprite(kept.menuBatch->getTexture(), art::kMenuPicture.rect, kMenuPictureAt);
+    kept.menuPicture->setRotation(kMenuPictureRotation);
+    kept.menuBatch->addChild(kept.menuPicture, kMenuPictureZ);
 
     if (core::Art().menuLight) {
         // The light is shared by every visit of the main menu; an earlier menu may still hold it.
@@ -176,13 +177,8 @@ void MainMenuScene::onBackKey() {
     engine::Director::instance().end();
 }
 
-void MainMenuScene::ReleaseOwnedNodes() {
-    core::Drop(menuPicture);
-    core::Drop(menuBatch);
-}
-
 void MainMenuScene::onExit() {
-    ReleaseOwnedNodes();
+    kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.
     if (core::Game().sceneState == core::SceneMainMenu) EndGame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 #include "core/Button.h"
 #include "menus/MenuLayer.h"
 
@@ -19,7 +22,7 @@ public:
     static engine::Scene* scene();
     static MainMenuScene* create();
     MainMenuScene() : MenuLayer(core::SceneMainMenu) {}
-    ~MainMenuScene() override;
+    ~MainMenuScene() override;  // the kept nodes go with it
 
     bool init();
     void onEnterTransitionDidFinish() override;
@@ -44,14 +47,16 @@ private:
     static void StartUpOnce();
     // Saves (if the save object is still there), releases the shared resources, ends the audio.
     static void EndGame();
-    void ReleaseOwnedNodes();
 
-    engine::SpriteBatch* menuBatch = nullptr;
-    engine::Sprite* menuPicture = nullptr;
     Button button0;
     Button button1;
     Button startButton;
     Button soundButton;
     engine::Sprite* soundOffMark = nullptr;
     Button fifthButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> menuPicture;
+        core::Held<engine::SpriteBatch> menuBatch;
+    } kept;
 };

@@ -1,4 +1,5 @@
 #include "menus/MenuLayer.h"
+#include "core/GameState.h"
 
 #include "core/SharedArt.h"
 #include "core/Sound.h"

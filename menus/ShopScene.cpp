@@ -38,24 +38,22 @@ ShopScene* ShopScene::create(int origin) { return core::InitLayer(new ShopScene(
 ShopScene::~ShopScene() { ReleaseOwnedNodes(); }
 
 bool ShopScene::init() {
-    batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
-    if (!batch) return false;
-    batch->retain();
-    addChild(batch, kShopZBatch);
-    background = core::KeptSprite(batch->getTexture(), art::kShopPanel.rect, art::kShopPanelCentre);
-    batch->addChild(background, kShopZInBatch);
+    kept.batch = engine::SpriteBatch::create(art::kFileShopAtlas, kShopBatchCapacity);
+    if (!kept.batch) return false;
+    addChild(kept.batch, kShopZBatch);
+    kept.background = core::CutSprite(kept.batch->getTexture(), art::kShopPanel.rect, art::kShopPanelCentre);
+    kept.batch->addChild(kept.background, kShopZInBatch);
 
     BuildButtons();
     ShowRowButtons();
 
-    coinIcon = core::KeptSprite(batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
-    batch->addChild(coinIcon, kShopZInBatch);
-    coinLabel = core::DigitLabel(std::to_string(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
-    if (coinLabel) {
-        coinLabel->retain();
-        coinLabel->setAnchorPoint({0, 0});
-        coinLabel->setPosition(kShopCoinLabelCorner);
-        addChild(coinLabel, kShopZCoinLabel);
+    kept.coinIcon = core::CutSprite(kept.batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
+    kept.batch->addChild(kept.coinIcon, kShopZInBatch);
+    kept.coinLabel = core::DigitLabel(std::to_string(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
+    if (kept.coinLabel) {
+        kept.coinLabel->setAnchorPoint({0, 0});
+        kept.coinLabel->setPosition(kShopCoinLabelCorner);
+        addChild(kept.coinLabel, kShopZCoinLabel);
     }
 
     core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
@@ -67,7 +65,7 @@ bool ShopScene::init() {
 }
 
 void ShopScene::BuildButtons() {
-    engine::Texture* atlas = batch->getTexture();
+    engine::Texture* atlas = kept.batch->getTexture();
     core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos,
                       propButton, &ShopScene::OnBuyProp);
     core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
@@ -102,7 +100,7 @@ void ShopScene::ShowRowButtons() {
 }
 
 void ShopScene::RefreshCoinLabel() {
-    if (coinLabel) coinLabel->setString(std::to_string(core::SaveRecord().GetCoins()));
+    if (kept.coinLabel) kept.coinLabel->setString(std::to_string(core::SaveRecord().GetCoins()));
 }
 
 void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {
@@ -161,9 +159,7 @@ void ShopScene::OnBack(engine::Ref*) {
 void ShopScene::onBackKey() { OnBack(nullptr); }
 
 void ShopScene::ReleaseOwnedNodes() {
-    core::Drop(background);
-    core::Drop(coinIcon);
-    core::Drop(coinLabel);
+    kept = {};
     propButton.Release();
     buyButton.Release();
     for (int row = 0; row < kShopRowCount; ++row) {
@@ -171,7 +167,6 @@ void ShopScene::ReleaseOwnedNodes() {
         deselectButtons[row].Release();
     }
     backButton.Release();
-    core::Drop(batch);
 }
 
 void ShopScene::onExit() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "engine/scene/LabelAtlas.h"
 #include "core/Button.h"
 #include "menus/MenuLayer.h"
 #include "progress/ShopRules.h"
@@ -42,7 +46,7 @@ public:
     const Button& SelectButton(int row) const { return selectButtons[row]; }
     const Button& DeselectButton(int row) const { return deselectButtons[row]; }
     const Button& BackButton() const { return backButton; }
-    engine::LabelAtlas* CoinLabel() const { return coinLabel; }
+    engine::LabelAtlas* CoinLabel() const { return kept.coinLabel; }
 
 private:
     explicit ShopScene(int origin) : MenuLayer(core::SceneShop), origin(origin) {}
@@ -54,13 +58,16 @@ private:
     void ReleaseOwnedNodes();
 
     const int origin;
-    engine::SpriteBatch* batch = nullptr;
-    engine::Sprite* background = nullptr;
     Button backButton;
     Button propButton;
     Button buyButton;
     Button selectButtons[kShopRowCount];
     Button deselectButtons[kShopRowCount];
-    engine::LabelAtlas* coinLabel = nullptr;
-    engine::Sprite* coinIcon = nullptr;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    struct Kept {
+        core::Held<engine::Sprite> background;
+        core::Held<engine::Sprite> coinIcon;
+        core::Held<engine::LabelAtlas> coinLabel;
+        core::Held<engine::SpriteBatch> batch;
+    } kept;
 };

@@ -1,6 +1,6 @@
 #include "physics/MovingBodies.h"
 
-#include <bit>
+#include <cstring>
 
 #include "core/Units.h"
 #include "physics/ObjectKinds.h"
@@ -10,6 +10,20 @@ namespace {
 // The game's gravity masses of the moving objects.
 constexpr float kShotMass = 1.6f;
 constexpr float kWeaponMass = 0.02f;
+
+// A float's bits and back, by copy (every C++ library we build with has memcpy; not all have
+// std::bit_cast).
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float BitsFloat(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 }  // namespace
 
 TeleportableBody::TeleportableBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
@@ -24,14 +38,13 @@ ShotSprite::ShotSprite(b2Body* body, bool isSteered)
 }
 
 void ShotSprite::SetSteeredVelocity(const b2Vec2& velocity) {
-    const std::uint64_t packed = std::uint64_t(std::bit_cast<std::uint32_t>(velocity.y)) << 32 |
-                                 std::bit_cast<std::uint32_t>(velocity.x);
+    const std::uint64_t packed = std::uint64_t(FloatBits(velocity.y)) << 32 | FloatBits(velocity.x);
     steeredVelocity.store(packed, std::memory_order_relaxed);
 }
 
 b2Vec2 ShotSprite::GetSteeredVelocity() const {
     const std::uint64_t packed = steeredVelocity.load(std::memory_order_relaxed);
-    return {std::bit_cast<float>(std::uint32_t(packed)), std::bit_cast<float>(std::uint32_t(packed >> 32))};
+    return {BitsFloat(std::uint32_t(packed)), BitsFloat(std::uint32_t(packed >> 32))};
 }
 
 void ShotSprite::BeforeStep(const float&) {

@@ -22,10 +22,7 @@ void* RunLogicThread(void* startedSignal) {
 
     while (!sim.threadStopped.load()) {
         const int t0 = NowMilliseconds();
-        if (!core::Game().isPaused.load()) {
-            std::lock_guard worldLock(sim.worldLock);
-            if (sim.world) sim.world->Step(core::kStepSeconds);
-        }
+        sim.LogicTick();
         const int elapsed = ElapsedMilliseconds(t0, NowMilliseconds());
         const int interval = core::Game().logicTickMs.load();
         if (elapsed < interval) usleep(static_cast<useconds_t>(interval - elapsed) * 1000);
@@ -56,8 +53,17 @@ void Simulation::ReleaseWorld() {
 
 ShotSprite* Simulation::ShotInFlight() const { return world ? world->shot.load() : nullptr; }
 
+void Simulation::LogicTick() {
+    if (core::Game().isPaused.load()) return;
+    std::lock_guard lock(worldLock);
+    if (world) world->Step(core::kStepSeconds);
+}
+
 void Simulation::StartLogicThread() {
     if (!threadStopped.load()) return;
+#ifdef MORVA_LOGIC_ON_MAIN_THREAD
+    threadStopped.store(false);
+#else
 
     pthread_attr_t attributes;
     bool detachedByAttributes = pthread_attr_init(&attributes) == 0;
@@ -78,6 +84,7 @@ void Simulation::StartLogicThread() {
     if (failed) return;  // the world simply does not move
     if (!detachedByAttributes) pthread_detach(thread);
     started.acquire();
+#endif
 }
 
 void Simulation::StopLogicThread() {

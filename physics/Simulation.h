@@ -32,8 +32,12 @@ public:
     // The shot in flight, or null (also without a world). Main thread.
     ShotSprite* ShotInFlight() const;
 
-    // Starts the logic thread unless one runs already.
+    // Starts the logic thread unless one runs already. A build with MORVA_LOGIC_ON_MAIN_THREAD
+    // (the browser's, which has one thread) starts no thread: it only marks the logic as
+    // running, and its host calls LogicTick from the frame loop every GameState::logicTickMs.
     void StartLogicThread();
+    // One tick of the logic: a world step under the world lock, unless the game is paused.
+    void LogicTick();
     // Stops the logic thread and waits until it has left its loop.
     void StopLogicThread();
     bool IsLogicThreadStopped() const { return threadStopped.load(); }

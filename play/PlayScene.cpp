@@ -24,7 +24,9 @@
 #include "core/draw/AimLine.h"
 
 namespace {
+// Empty for a chapter picture that could not be loaded (the texture cache has reported it).
 engine::Rect WholeTexture(engine::Texture* texture) {
+    if (!texture) return {};
     return {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())};
 }
 

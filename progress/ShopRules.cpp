@@ -1,6 +1,7 @@
 #include "progress/ShopRules.h"
 
 #include "progress/save/SaveRecord.h"
+#include "progress/save/SaveRecords.h"
 
 // The coins are read again after the other checks: a tampered prop count or ownership flag resets
 // the whole record, and the purchase must then be judged on the reset coins, not the old ones.
@@ -10,7 +11,7 @@ ShopNotice ShopBuyProp(SaveRecord& save) {
     if (save.GetProps() >= kShopPropLimit) return kShopOverLimit;
     const int coins = save.GetCoins();
     if (coins < kShopPropPrice) return kShopNotEnoughCoins;
-    save.SetCoins(coins - kShopPropPrice);
+    save.SetCoins(SaveCoinsAfter(coins, -kShopPropPrice));
     save.AddProp();
     return kShopBought;
 }
@@ -21,7 +22,7 @@ ShopNotice ShopBuyCannon(SaveRecord& save) {
     }
     const int coins = save.GetCoins();
     if (coins < kShopCannonPrice) return kShopNotEnoughCoins;
-    save.SetCoins(coins - kShopCannonPrice);
+    save.SetCoins(SaveCoinsAfter(coins, -kShopCannonPrice));
     save.SetCannonOwned(kShopBuyableCannon, true);
     save.SelectCannon(kShopBuyableCannon);
     return kShopBought;

@@ -14,14 +14,19 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> CheckPicture(const fs::path& path) {
-    auto file = engine::FileUtils::instance().getFileData(path.string());
-    if (!file) return "missing picture " + path.string();
+    std::string error;
+    auto file = engine::FileUtils::instance().getFileData(path.string(), &error);
+    if (!file) {
+        std::error_code ec;
+        if (!fs::exists(path, ec)) return "missing picture " + path.string();
+        return "cannot read picture " + path.string() + ": " + error;
+    }
     std::vector<std::uint8_t>& bytes = *file;
     // The same restoring the game's image loader applies, on a copy of the bytes.
     UnscrambleImageDataWithKey(bytes.data(), static_cast<int>(bytes.size()), kImageKey);
-    // The header alone: decoding all 37 pictures here would double the start-up. A picture damaged
-    // past its header is named by the texture cache when it is first loaded, and stops the game
-    // the same way.
+    // The header alone (its size included): decoding all the pictures here would double the
+    // start-up. A picture damaged past its header is named by the texture cache when it is first
+    // loaded, and stops the game the same way, with the save written.
     std::string reason;
     if (!engine::readImageHeader(bytes, nullptr, nullptr, &reason))
         return "cannot decode picture " + path.string() + ": " + reason;

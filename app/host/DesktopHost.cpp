@@ -4,10 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/Entry.h"
 #include "core/GameState.h"
@@ -18,6 +16,7 @@
 #include "app/host/MessageBoxTap.h"
 #include "app/host/Script.h"
 #include "app/host/StateDump.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
@@ -27,18 +26,18 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlWindow.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The script's text, or why it cannot be read (a directory, too large, an I/O error).
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string* error) {
+    auto bytes = engine::FileUtils::instance().getFileData(path, error, kScriptMaxBytes);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 class DesktopHost {
@@ -76,6 +75,7 @@ private:
     std::string screenshotError_;
     std::string assetError_;
     bool quit_ = false;
+    bool toldUnreadableSave_ = false;
 };
 
 DesktopHost::~DesktopHost() { ShutDownGame(); }
@@ -153,15 +153,23 @@ bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
     Entry_DrawFrame(engine::kFrameSeconds);
+    if (!toldUnreadableSave_ && core::Game().save && core::Game().save->IsUnreadable()) {
+        // The player sees the game's own message box; whoever started the game learns why.
+        Complain(SaveGame::UnreadableReason() + " (the file is left as it is; this run plays from the "
+                 "start and saves nothing)");
+        toldUnreadableSave_ = true;
+    }
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
+        // The game stops here; what was won so far is kept.
+        Entry_SaveProgress();
         assetError_ = textureError;
         return false;
     }
     if (!pendingScreenshot_.empty()) {
         std::string error;
         if (!window_->writeScreenshot(pendingScreenshot_, &error)) {
-            screenshotError_ = "cannot write " + pendingScreenshot_ + ": " + error;
+            screenshotError_ = error;
         }
         pendingScreenshot_.clear();
     }
@@ -249,9 +257,10 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             if (!screenshotError_.empty()) return screenshotError_;
             break;
         case ScriptOp::State: {
-            std::ofstream out(command.path, std::ios::binary | std::ios::trunc);
-            if (!(out << DumpGameState(audio_.get(), boxes_.get())) || !out.flush()) {
-                return "cannot write " + command.path;
+            const std::string dump = DumpGameState(audio_.get(), boxes_.get());
+            std::string error;
+            if (!engine::FileUtils::instance().writeFileData(command.path, dump.data(), dump.size(), &error)) {
+                return "cannot write " + command.path + ": " + error;
             }
             break;
         }
@@ -287,9 +296,10 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
 int RunDesktopHost(const HostOptions& options, const std::string& executablePath) {
     std::vector<ScriptCommand> commands;
     if (!options.scriptPath.empty()) {
-        auto text = ReadTextFile(options.scriptPath);
+        std::string error;
+        auto text = ReadScriptFile(options.scriptPath, &error);
         if (!text) {
-            Complain("cannot read the script " + options.scriptPath);
+            Complain("cannot read the script " + options.scriptPath + ": " + error);
             return kExitCannotStart;
         }
         ScriptParse parse = ParseScript(*text);

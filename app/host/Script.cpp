@@ -6,6 +6,16 @@
 
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Longest word an error message repeats whole; a longer one is cut and its length told.
+constexpr std::size_t kQuotedWordMax = 40;
+
+// A word as an error message shows it, between quotes.
+std::string Quoted(std::string_view word) {
+    if (word.size() <= kQuotedWordMax) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kQuotedWordMax)) + "…' (" + std::to_string(word.size()) + " bytes)";
+}
+
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -63,7 +73,7 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case ScriptOp::Wait: {
             auto seconds = ParseReal(words[1]);
             if (!seconds || *seconds < 0 || *seconds > kScriptMaxWaitSeconds) {
-                return "bad number of seconds '" + std::string(words[1]) + "'";
+                return "bad number of seconds " + Quoted(words[1]);
             }
             command.seconds = *seconds;
             return std::nullopt;
@@ -71,7 +81,7 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case ScriptOp::Frames: {
             auto frames = ParseCount(words[1]);
             if (!frames || *frames < 0 || *frames > kScriptMaxFrames) {
-                return "bad frame count '" + std::string(words[1]) + "'";
+                return "bad frame count " + Quoted(words[1]);
             }
             command.frames = *frames;
             return std::nullopt;
@@ -82,8 +92,8 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case ScriptOp::Up: {
             auto x = ParseCoordinate(words[1]);
             auto y = ParseCoordinate(words[2]);
-            if (!x) return "bad number '" + std::string(words[1]) + "'";
-            if (!y) return "bad number '" + std::string(words[2]) + "'";
+            if (!x) return "bad number " + Quoted(words[1]);
+            if (!y) return "bad number " + Quoted(words[2]);
             command.x = static_cast<float>(*x);
             command.y = static_cast<float>(*y);
             return std::nullopt;
@@ -105,6 +115,8 @@ std::string ScriptError::describe() const {
 
 ScriptParse ParseScript(std::string_view text) {
     ScriptParse result;
+    // Editors that write one put a byte order mark before the first line.
+    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) text.remove_prefix(kUtf8ByteOrderMark.size());
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -115,6 +127,11 @@ ScriptParse ParseScript(std::string_view text) {
         ++lineNumber;
 
         if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        // A path would end at the NUL when it is opened: what was written would not be what was asked.
+        if (line.find('\0') != std::string_view::npos) {
+            result.error = ScriptError{lineNumber, "a NUL byte in the line"};
+            return result;
+        }
         auto words = SplitWords(line);
         if (words.empty()) continue;
 
@@ -123,7 +140,7 @@ ScriptParse ParseScript(std::string_view text) {
             if (op.word == words[0]) found = &op;
         }
         if (!found) {
-            result.error = ScriptError{lineNumber, "unknown command '" + std::string(words[0]) + "'"};
+            result.error = ScriptError{lineNumber, "unknown command " + Quoted(words[0])};
             return result;
         }
         const int given = static_cast<int>(words.size()) - 1;

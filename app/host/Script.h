@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ struct ScriptParse {
 // Longest run a script may ask for in one command; longer ones are typing mistakes.
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr long kScriptMaxFrames = 60L * 3600;
+// Largest script file read; the longest test script is a few KB.
+inline constexpr std::size_t kScriptMaxBytes = 1u << 20;
 
 // Parses a whole script held in memory. `#` starts a comment; blank lines are skipped.
 ScriptParse ParseScript(std::string_view text);

@@ -55,14 +55,14 @@ void DumpSave(JsonWriter& json) {
     }
     const SaveRecord* save = core::Game().save->Record();
     json.beginObject("save")
-        .value("coins", save->SAVE_RawMoney())
-        .value("props", save->SAVE_RawManipulation())
-        .value("cannon", save->SAVE_RawCannonTag());
+        .value("coins", save->RawCoins())
+        .value("props", save->RawProps())
+        .value("cannon", save->RawCannon());
     json.beginArray("openLevels");
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         json.beginArray();
         for (int level = 0; level < core::kLevelsPerChapter; ++level) {
-            if (save->SAVE_RawIsOnLevel(chapter, level)) json.element(level);
+            if (save->RawIsLevelOpen(chapter, level)) json.element(level);
         }
         json.endArray();
     }
@@ -70,13 +70,13 @@ void DumpSave(JsonWriter& json) {
     json.beginArray("levelStars");
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         json.beginArray();
-        for (int level = 0; level < core::kLevelsPerChapter; ++level) json.element(save->SAVE_RawStarLevel(chapter, level));
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) json.element(save->RawLevelStars(chapter, level));
         json.endArray();
     }
     json.endArray();
     json.beginArray("chapterStars");
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
-        json.element(save->SAVE_RawStarChapters(chapter));
+        json.element(save->RawChapterStars(chapter));
     }
     json.endArray();
     json.endObject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,20 @@ public:
     const std::string& getWritablePath() const { return writable_; }
 
     bool isFileExist(const std::string& path) const;
-    std::optional<std::vector<std::uint8_t>> getFileData(const std::string& path) const;
+
+    // Largest file getFileData reads unless told otherwise; the biggest picture is a few MB.
+    static constexpr std::size_t kDefaultReadLimit = 64u << 20;
+    // The whole file, or nothing when it cannot be opened or read, is a directory, or is larger
+    // than `limit` bytes; `error`, when given, then says why. Never throws, and never reads more
+    // than `limit` + 1 bytes, whatever the file claims or however long a device or pipe goes on.
+    std::optional<std::vector<std::uint8_t>> getFileData(const std::string& path, std::string* error = nullptr,
+                                                         std::size_t limit = kDefaultReadLimit) const;
+
+    // Writes exactly these bytes to the file (created or truncated). False, with `error`, when any
+    // write or the close failed (a full disk reports itself at either); a regular file left
+    // half-written is removed.
+    bool writeFileData(const std::string& path, const void* bytes, std::size_t size,
+                       std::string* error = nullptr) const;
 
 private:
     std::string assets_;

@@ -7,6 +7,7 @@ enum TargetPlatform : int {
     kTargetAndroid = 3,
     kTargetTablet = 5,
     kTargetDesktop = 10,
+    kTargetWeb = 11,
 };
 
 }  // namespace engine

@@ -2,10 +2,23 @@
 
 #include <climits>
 
+#include "engine/platform/FileUtils.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace engine {
+
+namespace {
+// A header that claims more than the decoder takes; `fileBytes` is known to be small enough for stb.
+bool claimsTooLarge(std::span<const std::uint8_t> fileBytes, std::string* reason) {
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(fileBytes.data(), int(fileBytes.size()), &w, &h, &channels)) return false;
+    if (w <= kMaxImageSide && h <= kMaxImageSide) return false;
+    if (reason) *reason = "picture too large (" + std::to_string(w) + " x " + std::to_string(h) + ")";
+    return true;
+}
+}  // namespace
 
 std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> fileBytes,
                                         std::string* reason) {
@@ -17,6 +30,7 @@ std::optional<DecodedImage> decodeImage(std::span<const std::uint8_t> fileBytes,
     if (fileBytes.size() > std::size_t(INT_MAX)) return fail("file too large");
 
     int width = 0, height = 0, channels = 0;
+    if (claimsTooLarge(fileBytes, reason)) return std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(fileBytes.data(), int(fileBytes.size()), &width,
                                             &height, &channels, STBI_rgb_alpha);
     if (!pixels) return fail(stbi_failure_reason());
@@ -40,16 +54,29 @@ bool readImageHeader(std::span<const std::uint8_t> fileBytes, int* width, int* h
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(fileBytes.data(), int(fileBytes.size()), &w, &h, &channels))
         return fail(stbi_failure_reason());
+    if (claimsTooLarge(fileBytes, reason)) return false;
     if (width) *width = w;
     if (height) *height = h;
     return true;
 }
 
 bool writePngFile(const std::string& path, int width, int height,
-                  std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4)
+                  std::span<const std::uint8_t> rgba, std::string* reason) {
+    if (width <= 0 || height <= 0 || rgba.size() < std::size_t(width) * std::size_t(height) * 4) {
+        if (reason) *reason = "no picture to write";
         return false;
-    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    }
+    // Encoded in memory first: the encoder's own file writing does not tell a failed write.
+    std::vector<std::uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+        bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+        if (reason) *reason = "cannot encode the picture";
+        return false;
+    }
+    return FileUtils::instance().writeFileData(path, png.data(), png.size(), reason);
 }
 
 }  // namespace engine

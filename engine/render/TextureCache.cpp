@@ -1,6 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <climits>
 #include <optional>
 #include <utility>
 
@@ -24,13 +23,10 @@ namespace {
 // The file's bytes through the hook, decoded. On failure the reason names the file.
 std::optional<DecodedImage> readPicture(const std::string& file, const std::string& path,
                                         const TextureCache::BytesHook& hook, std::string* error) {
-    auto bytes = FileUtils::instance().getFileData(path);
+    std::string why;
+    auto bytes = FileUtils::instance().getFileData(path, &why);
     if (!bytes) {
-        *error = "Cannot open image file \"" + file + "\" (" + path + ")";
-        return std::nullopt;
-    }
-    if (bytes->size() > std::size_t(INT_MAX)) {
-        *error = "Image file \"" + file + "\" is too large";
+        *error = "Cannot read image file \"" + file + "\" (" + path + "): " + why;
         return std::nullopt;
     }
     // The game's pictures are stored scrambled; the hook restores the real bytes.
@@ -53,10 +49,18 @@ Texture* TextureCache::addImage(const std::string& file) {
     auto* texture = new Texture(file, image->width, image->height, std::move(image->rgba));
     // Read again from the same file, through the same hook, when GL needs it after letting the
     // CPU copy go. A picture that changed size meanwhile is refused (and not drawn).
-    texture->setPixelSource([file, path, hook = hook_, width = image->width, height = image->height] {
-        std::string ignored;
-        auto again = readPicture(file, path, hook, &ignored);
-        if (!again || again->width != width || again->height != height) return std::vector<std::uint8_t>();
+    // A picture that can no longer be read is reported like one that failed its first load.
+    texture->setPixelSource([this, file, path, hook = hook_, width = image->width, height = image->height] {
+        std::string error;
+        auto again = readPicture(file, path, hook, &error);
+        if (again && (again->width != width || again->height != height)) {
+            error = "Image file \"" + file + "\" changed size while the game ran";
+            again.reset();
+        }
+        if (!again) {
+            lastError_ = error;
+            return std::vector<std::uint8_t>();
+        }
         return std::move(again->rgba);
     });
     textures_[file] = texture;

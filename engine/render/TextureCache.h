@@ -22,8 +22,9 @@ public:
 
     void setImageBytesHook(BytesHook hook);
 
-    // Loads (or returns the cached) texture. On a missing or undecodable file returns null
-    // and records an error message naming the file (see lastError()).
+    // Loads (or returns the cached) texture. On a file that cannot be read or decoded returns null
+    // and records an error message naming the file (see lastError()); so does a cached picture
+    // that cannot be read again when GL needs its pixels once more.
     Texture* addImage(const std::string& file);
     Texture* textureForKey(const std::string& file) const;
 

@@ -10,6 +10,12 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     if (itemWidth <= 0 || itemHeight <= 0) return nullptr;
     Texture* texture = TextureCache::instance().addImage(charMapFile);
     if (!texture) return nullptr;
+    return createWithTexture(text, texture, itemWidth, itemHeight, startChar);
+}
+
+LabelAtlas* LabelAtlas::createWithTexture(const std::string& text, Texture* texture, int itemWidth,
+                                          int itemHeight, char startChar) {
+    if (itemWidth <= 0 || itemHeight <= 0) return nullptr;
     auto* label = new LabelAtlas(texture, itemWidth, itemHeight, startChar);
     label->setString(text);
     return autoreleased(label);
@@ -20,13 +26,15 @@ LabelAtlas::LabelAtlas(Texture* texture, int itemWidth, int itemHeight, char sta
       itemWidth_(itemWidth),
       itemHeight_(itemHeight),
       startChar_(startChar),
-      columns_(texture->pixelsWide() / itemWidth),
-      rows_(texture->pixelsHigh() / itemHeight) {
-    texture_->retain();
+      columns_(texture ? texture->pixelsWide() / itemWidth : 0),
+      rows_(texture ? texture->pixelsHigh() / itemHeight : 0) {
+    if (texture_) texture_->retain();
     drawsInWorldSpace_ = true;
 }
 
-LabelAtlas::~LabelAtlas() { texture_->release(); }
+LabelAtlas::~LabelAtlas() {
+    if (texture_) texture_->release();
+}
 
 bool LabelAtlas::cellRect(char c, Rect* rect) const {
     int index = int(static_cast<unsigned char>(c)) - int(static_cast<unsigned char>(startChar_));
@@ -47,7 +55,7 @@ void LabelAtlas::setString(const std::string& text) {
 }
 
 void LabelAtlas::draw(Renderer& renderer) {
-    if (glyphs_.empty()) return;
+    if (glyphs_.empty() || !texture_) return;
     float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, getOpacity()};

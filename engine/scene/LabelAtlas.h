@@ -18,6 +18,11 @@ public:
     // Null when the atlas picture cannot be loaded or a cell size is not positive.
     static LabelAtlas* create(const std::string& text, const std::string& charMapFile,
                               int itemWidth, int itemHeight, char startChar);
+    // The same on a texture already loaded, or on none (a picture that could not be loaded): a
+    // label without a texture keeps its text and size and draws nothing, like a sprite without
+    // one. Null only when a cell size is not positive.
+    static LabelAtlas* createWithTexture(const std::string& text, Texture* texture, int itemWidth,
+                                         int itemHeight, char startChar);
     ~LabelAtlas() override;
 
     void setString(const std::string& text);

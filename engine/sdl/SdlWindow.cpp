@@ -47,8 +47,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!window->context_) return fail("cannot create an OpenGL ES 2.0 context");
     if (SDL_GL_MakeCurrent(window->window_, window->context_) != 0)
         return fail("cannot make the OpenGL ES context current");
-    // The frame pacer keeps time; vsync would only add a second clock on top.
+#ifndef __EMSCRIPTEN__
+    // The frame pacer keeps time; vsync would only add a second clock on top. (In a browser the
+    // page's frame callback is the clock, and SDL would take this for a change of that loop.)
     SDL_GL_SetSwapInterval(0);
+#endif
     return window;
 }
 
@@ -62,8 +65,11 @@ void SdlWindow::swap() {
     // One frame in flight at most. With vsync off nothing else holds the driver back, and a
     // software rasteriser (the offscreen driver's) queues frame after frame whenever it falls
     // behind, each queued frame holding its binned commands: tens of MB. Our frames are far too
-    // light for the wait to cost a frame.
+    // light for the wait to cost a frame. (A browser shows the canvas when the frame callback
+    // returns, and paces the frames itself.)
+#ifndef __EMSCRIPTEN__
     glFinish();
+#endif
     SDL_GL_SwapWindow(window_);
 }
 
@@ -116,8 +122,9 @@ std::vector<std::uint8_t> SdlWindow::readFrame() const {
 
 bool SdlWindow::writeScreenshot(const std::string& path, std::string* error) const {
     Size frame = frameSize();
-    if (writePngFile(path, int(frame.width), int(frame.height), readFrame())) return true;
-    if (error) *error = "cannot write the screenshot \"" + path + "\"";
+    std::string reason;
+    if (writePngFile(path, int(frame.width), int(frame.height), readFrame(), &reason)) return true;
+    if (error) *error = "cannot write the screenshot " + path + ": " + reason;
     return false;
 }
 

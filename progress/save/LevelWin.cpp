@@ -7,7 +7,7 @@ LevelWinResult progress::RecordLevelWin(SaveRecord& save, const int& chapter, co
         save.SetBestScore(chapter, level, score);
         save.SetLevelStars(chapter, level, stars);
     }
-    const std::int32_t coins = save.GetCoins() + coinsEarned;
+    const std::int32_t coins = SaveCoinsAfter(save.GetCoins(), coinsEarned);
     save.SetCoins(coins);
     save.OpenNextLevel(chapter, level);
     return {isNewRecord, coins};

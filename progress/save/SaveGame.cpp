@@ -2,6 +2,7 @@
 
 #include "progress/save/SaveFile.h"
 
+#include <cstring>
 #include <type_traits>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
@@ -17,6 +18,12 @@ struct SaveGameLayout {
 };
 
 SaveGame* SaveGame::latest = nullptr;
+
+namespace {
+std::string unreadableReason;
+}  // namespace
+
+const std::string& SaveGame::UnreadableReason() { return unreadableReason; }
 
 SaveGame::SaveGame()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
@@ -59,27 +66,53 @@ bool SaveGame::IsTampered() const {
 }
 
 void SaveGame::Write(bool force) {
-    if (!loaded_ && !force) return;
+    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
     SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
 }
 
 bool SaveGame::Read() {
-    bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame))) {
-        clearPadding();
-        passed = !IsTampered();
-        if (!passed) resetAndWrite();
-    } else {
-        const std::string legacy = SaveFilePath(kSaveV1FileName);
-        const bool hasLegacy = SaveFileExists(legacy);
-        if (hasLegacy) save_.ReadLegacyFile();
-        // The legacy file goes only once its content is safely in the new one, so a failed write
-        // carries the progress over again at the next start instead of losing it.
-        const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
-        if (hasLegacy && written) SaveFileRemove(legacy);
+    unreadableReason.clear();
+    const std::string path = SaveFilePath(kSaveV2FileName);
+    const SaveFileRead read = SaveFileReadPrefix(path, this, sizeof(SaveGame));
+    switch (read.outcome) {
+        case SaveFileRead::Outcome::Read: {
+            clearPadding();
+            loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
+            const bool passed = !IsTampered();
+            if (passed) SaveFileRemove(SaveFilePath(kSaveV1FileName));
+            else resetAndWrite();
+            return passed;
+        }
+        case SaveFileRead::Outcome::Missing: migrate(); break;
+        case SaveFileRead::Outcome::Failed: keepUnreadable(path, read.error); break;
     }
-    loaded_ = 1;
-    return passed;
+    return false;
+}
+
+void SaveGame::migrate() {
+    const std::string legacy = SaveFilePath(kSaveV1FileName);
+    SaveFileRead legacyRead = SaveFileProbe(legacy);
+    const bool hasLegacy = legacyRead.outcome == SaveFileRead::Outcome::Read;
+    if (hasLegacy) save_.ReadLegacyFile(&legacyRead);
+    if (legacyRead.outcome == SaveFileRead::Outcome::Failed) {
+        // Writing the defaults now would make the next start skip the legacy file for good.
+        keepUnreadable(legacy, legacyRead.error);
+        return;
+    }
+    loaded_ = kSaveLoaded;
+    // The legacy file goes only once its content is safely in the new one, so a failed write
+    // carries the progress over again at the next start instead of losing it.
+    const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
+    if (hasLegacy && written) SaveFileRemove(legacy);
+}
+
+void SaveGame::keepUnreadable(const std::string& path, int error) {
+    // Whatever part of the file came in is not progress.
+    save_ = SaveRecord();
+    resetChapter3();
+    clearPadding();
+    loaded_ = kSaveUnreadable;
+    unreadableReason = "cannot read the saved progress " + path + ": " + std::strerror(error);
 }
 
 void SaveGame::resetAndWrite() {
@@ -98,9 +131,7 @@ void SaveGame::clearPadding() {
 
 bool SaveGame::IsLastChapterLevelOpen(const int& level) {
     if (!SaveIsLevelIndex(level)) return false;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.open != SaveMirror8(mirror4_.levels[level].open)) resetAndWrite();
-    return plain.open != 0;
+    return Checked(chapter4_.levels[level].open, SaveMirror8(mirror4_.levels[level].open)) != 0;
 }
 
 void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
@@ -111,9 +142,7 @@ void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
 
 std::int32_t SaveGame::GetLastChapterLevelStars(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.stars != SaveMirror8(mirror4_.levels[level].stars)) resetAndWrite();
-    return plain.stars;
+    return Checked(chapter4_.levels[level].stars, SaveMirror8(mirror4_.levels[level].stars));
 }
 
 void SaveGame::SetLastChapterLevelStars(const int& level, std::uint8_t stars) {
@@ -142,15 +171,13 @@ void SaveGame::SetLastChapterBestScore(const int& level, std::int32_t score) {
 
 std::int32_t SaveGame::GetLastChapterBestScore(const int& level) {
     if (!SaveIsLevelIndex(level)) return 0;
-    const LevelProgress& plain = chapter4_.levels[level];
-    if (plain.score != SaveMirror32(mirror4_.levels[level].score)) resetAndWrite();
-    return plain.score;
+    return Checked(chapter4_.levels[level].score, SaveMirror32(mirror4_.levels[level].score));
 }
 
-bool SaveGame::SAVE_RawIsOnLevel_4(int level) const {
+bool SaveGame::RawIsLastChapterLevelOpen(int level) const {
     return SaveIsLevelIndex(level) && chapter4_.levels[level].open != 0;
 }
 
-std::int32_t SaveGame::SAVE_RawStarLevel_4(int level) const {
+std::int32_t SaveGame::RawLastChapterLevelStars(int level) const {
     return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
 }

@@ -4,6 +4,7 @@
 #include "progress/save/SaveFile.h"
 
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -62,23 +63,34 @@ bool SaveRecord::IsTampered() const {
 }
 
 void SaveRecord::WriteLegacyFile(bool force) {
-    if (!loaded_ && !force) return;
+    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
     SaveFileWriteWhole(SaveFilePath(kSaveV1FileName), this, sizeof(SaveRecord));
 }
 
-bool SaveRecord::ReadLegacyFile() {
+bool SaveRecord::ReadLegacyFile(SaveFileRead* outcome) {
+    const SaveFileRead read = SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(SaveRecord));
+    if (outcome) *outcome = read;
     bool passed = false;
-    if (SaveFileReadPrefix(SaveFilePath(kSaveV1FileName), this, sizeof(SaveRecord))) {
-        ClearPadding();
-        passed = !IsTampered();
-        if (!passed) {
-            Reset(true);
+    switch (read.outcome) {
+        case SaveFileRead::Outcome::Read:
+            ClearPadding();
+            loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
+            passed = !IsTampered();
+            if (!passed) {
+                Reset(true);
+                WriteLegacyFile(true);
+            }
+            break;
+        case SaveFileRead::Outcome::Missing:
             WriteLegacyFile(true);
-        }
-    } else {
-        WriteLegacyFile(true);
+            break;
+        case SaveFileRead::Outcome::Failed:
+            // Whatever part of the file came in is not progress; the file itself stays as it is.
+            *this = SaveRecord();
+            loaded_ = kSaveUnreadable;
+            return false;
     }
-    loaded_ = 1;
+    loaded_ = kSaveLoaded;
     return passed;
 }
 
@@ -91,8 +103,7 @@ void SaveRecord::ClearPadding() {
 }
 
 std::int32_t SaveRecord::GetCoins() {
-    if (coins_ != mirror_.GetCoins()) Reset(true);
-    return coins_;
+    return Checked(coins_, mirror_.GetCoins());
 }
 
 void SaveRecord::SetCoins(const std::int32_t& coins) {
@@ -101,8 +112,7 @@ void SaveRecord::SetCoins(const std::int32_t& coins) {
 }
 
 std::int32_t SaveRecord::GetProps() {
-    if (props_ != mirror_.GetProps()) Reset(true);
-    return props_;
+    return Checked(props_, mirror_.GetProps());
 }
 
 void SaveRecord::SetProps(const std::int32_t& props) {
@@ -112,7 +122,8 @@ void SaveRecord::SetProps(const std::int32_t& props) {
 
 std::int32_t SaveRecord::AddProp() {
     if (props_ == mirror_.GetProps()) {
-        SetProps(props_ + 1);
+        // A stored count may be anything; it stops at the largest instead of wrapping round.
+        if (props_ < std::numeric_limits<std::int32_t>::max()) SetProps(props_ + 1);
     } else {
         Reset(true);
         SetProps(kDefaultProps + 1);
@@ -157,8 +168,7 @@ std::int32_t SaveRecord::GetLevelStars(const int& chapter, const int& level) {
         return owner ? owner->GetLastChapterLevelStars(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].stars != mirror_.GetLevelStars(chapter, level)) Reset(true);
-    return chapters_[chapter].levels[level].stars;
+    return Checked(chapters_[chapter].levels[level].stars, mirror_.GetLevelStars(chapter, level));
 }
 
 void SaveRecord::SetLevelStars(const int& chapter, const int& level, std::uint8_t stars) {
@@ -177,8 +187,7 @@ std::int32_t SaveRecord::GetBestScore(const int& chapter, const int& level) {
         return owner ? owner->GetLastChapterBestScore(level) : 0;
     }
     if (!isV1Level(chapter, level)) return 0;
-    if (chapters_[chapter].levels[level].score != mirror_.GetBestScore(chapter, level)) Reset(true);
-    return chapters_[chapter].levels[level].score;
+    return Checked(chapters_[chapter].levels[level].score, mirror_.GetBestScore(chapter, level));
 }
 
 void SaveRecord::SetBestScore(const int& chapter, const int& level, std::int32_t score) {
@@ -206,25 +215,25 @@ std::int32_t SaveRecord::GetChapterStars(const int& chapter) {
     return plainSum();
 }
 
-bool SaveRecord::SAVE_RawIsOnLevel(int chapter, int level) const {
+bool SaveRecord::RawIsLevelOpen(int chapter, int level) const {
     if (chapter == kSaveV2Chapter) {
         const SaveGame* owner = chapter3Owner();
-        return owner && owner->SAVE_RawIsOnLevel_4(level);
+        return owner && owner->RawIsLastChapterLevelOpen(level);
     }
     return isV1Level(chapter, level) && chapters_[chapter].levels[level].open != 0;
 }
 
-std::int32_t SaveRecord::SAVE_RawStarLevel(int chapter, int level) const {
+std::int32_t SaveRecord::RawLevelStars(int chapter, int level) const {
     if (chapter == kSaveV2Chapter) {
         const SaveGame* owner = chapter3Owner();
-        return owner ? owner->SAVE_RawStarLevel_4(level) : 0;
+        return owner ? owner->RawLastChapterLevelStars(level) : 0;
     }
     return isV1Level(chapter, level) ? chapters_[chapter].levels[level].stars : 0;
 }
 
-std::int32_t SaveRecord::SAVE_RawStarChapters(int chapter) const {
+std::int32_t SaveRecord::RawChapterStars(int chapter) const {
     std::int32_t sum = 0;
-    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += SAVE_RawStarLevel(chapter, level);
+    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += RawLevelStars(chapter, level);
     return sum;
 }
 
@@ -240,8 +249,7 @@ std::int32_t SaveRecord::OpenNextLevel(const int& chapter, const int& level) {
 
 bool SaveRecord::OwnsCannon(const int& cannon) {
     if (!SaveIsCannonIndex(cannon)) return false;
-    if (cannons_.owned[cannon] != mirror_.GetCannonOwned(cannon)) Reset(true);
-    return cannons_.owned[cannon] != 0;
+    return Checked(cannons_.owned[cannon], mirror_.GetCannonOwned(cannon)) != 0;
 }
 
 void SaveRecord::SetCannonOwned(const int& cannon, bool owned) {
@@ -251,8 +259,7 @@ void SaveRecord::SetCannonOwned(const int& cannon, bool owned) {
 }
 
 std::int32_t SaveRecord::GetCannon() {
-    if (cannonTag_ != mirror_.GetCannon()) Reset(true);
-    return cannonTag_;
+    return Checked(cannonTag_, mirror_.GetCannon());
 }
 
 void SaveRecord::SelectCannon(const int& cannon) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class SaveGame;
+struct SaveFileRead;
 
 // The player's progress for chapters 0..2, the coins, the prop count and the cannons: a fixed
 // 1032-byte block stored byte for byte, every value mirrored in SaveMirror. It lives inside the one
@@ -30,8 +31,10 @@ public:
     // in this run unless forced; failures are silent.
     void WriteLegacyFile(bool force);
     // True when the file was present and passed the integrity test; a failing file is replaced by
-    // the defaults, a missing one is created.
-    bool ReadLegacyFile();
+    // the defaults, a missing one is created. A file that is there but cannot be opened or read is
+    // left as it is: the record holds the defaults and is never written in this run. `outcome`,
+    // when given, tells which of these happened.
+    bool ReadLegacyFile(SaveFileRead* outcome = nullptr);
 
     std::int32_t GetCoins();
     void SetCoins(const std::int32_t& coins);
@@ -61,21 +64,30 @@ public:
     // Padding is never read; it is kept at zero so the written bytes are exactly the values.
     void ClearPadding();
     // Whether the record has been read from storage in this run.
-    bool IsLoaded() const { return loaded_ != 0; }
+    bool IsLoaded() const { return loaded_ != kSaveNotLoaded; }
+    // The file was there but could not be read (see ReadLegacyFile).
+    bool IsUnreadable() const { return loaded_ == kSaveUnreadable; }
 
     // The plain values as they are stored, for tools that report on the save: nothing is compared
     // with the mirror, so looking never resets a record. Chapter 3 comes from the version-2 object
     // as above; out-of-range addresses answer locked and empty. The game itself uses the checked
     // getters.
-    std::int32_t SAVE_RawMoney() const { return coins_; }
-    std::int32_t SAVE_RawManipulation() const { return props_; }
-    std::int32_t SAVE_RawCannonTag() const { return cannonTag_; }
-    bool SAVE_RawIsOnLevel(int chapter, int level) const;
-    std::int32_t SAVE_RawStarLevel(int chapter, int level) const;
-    std::int32_t SAVE_RawStarChapters(int chapter) const;
+    std::int32_t RawCoins() const { return coins_; }
+    std::int32_t RawProps() const { return props_; }
+    std::int32_t RawCannon() const { return cannonTag_; }
+    bool RawIsLevelOpen(int chapter, int level) const;
+    std::int32_t RawLevelStars(int chapter, int level) const;
+    std::int32_t RawChapterStars(int chapter) const;
 
 private:
     static bool isV1Level(const int& chapter, const int& level);
+    // A plain value checked against its mirror: on a difference the whole record goes back to
+    // the defaults first. Answers the value as it then stands.
+    template <class Plain, class Mirrored>
+    const Plain& Checked(const Plain& plain, const Mirrored& mirrored) {
+        if (plain != mirrored) Reset(true);
+        return plain;
+    }
     // The version-2 object holding chapter 3, when this record is the one it embeds.
     SaveGame* chapter3Owner() const;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 // The building blocks of both save files. They are stored byte for byte (little-endian, as the
@@ -27,6 +29,23 @@ inline constexpr int kSaveLevelsPerChapter = 20;
 inline constexpr int kSaveLastLevel = kSaveLevelsPerChapter - 1;
 inline constexpr int kSaveV2Chapter = 3;           // the chapter served by SaveGame
 inline constexpr int kSaveCannonCount = 4;
+
+// The loaded flag of both records. Before the read of this run nothing is written unless forced;
+// after it every save writes. A file that is there but could not be read is never written over in
+// this run: the game plays on from the defaults, and the progress the file may hold stays on disk.
+// Only the first two values ever reach a file.
+inline constexpr std::uint8_t kSaveNotLoaded = 0;
+inline constexpr std::uint8_t kSaveLoaded = 1;
+inline constexpr std::uint8_t kSaveUnreadable = 2;
+
+// Coins after adding (or, with a negative change, taking) some: they stop at the largest count
+// the save can hold instead of wrapping round, and arithmetic never takes them below zero (a
+// balance that is already negative is left where it is rather than lowered further).
+inline constexpr std::int32_t SaveCoinsAfter(std::int32_t coins, std::int32_t change) {
+    const std::int64_t sum = std::int64_t(coins) + change;
+    const std::int64_t floor = std::min<std::int64_t>(coins, 0);
+    return std::int32_t(std::clamp<std::int64_t>(sum, floor, std::numeric_limits<std::int32_t>::max()));
+}
 
 inline bool SaveIsLevelIndex(int level) { return level >= 0 && level < kSaveLevelsPerChapter; }
 inline bool SaveIsCannonIndex(int cannon) { return cannon >= 0 && cannon < kSaveCannonCount; }

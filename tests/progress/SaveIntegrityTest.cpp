@@ -157,19 +157,19 @@ TEST_F(SaveIntegrityTest, TheRawViewChecksNothingAndChangesNothing) {
     std::memcpy(before.data(), &v2, before.size());
 
     const SaveRecord* save = v2.Record();
-    EXPECT_EQ(save->SAVE_RawMoney(), 4321);
-    EXPECT_EQ(save->SAVE_RawManipulation(), 9);
-    EXPECT_EQ(save->SAVE_RawCannonTag(), 1);
-    EXPECT_TRUE(save->SAVE_RawIsOnLevel(0, 1));
-    EXPECT_FALSE(save->SAVE_RawIsOnLevel(0, 2));
-    EXPECT_TRUE(save->SAVE_RawIsOnLevel(3, 0));
-    EXPECT_EQ(save->SAVE_RawStarLevel(0, 0), 2);
-    EXPECT_EQ(save->SAVE_RawStarLevel(3, 0), 3);
-    EXPECT_EQ(save->SAVE_RawStarChapters(0), 2);
-    EXPECT_EQ(save->SAVE_RawStarChapters(3), 3);
+    EXPECT_EQ(save->RawCoins(), 4321);
+    EXPECT_EQ(save->RawProps(), 9);
+    EXPECT_EQ(save->RawCannon(), 1);
+    EXPECT_TRUE(save->RawIsLevelOpen(0, 1));
+    EXPECT_FALSE(save->RawIsLevelOpen(0, 2));
+    EXPECT_TRUE(save->RawIsLevelOpen(3, 0));
+    EXPECT_EQ(save->RawLevelStars(0, 0), 2);
+    EXPECT_EQ(save->RawLevelStars(3, 0), 3);
+    EXPECT_EQ(save->RawChapterStars(0), 2);
+    EXPECT_EQ(save->RawChapterStars(3), 3);
     for (auto [chapter, level] : {std::pair{-1, 0}, std::pair{4, 0}, std::pair{0, 20}, std::pair{3, -1}}) {
-        EXPECT_FALSE(save->SAVE_RawIsOnLevel(chapter, level));
-        EXPECT_EQ(save->SAVE_RawStarLevel(chapter, level), 0);
+        EXPECT_FALSE(save->RawIsLevelOpen(chapter, level));
+        EXPECT_EQ(save->RawLevelStars(chapter, level), 0);
     }
 
     SaveBytes after(sizeof v2);

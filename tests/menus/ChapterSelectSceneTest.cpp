@@ -25,7 +25,7 @@ constexpr engine::Vec2 kBack{28, 10};
 constexpr engine::Vec2 kMove{932, 10};
 constexpr engine::Vec2 kShop{80, 460};
 
-class ChaptersSceneTest : public testing::Test {
+class ChapterSelectSceneTest : public testing::Test {
 protected:
     MenuStage& stage = MenuStage::instance();
     void SetUp() override { stage.Restart(true); }
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
+TEST_F(ChapterSelectSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable) {
     OpenChapter(1);
     OpenChapter(2);
     ChapterSelectScene* scene = Open(1);
@@ -73,7 +73,7 @@ TEST_F(ChaptersSceneTest, SetUpPutsTheCurrentChapterInFrontAndOnlyItIsPressable)
     EXPECT_EQ(scene->CurrentDot()->getPosition(), engine::Vec2(480, 70));
 }
 
-TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
+TEST_F(ChapterSelectSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) {
     OpenChapter(1);
     ChapterSelectScene* scene = Open();
     SwipeBy(-104);
@@ -96,7 +96,7 @@ TEST_F(ChaptersSceneTest, SwipeOfAThirdOfTheWayTurnsTheTableShorterSpringsBack) 
     EXPECT_EQ(scene->Turntable().Front(), 0);
 }
 
-TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
+TEST_F(ChapterSelectSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
     OpenChapter(1);
     OpenChapter(2);
     ChapterSelectScene* scene = Open();
@@ -110,7 +110,7 @@ TEST_F(ChaptersSceneTest, ThreeLeftSwipesComeBackToTheFirstChapterDotByDot) {
     EXPECT_EQ(MenuAt(scene, 0), engine::Vec2(300, 270));
 }
 
-TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
+TEST_F(ChapterSelectSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
     ChapterSelectScene* scene = Open();
     stage.Swipe(kSwipeStart, {kSwipeStart.x - 500, kSwipeStart.y});
     EXPECT_TRUE(scene->IsAnimating());
@@ -119,7 +119,7 @@ TEST_F(ChaptersSceneTest, WholeSwipeSnapsPracticallyAtOnce) {
     EXPECT_EQ(MenuAt(scene, 1), engine::Vec2(300, 270));
 }
 
-TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
+TEST_F(ChapterSelectSceneTest, ButtonsFollowTheFingerWhileDragging) {
     ChapterSelectScene* scene = Open();
     auto& view = engine::GLView::instance();
     view.handleTouchBegin(kSwipeStart.x, 540 - kSwipeStart.y);
@@ -132,7 +132,7 @@ TEST_F(ChaptersSceneTest, ButtonsFollowTheFingerWhileDragging) {
     view.handleTouchEnd(kSwipeStart.x - 175, 540 - kSwipeStart.y);
 }
 
-TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
+TEST_F(ChapterSelectSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
     ChapterSelectScene* scene = Open();
     SwipeBy(-200);
     EXPECT_EQ(scene->Turntable().Front(), 1);
@@ -146,7 +146,7 @@ TEST_F(ChaptersSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) {
     EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
 }
 
-TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
+TEST_F(ChapterSelectSceneTest, CountsMedalsAndTotal) {
     OpenChapter(1);
     OpenChapter(2);
     GiveStars(0, 60);
@@ -168,7 +168,7 @@ TEST_F(ChaptersSceneTest, CountsMedalsAndTotal) {
     EXPECT_EQ(scene->ChapterLabel(2)->getPosition(), engine::Vec2(102.025f, 26));
 }
 
-TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
+TEST_F(ChapterSelectSceneTest, NewSaveShowsNothingEarned) {
     ChapterSelectScene* scene = Open();
     EXPECT_EQ(scene->TotalLabel()->getString(), "0/180");
     EXPECT_FALSE(scene->Medal(0)->isVisible());
@@ -178,7 +178,7 @@ TEST_F(ChaptersSceneTest, NewSaveShowsNothingEarned) {
     EXPECT_TRUE(scene->Lock(2)->isVisible());
 }
 
-TEST_F(ChaptersSceneTest, FrontChapterLeadsToItsLevelSelect) {
+TEST_F(ChapterSelectSceneTest, FrontChapterLeadsToItsLevelSelect) {
     OpenChapter(2);
     Open(2);
     stage.Tap(kFront);
@@ -190,7 +190,7 @@ TEST_F(ChaptersSceneTest, FrontChapterLeadsToItsLevelSelect) {
     EXPECT_NE(stage.Layer<LevelSelectScene>(), nullptr);
 }
 
-TEST_F(ChaptersSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
+TEST_F(ChapterSelectSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
     Open();
     stage.Tap(kShop);
     const auto calls = stage.AudioCalls();
@@ -209,7 +209,7 @@ struct WayOut {
     int code;
 };
 
-class ChaptersSceneWayOut : public ChaptersSceneTest, public testing::WithParamInterface<WayOut> {};
+class ChaptersSceneWayOut : public ChapterSelectSceneTest, public testing::WithParamInterface<WayOut> {};
 
 TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
     const WayOut& way = GetParam();

@@ -1,0 +1,260 @@
+// The browser host: the game on the page's canvas, driven by the browser's frame callback.
+//
+// The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, mounts the
+// save folder on IndexedDB and reads it back before main() runs. Everything here runs on the
+// browser's one thread: the level's logic ticks run from the frame callback, before the frame
+// that handles their messages, at the logic thread's 13 ms rate.
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Entry.h"
+#include "core/GameState.h"
+#include "app/host/AudioTap.h"
+#include "app/host/FrameLoopTicker.h"
+#include "app/host/GameFiles.h"
+#include "app/host/MessageBoxTap.h"
+#include "app/host/StateDump.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/RecordingAudioEngine.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlAudioEngine.h"
+#include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlMessageBox.h"
+#include "engine/sdl/SdlWindow.h"
+#include "physics/Simulation.h"
+#include "progress/save/SaveGame.h"
+
+namespace {
+
+constexpr const char* kAssetsDir = "/assets/";
+// Must match the folder web/pre.js mounts on IndexedDB.
+constexpr const char* kSaveDir = "/save/";
+
+using Clock = engine::FramePacer::Clock;
+const Clock::duration kFrameInterval = std::chrono::duration_cast<Clock::duration>(
+    std::chrono::duration<double>(engine::kFrameSeconds));
+// A display refresh this close to the next frame's time draws it; an earlier one (a screen
+// faster than 60 Hz) shows the last frame again, so the game keeps its 60 frames a second.
+constexpr auto kFrameSlack = std::chrono::milliseconds(4);
+
+void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
+
+double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+class WebHost {
+public:
+    std::optional<std::string> start();
+    void frame();
+    std::string state() const { return DumpGameState(audio_.get(), boxes_.get()); }
+    bool backGesture();
+    int touchesBegun() const { return touchesBegun_; }
+    // The page is going away: what the player has is written now.
+    void leave();
+
+private:
+    void installAudio();
+    void pollEvents();
+    void runLogicTicks();
+    // Writes the save if it changed since it was last written; true if it did.
+    bool keepSave();
+    // Hands what was written to IndexedDB (web/pre.js).
+    static void persist();
+
+    std::unique_ptr<engine::SdlWindow> window_;
+    std::unique_ptr<engine::SdlEventPump> pump_;
+    std::unique_ptr<engine::AudioEngine> audioBackend_;
+    std::unique_ptr<AudioTap> audio_;
+    std::unique_ptr<engine::MessageBox> boxBackend_;
+    std::unique_ptr<MessageBoxTap> boxes_;
+    FrameLoopTicker ticker_;
+    Clock::time_point due_{};
+    bool firstFrameShown_ = false;
+    int touchesBegun_ = 0;
+    // The save as last written: a change to it is written at once (see keepSave).
+    std::array<unsigned char, sizeof(SaveGame)> savedBytes_{};
+};
+
+WebHost* host = nullptr;
+
+std::optional<std::string> WebHost::start() {
+    if (auto problem = PrepareGameFiles(kAssetsDir, kSaveDir)) return problem;
+
+    engine::WindowOptions options;
+    // The page sizes the canvas; the game's frame follows it (and the device's pixel ratio).
+    options.resizable = true;
+    std::string error;
+    window_ = engine::SdlWindow::open(options, &error);
+    if (!window_) return "cannot open the canvas: " + error;
+
+    installAudio();
+    boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
+    boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
+    engine::MessageBox::setInstance(boxes_.get());
+
+    engine::SdlEventCallbacks callbacks;
+    callbacks.touchBegan = [this](float x, float y) {
+        ++touchesBegun_;
+        Entry_TouchBegin(x, y);
+    };
+    callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
+    callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
+    // The main menu's back key ends the game, and a page cannot close itself: there the
+    // browser's own back leaves the page instead (web/morva.js).
+    callbacks.backKey = [this] { backGesture(); };
+    callbacks.enterBackground = [this] {
+        Entry_EnterBackground();  // writes the save, as on every host
+        keepSave();
+        persist();
+    };
+    callbacks.enterForeground = [this] {
+        Entry_EnterForeground();
+        due_ = Clock::now();
+    };
+    callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
+
+    Entry_SetTargetPlatform(engine::kTargetWeb);
+    Entry_LibraryLoaded(nullptr);
+    const engine::Size frame = window_->frameSize();
+    Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    due_ = Clock::now();
+    return std::nullopt;
+}
+
+void WebHost::installAudio() {
+    // The browser keeps the sound stopped until the player's first touch, click or key; SDL
+    // resumes it then (its autoResumeAudioContext).
+    auto sdl = std::make_unique<engine::SdlAudioEngine>();
+    std::string error;
+    if (sdl->open(&error)) audioBackend_ = std::move(sdl);
+    else {
+        Complain("no sound (" + error + "); playing on without it");
+        audioBackend_ = std::make_unique<engine::RecordingAudioEngine>();
+    }
+    audio_ = std::make_unique<AudioTap>(*audioBackend_);
+    engine::AudioEngine::setInstance(audio_.get());
+}
+
+bool WebHost::backGesture() {
+    const int scene = Entry_SceneState();
+    if (scene == core::SceneStartup || scene == core::SceneMainMenu) return false;
+    Entry_BackKey();
+    return true;
+}
+
+void WebHost::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A hidden tab is what a phone's app in the background is: paused, its save written.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN)
+            event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        pump_->handle(event);
+    }
+}
+
+void WebHost::runLogicTicks() {
+    if (physics::Sim().threadStopped.load()) {
+        ticker_.restart();
+        return;
+    }
+    const int ticks = ticker_.ticksDue(NowMs(), core::Game().logicTickMs.load());
+    for (int i = 0; i < ticks && !physics::Sim().threadStopped.load(); ++i) physics::Sim().LogicTick();
+}
+
+// A phone's app is always sent to the background before it is closed, and writes its save
+// then; a tab can be closed or reloaded with no warning that leaves time to write. So the
+// browser writes the save as soon as it changes (a level won, a purchase), with the same
+// writing routine, and hands it to IndexedDB in one transaction: the stored save is always
+// either the one before or the one after.
+bool WebHost::keepSave() {
+    if (!core::Game().save || std::memcmp(savedBytes_.data(), core::Game().save.get(), savedBytes_.size()) == 0)
+        return false;
+    core::Game().save->Write(false);
+    std::memcpy(savedBytes_.data(), core::Game().save.get(), savedBytes_.size());
+    return true;
+}
+
+void WebHost::persist() {
+    EM_ASM({ if (Module.morvaPersistSave) Module.morvaPersistSave(); });
+}
+
+void WebHost::leave() {
+    if (!pump_->isInBackground()) Entry_EnterBackground();
+    keepSave();
+    persist();
+}
+
+void WebHost::frame() {
+    const Clock::time_point now = Clock::now();
+    if (now + kFrameSlack < due_) return;
+    due_ = engine::FramePacer::nextDeadline(due_, now, kFrameInterval);
+
+    pollEvents();
+    runLogicTicks();
+    Entry_DrawFrame(engine::kFrameSeconds);
+    const std::string& textureError = engine::TextureCache::instance().lastError();
+    if (!textureError.empty()) {
+        Complain(textureError);
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.morvaFailed) Module.morvaFailed(UTF8ToString($0)); }, textureError.c_str());
+        return;
+    }
+    window_->swap();
+    if (!firstFrameShown_ && engine::Director::instance().getRunningScene()) {
+        firstFrameShown_ = true;
+        EM_ASM({ if (Module.morvaFirstFrame) Module.morvaFirstFrame(); });
+    }
+    if (keepSave()) persist();
+}
+
+int EnterBackgroundWatch(void*, SDL_Event* event) {
+    // Sent while the page unloads: after this the game gets no control again.
+    if (event->type == SDL_APP_TERMINATING && host) host->leave();
+    return 1;
+}
+
+}  // namespace
+
+// What the page (web/morva.js) and the browser test call.
+extern "C" {
+
+// The game's state as JSON, the same as the desktop host's `state` dump.
+EMSCRIPTEN_KEEPALIVE const char* morva_state() {
+    static std::string text;
+    text = host ? host->state() : "null";
+    return text.c_str();
+}
+
+// The browser's back gesture: 1 if the game took it as its back key, 0 where the page should
+// leave instead (the main menu).
+EMSCRIPTEN_KEEPALIVE int morva_back() { return host && host->backGesture() ? 1 : 0; }
+
+// How many touches (mouse presses or fingers) the game has been given.
+EMSCRIPTEN_KEEPALIVE int morva_touches_begun() { return host ? host->touchesBegun() : 0; }
+
+}  // extern "C"
+
+int main() {
+    static WebHost webHost;
+    if (auto problem = webHost.start()) {
+        Complain(*problem);
+        EM_ASM({ if (Module.morvaFailed) Module.morvaFailed(UTF8ToString($0)); }, problem->c_str());
+        return 1;
+    }
+    host = &webHost;
+    SDL_AddEventWatch(EnterBackgroundWatch, nullptr);
+    emscripten_set_main_loop_arg([](void* h) { static_cast<WebHost*>(h)->frame(); }, &webHost, 0, true);
+    return 0;
+}
