@@ -167,10 +167,28 @@ std::string CheckSameFlight(const LevelData& level, int* ticks) {
     return {};
 }
 
+// The check once per level and process: every run of a benchmark function (Google Benchmark
+// makes several for each repetition) would otherwise pay for it again.
+std::string CheckedOnce(const LevelData& level, int* ticks) {
+    struct Checked {
+        std::string problem;
+        int ticks = 0;
+    };
+    static std::map<const LevelData*, Checked> done;
+    auto it = done.find(&level);
+    if (it == done.end()) {
+        Checked checked;
+        checked.problem = CheckSameFlight(level, &checked.ticks);
+        it = done.emplace(&level, checked).first;
+    }
+    *ticks = it->second.ticks;
+    return it->second.problem;
+}
+
 template <class Side>
 void Steps(benchmark::State& state, const LevelData& level, const std::string& label) {
     int flightTicks = 0;
-    if (std::string problem = CheckSameFlight(level, &flightTicks); !problem.empty()) {
+    if (std::string problem = CheckedOnce(level, &flightTicks); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -197,7 +215,7 @@ void Steps(benchmark::State& state, const LevelData& level, const std::string& l
 template <class Side>
 void Flights(benchmark::State& state, const LevelData& level, const std::string& label) {
     int flightTicks = 0;
-    if (std::string problem = CheckSameFlight(level, &flightTicks); !problem.empty()) {
+    if (std::string problem = CheckedOnce(level, &flightTicks); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -243,7 +261,7 @@ void Spread(benchmark::internal::Benchmark* b, int repetitions) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    Spread(b->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000), 9);
+    Spread(b->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->MinTime(0.2), 9);
 }
 
 BENCHMARK(BM_Step_Game_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMicrosecond), 15); });
