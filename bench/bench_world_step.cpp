@@ -264,10 +264,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
     Spread(b->Unit(benchmark::kMicrosecond)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->MinTime(0.2), 9);
 }
 
-BENCHMARK(BM_Step_Game_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMicrosecond), 15); });
-BENCHMARK(BM_Step_Bare_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMicrosecond), 15); });
-BENCHMARK(BM_Flight_Game_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMillisecond), 15); });
-BENCHMARK(BM_Flight_Bare_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMillisecond), 15); });
+BENCHMARK(BM_Step_Game_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMicrosecond)->MinTime(0.2), 11); });
+BENCHMARK(BM_Step_Bare_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMicrosecond)->MinTime(0.2), 11); });
+BENCHMARK(BM_Flight_Game_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMillisecond)->MinTime(0.2), 11); });
+BENCHMARK(BM_Flight_Bare_Heaviest)->Apply([](auto* b) { Spread(b->Unit(benchmark::kMillisecond)->MinTime(0.2), 11); });
 BENCHMARK(BM_Step_Game_Mixed)->Apply(Sizes);
 BENCHMARK(BM_Step_Bare_Mixed)->Apply(Sizes);
 
