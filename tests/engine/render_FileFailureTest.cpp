@@ -38,6 +38,8 @@ protected:
     }
     void TearDown() override {
         SetFileFaultHook({});
+        // Nodes made here are autoreleased and no frame drains them.
+        AutoreleasePool::drain();
         TextureCache::instance().removeAllTextures();
         files.setAssetsPath(previousAssets);
         fs::remove_all(dir);
