@@ -96,6 +96,19 @@ inline LevelAddress FindHeaviestLevel() {
     return heaviest;
 }
 
+// What the play scene does with the messages of a tick it has shown: forgets them, and lets go
+// of every sprite they removed (left alone, removed sprites and their running actions pile up
+// over the thousands of flights a benchmark runs).
+inline void ForgetMessages() {
+    physics::Sim().messages.HandOver();
+    physics::Sim().messages.Drain([](const WorldMessage& m) {
+        if (m.type != physics::MsgRemove) return;
+        auto* sprite = static_cast<engine::Node*>(m.object);
+        sprite->removeFromParentAndCleanup(true);
+        sprite->release();
+    });
+}
+
 // The shot's state at one moment, put back before every measured step so each step sees the
 // same world.
 struct ShotState {

@@ -121,7 +121,7 @@ struct GameSide {
     }
     void step() {
         physics::Sim().world->Step(core::kStepSeconds);
-        physics::Sim().messages.Clear();  // the play scene handles and forgets them
+        bench::ForgetMessages();  // as the play scene does once it has shown them
     }
     bool flying() const { return physics::Sim().ShotInFlight() && !physics::Sim().world->isDecided; }
     int bodies() const { return physics::Sim().world->Box2d().GetBodyCount(); }
@@ -159,7 +159,7 @@ std::string CheckSameFlight(const LevelData& level, int* ticks) {
         const b2Vec2 g = shot->GetBody()->GetPosition(), b = pair.bare->ShotPosition();
         if (g.x != b.x || g.y != b.y) return "the flights part at tick " + std::to_string(n);
         physics::Sim().world->Step(core::kStepSeconds);
-        physics::Sim().messages.Clear();
+        bench::ForgetMessages();
         pair.bare->Step();
     }
     if (n == kMaxFlightTicks) return "the flight does not end";
