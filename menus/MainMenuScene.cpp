@@ -10,6 +10,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -69,6 +70,10 @@ MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>
 MainMenuScene::~MainMenuScene() = default;
 
 void MainMenuScene::StartUpOnce() {
+    // The pictures of the start-up, decoded side by side before the shared art and this scene
+    // take them from the cache.
+    engine::TextureCache::instance().preloadImages({art::kFileHudAtlas, art::kFileLight, art::kFileBackdropAtlas,
+                                                    art::kFileMenuAtlas, art::kFileMenuBackground, art::kFileMenuTitle});
     core::Art().LoadStartUp();
     sound::PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
