@@ -62,7 +62,9 @@ void Entry_DrawFrame(float seconds) {
 }
 
 void Entry_SurfaceResized(int width, int height) {
-    if (application) engine::GLView::instance().setFrameSize(float(width), float(height));
+    if (!application) return;
+    engine::GLView::instance().setFrameSize(float(width), float(height));
+    application->applicationFrameResized();
 }
 
 void Entry_TouchBegin(float x, float y) {
@@ -79,6 +81,10 @@ void Entry_TouchEnd(float x, float y) {
 
 void Entry_BackKey() {
     if (application) engine::GLView::instance().handleBackKey();
+}
+
+void Entry_KeyPressed(const engine::KeyPress& press) {
+    if (application) engine::GLView::instance().handleKeyPress(press);
 }
 
 void Entry_EnterBackground() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Frame.h"
 #include "engine/platform/TargetPlatform.h"
+#include "engine/scene/Key.h"
 #include "core/GameState.h"
 
 // The game's native entry points, the same on every host: the Android app's Java side reaches
@@ -29,6 +30,7 @@ void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
 void Entry_TouchEnd(float x, float y);
 void Entry_BackKey();
+void Entry_KeyPressed(const engine::KeyPress& press);  // a desktop key
 void Entry_EnterBackground();
 void Entry_EnterForeground();
 // Writes the save now (once it has been read in this run), as going to the background does: for a

@@ -9,10 +9,27 @@
 #include "engine/platform/GLView.h"
 #include "engine/platform/TargetPlatform.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "core/SceneFlow.h"
 #include "menus/MainMenuScene.h"
 #include "menus/SceneDirectory.h"
 #include "engine/base/Frame.h"
 #include "progress/save/SaveGame.h"
+
+namespace {
+// The launch's rules for the frame as it is now: border mode (never cleared once set) and
+// show-all or stretch.
+void FitDesignToFrame() {
+    engine::GLView& view = engine::GLView::instance();
+    const LaunchPolicy policy =
+        ChooseLaunchPolicy(view.getFrameSize(), core::Game().targetPlatform, engine::kTargetTablet, core::Game().isBorder);
+    core::Game().isBorder = policy.border;
+    view.setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
+                                 policy.showAll ? engine::ResolutionPolicy::ShowAll
+                                                : engine::ResolutionPolicy::ExactFit);
+}
+}  // namespace
 
 GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
 
@@ -29,16 +46,24 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setOpenGLView(&view);
 
     core::Game().targetPlatform = getTargetPlatform();
-    const LaunchPolicy policy =
-        ChooseLaunchPolicy(view.getFrameSize(), core::Game().targetPlatform, engine::kTargetTablet, core::Game().isBorder);
-    core::Game().isBorder = policy.border;
-    view.setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
-                                 policy.showAll ? engine::ResolutionPolicy::ShowAll
-                                                : engine::ResolutionPolicy::ExactFit);
+    FitDesignToFrame();
 
     director.setAnimationInterval(engine::kFrameInterval);
     director.runWithScene(MainMenuScene::scene());
     return true;
+}
+
+void GameApplication::applicationFrameResized() {
+    const bool borderBefore = core::Game().isBorder;
+    FitDesignToFrame();
+    // A frame that became squarer than the design gets its bands now, not only in the next scene.
+    if (core::Game().isBorder && !borderBefore)
+        if (engine::Scene* running = engine::Director::instance().getRunningScene())
+            for (engine::Node* child : running->getChildren())
+                if (auto* layer = dynamic_cast<engine::Layer*>(child)) {
+                    core::AddBorderBands(layer);
+                    break;
+                }
 }
 
 void GameApplication::applicationDidEnterBackground() {

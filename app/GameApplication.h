@@ -11,6 +11,10 @@ public:
     ~GameApplication() override;  // shuts the audio engine down
 
     bool applicationDidFinishLaunching() override;
+    // The frame took a new size (a resized window, fullscreen and back): the design is fitted to
+    // it by the same show-all, stretch and border rules as at launch, so a resize never stretches
+    // what a launch at that size would not.
+    void applicationFrameResized();
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 };

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "art/BackdropRegions.h"
+#include "art/ComfortRegions.h"
 #include "art/DigitAtlases.h"
 #include "art/HudRegions.h"
 #include "art/MenuRegions.h"
@@ -26,7 +27,7 @@ inline constexpr const Sheet* kAllSheets[] = {
     &kSheetCannon,         &kSheetMenuBackground,    &kSheetMenuTitle,      &kSheetShopButton,
     &kSheetBorderBands,    &kSheetOpeningStory,      &kSheetClosingStory,   &kSheetParticleFire,
     &kSheetParticleRing,   &kSheetParticleSmoke,     &kSheetParticleGlow,   &kSheetParticleStar,
-    &kSheetParticleSparkle};
+    &kSheetParticleSparkle, &kSheetComfortAtlas,    &kSheetHelpPages,      &kSheetLicences};
 
 inline constexpr const Region* kAllRegions[] = {
     // 1U.png
@@ -40,7 +41,7 @@ inline constexpr const Region* kAllRegions[] = {
     &kHudStarUnlit, &kHudStarLit, &kHudNextStarMark, &kHudSpeedX1, &kHudSpeedX2, &kHudSpeedX3, &kHudWheelBase,
     &kHudWheelKnob, &kHudShopButton, &kHudMainMenuButton, &kHudContinueButton, &kHudChooseLevelButton,
     &kHudNextLevelButton, &kHudRetryButton, &kHudPanelBackground, &kHudPauseTitle, &kHudSuccessTitle,
-    &kHudFailureTitle, &kHudPanelStarLit, &kHudPanelStarUnlit, &kHudNewRecord, &kHudBigThreeStars,
+    &kHudFailureTitle, &kHudFailureReason, &kHudPanelStarLit, &kHudPanelStarUnlit, &kHudNewRecord, &kHudBigThreeStars,
     &kHudOneStarBadge, &kHudTwoStarBadge, &kHudScoreBlockCaption, &kHudBestBlockCaption, &kHudCoinBlockIcon,
     &kHintAimAndFire, &kHintPointer, &kHintGravity, &kHintOneShot, &kHintRepel, &kHintRepelPointer,
     &kHintBlackHole, &kHintTeleporter, &kHintWeapon,
@@ -60,7 +61,14 @@ inline constexpr const Region* kAllRegions[] = {
     // Whole pictures and bands
     &kBorderTopBand, &kBorderBottomBand, &kLightPicture, &kChapterBackground, &kMenuBackground, &kMenuTitle,
     &kShopEntryButton, &kOpeningStory, &kClosingStory, &kParticleFire, &kParticleRing, &kParticleSmoke,
-    &kParticleGlow, &kParticleStar, &kParticleSparkle};
+    &kParticleGlow, &kParticleStar, &kParticleSparkle,
+    // 6U.png, bangzhu.png, xuke.png
+    &kHelpTitle, &kRecordsTitle, &kSettingsTitle, &kLicencesTitle, &kComfortPanel, &kCaptionEffects,
+    &kCaptionMusic, &kCaptionSound, &kCaptionFullscreen, &kCaptionStars, &kCaptionWon, &kCaptionThreeStars,
+    &kCaptionBestScores, &kCaptionChapter[0], &kCaptionChapter[1], &kCaptionChapter[2], &kCaptionChapter[3],
+    &kVolumeDown, &kVolumeUp, &kVolumeStepLit, &kVolumeStepUnlit, &kSwitchOn, &kSwitchOff, &kLicencesButton,
+    &kPagePrevious, &kPageNext, &kRecordCell, &kRecordCellStar, &kHelpText[0], &kHelpText[1], &kHelpText[2],
+    &kHelpText[3], &kHelpText[4], &kHelpText[5], &kHelpText[6], &kLicenceText[0], &kLicenceText[1]};
 
 // Every picture file of the game: the sheets' files, then the number fonts'.
 inline constexpr std::size_t kPictureFileCount = [] {

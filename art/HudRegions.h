@@ -35,6 +35,8 @@ inline constexpr Region kHudPanelBackground{&kSheetHudAtlas, {7, 244, 430, 490},
 inline constexpr Region kHudPauseTitle{&kSheetHudAtlas, {457, 62, 372, 42}, "panel title: paused"};
 inline constexpr Region kHudSuccessTitle{&kSheetHudAtlas, {449, 409, 300, 115}, "panel title: level complete"};
 inline constexpr Region kHudFailureTitle{&kSheetHudAtlas, {459, 109, 325, 105}, "panel title: level failed"};
+// Why the level was lost, under the stars of the failure summary.
+inline constexpr Region kHudFailureReason{&kSheetHudAtlas, {204, 900, 400, 36}, "failure summary: the last friendly ship was hit"};
 inline constexpr Region kHudPanelStarLit{&kSheetHudAtlas, {395, 189, 25, 25}, "panel star earned"};
 inline constexpr Region kHudPanelStarUnlit{&kSheetHudAtlas, {195, 214, 25, 25}, "panel star not earned"};
 inline constexpr Region kHudNewRecord{&kSheetHudAtlas, {837, 14, 180, 180}, "summary: new record"};

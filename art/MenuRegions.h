@@ -6,12 +6,12 @@
 namespace art {
 
 // Main menu.
-inline constexpr Region kMenuHelpButton{&kSheetMenuAtlas, {194, 6, 70, 70}, "main menu: help (not open yet)"};
-inline constexpr Region kMenuRankButton{&kSheetMenuAtlas, {195, 79, 85, 85}, "main menu: ranking (not open yet)"};
+inline constexpr Region kMenuHelpButton{&kSheetMenuAtlas, {194, 6, 70, 70}, "main menu: help"};
+inline constexpr Region kMenuRankButton{&kSheetMenuAtlas, {195, 79, 85, 85}, "main menu: records"};
 inline constexpr Region kMenuStartButton{&kSheetMenuAtlas, {4, 3, 185, 185}, "main menu: start (play)"};
 inline constexpr Region kMenuSoundButton{&kSheetMenuAtlas, {269, 7, 45, 45}, "main menu: sound switch"};
 inline constexpr Region kMenuSoundOffMark{&kSheetMenuAtlas, {318, 8, 45, 45}, "main menu: sound-off mark over the switch"};
-inline constexpr Region kMenuMoreButton{&kSheetMenuAtlas, {481, 174, 70, 70}, "main menu: fifth button (more)"};
+inline constexpr Region kMenuMoreButton{&kSheetMenuAtlas, {481, 174, 70, 70}, "main menu: settings (more)"};
 
 // Shared by the chapter selects, the level select and the shop.
 inline constexpr Region kMenuBackButton{&kSheetMenuAtlas, {288, 58, 185, 185}, "back button"};

@@ -33,15 +33,15 @@ struct LevelAddress {
 // level's objects into a batch and a field node that nothing draws.
 class LevelWorld {
 public:
-    explicit LevelWorld(LevelAddress address) {
-        const LevelData* level = levels::FindLevel(address.chapter, address.level);
+    explicit LevelWorld(LevelAddress address) : LevelWorld(*levels::FindLevel(address.chapter, address.level)) {}
+    explicit LevelWorld(const LevelData& level) {
         texture_ = new engine::Texture("objects", 4, 4, std::vector<std::uint8_t>(64, 255));
         batch_ = engine::SpriteBatch::createWithTexture(texture_);
         batch_->retain();
         field_ = new engine::Node();
-        physics::Sim().NewWorld(level->isPositive);
+        physics::Sim().NewWorld(level.isPositive);
         physics::Sim().messages.Open();
-        levels::PlaceLevelObjects(*level, batch_, field_);
+        created_ = levels::PlaceLevelObjects(level, batch_, field_);
     }
     ~LevelWorld() {
         physics::Sim().messages.Close();
@@ -56,13 +56,21 @@ public:
     // Fires from the cannon towards the middle of the field and runs the launch tick. Returns
     // the shot's body, or null when the shot did not survive its first tick.
     b2Body* launchShot() {
-        const engine::Vec2 towards{480 - layout::kAimedShotStart.x, 270 - layout::kAimedShotStart.y};
-        physics::Sim().world->FireShot(batch_, texture_, layout::kAimedShotStart, b2Vec2(towards.x, towards.y), false, 0);
+        fire();
         physics::Sim().world->Step(core::kStepSeconds);
         physics::Sim().messages.Clear();
         ShotSprite* shot = physics::Sim().ShotInFlight();
         return shot ? shot->GetBody() : nullptr;
     }
+
+    // Fires as launchShot does, without running the launch tick.
+    void fire() {
+        const engine::Vec2 towards{480 - layout::kAimedShotStart.x, 270 - layout::kAimedShotStart.y};
+        physics::Sim().world->FireShot(batch_, texture_, layout::kAimedShotStart, b2Vec2(towards.x, towards.y), false, 0);
+    }
+
+    // What PlaceLevelObjects made, in the record's order.
+    const std::vector<BodySprite*>& created() const { return created_; }
 
     int bodyCount() const { return physics::Sim().world->Box2d().GetBodyCount(); }
 
@@ -70,6 +78,7 @@ private:
     engine::Texture* texture_;
     engine::SpriteBatch* batch_;
     engine::Node* field_;
+    std::vector<BodySprite*> created_;
 };
 
 // Every level of the catalogue is built once; the one with the most bodies wins (the first of
@@ -85,6 +94,19 @@ inline LevelAddress FindHeaviestLevel() {
         }
     }
     return heaviest;
+}
+
+// What the play scene does with the messages of a tick it has shown: forgets them, and lets go
+// of every sprite they removed (left alone, removed sprites and their running actions pile up
+// over the thousands of flights a benchmark runs).
+inline void ForgetMessages() {
+    physics::Sim().messages.HandOver();
+    physics::Sim().messages.Drain([](const WorldMessage& m) {
+        if (m.type != physics::MsgRemove) return;
+        auto* sprite = static_cast<engine::Node*>(m.object);
+        sprite->removeFromParentAndCleanup(true);
+        sprite->release();
+    });
 }
 
 // The shot's state at one moment, put back before every measured step so each step sees the

@@ -7,6 +7,7 @@
 #include <EGL/eglext.h>
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,7 +28,7 @@ public:
         eglBindAPI(EGL_OPENGL_ES_API);
         const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
                                            EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
-        EGLConfig config = nullptr;
+        EGLConfig& config = config_;
         EGLint configs = 0;
         if (!eglChooseConfig(display_, configAttributes, &config, 1, &configs) || configs < 1) {
             error_ = "no GLES2 configuration";
@@ -45,6 +46,7 @@ public:
     ~SurfacelessGL() {
         if (display_ == EGL_NO_DISPLAY) return;
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        for (EGLContext shared : shared_) eglDestroyContext(display_, shared);
         if (context_ != EGL_NO_CONTEXT) eglDestroyContext(display_, context_);
         if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
         eglTerminate(display_);
@@ -53,12 +55,28 @@ public:
     SurfacelessGL& operator=(const SurfacelessGL&) = delete;
 
     bool ok() const { return error_.empty(); }
+
+    // A second context on the same surface that shares this one's textures and programs, with a
+    // state of its own; EGL_NO_CONTEXT when there is none.
+    EGLContext MakeSharedContext() {
+        if (!ok()) return EGL_NO_CONTEXT;
+        const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        EGLContext shared = eglCreateContext(display_, config_, context_, contextAttributes);
+        if (shared != EGL_NO_CONTEXT) shared_.push_back(shared);
+        return shared;
+    }
+    // Makes `context` (this one's own when EGL_NO_CONTEXT) current on the surface.
+    bool Use(EGLContext context = EGL_NO_CONTEXT) {
+        return eglMakeCurrent(display_, surface_, surface_, context == EGL_NO_CONTEXT ? context_ : context);
+    }
     const std::string& error() const { return error_; }
 
 private:
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLSurface surface_ = EGL_NO_SURFACE;
     EGLContext context_ = EGL_NO_CONTEXT;
+    EGLConfig config_ = nullptr;
+    std::vector<EGLContext> shared_;
     std::string error_;
 };
 

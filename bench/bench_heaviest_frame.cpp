@@ -1,8 +1,9 @@
 // One frame of the play scene on the catalogue's heaviest level with a shot in flight: message
-// drain, updates, actions, particles, visit and draw. With the null renderer it may cost at most
-// 0.5 ms, under 3 % of the 16.7 ms a frame has at 60 per second. The same frame is drawn with the
-// GLES2 renderer (Mesa, no window) to count its real draw calls, and once more with every quad
-// sent on its own, to show what batching saves.
+// drain, updates, actions, particles, visit and draw. With the null renderer (geometry not kept)
+// it should cost at most 10 µs. The same frame is drawn with the GLES2 renderer (Mesa, no window),
+// waited for as the game's window waits (glFinish), against its peer: the same frames' draw calls
+// recorded and replayed by bare GL (bench/GLReplay.h), which must give the same pixels. Once more
+// with every quad sent on its own, to show what batching saves.
 //
 // The world is stepped between the measured frames, outside the timing, so the figures do not
 // depend on the logic thread's timing.
@@ -17,6 +18,7 @@
 #include "physics/Simulation.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
+#include "bench/GLReplay.h"
 #include "bench/HeaviestLevel.h"
 #include "bench/SurfacelessGL.h"
 #include "bench/UnbatchedRenderer.h"
@@ -51,6 +53,8 @@ struct PlayStage {
         engine::AudioEngine::setInstance(&audio);
         engine::GLView::instance().setFrameSize(960, 540);
         engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+        // Only the counts of the calls are read here, not their geometry.
+        nullRenderer.setRecordGeometry(false);
         use(nullRenderer);
         core::Art().LoadStartUp();
         core::Game().chapter = level.chapter;
@@ -98,7 +102,8 @@ struct PlayStage {
 
 std::unique_ptr<PlayStage> stage;
 
-void RunFrames(benchmark::State& state, engine::Renderer& renderer) {
+// `finish`: wait for each frame to be drawn, as the game's window does before it swaps.
+void RunFrames(benchmark::State& state, engine::Renderer& renderer, bool finish = false) {
     if (!stage->game) {
         state.SkipWithError("the play scene did not start");
         return;
@@ -115,6 +120,7 @@ void RunFrames(benchmark::State& state, engine::Renderer& renderer) {
         stage->stepWorld();
         state.ResumeTiming();
         engine::Director::instance().mainLoop(kFrame);
+        if (finish) glFinish();
         fewest = std::min(fewest, renderer.drawCallsLastFrame());
         most = std::max(most, renderer.drawCallsLastFrame());
     }
@@ -126,13 +132,62 @@ void RunFrames(benchmark::State& state, engine::Renderer& renderer) {
 
 void BM_PlayFrame_HeaviestLevel_NullRenderer(benchmark::State& state) { RunFrames(state, stage->nullRenderer); }
 
-// The GLES2 renderer and its unbatched twin share one context, made when first needed.
+// Frames recorded for the bare replay: a whole cycle of shots (one every kTicksPerShot ticks).
+constexpr int kRecordedFrames = kTicksPerShot;
+
+// The GLES2 renderer and its unbatched twin share one context, made when first needed; the bare
+// replay draws in a second one that shares its textures.
 struct GLStage {
     GLStage() : gl(960, 540) {
-        if (gl.ok()) gles2 = std::make_unique<engine::GLES2Renderer>();
+        if (!gl.ok()) return;
+        gles2 = std::make_unique<engine::GLES2Renderer>();
+        replayContext = gl.MakeSharedContext();
+        if (replayContext == EGL_NO_CONTEXT) return;
+        RecordFrames();
     }
+
+    // The game draws kRecordedFrames frames through the recorder; the last one is read back and
+    // drawn again by the replay, which must give the same pixels.
+    void RecordFrames() {
+        bench::RecordingRenderer recorder(*gles2);
+        stage->use(recorder);
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            stage->stepWorld();
+            engine::Director::instance().mainLoop(kFrame);
+        }
+        frames.resize(kRecordedFrames);
+        for (bench::RecordedFrame& frame : frames) {
+            stage->stepWorld();
+            recorder.record(&frame);
+            engine::Director::instance().mainLoop(kFrame);
+            recorder.record(nullptr);
+            glFinish();
+            if (frame.draws.size() != static_cast<std::size_t>(recorder.drawCallsLastFrame())) callsDiffer = true;
+        }
+        stage->use(stage->nullRenderer);
+        const std::vector<std::uint8_t> game = ReadPixels();
+        gl.Use(replayContext);
+        replay = std::make_unique<bench::BareReplay>();
+        if (replay->ok()) {
+            replay->Draw(frames.back());
+            samePixels = ReadPixels() == game;
+        }
+        gl.Use();
+    }
+
+    static std::vector<std::uint8_t> ReadPixels() {
+        std::vector<std::uint8_t> pixels(960 * 540 * 4);
+        glReadPixels(0, 0, 960, 540, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
     bench::SurfacelessGL gl;
     std::unique_ptr<engine::GLES2Renderer> gles2;
+    EGLContext replayContext = EGL_NO_CONTEXT;
+    std::vector<bench::RecordedFrame> frames;
+    std::unique_ptr<bench::BareReplay> replay;
+    bool samePixels = false;
+    bool callsDiffer = false;
 };
 
 GLStage* glStage() {
@@ -146,7 +201,34 @@ void BM_PlayFrame_HeaviestLevel_GLES2(benchmark::State& state) {
         state.SkipWithError(gl->gl.error().c_str());
         return;
     }
-    RunFrames(state, *gl->gles2);
+    RunFrames(state, *gl->gles2, true);
+}
+
+// The same frames' GL work alone: the recorded draw calls replayed, each frame waited for.
+void BM_PlayFrame_HeaviestLevel_BareGLReplay(benchmark::State& state) {
+    GLStage* gl = glStage();
+    if (!gl->replay || !gl->replay->ok()) {
+        state.SkipWithError("no bare replay");
+        return;
+    }
+    if (!gl->samePixels || gl->callsDiffer) {
+        state.SkipWithError("the replay does not draw what the game drew");
+        return;
+    }
+    gl->gl.Use(gl->replayContext);
+    std::size_t next = 0;
+    std::size_t fewest = ~std::size_t(0), most = 0;
+    for (auto _ : state) {
+        const bench::RecordedFrame& frame = gl->frames[next];
+        next = (next + 1) % gl->frames.size();
+        gl->replay->Draw(frame);
+        fewest = std::min(fewest, frame.draws.size());
+        most = std::max(most, frame.draws.size());
+    }
+    gl->gl.Use();
+    state.SetLabel("level " + stage->level.name());
+    state.counters["draw_calls_min"] = static_cast<double>(fewest);
+    state.counters["draw_calls_max"] = static_cast<double>(most);
 }
 
 void BM_PlayFrame_HeaviestLevel_GLES2_Unbatched(benchmark::State& state) {
@@ -169,8 +251,11 @@ void Spread(benchmark::internal::Benchmark* b, int repetitions) {
 }
 
 BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply([](auto* b) { Spread(b, 15); });
-// Software GL is slow and its times are not the point here: a few repetitions give the counts.
-BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Apply([](auto* b) { Spread(b, 3); });
+// The GLES2 frame and its bare replay, their repetitions interleaved
+// (--benchmark_enable_random_interleaving=true); the unbatched frame only for its counts.
+// Wall time: the driver's own threads rasterise while the frame is waited for.
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Apply([](auto* b) { Spread(b->UseRealTime(), 15); });
+BENCHMARK(BM_PlayFrame_HeaviestLevel_BareGLReplay)->Apply([](auto* b) { Spread(b->UseRealTime(), 15); });
 BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2_Unbatched)->Apply([](auto* b) { Spread(b, 3); });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
+#include "art/Sounds.h"
 #include "engine/render/ImageCodec.h"
 
 extern char** environ;
@@ -59,10 +60,13 @@ struct RunResult {
     long peakKilobytes = 0;
 };
 
-RunResult RunGame(const fs::path& game, const Workspace& work) {
-    const std::string exe = game.string(), data = (work.root / "data").string(),
-                      script = (work.root / "first-frame.txt").string();
-    std::vector<std::string> words = {exe, "--headless", "--fast", "--data-dir", data, "--script", script};
+// Runs `words` (the program first) in the workspace with `environment` added to this process's.
+RunResult Run(std::vector<std::string> words, const Workspace& work, std::vector<std::string> environment = {}) {
+    const std::string exe = words.front();
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    for (std::string& setting : environment) env.push_back(setting.data());
+    env.push_back(nullptr);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -72,7 +76,7 @@ RunResult RunGame(const fs::path& game, const Workspace& work) {
     posix_spawn_file_actions_addchdir_np(&actions, work.root.c_str());
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return {};
 
@@ -80,6 +84,17 @@ RunResult RunGame(const fs::path& game, const Workspace& work) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return {};
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true) {
+    std::vector<std::string> words = {game.string(), "--fast", "--data-dir", (work.root / "data").string(), "--script",
+                                      (work.root / "first-frame.txt").string()};
+    if (headless) {
+        words.insert(words.begin() + 1, "--headless");
+        return Run(words, work);
+    }
+    // The window on SDL's offscreen driver, the sound through SDL_mixer on its dummy driver.
+    return Run(words, work, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
 }
 
 // True when the dump the run wrote says the main menu (scene 1) was showing.
@@ -110,6 +125,45 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
         return;
     }
     state.counters["peak_rss_MB"] = double(peak) / 1024;
+}
+
+// The game with its real window and sound, to its first main-menu frame and out.
+void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
+    const fs::path game = GameExecutable();
+    if (!fs::exists(game)) {
+        state.SkipWithError(("no game at " + game.string()).c_str());
+        return;
+    }
+    Workspace work;
+    for (auto _ : state) {
+        if (!RunGame(game, work, false).ok) {
+            state.SkipWithError("the game did not start and quit cleanly");
+            return;
+        }
+    }
+    if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
+}
+
+// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
+// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
+// start-up, presents one frame and quits.
+void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) {
+    const fs::path floor = fs::read_symlink("/proc/self/exe").parent_path() / "bench_gl_floor";
+    std::vector<std::string> words = {floor.string(), "--frames", "1", "--music",
+                                      (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
+    for (const char* sound : art::kAllSounds) {
+        if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
+        words.push_back("--sound");
+        words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
+    }
+    Workspace work;
+    for (auto _ : state) {
+        if (!Run(words, work, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}).ok) {
+            state.SkipWithError("the bare program did not run");
+            return;
+        }
+    }
+    state.counters["sounds"] = static_cast<double>(words.size() - 5) / 2;
 }
 
 std::vector<std::string> EveryPicture() {
@@ -154,6 +208,24 @@ BENCHMARK(BM_Startup_ToFirstMainMenuFrame)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+
+// Interleaved with each other (--benchmark_enable_random_interleaving=true).
+BENCHMARK(BM_Startup_Game_AudioAndWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK(BM_Startup_Bare_AudioAndWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(15)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });

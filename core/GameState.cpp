@@ -14,12 +14,16 @@ void GameState::Reset() {
     displaySize = {0, 0};
     displayScale = 1.0f;
     soundOn = true;
+    effectsLevel = kVolumeSteps;
+    musicLevel = kVolumeSteps;
+    fullscreen = false;
     logicTickMs = kDefaultLogicTickMs;
     sceneState = SceneStartup;
     chapter = 0;
     level = 0;
     isPaused = false;
     isBackgroundPause = false;
+    fixedRandomSeed = -1;
     save = std::make_unique<SaveGame>();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/Geometry.h"
+#include "progress/save/SettingsFile.h"
 
 namespace engine {
 class Scene;
@@ -23,11 +24,18 @@ enum SceneCode : int {
     SceneLevelSelect = 5,
     SceneStory = 6,
     ScenePlay = 7,
+    SceneHelp = 8,
+    SceneRecords = 9,
+    SceneSettings = 10,
+    SceneLicences = 11,
 };
 
 // The game's levels: 4 chapters of 20, addressed from 0.
 inline constexpr int kChapterCount = 4;
 inline constexpr int kLevelsPerChapter = 20;
+
+// The volume steps of the settings: 0 is silent, kVolumeSteps full.
+inline constexpr int kVolumeSteps = kSettingsVolumeSteps;
 
 // The logic thread's tick unless the play scene sets another.
 inline constexpr int kDefaultLogicTickMs = 13;
@@ -55,12 +63,18 @@ struct GameState {
     engine::Size displaySize{0, 0};       // frame size in pixels
     float displayScale = 1.0f;            // mean display scale, the pen width of circles and trails
     bool soundOn = true;                  // sound switch
-    std::atomic<int> logicTickMs{kDefaultLogicTickMs};
+    // The player's volumes, 0 to kVolumeSteps, scaling every effect and the music channel; and
+    // whether the player wants the game fullscreen (hosts with a window apply it).
+    int effectsLevel = kVolumeSteps;
+    int musicLevel = kVolumeSteps;
+    bool fullscreen = false;
+    std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
     int sceneState = SceneStartup;        // the scene in charge, or the one being gone to
     int chapter = 0;                      // current chapter, from 0
     int level = 0;                        // current level within the chapter, from 0
     std::atomic<bool> isPaused{false};    // the logic thread does not step; play input ignored
     bool isBackgroundPause = false;       // paused only because the app went to the background
+    long fixedRandomSeed = -1;            // the seed of every random draw; below 0: the clock's
     std::unique_ptr<SaveGame> save;       // null once the game has ended
     // The scenes are made by the layer that knows them all (the menus); the layers below reach
     // them through this, set by the application (and by the headless stages).

@@ -76,7 +76,8 @@ inline constexpr float kSummaryDelaySeconds = 1.8f;
 // A countdown this close to zero has run out: far below a frame, far above float rounding.
 inline constexpr float kTimerRoundingSlack = 1e-4f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
-inline constexpr int kLogicTickMilliseconds = 13;
+inline constexpr int kLogicTickMilliseconds = 13;  // at speed x1; x2 and x3 divide it
+inline constexpr int kMaxSpeed = 3;
 
 // Camera follow.
 inline constexpr float kCameraPanX = 320, kCameraPanY = 230;
@@ -87,6 +88,7 @@ inline constexpr float kCameraReturnShorter = 0.2f;  // the way back is this muc
 
 // The summary and pause panel.
 inline constexpr engine::Vec2 kPanelTitlePos{480, 313.2f};
+inline constexpr engine::Vec2 kFailureReasonPos{480, 392};  // between the title and the stars
 inline constexpr engine::Vec2 kPanelStarPos[3] = {{458, 433.14f}, {483, 427.14f}, {508, 433.14f}};
 inline constexpr engine::Vec2 kLevelLabelPos{456, 448.2f};
 inline constexpr engine::Vec2 kLevelLabelTwoDigitPos{446.88f, 448.2f};

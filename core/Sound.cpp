@@ -1,6 +1,7 @@
 #include "core/Sound.h"
 
 #include "art/Sounds.h"
+#include "core/GameState.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 
@@ -29,8 +30,21 @@ void StopMusic() {
     if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->stopBackgroundMusic();
 }
 
+namespace {
+float Level(int steps) { return float(steps) / float(core::kVolumeSteps); }
+}  // namespace
+
 void SetMusicVolume(float volume) {
-    if (engine::AudioEngine* audio = engine::AudioEngine::instance()) audio->setBackgroundMusicVolume(volume);
+    if (engine::AudioEngine* audio = engine::AudioEngine::instance())
+        audio->setBackgroundMusicVolume(volume * Level(core::Game().musicLevel));
+}
+
+void ApplyVolumes() {
+    engine::AudioEngine* audio = engine::AudioEngine::instance();
+    if (!audio) return;
+    const bool on = core::Game().soundOn;
+    audio->setEffectsVolume(on ? Level(core::Game().effectsLevel) : 0.0f);
+    audio->setBackgroundMusicVolume(on ? Level(core::Game().musicLevel) : 0.0f);
 }
 
 void PlayButtonSound() { PlayEffect(art::kSoundButton); }

@@ -12,7 +12,11 @@ void PreloadEffect(const char* path);
 void StopEffect(unsigned id);
 void PlayMusic(const char* path);
 void StopMusic();
+// The music channel at `volume` (0..1) of the player's music volume.
 void SetMusicVolume(float volume);
+// Effects and music as the sound switch and the player's volumes say (the music at full, as in
+// the menus): what the sound switch and the settings apply.
+void ApplyVolumes();
 
 // The click every button makes.
 void PlayButtonSound();

@@ -10,15 +10,20 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChapterSelectScene.h"
+#include "menus/HelpScene.h"
+#include "menus/RecordsScene.h"
+#include "menus/SettingsScene.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
+#include "core/SettingsInForce.h"
 #include "progress/save/SaveNotices.h"
 
 namespace {
@@ -53,8 +58,6 @@ constexpr const char* kPreloadedEffects[] = {
     art::kSoundStar[1],      art::kSoundStar[2],       art::kSoundScoreExtra,   art::kSoundWeaponKnock,
     art::kSoundFanfare};
 
-constexpr const char* kClosedTitle = "Warning!";
-constexpr const char* kClosedText = "This function is not open !";
 
 engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTexture(); }
 
@@ -67,12 +70,18 @@ MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>
 MainMenuScene::~MainMenuScene() = default;
 
 void MainMenuScene::StartUpOnce() {
+    // The pictures of the start-up, decoded side by side before the shared art and this scene
+    // take them from the cache.
+    engine::TextureCache::instance().preloadImages({art::kFileHudAtlas, art::kFileLight, art::kFileBackdropAtlas,
+                                                    art::kFileMenuAtlas, art::kFileMenuBackground, art::kFileMenuTitle});
     core::Art().LoadStartUp();
     sound::PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
+    sound::ApplyVolumes();  // the player's settings, read with the game's files
     core::Game().save->Read();
     if (core::Game().save->IsUnreadable()) engine::messageBox(kSaveUnreadableText, kSaveUnreadableTitle);
-    srand48(static_cast<long>(std::time(nullptr)));
+    const long seed = core::Game().fixedRandomSeed;
+    srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
     const engine::Size frame = engine::GLView::instance().getFrameSize();
     core::Game().displaySize = frame;
     core::Game().displayScale =
@@ -144,23 +153,29 @@ void MainMenuScene::update(float) {
 
 void MainMenuScene::OnMenuButton(engine::Ref* sender) {
     if (!TakesInput()) return;
-    if (sender == button0.item || sender == button1.item) {
+    if (sender == button0.item) {
         sound::PlayButtonSound();
-        engine::messageBox(kClosedText, kClosedTitle);
+        LeaveFor(core::SceneHelp, &HelpScene::scene);
+    } else if (sender == button1.item) {
+        sound::PlayButtonSound();
+        LeaveFor(core::SceneRecords, &RecordsScene::scene);
     } else if (sender == startButton.item) {
         sound::PlayButtonSound();
         LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
     } else if (sender == soundButton.item) {
         core::Game().soundOn = !core::Game().soundOn;
         soundOffMark->setVisible(!core::Game().soundOn);
-        const float volume = core::Game().soundOn ? 1.0f : 0.0f;
-        engine::AudioEngine::instance()->setEffectsVolume(volume);
-        engine::AudioEngine::instance()->setBackgroundMusicVolume(volume);
+        sound::ApplyVolumes();
+        core::RememberSettings();  // the settings scene's switch too, and the next start
         sound::PlayButtonSound();
     }
 }
 
-void MainMenuScene::OnFifthButton(engine::Ref*) {}
+void MainMenuScene::OnFifthButton(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneSettings, &SettingsScene::scene);
+}
 
 void MainMenuScene::EndGame() {
     if (core::Game().save) {

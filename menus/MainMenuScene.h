@@ -15,8 +15,8 @@ class SpriteBatch;
 
 // The main menu and the first scene of the game (scene code 1). While the game is starting
 // (code 0) it also does the game's one-time set-up. The start button leads to the chapter select,
-// the sound button switches all sound on and off, two buttons answer that they are not open yet,
-// and the back key ends the game.
+// the sound button switches all sound on and off, "?" opens the help, the trophy the records and
+// "..." the settings; the back key ends the game.
 class MainMenuScene : public MenuLayer {
 public:
     static engine::Scene* scene();
@@ -32,7 +32,7 @@ public:
 
     // Buttons 0 and 1, start and sound, told apart by the sender.
     void OnMenuButton(engine::Ref* sender);
-    // The fifth button has no effect.
+    // The fifth button ("...") opens the settings.
     void OnFifthButton(engine::Ref* sender);
 
     const Button& Button0() const { return button0; }

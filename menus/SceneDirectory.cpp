@@ -3,6 +3,10 @@
 #include "core/GameState.h"
 #include "menus/ChapterSelectPageTwoScene.h"
 #include "menus/ChapterSelectScene.h"
+#include "menus/HelpScene.h"
+#include "menus/LicencesScene.h"
+#include "menus/RecordsScene.h"
+#include "menus/SettingsScene.h"
 #include "menus/LevelSelectScene.h"
 #include "menus/MainMenuScene.h"
 #include "menus/ShopScene.h"
@@ -20,6 +24,10 @@ engine::Scene* MakeScene(int sceneCode, int origin) {
         case core::SceneLevelSelect: return LevelSelectScene::scene();
         case core::SceneStory: return StoryScene::scene(origin);
         case core::ScenePlay: return PlayScene::scene();
+        case core::SceneHelp: return HelpScene::scene();
+        case core::SceneRecords: return RecordsScene::scene();
+        case core::SceneSettings: return SettingsScene::scene();
+        case core::SceneLicences: return LicencesScene::scene();
         default: return nullptr;
     }
 }

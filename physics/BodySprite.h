@@ -32,8 +32,18 @@ public:
     // The sprite a body of the world belongs to.
     static BodySprite* FromBody(b2Body* body);
 
+    // True when the body stands elsewhere or turned since the last time this was asked (and the
+    // first time): a position message for a body that has not moved would change nothing.
+    bool MovedSinceLastPosted();
+
 protected:
     float mass = 0;  // mass in the game's own gravity law, not the Box2D mass
     std::uint8_t species;
     b2Body* body_;
+
+private:
+    // Where the body stood when its position was last posted (logic thread).
+    b2Vec2 postedPosition{0, 0};
+    float postedAngle = 0;
+    bool hasPosted = false;
 };

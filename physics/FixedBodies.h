@@ -9,6 +9,7 @@ namespace engine {
 class ParticleSystem;
 }
 class RangeCircle;
+struct TeleporterPair;
 
 // Objects that can orbit another object or a fixed point: planets, teleporter ends, black holes,
 // targets and protected objects. The orbit moves the static body directly each step.
@@ -83,6 +84,11 @@ public:
     // One step of visible damage (main thread, planets of species 0 only).
     void ShowDamage();
 
+    // A teleporter end's pair (set by the factory; null for every other source), so that a
+    // contact finds the other end at once.
+    void SetTeleporter(TeleporterPair* pair) { teleporter = pair; }
+    TeleporterPair* GetTeleporter() const { return teleporter; }
+
 private:
     float range;
     float damping;
@@ -92,6 +98,7 @@ private:
     float damageFrameDelay = 0;
     engine::Rect damageFrame;
     float rangeUnit = 0;
+    TeleporterPair* teleporter = nullptr;
 };
 
 // Targets (species 5) and protected objects (species 6).

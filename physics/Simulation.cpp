@@ -4,7 +4,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <semaphore>
+#include <thread>
 
 #include "core/GameState.h"
 #include "core/Units.h"
@@ -14,21 +16,31 @@ namespace physics {
 
 namespace {
 
-// Body of the logic thread: one world step every GameState::logicTickMs until told to stop.
+#ifndef MORVA_LOGIC_ON_MAIN_THREAD
+// Body of the logic thread: one tick every GameState::logicTickMs until told to stop. Ticks start
+// on a schedule rather than a sleep after each, so a fractional tick (the faster speeds) keeps its
+// rate exactly instead of losing the sleep's overshoot every tick; a tick that overran its
+// interval is followed at once by the next, with no burst to catch up.
 void* RunLogicThread(void* startedSignal) {
+    using Clock = std::chrono::steady_clock;
     Simulation& sim = Sim();
     std::lock_guard lifeLock(sim.threadLifeLock);
     static_cast<std::binary_semaphore*>(startedSignal)->release();
 
+    Clock::time_point next = Clock::now();
     while (!sim.threadStopped.load()) {
-        const int t0 = NowMilliseconds();
         sim.LogicTick();
-        const int elapsed = ElapsedMilliseconds(t0, NowMilliseconds());
-        const int interval = core::Game().logicTickMs.load();
-        if (elapsed < interval) usleep(static_cast<useconds_t>(interval - elapsed) * 1000);
+        next += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double, std::milli>(core::Game().logicTickMs.load()));
+        const Clock::time_point now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
     }
     return nullptr;
 }
+#endif
 
 }  // namespace
 
@@ -56,15 +68,26 @@ ShotSprite* Simulation::ShotInFlight() const { return world ? world->shot.load()
 void Simulation::LogicTick() {
     if (core::Game().isPaused.load()) return;
     std::lock_guard lock(worldLock);
-    if (world) world->Step(core::kStepSeconds);
+    if (!world) return;
+    world->Step(core::kStepSeconds);
+    stepsTaken.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Simulation::IsSteppedByFrames() const {
+#ifdef MORVA_LOGIC_ON_MAIN_THREAD
+    return true;
+#else
+    return steppedByFrames.load();
+#endif
 }
 
 void Simulation::StartLogicThread() {
     if (!threadStopped.load()) return;
-#ifdef MORVA_LOGIC_ON_MAIN_THREAD
-    threadStopped.store(false);
-#else
-
+    if (IsSteppedByFrames()) {
+        threadStopped.store(false);
+        return;
+    }
+#ifndef MORVA_LOGIC_ON_MAIN_THREAD  // a build without threads has only the frame-stepped logic
     pthread_attr_t attributes;
     bool detachedByAttributes = pthread_attr_init(&attributes) == 0;
     if (detachedByAttributes && pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED) != 0) {

@@ -32,10 +32,17 @@ public:
     // The shot in flight, or null (also without a world). Main thread.
     ShotSprite* ShotInFlight() const;
 
-    // Starts the logic thread unless one runs already. A build with MORVA_LOGIC_ON_MAIN_THREAD
-    // (the browser's, which has one thread) starts no thread: it only marks the logic as
-    // running, and its host calls LogicTick from the frame loop every GameState::logicTickMs.
+    // Starts the logic thread unless one runs already. While the logic is stepped by frames (a
+    // build with MORVA_LOGIC_ON_MAIN_THREAD, the browser's, which has one thread; or a scripted
+    // run on a virtual clock) no thread starts: the logic is only marked as running, and the host
+    // calls LogicTick from its frame loop every GameState::logicTickMs.
     void StartLogicThread();
+    // Ticks come from the host's frame loop instead of a thread of their own. Set before the first
+    // level starts.
+    void SetSteppedByFrames(bool on) { steppedByFrames.store(on); }
+    bool IsSteppedByFrames() const;
+    // World steps taken since the process started.
+    unsigned long long StepsTaken() const { return stepsTaken.load(); }
     // One tick of the logic: a world step under the world lock, unless the game is paused.
     void LogicTick();
     // Stops the logic thread and waits until it has left its loop.
@@ -49,6 +56,10 @@ public:
     // True while no logic thread runs, or when the running one must stop at its next loop test.
     std::atomic<bool> threadStopped{true};
     std::mutex threadLifeLock;  // held by the logic thread for its whole life
+
+private:
+    std::atomic<bool> steppedByFrames{false};
+    std::atomic<unsigned long long> stepsTaken{0};
 };
 
 // The one simulation of the process.

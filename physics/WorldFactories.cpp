@@ -154,6 +154,8 @@ TeleporterPair* World::AddTeleporter(engine::Node* parent, engine::Texture* text
     auto* pair = new TeleporterPair;
     pair->first = makeEnd(positionA);
     pair->second = makeEnd(positionB);
+    pair->first->SetTeleporter(pair);
+    pair->second->SetTeleporter(pair);
     teleporters.emplace_back(pair);
     for (auto [end, position] : {std::pair{pair->first, positionA}, std::pair{pair->second, positionB}}) {
         NewRangeCircle(end, circleParent, position, inner / 2 * range)->SetPulseRatio(kTeleporterRingRatio);

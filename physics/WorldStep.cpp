@@ -36,7 +36,8 @@ void World::EndPlayObject(TeleportableBody* object, bool withExplosion) {
     if (flying && object == flying) shot.store(nullptr);
 }
 
-// Orbits and steering, then every body's position for the scene.
+// Orbits and steering, then the position of every body that moved, for the scene. The shot's
+// is posted every tick: each one is a point of its trail.
 void World::UpdateBodies(float stepRatio) {
     for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
         BodySprite* sprite = BodySprite::FromBody(body);
@@ -47,6 +48,7 @@ void World::UpdateBodies(float stepRatio) {
             PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
             continue;
         }
+        if (!sprite->MovedSinceLastPosted()) continue;
         if (physics::IsGravitySource(sprite->GetSpecies())) {
             if (RangeCircle* circle = static_cast<GravitySource*>(sprite)->GetRangeCircle()) {
                 messages.Post(physics::MsgMoveCircle, circle, at.x, at.y, 0);
@@ -112,12 +114,21 @@ public:
 
     bool erased() const { return erased_; }
 
-    // Returns true when the scan of this object's contacts stops.
+    // Returns true when the scan of this object's contacts stops. What `other` is comes from its
+    // sprite, the body's user data: one look, however many objects the level holds.
     bool Handle(b2Body* other) {
-        if (o_->GetSpecies() == physics::SpeciesShot && HitWeapon(other)) return true;
-        if (HitGravitySource(other)) return true;
-        Teleport(other);
-        return HitAttackObject(other);
+        BodySprite* sprite = BodySprite::FromBody(other);
+        switch (sprite->GetSpecies()) {
+            case physics::SpeciesShot:
+            case physics::SpeciesWeapon: return IsShot() && HitWeapon(static_cast<TeleportableBody*>(sprite));
+            case physics::SpeciesPlanet:
+            case physics::SpeciesRepellingPlanet:
+            case physics::SpeciesBlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
+            case physics::SpeciesTeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
+            case physics::SpeciesTarget:
+            case physics::SpeciesProtected: return HitAttackObject(sprite, other);
+        }
+        return false;
     }
 
 private:
@@ -130,100 +141,76 @@ private:
         erased_ = true;
     }
 
-    TeleportableBody* PlayObjectWithBody(const b2Body* body) const {
-        for (TeleportableBody* object : w_.playObjects) {
-            if (object != o_ && object->GetBody() == body) return object;
-        }
-        return nullptr;
-    }
-
     // The shot is used up; the weapon flies on and carries its combo.
-    bool HitWeapon(b2Body* other) {
-        TeleportableBody* weapon = PlayObjectWithBody(other);
-        if (!weapon) return false;
+    bool HitWeapon(TeleportableBody* weapon) {
+        if (weapon == o_) return false;
         weapon->GetCombo().SetHits(o_->GetCombo().GetHits());
         End(true);
         return true;
     }
 
-    bool HitGravitySource(b2Body* other) {
-        for (BodySprite* source : w_.gravitySources) {
-            if (source->GetBody() != other || source->GetSpecies() == physics::SpeciesTeleporterEnd) continue;
-            b2Body* body = o_->GetBody();
-            if (source->GetSpecies() == physics::SpeciesBlackHole) {
-                const b2Vec2 at = ScreenPosition(body);
-                const float rotation = SpriteRotation(body);
-                End(false);
-                w_.PostPlain(physics::MsgSwallowed);
-                w_.PostSprite(physics::MsgPulse, source);
-                if (o_->GetSpecies() == physics::SpeciesWeapon) {
-                    w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
-                }
-                return true;
-            }
+    bool HitGravitySource(GravitySource* source) {
+        b2Body* body = o_->GetBody();
+        if (source->GetSpecies() == physics::SpeciesBlackHole) {
+            const b2Vec2 at = ScreenPosition(body);
+            const float rotation = SpriteRotation(body);
+            End(false);
+            w_.PostPlain(physics::MsgSwallowed);
+            w_.PostSprite(physics::MsgPulse, source);
             if (o_->GetSpecies() == physics::SpeciesWeapon) {
-                // The weapon bounces off; Box2D resolves the collision.
-                if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
-                continue;
+                w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
             }
-            if (IsShot()) {
-                if (source->GetSpecies() == physics::SpeciesPlanet) w_.PostSprite(physics::MsgPlanetDamaged, source);
-                End(true);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Only the first teleporter with an end on `other` acts.
-    void Teleport(b2Body* other) {
-        for (const auto& pair : w_.teleporters) {
-            const bool atFirst = pair->first && pair->first->GetBody() == other;
-            const bool atSecond = pair->second && pair->second->GetBody() == other;
-            if (!atFirst && !atSecond) continue;
-            o_->SetRearmTeleport(false);
-            if (o_->CanTeleport()) {
-                o_->SetCanTeleport(false);
-                GravitySource* exit = atFirst ? pair->second : pair->first;
-                b2Body* body = o_->GetBody();
-                if (exit && exit->GetBody()) body->SetTransform(exit->GetBody()->GetPosition(), body->GetAngle());
-                w_.PostPlain(physics::MsgTeleported);
-                w_.PostSprite(physics::MsgPulse, pair->first);
-                w_.PostSprite(physics::MsgPulse, pair->second);
-            }
-            return;
-        }
-    }
-
-    bool HitAttackObject(b2Body* other) {
-        auto& attacks = w_.attackObjects;
-        for (std::size_t k = 0; k < attacks.size(); ++k) {
-            BodySprite* attack = attacks[k];
-            if (attack->GetBody() != other) continue;
-            const b2Vec2 at = ScreenPosition(other);
-            const bool isProtected = attack->GetSpecies() == physics::SpeciesProtected;
-            if (isProtected) {
-                w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
-                w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
-            } else {
-                w_.PostPlain(physics::MsgTargetHit, at.x, at.y, 0);
-                ComboCounter& combo = o_->GetCombo();
-                combo.AddHit();
-                w_.PostPlain(physics::MsgScore, at.x, at.y, static_cast<float>(combo.PointsForHit()));
-            }
-            if (IsShot() && isProtected) {
-                // A protected object circling a planet takes a piece of the planet with it.
-                if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
-                    w_.PostSprite(physics::MsgPlanetDamaged, centre);
-                }
-                End(false);
-            }
-            attack->DestroyBody(&w_.box2d);
-            w_.PostSprite(physics::MsgRemove, attack);
-            attacks.erase(attacks.begin() + static_cast<std::ptrdiff_t>(k));
             return true;
         }
-        return false;
+        if (o_->GetSpecies() == physics::SpeciesWeapon) {
+            // The weapon bounces off; Box2D resolves the collision.
+            if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
+            return false;
+        }
+        if (source->GetSpecies() == physics::SpeciesPlanet) w_.PostSprite(physics::MsgPlanetDamaged, source);
+        End(true);
+        return true;
+    }
+
+    // An end of `pair` (the end whose body is `other`) moves the object to the other end.
+    void Teleport(TeleporterPair* pair, b2Body* other) {
+        if (!pair) return;
+        const bool atFirst = pair->first && pair->first->GetBody() == other;
+        o_->SetRearmTeleport(false);
+        if (o_->CanTeleport()) {
+            o_->SetCanTeleport(false);
+            GravitySource* exit = atFirst ? pair->second : pair->first;
+            b2Body* body = o_->GetBody();
+            if (exit && exit->GetBody()) body->SetTransform(exit->GetBody()->GetPosition(), body->GetAngle());
+            w_.PostPlain(physics::MsgTeleported);
+            w_.PostSprite(physics::MsgPulse, pair->first);
+            w_.PostSprite(physics::MsgPulse, pair->second);
+        }
+    }
+
+    bool HitAttackObject(BodySprite* attack, b2Body* other) {
+        const b2Vec2 at = ScreenPosition(other);
+        const bool isProtected = attack->GetSpecies() == physics::SpeciesProtected;
+        if (isProtected) {
+            w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
+            w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
+        } else {
+            w_.PostPlain(physics::MsgTargetHit, at.x, at.y, 0);
+            ComboCounter& combo = o_->GetCombo();
+            combo.AddHit();
+            w_.PostPlain(physics::MsgScore, at.x, at.y, static_cast<float>(combo.PointsForHit()));
+        }
+        if (IsShot() && isProtected) {
+            // A protected object circling a planet takes a piece of the planet with it.
+            if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
+                w_.PostSprite(physics::MsgPlanetDamaged, centre);
+            }
+            End(false);
+        }
+        attack->DestroyBody(&w_.box2d);
+        w_.PostSprite(physics::MsgRemove, attack);
+        physics::RemoveFromRegistry(w_.attackObjects, attack);
+        return true;
     }
 
     World& w_;

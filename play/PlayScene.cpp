@@ -147,16 +147,12 @@ bool PlayScene::init() {
                                            layout::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
                                            art::kCannonFiring.secondRowShifted);
 
-    core::Game().logicTickMs = layout::kLogicTickMilliseconds;
-
     const engine::Rect* speedRects[3] = {&art::kHudSpeedX1.rect, &art::kHudSpeedX2.rect, &art::kHudSpeedX3.rect};
     void (PlayScene::*speedCallbacks[3])(engine::Ref*) = {&PlayScene::OnSpeedX1, &PlayScene::OnSpeedX2, &PlayScene::OnSpeedX3};
     for (int i = 0; i < 3; ++i)
         core::AddButton(uiTexture, *speedRects[i], this, layout::kZHudButtons, layout::kSpeedButtonPos,
                           hud.speeds[i], speedCallbacks[i]);
-    // Only the ×1 button is ever shown; the other speeds do not exist in the game.
-    hud.speeds[1].item->setVisible(false);
-    hud.speeds[2].item->setVisible(false);
+    SetSpeed(1);
 
     StartAmbientAndTrails();
     scheduleUpdate();

@@ -41,6 +41,9 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
     bool init();
     void onBackKey() override;
+    // Desktop keys: Space or P pause and continue, R restarts, Enter or N go on from a summary,
+    // the arrows turn the aim and Space or Enter fire it.
+    void onKeyPressed(const engine::KeyPress& press) override;
 
     // --- the level: commands ---
     // Builds the level at (core::Game().chapter, core::Game().level); nothing for an address
@@ -66,6 +69,10 @@ public:
     // Puts the score at `score`, with its label and the stars it earns, and no text or sound: a
     // starting point for a test or a tool. Points scored in play go through AddPoints.
     void SetScore(int score);
+
+    // The world's speed, 1 to layout::kMaxSpeed: the logic ticks that many times as often.
+    void SetSpeed(int newSpeed);
+    int Speed() const { return hud.speed; }
 
     // Buttons.
     void OnSpeedX1(engine::Ref* sender);
@@ -138,6 +145,14 @@ private:
     void TurnCannonToward(const engine::Vec2& p);
     void DrawAimLineTo(const engine::Vec2& p);
     void FireAimedShot(const engine::Vec2& p);
+    // Fires the aimed shot along `direction` from the muzzle.
+    void FireAimedShotAlong(const engine::Vec2& direction);
+    void TurnKeyAim(double degrees);
+    void FireKeyAim();
+    bool IsPauseMenuOpen() const;
+    bool IsSummaryOpen() const;
+    // The pause button: from a summary to the level select, else the pause menu opens.
+    void PauseOrLeaveSummary();
     // After every firing: the marks of the last shot go, the cannon plays its firing strip and
     // the aim line hides.
     void AfterFiring();

@@ -44,6 +44,7 @@ void PlayScene::AfterFiring() {
 void PlayScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
+    aim.isKeyAiming = false;  // the finger takes over the aim
     aim.steeringWheel.TouchBegin(p);
     if (aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
     aim.isAiming = true;
@@ -80,7 +81,11 @@ void PlayScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
 
 void PlayScene::FireAimedShot(const engine::Vec2& p) {
     TurnCannonToward(p);
-    const engine::Vec2 d = p - aim.cannon->getPosition();
+    FireAimedShotAlong(p - aim.cannon->getPosition());
+}
+
+void PlayScene::FireAimedShotAlong(const engine::Vec2& d) {
+    aim.isKeyAiming = false;
     FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false);
     AfterFiring();
 }

@@ -74,6 +74,7 @@ void PlayScene::ResetForLevel() {
 
     aim.fireDelay = layout::kFireDelaySeconds;
     aim.isAiming = false;
+    aim.isKeyAiming = false;
     aim.aimLine->setVisible(false);
 
     panels.summaryDelay = layout::kSummaryDelaySeconds;
@@ -127,5 +128,8 @@ void PlayScene::onExit() {
 
     unscheduleUpdate();
     core::Game().isPaused = false;
+    // Leaving the level gives the logic its normal tick again.
+    core::Game().logicTickMs = layout::kLogicTickMilliseconds;
+    hud.speed = 1;
     engine::Layer::onExit();
 }

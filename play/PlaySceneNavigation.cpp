@@ -18,10 +18,6 @@ void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
 
 bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
 
-void PlayScene::OnSpeedX1(engine::Ref*) {}
-void PlayScene::OnSpeedX2(engine::Ref*) {}
-void PlayScene::OnSpeedX3(engine::Ref*) {}
-
 void PlayScene::OnRestartOrPause(engine::Ref* sender) {
     if (!AcceptsInput()) return;
     if (sender == hud.restart.item) {
@@ -29,14 +25,27 @@ void PlayScene::OnRestartOrPause(engine::Ref* sender) {
         RestartInPlace();
         return;
     }
-    onBackKey();
+    PauseOrLeaveSummary();
 }
+
+bool PlayScene::IsSummaryOpen() const { return panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible(); }
+
+bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && panels.resume.menu->isVisible(); }
 
 void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
+    // The back key closes the pause menu it opened.
+    if (IsPauseMenuOpen()) {
+        OnContinue(nullptr);
+        return;
+    }
+    PauseOrLeaveSummary();
+}
+
+void PlayScene::PauseOrLeaveSummary() {
     sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
-    if (panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible()) {
+    if (IsSummaryOpen()) {
         LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
         return;
     }
@@ -91,6 +100,7 @@ void PlayScene::OnNextLevel(engine::Ref*) {
     const int chapter = core::Game().chapter, level = core::Game().level;
     if (level < core::kLevelsPerChapter - 1) {
         core::Game().level = level + 1;
+        SetSpeed(1);  // a new level starts at the normal speed
         RestartInPlace();
     } else if (chapter >= core::kChapterCount - 1) {
         // After the very last level the story closes the game.

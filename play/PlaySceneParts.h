@@ -52,12 +52,16 @@ struct Aim {
     core::Held<AimLine> aimLine;
     SteeringWheel steeringWheel;
     bool isAiming = false;
+    // Aiming by keys (PlaySceneKeys.cpp): the arrows turned the cannon to this angle (degrees,
+    // counter-clockwise from straight ahead) and a press of Space or Enter fires along it.
+    bool isKeyAiming = false;
+    double keyAimDegrees = 0;
     // Seconds until the first aimed shot of a level may leave; below zero once it may.
     float fireDelay = layout::kFireDelaySeconds;
 };
 
-// Score, stars, coins and the HUD's buttons (PlayMessages.cpp scores, PlaySceneNavigation.cpp
-// answers the buttons).
+// Score, stars, coins, the speed and the HUD's buttons (PlayMessages.cpp scores,
+// PlaySceneNavigation.cpp and PlaySceneSpeed.cpp answer the buttons).
 struct Hud {
     int score = 0;
     int stars = 0;  // the stars the score has earned, 0 to 3
@@ -68,7 +72,8 @@ struct Hud {
     core::Held<engine::LabelAtlas> scoreLabel;
     core::Held<engine::Sprite> propCount;  // the digit on the prop button
     Button restart, pause, prop;
-    Button speeds[3];  // only ×1 is shown
+    Button speeds[layout::kMaxSpeed];  // ×1, ×2, ×3: the one of the speed in force is shown
+    int speed = 1;                     // the world's speed, 1 to layout::kMaxSpeed
 };
 
 // Particle effects, hit marks, floating score texts and the flight sound (PlaySceneEffects.cpp).

@@ -134,9 +134,11 @@ void PlayScene::ShowSuccessSummary() {
 
 void PlayScene::ShowFailureSummary() {
     sound::PlayEffect(art::kSoundLevelLost);
-    engine::Sprite* title = BuildPanelFrame(art::kHudFailureTitle.rect, layout::kZPanelPieces).title;
+    const auto [batch, title] = BuildPanelFrame(art::kHudFailureTitle.rect, layout::kZPanelPieces);
     title->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.3f), engine::ScaleTo::create(0.3f, 1.0f)}));
+    // The one way a level is lost: the last of its friendly ships was hit (in levels that say so).
+    AddPiece(batch, art::kHudFailureReason.rect, layout::kFailureReasonPos, layout::kZPanelPieces);
     // A lost level writes nothing into the save.
     panels.shop.menu->setVisible(true);
     panels.retry.menu->setVisible(true);

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 
 #include "app/Entry.h"
 #include "core/GameState.h"
 #include "app/host/AudioTap.h"
+#include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
@@ -26,10 +28,19 @@
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "engine/sdl/SdlWindow.h"
+#include "physics/Simulation.h"
+#include "play/KnockSoundLimiter.h"
 #include "progress/save/SaveGame.h"
+#include "core/SettingsInForce.h"
+#include "engine/platform/WindowMode.h"
 
 namespace {
 
+constexpr long kFastRunSeed = 1;
+
+// The virtual clock of a fast scripted run, in milliseconds: one frame's time per frame.
+double virtualClockMs = 0;
+long VirtualClockSecond() { return static_cast<long>(virtualClockMs / 1000); }
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
@@ -62,6 +73,13 @@ private:
     void closeWindow();
     std::optional<std::string> carryOut(const ScriptCommand& command);
     bool over() const { return quit_ || Entry_HasEnded(); }
+    // A fast scripted run steps the logic itself, on a clock that moves one frame per frame.
+    void stepLogicOnVirtualClock();
+    void injectKey(ScriptKey key, bool shift);
+    // A window system answers a resize in its own time: waits (in real time, drawing nothing, so
+    // a fast run stays the same frame for frame) until the frame has taken a new size and kept it
+    // a moment, or a while has passed. Its events wait in the queue for the next frame.
+    void awaitNewFrameSize(engine::Size before);
 
     HostOptions options_;
     std::unique_ptr<engine::SdlWindow> window_;
@@ -71,6 +89,7 @@ private:
     std::unique_ptr<engine::MessageBox> boxBackend_;
     std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
+    FrameLoopTicker ticker_;
     std::string pendingScreenshot_;
     std::string screenshotError_;
     std::string assetError_;
@@ -78,7 +97,11 @@ private:
     bool toldUnreadableSave_ = false;
 };
 
-DesktopHost::~DesktopHost() { ShutDownGame(); }
+DesktopHost::~DesktopHost() {
+    ShutDownGame();
+    KnockSoundLimiter::Shared().SetClock(nullptr);
+    engine::WindowMode::setInstance(nullptr);
+}
 
 std::optional<std::string> DesktopHost::start(const std::string& executablePath) {
     const std::string assets = ChooseAssetsDir(options_.assetsDir, executablePath);
@@ -88,21 +111,35 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     engine::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
-    window.fullscreen = options_.fullscreen;
+    // The command line's fullscreen, or the one the player chose last time.
+    window.fullscreen = options_.fullscreen || core::Game().fullscreen;
     window.headless = options_.headless;
     std::string error;
     window_ = engine::SdlWindow::open(window, &error);
     if (!window_) return "cannot open the window: " + error;
+    engine::WindowMode::setInstance(window_.get());
 
     installAudio();
     installMessageBox();
+    if (options_.fast) {
+        // The same script gives the same frames and state on every run: the world steps in time
+        // with the scripted frames, and the random draws start from one seed.
+        physics::Sim().SetSteppedByFrames(true);
+        core::Game().fixedRandomSeed = kFastRunSeed;
+        KnockSoundLimiter::Shared().SetClock(&VirtualClockSecond);
+    }
 
     engine::SdlEventCallbacks callbacks;
     callbacks.touchBegan = [](float x, float y) { Entry_TouchBegin(x, y); };
     callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
     callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
     callbacks.backKey = [] { Entry_BackKey(); };
-    callbacks.toggleFullscreen = [this] { window_->toggleFullscreen(); };
+    callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
+    callbacks.toggleFullscreen = [this] {
+        window_->toggleFullscreen();
+        core::Game().fullscreen = window_->isFullscreen();
+        core::RememberSettings();
+    };
     callbacks.enterBackground = [] { Entry_EnterBackground(); };
     callbacks.enterForeground = [this] {
         Entry_EnterForeground();
@@ -149,9 +186,21 @@ void DesktopHost::closeWindow() {
     quit_ = true;
 }
 
+void DesktopHost::stepLogicOnVirtualClock() {
+    physics::Simulation& sim = physics::Sim();
+    if (sim.threadStopped.load()) {
+        ticker_.restart();
+    } else {
+        const int ticks = ticker_.ticksDue(virtualClockMs, core::Game().logicTickMs.load());
+        for (int i = 0; i < ticks && !sim.threadStopped.load(); ++i) sim.LogicTick();
+    }
+    virtualClockMs += engine::kFrameSeconds * 1000.0;
+}
+
 bool DesktopHost::frame() {
     pump_->pollEvents();
     if (over()) return false;
+    if (options_.fast) stepLogicOnVirtualClock();
     Entry_DrawFrame(engine::kFrameSeconds);
     if (!toldUnreadableSave_ && core::Game().save && core::Game().save->IsUnreadable()) {
         // The player sees the game's own message box; whoever started the game learns why.
@@ -213,6 +262,38 @@ void DesktopHost::injectWindowEvent(Uint8 which) {
     inject(event);
 }
 
+void DesktopHost::injectKey(ScriptKey key, bool shift) {
+    static constexpr SDL_Keycode kCodes[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F11,
+                                             SDLK_p,     SDLK_r,      SDLK_n,      SDLK_LEFT,      SDLK_RIGHT,
+                                             SDLK_UP,    SDLK_DOWN};
+    static_assert(std::size(kCodes) == std::size_t(ScriptKey::Down) + 1, "one code for every script key");
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = kCodes[int(key)];
+    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    event.key.state = SDL_PRESSED;
+    event.key.windowID = SDL_GetWindowID(window_->native());
+    inject(event);
+}
+
+void DesktopHost::awaitNewFrameSize(engine::Size before) {
+    constexpr Uint32 kGiveUpMs = 3000, kSettledMs = 150, kPollMs = 10;
+    const Uint32 start = SDL_GetTicks();
+    Uint32 changedAt = 0;
+    engine::Size last = before;
+    while (SDL_GetTicks() - start < kGiveUpMs) {
+        SDL_PumpEvents();
+        const engine::Size now = window_->frameSize();
+        if (now.width != last.width || now.height != last.height) {
+            last = now;
+            changedAt = SDL_GetTicks();
+        } else if (changedAt != 0 && SDL_GetTicks() - changedAt >= kSettledMs) {
+            return;
+        }
+        SDL_Delay(kPollMs);
+    }
+}
+
 int DesktopHost::play() {
     while (frame()) {
     }
@@ -246,6 +327,21 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             event.key.keysym.sym = SDLK_ESCAPE;
             event.key.state = SDL_PRESSED;
             inject(event);
+            break;
+        }
+        case ScriptOp::Key: {
+            const engine::Size before = window_->frameSize();
+            injectKey(command.key, command.shift);
+            if (command.key == ScriptKey::F11) awaitNewFrameSize(before);
+            break;
+        }
+        case ScriptOp::Resize: {
+            // Through the window system, as a player's drag would: the size change comes back as
+            // the window's own event (a window manager may answer with another size).
+            const engine::Size before = window_->frameSize();
+            SDL_SetWindowSize(window_->native(), command.width, command.height);
+            awaitNewFrameSize(before);
+            frames(1);
             break;
         }
         case ScriptOp::Background: injectWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); break;

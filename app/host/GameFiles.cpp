@@ -6,6 +6,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
+#include "core/SettingsInForce.h"
 
 std::optional<std::string> PrepareGameFiles(const std::string& assetsDir, const std::string& dataDir) {
     if (auto problem = CheckAssetsDir(assetsDir)) return problem;
@@ -13,6 +14,7 @@ std::optional<std::string> PrepareGameFiles(const std::string& assetsDir, const 
     if (auto problem = PrepareDataDir(dataDir)) return problem;
     engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assetsDir));
     engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(dataDir));
+    core::PutSettingsInForce(ReadSettingsFile());
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/host/HostOptions.h"
+
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -63,8 +65,22 @@ constexpr OpName kOps[] = {
     {"move", ScriptOp::Move, 2},          {"up", ScriptOp::Up, 2},
     {"back", ScriptOp::Back, 0},          {"background", ScriptOp::Background, 0},
     {"foreground", ScriptOp::Foreground, 0}, {"screenshot", ScriptOp::Screenshot, 1},
-    {"state", ScriptOp::State, 1},        {"quit", ScriptOp::Quit, 0},
+    {"state", ScriptOp::State, 1},        {"key", ScriptOp::Key, 1},
+    {"resize", ScriptOp::Resize, 2},      {"quit", ScriptOp::Quit, 0},
 };
+
+struct KeyName {
+    std::string_view word;
+    ScriptKey key;
+};
+
+constexpr KeyName kKeys[] = {
+    {"space", ScriptKey::Space}, {"enter", ScriptKey::Enter}, {"escape", ScriptKey::Escape},
+    {"backspace", ScriptKey::Backspace}, {"f11", ScriptKey::F11}, {"p", ScriptKey::P},
+    {"r", ScriptKey::R}, {"n", ScriptKey::N}, {"left", ScriptKey::Left},
+    {"right", ScriptKey::Right}, {"up", ScriptKey::Up}, {"down", ScriptKey::Down},
+};
+constexpr std::string_view kShiftPrefix = "shift+";
 
 // Fills `command` from the words after the command name, or says what is wrong.
 std::optional<std::string> ReadArguments(ScriptCommand& command,
@@ -102,12 +118,42 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
         case ScriptOp::State:
             command.path = std::string(words[1]);
             return std::nullopt;
+        case ScriptOp::Key: {
+            std::string_view name = words[1];
+            command.shift = name.substr(0, kShiftPrefix.size()) == kShiftPrefix;
+            if (command.shift) name.remove_prefix(kShiftPrefix.size());
+            for (const KeyName& known : kKeys) {
+                if (known.word == name) {
+                    command.key = known.key;
+                    return std::nullopt;
+                }
+            }
+            return "unknown key '" + std::string(words[1]) + "'";
+        }
+        case ScriptOp::Resize: {
+            auto w = ParseCount(words[1]);
+            auto h = ParseCount(words[2]);
+            auto side = [](const std::optional<long>& v) { return v && *v >= kMinFrameSide && *v <= kMaxFrameSide; };
+            if (!side(w) || !side(h)) {
+                return "bad window size '" + std::string(words[1]) + " " + std::string(words[2]) + "' (" +
+                       std::to_string(kMinFrameSide) + " to " + std::to_string(kMaxFrameSide) + " each)";
+            }
+            command.width = int(*w);
+            command.height = int(*h);
+            return std::nullopt;
+        }
         default:
             return std::nullopt;
     }
 }
 
 }  // namespace
+
+std::string_view ScriptKeyName(ScriptKey key) {
+    for (const KeyName& known : kKeys)
+        if (known.key == key) return known.word;
+    return "?";
+}
 
 std::string ScriptError::describe() const {
     return "line " + std::to_string(line) + ": " + message;

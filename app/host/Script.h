@@ -21,8 +21,13 @@ enum class ScriptOp {
     Foreground,
     Screenshot,  // path
     State,       // path
+    Key,         // key name, "shift+" before it for the key with Shift held
+    Resize,      // width height, in window pixels: the window is resized as a player would drag it
     Quit,
 };
+
+// The keys a script can press.
+enum class ScriptKey { Space, Enter, Escape, Backspace, F11, P, R, N, Left, Right, Up, Down };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -31,6 +36,9 @@ struct ScriptCommand {
     long frames = 0;       // Frames
     float x = 0, y = 0;    // Tap, Down, Move, Up
     std::string path;      // Screenshot, State
+    ScriptKey key = ScriptKey::Space;  // Key
+    bool shift = false;                // Key
+    int width = 0, height = 0;         // Resize
 };
 
 struct ScriptError {
@@ -50,6 +58,9 @@ inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr long kScriptMaxFrames = 60L * 3600;
 // Largest script file read; the longest test script is a few KB.
 inline constexpr std::size_t kScriptMaxBytes = 1u << 20;
+
+// The word a script names the key by ("space", "up", ...).
+std::string_view ScriptKeyName(ScriptKey key);
 
 // Parses a whole script held in memory. `#` starts a comment; blank lines are skipped.
 ScriptParse ParseScript(std::string_view text);

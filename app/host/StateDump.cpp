@@ -13,7 +13,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
+#include "physics/BodySprite.h"
+#include "physics/MovingBodies.h"
+#include "physics/Simulation.h"
+#include "physics/World.h"
 #include "play/PlayScene.h"
+#include "menus/PagedMenuLayer.h"
 #include "core/draw/PanelVeil.h"
 #include "levels/LevelCatalogue.h"
 #include "progress/save/SaveGame.h"
@@ -30,6 +35,38 @@ PlayScene* RunningGame() {
     return nullptr;
 }
 
+// Where the world's moving and struck objects are shown, as the scene last placed them.
+void DumpBodies(JsonWriter& json) {
+    json.beginArray("bodies");
+    physics::Simulation& sim = physics::Sim();
+    std::lock_guard worldLock(sim.worldLock);  // the logic thread changes the registries
+    auto add = [&](const BodySprite* body) {
+        const engine::Vec2 at = body->getPosition();
+        json.beginObject()
+            .value("species", int(body->GetSpecies()))
+            .value("x", double(at.x))
+            .value("y", double(at.y))
+            .endObject();
+    };
+    if (sim.world) {
+        for (const TeleportableBody* body : sim.world->playObjects) add(body);
+        for (const BodySprite* body : sim.world->attackObjects) add(body);
+    }
+    json.endArray();
+}
+
+// The page a paged menu scene shows (the help, the records, the licences), or null.
+void DumpMenuPage(JsonWriter& json) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (scene)
+        for (engine::Node* child : scene->getChildren())
+            if (auto* paged = dynamic_cast<PagedMenuLayer*>(child)) {
+                json.value("menuPage", paged->Page());
+                return;
+            }
+    json.null("menuPage");
+}
+
 void DumpPlay(JsonWriter& json) {
     PlayScene* game = RunningGame();
     if (!game) {
@@ -43,7 +80,10 @@ void DumpPlay(JsonWriter& json) {
         .value("levelWon", game->Panels().isLevelWon)
         .value("panelShown", game->IsPanelShown())
         .value("ready", game->IsReady())
-        .endObject();
+        .value("speed", game->Speed())
+        .value("tickMs", core::Game().logicTickMs.load());
+    DumpBodies(json);
+    json.endObject();
 }
 
 // The stored values as they stand. A dump only looks: the checked getters would reset a record
@@ -109,8 +149,14 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
         .value("backgroundPause", core::Game().isBackgroundPause)
         .value("border", core::Game().isBorder)
         .value("soundOn", core::Game().soundOn)
-        .value("ended", Entry_HasEnded());
+        .value("effectsVolume", core::Game().effectsLevel)
+        .value("musicVolume", core::Game().musicLevel)
+        .value("fullscreen", core::Game().fullscreen)
+        .value("ended", Entry_HasEnded())
+        .value("logicSteps", (long long)physics::Sim().StepsTaken())
+        .value("frames", (long long)engine::Director::instance().getTotalFrames());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
+    DumpMenuPage(json);
     DumpPlay(json);
     DumpSave(json);
     DumpLabels(json);

@@ -1,20 +1,24 @@
-// The memory floor of the software GL driver, for the memory figures: a bare SDL program with the
-// same kind of window and GLES2 context as `morva --headless`, and no game. It uploads blank
-// pictures of the sizes it is given (the pictures the game holds at its busiest), draws every one
-// of them each frame for a second and a half, and exits. Measured with /usr/bin/time -v beside
-// the game, the difference is what the game itself costs.
+// The bare program the game's start-up and memory are measured against: SDL with the same kind
+// of window and GLES2 context as the game, and no game. It uploads blank pictures of the sizes it
+// is given (the pictures the game holds at its busiest), draws every one of them each frame for a
+// second and a half (or --frames N), and exits. With --music and --sound it also opens SDL_mixer
+// as the game's audio engine does and loads the same sounds, for the start-up figure.
 //
-//   bench_gl_floor [WIDTHxHEIGHT ...]
+//   bench_gl_floor [--frames N] [--music FILE] [--sound FILE ...] [WIDTHxHEIGHT ...]
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <GLES2/gl2.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kFrames = 90;
+// As the game's audio engine opens the mixer (engine/sdl/SdlAudioEngine.cpp).
+constexpr int kSampleRate = 44100, kChannels = 2, kChunkBytes = 1024, kEffectChannels = 16;
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -41,7 +45,23 @@ GLuint texturedProgram() {
 
 int main(int argc, char** argv) {
     std::vector<std::pair<int, int>> sizes;
+    std::vector<std::string> sounds;
+    std::string music;
+    int frames = kFrames;
     for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+            continue;
+        }
+        if (arg == "--sound" && i + 1 < argc) {
+            sounds.emplace_back(argv[++i]);
+            continue;
+        }
+        if (arg == "--music" && i + 1 < argc) {
+            music = argv[++i];
+            continue;
+        }
         int width = 0, height = 0;
         if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0 ||
             width > 4096 || height > 4096) {
@@ -60,12 +80,41 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The game opens its window first, then its sound.
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540,
                                           SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
         std::fprintf(stderr, "bench_gl_floor: no GLES2 context: %s\n", SDL_GetError());
         return 1;
+    }
+
+    std::vector<Mix_Chunk*> chunks;
+    Mix_Music* tune = nullptr;
+    const bool audio = !sounds.empty() || !music.empty();
+    if (audio) {
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started) Mix_Init(MIX_INIT_OGG);
+        if (!started || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
+            std::fprintf(stderr, "bench_gl_floor: no sound: %s\n", SDL_GetError());
+            return 1;
+        }
+        Mix_AllocateChannels(kEffectChannels);
+        if (!music.empty()) {
+            tune = Mix_LoadMUS(music.c_str());
+            if (!tune || Mix_PlayMusic(tune, -1) != 0) {
+                std::fprintf(stderr, "bench_gl_floor: %s: %s\n", music.c_str(), Mix_GetError());
+                return 1;
+            }
+        }
+        for (const std::string& sound : sounds) {
+            Mix_Chunk* chunk = Mix_LoadWAV(sound.c_str());
+            if (!chunk) {
+                std::fprintf(stderr, "bench_gl_floor: %s: %s\n", sound.c_str(), Mix_GetError());
+                return 1;
+            }
+            chunks.push_back(chunk);
+        }
     }
 
     glUseProgram(texturedProgram());
@@ -88,7 +137,7 @@ int main(int argc, char** argv) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), corners + 2);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         glClear(GL_COLOR_BUFFER_BIT);
         for (GLuint texture : textures) {
             glBindTexture(GL_TEXTURE_2D, texture);
@@ -98,6 +147,14 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(window);
     }
 
+    if (audio) {
+        Mix_HaltMusic();
+        if (tune) Mix_FreeMusic(tune);
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* chunk : chunks) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
     glDeleteTextures(GLsizei(textures.size()), textures.data());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

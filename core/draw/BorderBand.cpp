@@ -17,8 +17,10 @@ BorderBand* BorderBand::create(const std::string& file, const engine::Rect& rect
     return border;
 }
 
-void BorderBand::FitBand(bool isTop) {
+void BorderBand::FitBand(bool top) {
+    isTop = top;
     const engine::Size frame = engine::GLView::instance().getFrameSize();
+    fittedFrame = frame;
     const engine::Size visible = engine::GLView::instance().getVisibleSize();
     const engine::Rect& rect = getTextureRect();
     setPosition(visible.width / 2, visible.height / 2);
@@ -34,9 +36,14 @@ void BorderBand::FitBand(bool isTop) {
 }
 
 void BorderBand::draw(engine::Renderer& renderer) {
+    const engine::Size frame = engine::GLView::instance().getFrameSize();
+    if (frame.width != fittedFrame.width || frame.height != fittedFrame.height) FitBand(isTop);
+    // A frame as wide as the design or wider has no bar to fill.
+    if (bandViewport.size.height < 1) return;
     auto truncated = [](const engine::Rect& r) {
         return engine::RectI{int(r.origin.x), int(r.origin.y), int(r.size.width), int(r.size.height)};
     };
+    savedViewport = engine::DrawPrimitives::getViewport();
     engine::DrawPrimitives::setViewport(truncated(bandViewport));
     engine::Sprite::draw(renderer);
     engine::DrawPrimitives::setViewport(savedViewport);

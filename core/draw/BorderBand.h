@@ -11,7 +11,8 @@ public:
     // Null when the picture cannot be loaded; otherwise autoreleased and placed.
     static BorderBand* create(const std::string& file, const engine::Rect& rect, bool isTop);
 
-    // Covers the design area and works out its band from the window's frame size.
+    // Covers the design area and works out its band from the window's frame size. Drawing fits
+    // the band again whenever the frame has changed size since (the window was resized).
     void FitBand(bool isTop);
 
     const engine::Rect& GetBandViewport() const { return bandViewport; }
@@ -22,4 +23,6 @@ public:
 private:
     engine::Rect bandViewport;  // window pixels; truncated when drawn
     engine::RectI savedViewport;
+    bool isTop = true;
+    engine::Size fittedFrame;   // the frame size the band was fitted to
 };

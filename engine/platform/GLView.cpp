@@ -85,4 +85,8 @@ void GLView::handleTouchEnd(float px, float py) {
 
 void GLView::handleBackKey() { Director::instance().getTouchDispatcher().backKey(); }
 
+void GLView::handleKeyPress(const KeyPress& press) {
+    Director::instance().getTouchDispatcher().keyPressed(press);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Key.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ public:
     void handleTouchMove(float px, float py);
     void handleTouchEnd(float px, float py);
     void handleBackKey();
+    void handleKeyPress(const KeyPress& press);
     bool isTouchDown() const { return touch_.has_value(); }
 
 private:

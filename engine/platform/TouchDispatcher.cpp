@@ -126,16 +126,28 @@ void TouchDispatcher::touchEnded(const Touch& touch) {
     }
 }
 
-void TouchDispatcher::backKey() {
-    Scene* scene = inputScene();
+namespace {
+// Calls `handle` on every running keypad-enabled layer of the scene that takes input; a layer
+// that a handler removes (a scene change) is skipped.
+template <class Handle>
+void deliverToKeypadLayers(Scene* scene, Handle handle) {
     if (!scene) return;
     std::vector<Layer*> layers;
     for (Layer* layer : nodesOf<Layer>(scene))
         if (layer->isKeypadEnabled() && layer->isRunning()) layers.push_back(layer);
     for (Layer* layer : layers) layer->retain();
     for (Layer* layer : layers)
-        if (layer->isRunning() && layer->isKeypadEnabled()) layer->onBackKey();
+        if (layer->isRunning() && layer->isKeypadEnabled()) handle(layer);
     for (Layer* layer : layers) layer->release();
+}
+}  // namespace
+
+void TouchDispatcher::backKey() {
+    deliverToKeypadLayers(inputScene(), [](Layer* layer) { layer->onBackKey(); });
+}
+
+void TouchDispatcher::keyPressed(const KeyPress& press) {
+    deliverToKeypadLayers(inputScene(), [&](Layer* layer) { layer->onKeyPressed(press); });
 }
 
 void TouchDispatcher::cancelAll() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Key.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Node;
 // Routes input to the running scene. A touch that begins on an enabled item of a visible,
 // enabled menu belongs to that menu (the item activates if the touch ends on it); every other
 // touch goes to the touch-enabled layers of the running scene. The back key goes to the
-// keypad-enabled layers. Nothing is delivered while a transition runs (a touch a menu holds is
+// keypad-enabled layers, and so do the desktop keys. Nothing is delivered while a transition runs (a touch a menu holds is
 // cancelled then), and nodes removed by a callback are skipped safely.
 class TouchDispatcher {
 public:
@@ -24,6 +25,7 @@ public:
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     void backKey();
+    void keyPressed(const KeyPress& press);
 
     // Forgets every touch in progress (the scene changed); menus unselect, nothing activates.
     void cancelAll();

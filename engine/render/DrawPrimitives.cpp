@@ -69,18 +69,46 @@ void drawLines(const Vec2* vertices, int n) {
     renderer->drawLines(pairs, LineMode::Segments, state().color, state().lineWidth);
 }
 
+namespace {
+
+// The points of a unit circle of `segments` pieces from `angle`, the last closing on the first.
+// Rings are drawn every frame with the same few divisions, so each is worked out once; a circle
+// is then this table scaled and moved, the very floats the sines and cosines gave before.
+struct UnitCircle {
+    float angle = 0;
+    int segments = 0;
+    std::vector<Vec2> points;
+};
+
+const std::vector<Vec2>& unitCircle(float angle, int segments) {
+    // Drawing happens on one thread.
+    static std::vector<UnitCircle> made;
+    for (const UnitCircle& circle : made) {
+        if (circle.angle == angle && circle.segments == segments) return circle.points;
+    }
+    UnitCircle& circle = made.emplace_back();
+    circle.angle = angle;
+    circle.segments = segments;
+    circle.points.reserve(std::size_t(segments) + 1);
+    const float step = 2 * std::numbers::pi_v<float> / float(segments);
+    for (int i = 0; i <= segments; ++i) {
+        float a = angle + step * float(i % segments);
+        circle.points.push_back({std::cos(a), std::sin(a)});
+    }
+    return circle.points;
+}
+
+}  // namespace
+
 void drawCircle(Vec2 center, float radius, float angle, int segments, bool drawLineToCenter) {
     Renderer* renderer = target();
     if (!renderer || segments < 1) return;
+    const std::vector<Vec2>& unit = unitCircle(angle, segments);
     // Rings are drawn every frame: one buffer serves them all (drawing happens on one thread).
     static std::vector<Vec2> points;
-    points.clear();
-    points.reserve(std::size_t(segments) + 2);
-    const float step = 2 * std::numbers::pi_v<float> / float(segments);
-    // segments + 1 points: the last one closes the outline on the first.
-    for (int i = 0; i <= segments; ++i) {
-        float a = angle + step * float(i % segments);
-        points.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+    points.resize(unit.size());
+    for (std::size_t i = 0; i < unit.size(); ++i) {
+        points[i] = {center.x + radius * unit[i].x, center.y + radius * unit[i].y};
     }
     if (drawLineToCenter) points.push_back(center);
     renderer->drawLines(points, LineMode::Strip, state().color, state().lineWidth);

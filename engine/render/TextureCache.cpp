@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
@@ -46,11 +47,47 @@ Texture* TextureCache::addImage(const std::string& file) {
     std::string path = FileUtils::instance().fullPathForFilename(file);
     auto image = readPicture(file, path, hook_, &lastError_);
     if (!image) return nullptr;
-    auto* texture = new Texture(file, image->width, image->height, std::move(image->rgba));
+    return cache(file, path, image->width, image->height, std::move(image->rgba));
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& files) {
+    struct Job {
+        std::string file, path;
+        std::vector<std::uint8_t> bytes;
+        std::optional<DecodedImage> image;
+    };
+    // Reading is quick and goes through the file and byte hooks on this thread; decoding is what
+    // takes the time.
+    std::vector<Job> jobs;
+    jobs.reserve(files.size());
+    for (const std::string& file : files) {
+        if (textureForKey(file)) continue;
+        Job job{file, FileUtils::instance().fullPathForFilename(file), {}, std::nullopt};
+        std::string ignored;
+        auto bytes = FileUtils::instance().getFileData(job.path, &ignored);
+        if (!bytes) continue;
+        if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
+        job.bytes = std::move(*bytes);
+        jobs.push_back(std::move(job));
+    }
+    std::vector<std::thread> decoders;
+    for (std::size_t i = 1; i < jobs.size(); ++i) {
+        decoders.emplace_back([&job = jobs[i]] { job.image = decodeImage(job.bytes); });
+    }
+    if (!jobs.empty()) jobs[0].image = decodeImage(jobs[0].bytes);
+    for (std::thread& decoder : decoders) decoder.join();
+    for (Job& job : jobs) {
+        if (job.image) cache(job.file, job.path, job.image->width, job.image->height, std::move(job.image->rgba));
+    }
+}
+
+Texture* TextureCache::cache(const std::string& file, const std::string& path, int width, int height,
+                             std::vector<std::uint8_t> rgba) {
+    auto* texture = new Texture(file, width, height, std::move(rgba));
     // Read again from the same file, through the same hook, when GL needs it after letting the
     // CPU copy go. A picture that changed size meanwhile is refused (and not drawn).
     // A picture that can no longer be read is reported like one that failed its first load.
-    texture->setPixelSource([this, file, path, hook = hook_, width = image->width, height = image->height] {
+    texture->setPixelSource([this, file, path, hook = hook_, width, height] {
         std::string error;
         auto again = readPicture(file, path, hook, &error);
         if (again && (again->width != width || again->height != height)) {

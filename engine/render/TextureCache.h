@@ -26,6 +26,10 @@ public:
     // and records an error message naming the file (see lastError()); so does a cached picture
     // that cannot be read again when GL needs its pixels once more.
     Texture* addImage(const std::string& file);
+    // Reads the pictures not yet cached and decodes them at once, one thread each, then caches
+    // them in this order as addImage would. A picture that fails is only left out: addImage meets
+    // the same failure when the picture is asked for and reports it as ever.
+    void preloadImages(const std::vector<std::string>& files);
     Texture* textureForKey(const std::string& file) const;
 
     void removeTexture(Texture* texture);
@@ -40,6 +44,9 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    Texture* cache(const std::string& file, const std::string& path, int width, int height,
+                   std::vector<std::uint8_t> rgba);
+
     std::map<std::string, Texture*> textures_;  // one reference each
     BytesHook hook_;
     std::string lastError_;

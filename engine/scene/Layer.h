@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Key.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
 
@@ -23,6 +24,8 @@ public:
     virtual void onTouchesMoved(const std::vector<Touch>& touches) {}
     virtual void onTouchesEnded(const std::vector<Touch>& touches) {}
     virtual void onBackKey() {}
+    // A desktop key (keypad-enabled layers only, as the back key).
+    virtual void onKeyPressed(const KeyPress& press) {}
 
 private:
     bool touchEnabled_ = false;

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlEventPump.h"
 
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
@@ -9,6 +10,27 @@
 namespace engine {
 
 namespace {
+bool IsArrow(Key key) { return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down; }
+
+std::optional<KeyPress> gameKey(SDL_Keycode code, Uint16 modifiers) {
+    KeyPress press;
+    press.shift = (modifiers & KMOD_SHIFT) != 0;
+    switch (code) {
+        case SDLK_SPACE: press.key = Key::Space; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: press.key = Key::Enter; break;
+        case SDLK_p: press.key = Key::P; break;
+        case SDLK_r: press.key = Key::R; break;
+        case SDLK_n: press.key = Key::N; break;
+        case SDLK_LEFT: press.key = Key::Left; break;
+        case SDLK_RIGHT: press.key = Key::Right; break;
+        case SDLK_UP: press.key = Key::Up; break;
+        case SDLK_DOWN: press.key = Key::Down; break;
+        default: return std::nullopt;
+    }
+    return press;
+}
+
 template <class F, class... Args>
 void notify(const F& callback, Args... args) {
     if (callback) callback(args...);
@@ -64,6 +86,11 @@ void SdlEventPump::handle(const SDL_Event& event) {
             }
             break;
         case SDL_KEYDOWN:
+            if (auto press = gameKey(event.key.keysym.sym, event.key.keysym.mod)) {
+                // Holding an arrow keeps turning the aim; every other key acts once per press.
+                if (!event.key.repeat || IsArrow(press->key)) notify(callbacks_.keyPressed, *press);
+                break;
+            }
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:

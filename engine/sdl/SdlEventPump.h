@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/scene/Key.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -16,6 +18,8 @@ struct SdlEventCallbacks {
     std::function<void(float x, float y)> touchEnded;
     std::function<void()> backKey;            // Esc, Backspace (and a device's back button)
     std::function<void()> toggleFullscreen;   // F11
+    // Space, Enter, P, R, N and the arrows (the arrows repeat while held).
+    std::function<void(const KeyPress& press)> keyPressed;
     std::function<void()> enterBackground;    // focus lost or minimised
     std::function<void()> enterForeground;    // focus gained or restored
     std::function<void(int width, int height)> frameResized;  // new frame size in pixels

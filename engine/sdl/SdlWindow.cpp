@@ -93,7 +93,13 @@ bool SdlWindow::isFullscreen() const {
 }
 
 void SdlWindow::setFullscreen(bool on) {
+    if (on == isFullscreen()) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back in a window, the window takes its size from before again. Some window systems give the
+    // window back without telling SDL its size (it would go on drawing a fullscreen frame into
+    // the smaller window), so the size is asked for outright.
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 std::vector<std::uint8_t> SdlWindow::readFrame() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/WindowMode.h"
 
 struct SDL_Window;
 
@@ -23,11 +24,11 @@ struct WindowOptions {
 };
 
 // The desktop window and its OpenGL ES 2.0 context, made current on creation.
-class SdlWindow {
+class SdlWindow : public WindowMode {
 public:
     // Null on failure, with the reason in `error`.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -38,8 +39,8 @@ public:
     // Window coordinates (as mouse events give them) to frame pixels; both with y down.
     Vec2 windowToFramePixels(int x, int y) const;
 
-    bool isFullscreen() const;
-    void setFullscreen(bool on);
+    bool isFullscreen() const override;
+    void setFullscreen(bool on) override;
     void toggleFullscreen() { setFullscreen(!isFullscreen()); }
 
     // The frame just drawn, read before swap(): RGBA8 rows from the top of the frame down,
@@ -57,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
 };
 
 }  // namespace engine

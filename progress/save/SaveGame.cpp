@@ -181,3 +181,7 @@ bool SaveGame::RawIsLastChapterLevelOpen(int level) const {
 std::int32_t SaveGame::RawLastChapterLevelStars(int level) const {
     return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
 }
+
+std::int32_t SaveGame::RawLastChapterBestScore(int level) const {
+    return SaveIsLevelIndex(level) ? chapter4_.levels[level].score : 0;
+}

@@ -47,6 +47,7 @@ public:
     // Chapter 3's plain values as stored, unchecked (see SaveRecord::RawIsLevelOpen).
     bool RawIsLastChapterLevelOpen(int level) const;
     std::int32_t RawLastChapterLevelStars(int level) const;
+    std::int32_t RawLastChapterBestScore(int level) const;
 
     // The most recently constructed instance; its embedded record passes chapter-3 requests here.
     // The game has only one (core::Game().save). A record that is not this instance's own answers

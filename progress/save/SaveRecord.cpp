@@ -231,6 +231,14 @@ std::int32_t SaveRecord::RawLevelStars(int chapter, int level) const {
     return isV1Level(chapter, level) ? chapters_[chapter].levels[level].stars : 0;
 }
 
+std::int32_t SaveRecord::RawBestScore(int chapter, int level) const {
+    if (chapter == kSaveV2Chapter) {
+        const SaveGame* owner = chapter3Owner();
+        return owner ? owner->RawLastChapterBestScore(level) : 0;
+    }
+    return isV1Level(chapter, level) ? chapters_[chapter].levels[level].score : 0;
+}
+
 std::int32_t SaveRecord::RawChapterStars(int chapter) const {
     std::int32_t sum = 0;
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += RawLevelStars(chapter, level);

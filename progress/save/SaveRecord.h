@@ -77,6 +77,7 @@ public:
     std::int32_t RawCannon() const { return cannonTag_; }
     bool RawIsLevelOpen(int chapter, int level) const;
     std::int32_t RawLevelStars(int chapter, int level) const;
+    std::int32_t RawBestScore(int chapter, int level) const;
     std::int32_t RawChapterStars(int chapter) const;
 
 private:

@@ -166,3 +166,34 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{{1280, 720}, engine::kTargetTablet, true, engine::ResolutionPolicy::ShowAll}));
 
 }  // namespace
+
+namespace {
+
+// A resize fits the design by the launch's own rules, so it never stretches what a launch at the
+// new size would show whole: a squarer frame gets show-all and the border bands at once, and
+// border mode, once set, keeps the design whole on the way back.
+TEST_F(Application, AResizeFitsTheDesignAsALaunchAtThatSizeWould) {
+    auto& view = engine::GLView::instance();
+    view.setFrameSize(960, 540);
+    GameApplication app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(view.getResolutionPolicy(), engine::ResolutionPolicy::ExactFit);
+    EXPECT_FALSE(core::Game().isBorder);
+
+    struct Case {
+        float width, height;
+        float scale;  // the same across and down: nothing stretched
+    };
+    for (Case c : {Case{800, 800, 800.0f / 960}, Case{1280, 1024, 1280.0f / 960}, Case{960, 540, 1.0f},
+                   Case{1600, 600, 600.0f / 540}}) {
+        SCOPED_TRACE(std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)));
+        view.setFrameSize(c.width, c.height);
+        app.applicationFrameResized();
+        EXPECT_EQ(view.getResolutionPolicy(), engine::ResolutionPolicy::ShowAll);
+        EXPECT_TRUE(core::Game().isBorder);
+        EXPECT_FLOAT_EQ(view.getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(view.getScaleY(), c.scale);
+    }
+}
+
+}  // namespace

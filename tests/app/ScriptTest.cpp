@@ -92,7 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"back now\n", 1, "takes 0 argument(s)"},
                       BadLine{"screenshot\n", 1, "takes 1 argument(s), got 0"},
                       BadLine{"state a b\n", 1, "takes 1 argument(s), got 2"},
-                      BadLine{"quit\nTAP 1 2\n", 2, "unknown command 'TAP'"}));
+                      BadLine{"quit\nTAP 1 2\n", 2, "unknown command 'TAP'"},
+                      BadLine{"key jump\n", 1, "unknown key 'jump'"},
+                      BadLine{"key shift+\n", 1, "unknown key 'shift+'"},
+                      BadLine{"key Space\n", 1, "unknown key 'Space'"},
+                      BadLine{"key\n", 1, "takes 1 argument(s), got 0"},
+                      BadLine{"resize 800\n", 1, "takes 2 argument(s), got 1"},
+                      BadLine{"resize 0 600\n", 1, "bad window size"},
+                      BadLine{"resize 800 99999\n", 1, "bad window size"},
+                      BadLine{"resize 800.5 600\n", 1, "bad window size"}));
+
+TEST(Script, ReadsKeysWithAndWithoutShiftAndWindowSizes) {
+    ScriptParse parse = ParseScript("key space\nkey shift+up\nkey f11\nresize 800 800\n");
+    ASSERT_FALSE(parse.error) << parse.error->describe();
+    ASSERT_EQ(parse.commands.size(), 4u);
+    const auto& c = parse.commands;
+    EXPECT_EQ(c[0].op, ScriptOp::Key);
+    EXPECT_EQ(c[0].key, ScriptKey::Space);
+    EXPECT_FALSE(c[0].shift);
+    EXPECT_EQ(c[1].key, ScriptKey::Up);
+    EXPECT_TRUE(c[1].shift);
+    EXPECT_EQ(c[2].key, ScriptKey::F11);
+    EXPECT_EQ(c[3].op, ScriptOp::Resize);
+    EXPECT_EQ(c[3].width, 800);
+    EXPECT_EQ(c[3].height, 800);
+    // Every key's name reads back as that key.
+    for (ScriptKey key : {ScriptKey::Space, ScriptKey::Enter, ScriptKey::Escape, ScriptKey::Backspace,
+                          ScriptKey::F11, ScriptKey::P, ScriptKey::R, ScriptKey::N, ScriptKey::Left,
+                          ScriptKey::Right, ScriptKey::Up, ScriptKey::Down}) {
+        ScriptParse again = ParseScript("key " + std::string(ScriptKeyName(key)));
+        ASSERT_FALSE(again.error) << ScriptKeyName(key);
+        EXPECT_EQ(again.commands[0].key, key);
+    }
+}
 
 TEST(Script, StopsAtTheFirstBadLine) {
     ScriptParse parse = ParseScript("frames 1\nbogus\nfly\n");

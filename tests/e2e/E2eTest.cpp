@@ -46,9 +46,7 @@ void StoreSave(const MorvaRun& run, const SaveBytes& bytes) {
 
 TEST(Morva, FirstRunCreatesTheSaveFile) {
     MorvaRun run("first_run");
-    ASSERT_EQ(run.run(std::string("wait 1\nstate menu.json\ntap ") + kClosedFunctionButton +
-                      "\nstate box.json\nquit\n"),
-              0)
+    ASSERT_EQ(run.run("wait 1\nstate menu.json\nquit\n"), 0)
         << run.errors();
 
     const fs::path save = run.dataDir() / kSaveFile;
@@ -65,13 +63,6 @@ TEST(Morva, FirstRunCreatesTheSaveFile) {
     ASSERT_EQ(open[0].items.size(), 1u);  // a new save opens only the first level
     EXPECT_EQ(open[0][0].asInt(), 0);
     EXPECT_TRUE(open[1].items.empty());
-
-    auto box = run.state("box.json");
-    ASSERT_TRUE(box);
-    ASSERT_EQ((*box)["messageBoxes"].items.size(), 1u);
-    EXPECT_EQ((*box)["messageBoxes"][0]["title"].text, "Warning!");
-    EXPECT_EQ((*box)["messageBoxes"][0]["text"].text, "This function is not open !");
-    EXPECT_EQ((*box)["scene"].asInt(), 1);
 }
 
 TEST(Morva, WalksFromTheMainMenuIntoLevelOneAndBackToTheLevelSelect) {

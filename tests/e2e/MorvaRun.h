@@ -16,6 +16,10 @@ public:
     // Writes the script, runs `morva --headless --fast --data-dir ... --script ...` plus
     // `extraOptions`, and returns its exit status.
     int run(const std::string& script, const std::vector<std::string>& extraOptions = {});
+    // The same, in a real window: on a virtual X display (Xvfb, 1280 x 1024) with a window manager
+    // (evilwm) that places and resizes it. False from `canRunInWindow` when either is missing.
+    int runInWindow(const std::string& script);
+    static bool canRunInWindow();
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path dataDir() const { return dir_ / "data"; }
@@ -37,5 +41,8 @@ inline constexpr const char* kLevelOne = "180 395";
 inline constexpr const char* kStoryPicture = "480 270";
 inline constexpr const char* kPauseButton = "115 40";
 inline constexpr const char* kChooseLevelButton = "691.2 118.8";
-inline constexpr const char* kClosedFunctionButton = "56 137";
+inline constexpr const char* kHelpButton = "56 137";
+inline constexpr const char* kRecordsButton = "125 60";
+inline constexpr const char* kSettingsButton = "215 110";
+inline constexpr const char* kCornerBackButton = "28 10";
 }  // namespace taps

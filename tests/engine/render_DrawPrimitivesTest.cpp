@@ -83,6 +83,30 @@ TEST_F(DrawPrimitivesTest, CircleIsAClosedStripOnTheRadius) {
     EXPECT_TRUE(renderer.draws().empty());
 }
 
+// Circles come from a table worked out once per division; every vertex must still be the very
+// float its own sine and cosine give, whichever circles were drawn before.
+TEST_F(DrawPrimitivesTest, CircleVerticesAreExactlyTheirSinesAndCosines) {
+    struct Case {
+        Vec2 centre;
+        float radius, angle;
+        int segments;
+    };
+    const Case cases[] = {{{100, 50}, 40, 0, 64},   {{333.3f, 97.1f}, 187.5f, 0, 64}, {{12, 500}, 3.25f, 0.7f, 64},
+                          {{480, 270}, 61.25f, 0, 16}, {{100, 50}, 40, 0, 64},          {{-20, 8}, 99.9f, 0.7f, 7}};
+    for (const Case& c : cases) {
+        renderer.beginFrame();
+        DrawPrimitives::drawCircle(c.centre, c.radius, c.angle, c.segments, false);
+        auto circle = onlyDraw();
+        ASSERT_EQ(circle.vertexCount, c.segments + 1);
+        const float step = 2 * std::numbers::pi_v<float> / float(c.segments);
+        for (int i = 0; i <= c.segments; ++i) {
+            const float a = c.angle + step * float(i % c.segments);
+            EXPECT_EQ(circle.vertices[i], (Vec2{c.centre.x + c.radius * std::cos(a), c.centre.y + c.radius * std::sin(a)}))
+                << c.radius << " " << c.segments << " " << i;
+        }
+    }
+}
+
 TEST_F(DrawPrimitivesTest, SolidRectHasItsOwnColourAndLeavesTheDrawColour) {
     DrawPrimitives::setDrawColor({0.2627f, 0.5254f, 0.9882f, 0.35f});
     DrawPrimitives::drawSolidRect({0, 0}, {960, 540}, {0, 0, 0, 0.5f});

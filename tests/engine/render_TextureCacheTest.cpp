@@ -101,6 +101,40 @@ TEST_F(TextureCacheTest, FailuresReturnNullAndNameTheFile) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
+// Preloading decodes side by side what addImage would decode one by one: the same pixels, through
+// the same hook, cached once; what fails is left out, and addImage still names it.
+TEST_F(TextureCacheTest, PreloadCachesWhatAddImageWouldAndLeavesFailuresToIt) {
+    std::vector<std::uint8_t> raw = readFile(dir / "plain.png");
+    for (auto& b : raw) b ^= kTestKey;
+    writeFile(dir / "scrambled.png", raw);
+    const std::vector<std::uint8_t> wide(64 * 3 * 4, 77);
+    ASSERT_TRUE(writePngFile((dir / "wide.png").string(), 64, 3, wide));
+    writeFile(dir / "garbage.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    int hooked = 0;
+    cache.setImageBytesHook([&](std::uint8_t* data, int length) {
+        ++hooked;
+        if (data[0] != 0x89) for (int i = 0; i < length; ++i) data[i] ^= kTestKey;
+    });
+    Texture* early = cache.addImage("plain.png");
+    ASSERT_NE(early, nullptr);
+    hooked = 0;
+
+    cache.preloadImages({"scrambled.png", "plain.png", "missing.png", "garbage.png", "wide.png"});
+    EXPECT_EQ(hooked, 3);  // scrambled, garbage, wide: plain was cached, missing cannot be read
+    EXPECT_EQ(cache.count(), 3u);
+    EXPECT_EQ(cache.textureForKey("plain.png"), early);
+    ASSERT_NE(cache.textureForKey("scrambled.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("scrambled.png")->pixels(), kPixels);
+    ASSERT_NE(cache.textureForKey("wide.png"), nullptr);
+    EXPECT_EQ(cache.textureForKey("wide.png")->pixels(), wide);
+    EXPECT_EQ(cache.addImage("wide.png"), cache.textureForKey("wide.png"));
+    for (const char* file : {"missing.png", "garbage.png"}) {
+        EXPECT_EQ(cache.textureForKey(file), nullptr) << file;
+        EXPECT_EQ(cache.addImage(file), nullptr) << file;
+        EXPECT_NE(cache.lastError().find(file), std::string::npos) << cache.lastError();
+    }
+}
+
 // The start-up check reads headers only: a file cut after its header still gives its size, while
 // bytes that are no picture at all, or nothing, are refused with a reason.
 TEST_F(TextureCacheTest, HeadersGiveTheSizeWithoutDecoding) {

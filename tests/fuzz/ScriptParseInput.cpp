@@ -22,6 +22,8 @@ const char* opWord(ScriptOp op) {
         case ScriptOp::Foreground: return "foreground";
         case ScriptOp::Screenshot: return "screenshot";
         case ScriptOp::State: return "state";
+        case ScriptOp::Key: return "key";
+        case ScriptOp::Resize: return "resize";
         case ScriptOp::Quit: return "quit";
     }
     return "?";
@@ -45,6 +47,10 @@ std::string writeBack(const ScriptCommand& command) {
         case ScriptOp::Frames: line += " " + std::to_string(command.frames); break;
         case ScriptOp::Screenshot:
         case ScriptOp::State: line += " " + command.path; break;
+        case ScriptOp::Key:
+            line += std::string(" ") + (command.shift ? "shift+" : "") + std::string(ScriptKeyName(command.key));
+            break;
+        case ScriptOp::Resize: line += " " + std::to_string(command.width) + " " + std::to_string(command.height); break;
         default:
             if (isPointOp(command.op)) line += " " + exact(command.x) + " " + exact(command.y);
             break;
@@ -54,7 +60,8 @@ std::string writeBack(const ScriptCommand& command) {
 
 bool sameCommand(const ScriptCommand& a, const ScriptCommand& b) {
     return a.op == b.op && a.seconds == b.seconds && a.frames == b.frames && a.x == b.x &&
-           a.y == b.y && a.path == b.path;
+           a.y == b.y && a.path == b.path && a.key == b.key && a.shift == b.shift && a.width == b.width &&
+           a.height == b.height;
 }
 
 bool sameCommands(const ScriptParse& a, const ScriptParse& b) {

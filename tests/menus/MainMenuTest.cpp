@@ -74,7 +74,10 @@ TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
                                                "preloadEffect androidMusic/star3.ogg",
                                                "preloadEffect androidMusic/starex.ogg",
                                                "preloadEffect androidMusic/wp.ogg",
-                                               "preloadEffect androidMusic/gotu3.ogg"};
+                                               "preloadEffect androidMusic/gotu3.ogg",
+                                               // the player's volumes (the defaults: full)
+                                               "setEffectsVolume 1",
+                                               "setBackgroundMusicVolume 1"};
     EXPECT_EQ(stage.AudioCalls(), expected);
     EXPECT_TRUE(stage.SaveFileExists()) << "reading a missing save writes the defaults";
     EXPECT_EQ(core::Game().displaySize, engine::Size(1920, 1200));
@@ -105,30 +108,23 @@ TEST_F(MainMenuTest, FirstReadyFrameLeavesStartUpStateAndButtonsWaitForIt) {
     EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
 }
 
-TEST_F(MainMenuTest, ClosedFunctionsAnswerWithAMessageAndStay) {
-    StartGame();
-    for (engine::Vec2 at : {kButton0, kButton1}) {
-        stage.Tap(at);
+// "?", the trophy and "..." open the help, the records and the settings, with a click and no box.
+TEST_F(MainMenuTest, TheHelpRecordsAndSettingsButtonsOpenTheirScenes) {
+    struct Case {
+        engine::Vec2 at;
+        int scene;
+    };
+    for (Case c : {Case{kButton0, core::SceneHelp}, Case{kButton1, core::SceneRecords}, Case{kFifth, core::SceneSettings}}) {
+        SCOPED_TRACE(c.scene);
+        StartGame();
+        const int clicks = Count("playEffect androidMusic/button.ogg");
+        stage.Tap(c.at);
         stage.Frames(1);
+        EXPECT_TRUE(stage.boxes().shown().empty());
+        EXPECT_EQ(Count("playEffect androidMusic/button.ogg"), clicks + 1);
+        EXPECT_EQ(core::Game().sceneState, c.scene);
+        EXPECT_NE(stage.FadingTo(), nullptr);
     }
-    ASSERT_EQ(stage.boxes().shown().size(), 2u);
-    for (const auto& box : stage.boxes().shown()) {
-        EXPECT_EQ(box.title, "Warning!");
-        EXPECT_EQ(box.text, "This function is not open !");
-    }
-    EXPECT_EQ(Count("playEffect androidMusic/button.ogg"), 2);
-    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
-    EXPECT_EQ(stage.FadingTo(), nullptr);
-}
-
-TEST_F(MainMenuTest, FifthButtonDoesNothing) {
-    StartGame();
-    const auto before = stage.audio().calls().size();
-    stage.Tap(kFifth);
-    stage.Frames(1);
-    EXPECT_EQ(stage.audio().calls().size(), before);
-    EXPECT_TRUE(stage.boxes().shown().empty());
-    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
 }
 
 TEST_F(MainMenuTest, SoundSwitchMutesAndRestoresWithAClickOnlyWhenSwitchedOn) {

@@ -156,4 +156,35 @@ TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
     EXPECT_EQ(speeds, 1);
 }
 
+// A body that stands still is reported once, where the scene takes its position from the world;
+// after that a message would change nothing, so none is posted. What moves is reported every tick,
+// and the shot always (each report is a point of its trail).
+TEST_F(StepTest, OnlyWhatMovedIsReportedAgain) {
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    GravitySource* still = AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.5f);
+    GravitySource* orbiting = AddPlanet(physics::SpeciesPlanet, {60, 54}, 1.5f);
+    orbiting->StartOrbit(nullptr, 100, 0.01f, 0, true, false, {300, 270});
+    AttackObject* target = AddAttack(physics::SpeciesTarget, {150, 100});
+    ShotSprite* shot = AddShot({20, 20}, {0, 0});
+    auto positionsOf = [](const std::vector<WorldMessage>& messages, const void* object) {
+        return static_cast<int>(std::count_if(messages.begin(), messages.end(), [object](const WorldMessage& m) {
+            return (m.type == physics::MsgPosition || m.type == physics::MsgMoveCircle) && m.object == object;
+        }));
+    };
+    for (int tick = 0; tick < 4; ++tick) {
+        const auto messages = Tick();
+        const int once = tick == 0 ? 1 : 0;
+        EXPECT_EQ(positionsOf(messages, static_cast<BodySprite*>(still)), once) << tick;
+        EXPECT_EQ(positionsOf(messages, still->GetRangeCircle()), once) << tick;
+        EXPECT_EQ(positionsOf(messages, static_cast<BodySprite*>(target)), once) << tick;
+        EXPECT_EQ(positionsOf(messages, static_cast<BodySprite*>(orbiting)), 1) << tick;
+        EXPECT_EQ(positionsOf(messages, orbiting->GetRangeCircle()), 1) << tick;
+        EXPECT_EQ(positionsOf(messages, static_cast<BodySprite*>(shot)), 1) << tick;
+    }
+    // Moved by anything, a still body is reported again, and once more only.
+    Place(still, {101, 54});
+    EXPECT_EQ(positionsOf(Tick(), static_cast<BodySprite*>(still)), 1);
+    EXPECT_EQ(positionsOf(Tick(), static_cast<BodySprite*>(still)), 0);
+}
+
 }  // namespace

@@ -253,6 +253,7 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
     ASSERT_TRUE(game->IsPanelShown());
+    EXPECT_EQ(PanelPieces(game, art::kHudFailureReason.rect), 1) << "the summary says why the level was lost";
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarLit.rect), 2);
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarUnlit.rect), 1);
     EXPECT_EQ(save->GetBestScore(0, 0), 0);
@@ -284,16 +285,18 @@ TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
     core::Game().isPaused = false;
 }
 
-TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyDoesNotCloseIt) {
+TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
     game->OnRestartOrPause(game->Hud().pause.item);
     EXPECT_TRUE(core::Game().isPaused);
     EXPECT_TRUE(game->IsPanelShown());
     EXPECT_TRUE(game->Panels().resume.menu->isVisible());
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
-    engine::GLView::instance().handleBackKey();
-    EXPECT_TRUE(game->IsPanelShown());
+    // The pause button again neither stacks a second menu nor closes this one.
+    game->OnRestartOrPause(game->Hud().pause.item);
+    EXPECT_TRUE(core::Game().isPaused);
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
-    game->OnContinue(game->Panels().resume.item);
+    // The back key continues, as the Continue button does.
+    engine::GLView::instance().handleBackKey();
     EXPECT_FALSE(core::Game().isPaused);
     EXPECT_FALSE(game->IsPanelShown());
     EXPECT_FALSE(game->Panels().resume.menu->isVisible());

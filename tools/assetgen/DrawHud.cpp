@@ -196,6 +196,10 @@ void DrawHudAtlas(const std::filesystem::path& dir) {
     InRect(cr, art::kHudPauseTitle.rect, [&](double w, double h) { Ribbon(cr, w, h, kBlue, "PAUSED", h * 0.5); });
     InRect(cr, art::kHudSuccessTitle.rect, [&](double w, double h) { Ribbon(cr, w, h, kGreen, "LEVEL CLEAR!", h * 0.36); });
     InRect(cr, art::kHudFailureTitle.rect, [&](double w, double h) { Ribbon(cr, w, h, kRed, "LEVEL FAILED", h * 0.36); });
+    InRect(cr, art::kHudFailureReason.rect, [&](double w, double h) {
+        Label(cr, "Your last friendly ship was hit!", w / 2, h / 2, h * 0.6, w - 8, kWhite, {1.0, 0.6, 0.5},
+              Weight::Bold, 1.0);
+    });
     NewRecord(cr);
     BigThreeStars(cr);
     InRect(cr, art::kHudOneStarBadge.rect, [&](double w, double h) { StarBadge(cr, w, h, 1); });

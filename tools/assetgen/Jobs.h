@@ -21,6 +21,7 @@ void AddBackdropPictures(JobList& jobs);  // 3U.png, 5U.png, backgrounds, light,
 void AddShopPictures(JobList& jobs);      // 4U.png, shop button
 void AddDigitPictures(JobList& jobs);     // number fonts
 void AddParticlePictures(JobList& jobs);  // particle pictures
+void AddComfortPictures(JobList& jobs);  // 6U.png, help pages, licences
 void AddSounds(JobList& jobs);            // every sound
 
 // The review sheet: every picture with its regions outlined and labelled. Reads the pictures

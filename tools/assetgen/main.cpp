@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     assetgen::AddShopPictures(jobs);
     assetgen::AddDigitPictures(jobs);
     assetgen::AddParticlePictures(jobs);
+    assetgen::AddComfortPictures(jobs);
 
     try {
         std::filesystem::create_directories(dir);

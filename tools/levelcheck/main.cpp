@@ -4,9 +4,12 @@
 // run at once as there are cores.
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,7 @@
 
 #include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/HeadlessPlay.h"
+#include "tools/levelcheck/JobOrder.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/ShotSearch.h"
@@ -28,6 +32,7 @@ struct Options {
     std::string assets = MORVA_ASSETS_DIR;
     std::string solutions = "tools/levelcheck/solutions.txt";
     std::string report = "docs/levels-report.md";
+    std::string seconds = "tools/levelcheck/level-seconds.txt";
     int jobs = 0;
     std::vector<std::pair<int, int>> levels;
     SearchOptions search;
@@ -43,7 +48,9 @@ void Usage() {
         "  --step DEGREES     aim step (default 0.1)\n"
         "  --phases N         fire times tried on levels with orbits (default 8)\n"
         "  --solutions FILE   where the winning shots go (default tools/levelcheck/solutions.txt)\n"
-        "  --report FILE      where the Markdown report goes (default docs/levels-report.md)");
+        "  --report FILE      where the Markdown report goes (default docs/levels-report.md)\n"
+        "  --seconds FILE     each level's CPU seconds in the last run: the slowest start first\n"
+        "                     (default tools/levelcheck/level-seconds.txt; updated after the run)");
 }
 
 bool ParseOptions(int argc, char** argv, Options* options) {
@@ -77,6 +84,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->solutions = argv[++i];
         } else if (arg == "--report" && hasValue) {
             options->report = argv[++i];
+        } else if (arg == "--seconds" && hasValue) {
+            options->seconds = argv[++i];
         } else {
             std::fprintf(stderr, "levelcheck: unknown or incomplete option '%s'\n", arg.c_str());
             return false;
@@ -139,10 +148,15 @@ int main(int argc, char** argv) {
             faults.push_back(Address(chapter, level) + ": " + fault.text);
     for (const std::string& fault : faults) std::printf("unfair %s\n", fault.c_str());
 
+    levelcheck::LevelSeconds seconds = levelcheck::ReadSeconds(options.seconds);
+    levelcheck::SlowestFirst(options.levels, seconds);
+
     std::map<int, Child> running;  // by pipe
     std::map<std::pair<int, int>, LevelVerdict> verdicts;
     std::size_t next = 0, done = 0;
     bool failed = false;
+    double cpuSeconds = 0;  // of every child, to see how well the jobs kept the cores busy
+    const auto started = std::chrono::steady_clock::now();
     while (next < options.levels.size() || !running.empty()) {
         while (next < options.levels.size() && static_cast<int>(running.size()) < options.jobs) {
             const auto [chapter, level] = options.levels[next++];
@@ -192,7 +206,12 @@ int main(int argc, char** argv) {
             }
             close(p.fd);
             int status = 0;
-            waitpid(child.pid, &status, 0);
+            rusage usage{};
+            wait4(child.pid, &status, 0, &usage);
+            const double childCpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            cpuSeconds += childCpu;
+            seconds[{child.chapter, child.level}] = childCpu;
             ++done;
             const auto found = verdicts.find({child.chapter, child.level});
             if (found == verdicts.end() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -201,16 +220,23 @@ int main(int argc, char** argv) {
                 failed = true;
             } else {
                 const LevelVerdict& v = found->second;
-                std::printf("[%zu/%zu] %s: %s, best single shot %d, %s, three-star share %.3f %%\n", done,
+                std::printf("[%zu/%zu] %s: %s, best single shot %d, %s, three-star share %.3f %% (%.1f s)\n", done,
                             options.levels.size(), Address(v.chapter, v.level).c_str(),
                             v.winnable ? ("won in " + std::to_string(v.shotsToWin)).c_str() : "NOT WINNABLE",
                             v.bestSingleScore, v.threeStars ? "three stars" : "no three stars",
-                            v.threeStarShare * 100);
+                            v.threeStarShare * 100, childCpu);
             }
             std::fflush(stdout);
             running.erase(p.fd);
         }
     }
+
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("checked %zu levels in %.1f s with %d jobs; %.1f s of CPU, %.1f s per job; wall ÷ that %.3f\n",
+                options.levels.size(), wallSeconds, options.jobs, cpuSeconds, cpuSeconds / options.jobs,
+                cpuSeconds > 0 ? wallSeconds * options.jobs / cpuSeconds : 0.0);
+
+    levelcheck::WriteSeconds(options.seconds, seconds);
 
     std::vector<LevelVerdict> ordered;
     for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);

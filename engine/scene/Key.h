@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// The keys of a desktop keyboard that the game answers, beyond the back key.
+enum class Key { Space, Enter, P, R, N, Left, Right, Up, Down };
+
+struct KeyPress {
+    Key key = Key::Space;
+    bool shift = false;  // a Shift key was held
+};
+
+}  // namespace engine

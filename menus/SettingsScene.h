@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "core/Button.h"
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
+#include "menus/MenuLayer.h"
+
+namespace engine {
+class Node;
+class Ref;
+class Scene;
+class Sprite;
+class Texture;
+}  // namespace engine
+
+// The settings (scene code 10), opened by the main menu's "..." button: the sound-effects and
+// music volumes, the sound switch (the main menu's own), fullscreen where the host has a window,
+// and the way to the licences. Every change takes effect at once and is written to the settings
+// file, so the next start begins with it.
+class SettingsScene : public MenuLayer {
+public:
+    static engine::Scene* scene();
+    static SettingsScene* create();
+    SettingsScene();
+
+    bool init();
+    void onBackKey() override;
+    void onExit() override;
+
+    void OnEffectsDown(engine::Ref* sender);
+    void OnEffectsUp(engine::Ref* sender);
+    void OnMusicDown(engine::Ref* sender);
+    void OnMusicUp(engine::Ref* sender);
+    void OnSoundSwitch(engine::Ref* sender);
+    void OnFullscreenSwitch(engine::Ref* sender);
+    void OnLicences(engine::Ref* sender);
+    void OnBack(engine::Ref* sender);
+
+    // What the rows show, for the tests: lit steps of each volume and the switches' pictures.
+    int LitEffectsSteps() const;
+    int LitMusicSteps() const;
+    bool ShowsSoundOn() const;
+    bool OffersFullscreen() const { return fullscreenSwitch.menu != nullptr; }
+    bool ShowsFullscreenOn() const;
+
+private:
+    // A volume's new level, in force and written; the effects' click is heard at the new level.
+    void ChangeLevel(int& level, int by);
+    void ShowSettings();
+    void Remember();
+
+    engine::Texture* atlas = nullptr;  // "6U.png"
+    Button effectsDown, effectsUp, musicDown, musicUp, soundSwitch, fullscreenSwitch, licencesButton, backButton;
+    struct Kept {
+        core::Held<engine::Sprite> backdrop, title, panel;
+        core::Held<engine::Node> rows;
+    } kept;
+    std::array<engine::Sprite*, 10> effectsSteps{};
+    std::array<engine::Sprite*, 10> musicSteps{};
+};

@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameState.h"
+#include "core/PlayLayout.h"
+#include "core/SceneFlow.h"
+#include "core/draw/AimLine.h"
+#include "core/draw/PanelVeil.h"
+#include "art/ArtRegions.h"
+#include "engine/scene/Key.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "play/PlayScene.h"
+
+// The play scene on a desktop keyboard. Every key takes the path of the button it stands for.
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// The keys turn the aim this much per press, and ten times as much with Shift held.
+constexpr double kFineAimStep = 0.1;
+constexpr double kCoarseAimStep = 1.0;
+// The cannon aims ahead of itself: a shot fired backwards would leave the field at once.
+constexpr double kAimLimitDegrees = 89.9;
+// How far ahead of the muzzle the key-aimed line reaches.
+constexpr float kKeyAimLineLength = 300;
+
+engine::Vec2 AimDirection(double degrees) {
+    const double radians = degrees * kPi / 180;
+    return {float(std::cos(radians)), float(std::sin(radians))};
+}
+}  // namespace
+
+void PlayScene::TurnKeyAim(double degrees) {
+    if (!AcceptsAiming() || aim.steeringWheel.IsVisible()) return;
+    // Tenths of a degree are kept exact, so that any angle is reached again press by press.
+    const double tenths = std::round((aim.keyAimDegrees + degrees) * 10);
+    aim.keyAimDegrees = std::clamp(tenths / 10, -kAimLimitDegrees, kAimLimitDegrees);
+    aim.isKeyAiming = true;
+    aim.isAiming = false;
+    aim.cannon->setRotation(float(-aim.keyAimDegrees));
+    aim.cannon->setTextureRect(art::kCannonCocked.rect);
+    DrawAimLineTo(layout::kCannonPos + AimDirection(aim.keyAimDegrees) * kKeyAimLineLength);
+}
+
+void PlayScene::FireKeyAim() {
+    if (!AcceptsAiming() || aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
+    // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
+    if (!CameraAllowsFiring()) return;
+    aim.cannon->setRotation(float(-aim.keyAimDegrees));
+    FireAimedShotAlong(AimDirection(aim.keyAimDegrees));
+}
+
+void PlayScene::onKeyPressed(const engine::KeyPress& press) {
+    if (!AcceptsInput()) return;
+    using engine::Key;
+    const double step = press.shift ? kCoarseAimStep : kFineAimStep;
+    switch (press.key) {
+        case Key::Up:
+        case Key::Left: TurnKeyAim(step); break;
+        case Key::Down:
+        case Key::Right: TurnKeyAim(-step); break;
+        case Key::Space:
+            if (aim.isKeyAiming && !IsPanelShown()) {
+                FireKeyAim();
+                break;
+            }
+            [[fallthrough]];
+        case Key::P:
+            if (IsPauseMenuOpen())
+                OnContinue(nullptr);
+            else if (!IsPanelShown())
+                PauseOrLeaveSummary();
+            break;
+        case Key::R: OnRestartOrPause(hud.restart.item); break;
+        case Key::Enter:
+            if (aim.isKeyAiming && !IsPanelShown()) {
+                FireKeyAim();
+                break;
+            }
+            if (panels.retry.menu->isVisible()) {
+                OnRetry(nullptr);
+                break;
+            }
+            [[fallthrough]];
+        case Key::N:
+            if (panels.nextLevel.menu->isVisible()) OnNextLevel(nullptr);
+            break;
+    }
+}

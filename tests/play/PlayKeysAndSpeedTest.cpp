@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlayStage.h"
+#include "core/GameState.h"
+#include "core/PlayLayout.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Key.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "physics/Simulation.h"
+#include "physics/MovingBodies.h"
+#include "play/PlayScene.h"
+#include "progress/ScoreRules.h"
+#include "core/draw/AimLine.h"
+#include "core/draw/PanelVeil.h"
+#include "core/Units.h"
+
+namespace {
+
+using engine::Key;
+
+class PlayKeysAndSpeedTest : public PlayStage {
+protected:
+    // A key as the desktop host delivers it: through the view and the dispatcher.
+    static void Press(Key key, bool shift = false) { engine::GLView::instance().handleKeyPress({key, shift}); }
+
+    // Ends the level with `score` and lets the countdown open the summary.
+    void EndLevel(int score, bool won) {
+        physics::Sim().StopLogicThread();
+        game->SetScore(score);
+        game->DecideLevel(won);
+        for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(kFrame);
+    }
+
+    int VisibleSpeedButton() const {
+        int shown = -1, count = 0;
+        for (int i = 0; i < 3; ++i)
+            if (game->Hud().speeds[i].item->isVisible()) {
+                shown = i + 1;
+                ++count;
+            }
+        return count == 1 ? shown : -count;
+    }
+};
+
+TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTick) {
+    struct Step {
+        int speed;
+        double tickMs;
+    };
+    EXPECT_EQ(game->Speed(), 1);
+    EXPECT_EQ(VisibleSpeedButton(), 1);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
+    for (Step step : {Step{2, 6.5}, Step{3, 13.0 / 3}, Step{1, 13.0}, Step{2, 6.5}}) {
+        // The button on show is the one pressed.
+        const Button& shown = game->Hud().speeds[game->Speed() - 1];
+        Tap(shown.menu->getPosition());
+        EXPECT_EQ(game->Speed(), step.speed);
+        EXPECT_EQ(VisibleSpeedButton(), step.speed);
+        EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), step.tickMs);
+    }
+    // A restart keeps the speed the player chose; the next level starts at x1 again.
+    game->RestartInPlace();
+    EXPECT_EQ(game->Speed(), 2);
+    EndLevel(6000, true);
+    Press(Key::N);
+    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Speed(), 1);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
+}
+
+TEST_F(PlayKeysAndSpeedTest, LeavingTheLevelGivesTheLogicItsNormalTickAgain) {
+    game->SetSpeed(3);
+    game->OnMainMenu(game->Panels().mainMenu.item);
+    for (int i = 0; i < 90; ++i) Frames(1);  // the fade out of the play scene
+    EXPECT_NE(FindGame(), game);
+    EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
+}
+
+TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
+    for (Key key : {Key::Space, Key::P}) {
+        Press(key);
+        EXPECT_TRUE(core::Game().isPaused);
+        EXPECT_TRUE(game->Panels().resume.menu->isVisible());
+        Press(key);
+        EXPECT_FALSE(core::Game().isPaused);
+        EXPECT_FALSE(game->IsPanelShown());
+    }
+    game->SetScore(4200);
+    Press(Key::R);
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_FALSE(physics::Sim().threadStopped.load());
+    // A summary is not a pause: the pause keys leave it alone.
+    EndLevel(6000, true);
+    Press(Key::P);
+    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
+    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+}
+
+TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
+    EndLevel(17000, false);
+    ASSERT_TRUE(game->Panels().retry.menu->isVisible());
+    Press(Key::N);  // no next level after a loss
+    EXPECT_TRUE(game->Panels().retry.menu->isVisible());
+    Press(Key::Enter);
+    EXPECT_FALSE(game->IsPanelShown());
+    EXPECT_EQ(core::Game().level, 0);
+
+    EndLevel(6000, true);
+    Press(Key::Enter);
+    EXPECT_FALSE(game->IsPanelShown());
+    EXPECT_EQ(core::Game().level, 1);
+}
+
+TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
+    struct Case {
+        Key key;
+        bool shift;
+        double degrees;  // the aim after the press
+    };
+    for (Case c : {Case{Key::Up, false, 0.1}, Case{Key::Up, true, 1.1}, Case{Key::Left, false, 1.2},
+                   Case{Key::Down, true, 0.2}, Case{Key::Right, false, 0.1}, Case{Key::Down, false, 0.0},
+                   Case{Key::Down, false, -0.1}}) {
+        Press(c.key, c.shift);
+        EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, c.degrees);
+        EXPECT_NEAR(game->Aim().cannon->getRotation(), -c.degrees, 1e-4);
+        EXPECT_TRUE(game->Aim().aimLine->isVisible());
+    }
+    // A hundred whole degrees up stops short of aiming backwards.
+    for (int i = 0; i < 100; ++i) Press(Key::Up, true);
+    EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, 89.9);
+}
+
+TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
+    for (int i = 0; i < 100; ++i) Press(Key::Up);  // 10 degrees
+    Press(Key::Space);
+    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr) << "fired before the first second was over";
+    EXPECT_FALSE(core::Game().isPaused) << "a press while aiming by keys does not pause";
+    Frames(61);
+    physics::Sim().StopLogicThread();  // the world stands still while the launch is read back
+    Press(Key::Space);
+    ShotSprite* shot = physics::Sim().ShotInFlight();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FALSE(game->Aim().isKeyAiming);
+    EXPECT_FALSE(game->Aim().aimLine->isVisible());
+    physics::Sim().LogicTick();  // the launch step pushes the shot
+    const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
+    EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / 3.14159265358979, 10.0, 1e-3);
+    // With no key aim in force, Space pauses again.
+    Press(Key::Space);
+    EXPECT_TRUE(core::Game().isPaused);
+}
+
+}  // namespace
