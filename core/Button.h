@@ -32,22 +32,9 @@ namespace core {
 // A button press handler; the sender is the pressed menu item.
 using ButtonHandler = std::function<void(engine::Ref* sender)>;
 
-// Builds one button and adds its menu to the layer at zOrder. The button's centre is at
-// `position` (design units); pressing it calls `selector` with the menu item as sender.
-void AddButton(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
-        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
-        engine::Menu*& menu, ButtonHandler selector);
-
-// The usual form: the selector is a member of the layer's own class, the layer its target.
-template <class L>
-void AddButton(engine::Texture* texture, const engine::Rect& rect, L* layer, int zOrder,
-        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
-        engine::Menu*& menu, void (L::*selector)(engine::Ref* sender)) {
-    AddButton(texture, rect, static_cast<engine::Layer*>(layer), zOrder, position, sprite, item, menu,
-              [layer, selector](engine::Ref* sender) { (layer->*selector)(sender); });
-}
-
-// Builds the button into a record (which then holds it) and adds its menu to the layer.
+// Builds one button into a record (which then holds it) and adds its menu to the layer at zOrder.
+// The button's centre is at `position` (design units); pressing it calls `selector` with the menu
+// item as sender.
 void AddButton(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
         engine::Vec2 position, Button& button, ButtonHandler selector);
 
