@@ -160,18 +160,18 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"1: the flight music swells with speed",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 31.11f, 0, 0}}; },
          {},
-         [&] { EXPECT_NEAR(audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
+         [&] { EXPECT_NEAR(stage.audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
         {"1: at most full volume; the launch speed and below keep 0.65",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}}; },
          {},
-         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 1); }},
+         [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 1); }},
         {"1: ... and slower than launch",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 10, 0, 0}}; },
          {},
-         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.65f); }},
+         [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 0.65f); }},
         {"2: the steered shot goes, the flight music stops, the wheel hides",
          [&] {
-             audio.playBackgroundMusic("flight", true);
+             stage.audio.playBackgroundMusic("flight", true);
              steered->retain();
              return std::vector<WorldMessage>{{steered, 2, 0, 0, 0}};
          },
@@ -181,19 +181,19 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FALSE(game->Aim().steeringWheel.IsVisible());
              EXPECT_FALSE(game->Effects().smoke->isActive());
              EXPECT_FALSE(game->Effects().glow->isActive());
-             EXPECT_EQ(audio.currentMusic(), "");
+             EXPECT_EQ(stage.audio.currentMusic(), "");
              steered->release();
          }},
         {"2: a shot removed with 100 lets the flight music fade",
          [&] {
-             audio.playBackgroundMusic("flight", true);
+             stage.audio.playBackgroundMusic("flight", true);
              shot->retain();
              return std::vector<WorldMessage>{{shot, 2, 100, 0, 0}};
          },
          {},
          [&] {
              EXPECT_EQ(shot->getParent(), nullptr);
-             EXPECT_EQ(audio.currentMusic(), "flight");
+             EXPECT_EQ(stage.audio.currentMusic(), "flight");
              shot->release();
          }},
         {"3: a range circle moves with its source",

@@ -458,7 +458,7 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
             game->FireShot(kCannon, b2Vec2(1, 0), false);
         }
         core::Game().soundOn = c.sound;
-        audio.playBackgroundMusic("flight", true);
+        stage.audio.playBackgroundMusic("flight", true);
         Handle({{nullptr, physics::MsgShotLeftField, 0, 0, 0}});
         ASSERT_TRUE(game->Effects().isFlightSoundFading);
         ASSERT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
@@ -466,7 +466,7 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
         EXPECT_NEAR(game->Effects().flightVolume, c.fades ? 0.325f : 0.65f, 1e-3f);
         Frames(31);
         EXPECT_EQ(game->Effects().isFlightSoundFading, !c.fades);
-        EXPECT_EQ(audio.currentMusic().empty(), c.fades);
+        EXPECT_EQ(stage.audio.currentMusic().empty(), c.fades);
         game->RestartInPlace();
         physics::Sim().StopLogicThread();
     }
