@@ -50,7 +50,7 @@ protected:
         for (int tick = 0; tick < 60 * 20 && !game->Panels().isLevelOver; ++tick) {
             {
                 std::lock_guard worldLock(physics::Sim().worldLock);
-                physics::Sim().world->Step(1.0f / 60);
+                physics::Sim().world->Step(kFrame);
             }
             game->HandleMessages();
         }
@@ -131,7 +131,7 @@ TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
     ASSERT_NE(shot, nullptr);
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        physics::Sim().world->Step(1.0f / 60);  // the launch tick
+        physics::Sim().world->Step(kFrame);  // the launch tick
     }
     ASSERT_EQ(physics::Sim().ShotInFlight(), shot);
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
@@ -167,7 +167,7 @@ void EndLevel(PlayScene* game, int score, bool won) {
     physics::Sim().StopLogicThread();
     game->SetScore(score);
     game->DecideLevel(won);
-    for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(1.0f / 60);
+    for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(engine::kFrameSeconds);
 }
 
 TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
@@ -379,7 +379,7 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
 // One world step on the main thread, with the logic thread stopped.
 void StepWorld() {
     std::lock_guard worldLock(physics::Sim().worldLock);
-    physics::Sim().world->Step(1.0f / 60);
+    physics::Sim().world->Step(engine::kFrameSeconds);
 }
 
 TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
