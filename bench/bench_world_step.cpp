@@ -13,9 +13,17 @@
 //
 // A flight is the same in both worlds tick for tick: every benchmark checks once that the two
 // flights take the same ticks and end at the same place, and fails when they do not.
+//
+// The counter heap_allocations_per_step counts the operator-new calls made inside the measured
+// steps (this program replaces the global operator new to count them; Box2D's own allocator is
+// not counted): the messages are kept by value in queues sized when a level opens, so a step of
+// the game should allocate nothing once its queues have grown to the level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -26,6 +34,21 @@
 #include "bench/FairWorld.h"
 #include "bench/HeaviestLevel.h"
 #include "physics/Simulation.h"
+
+namespace {
+// Constant-initialised, so counting works from the first allocation of the program on.
+constinit std::atomic<long> heapAllocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler does not see malloc's block reach free through an inlined
+// delete and warn of a mismatch that is not there.
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -185,6 +208,8 @@ std::string CheckedOnce(const LevelData& level, int* ticks) {
     return it->second.problem;
 }
 
+long HeapAllocations() { return heapAllocations.load(std::memory_order_relaxed); }
+
 template <class Side>
 void Steps(benchmark::State& state, const LevelData& level, const std::string& label) {
     int flightTicks = 0;
@@ -199,15 +224,20 @@ void Steps(benchmark::State& state, const LevelData& level, const std::string& l
     };
     start();
     const int bodies = side.bodies();
+    long allocations = 0;
     for (auto _ : state) {
         if (!side.flying()) {
             state.PauseTiming();
             start();
             state.ResumeTiming();
         }
+        const long before = HeapAllocations();
         side.step();
+        allocations += HeapAllocations() - before;
     }
     state.SetLabel(label);
+    state.counters["heap_allocations_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["bodies"] = bodies;
     state.counters["flight_ticks"] = flightTicks;
 }
