@@ -1,116 +1,64 @@
-// Start-up of the desktop game: `morva --headless` launched as a process, run to its first
-// main-menu frame and told to quit, timed on the wall clock from launch to exit. The whole run is
-// measured, shutdown included, so the figure bounds the start-up from above; the budget is 400 ms.
-// The peak resident memory of the runs is reported next to it.
+// Start-up of the desktop game, launched as a process, run to its first main-menu frame and told
+// to quit, timed on the wall clock from launch to exit. The whole run is measured, shutdown
+// included, so the figure bounds the start-up from above.
+//
+//   BM_Startup_Game_AudioAndWindow   the game with its window (SDL's offscreen driver) and sound
+//                                    (SDL_mixer, dummy driver), against
+//   BM_Startup_Bare_AudioAndWindow   bench_gl_floor doing what the game's start-up needs of SDL,
+//                                    GLES2 and SDL_mixer, and nothing more (run interleaved);
+//   BM_Startup_BareWithoutMixer_...  the same without SDL_mixer: what its unused decoders cost;
+//   BM_Startup_ToFirstMainMenuFrame  the game headless (recorded sound), with its peak memory;
+//   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do.
 //
 // The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
-//
-// Next to it, the part of the start-up spent checking the assets: the desktop host decodes every
-// picture of the game once before it opens the window, so that a damaged file is named at once.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "Launch.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "art/Sounds.h"
 #include "engine/render/ImageCodec.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Run;
+using bench::RunResult;
+using bench::Workspace;
 
-fs::path GameExecutable() {
-    if (const char* given = std::getenv("MORVA_EXE")) return given;
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "morva";
-}
-
-// A scratch directory with the script and the game's data directory in it.
-struct Workspace {
-    Workspace() {
-        std::string pattern = (fs::temp_directory_path() / "morva-startup-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-        fs::create_directories(root / "data");
-        std::ofstream(root / "first-frame.txt") << "frames 1\nstate state.json\nquit\n";
-    }
-    ~Workspace() {
-        std::error_code ignored;
-        if (!root.empty()) fs::remove_all(root, ignored);
-    }
-    fs::path root;
-};
-
-struct RunResult {
-    bool ok = false;
-    long peakKilobytes = 0;
-};
-
-// Runs `words` (the program first) in the workspace with `environment` added to this process's.
-RunResult Run(std::vector<std::string> words, const Workspace& work, std::vector<std::string> environment = {}) {
-    const std::string exe = words.front();
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    for (std::string& setting : environment) env.push_back(setting.data());
-    env.push_back(nullptr);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, work.root.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
-
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return {};
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
-}
+constexpr const char* kFirstFrameScript = "frames 1\nstate state.json\nquit\n";
 
 RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true) {
-    std::vector<std::string> words = {game.string(), "--fast", "--data-dir", (work.root / "data").string(), "--script",
-                                      (work.root / "first-frame.txt").string()};
+    std::vector<std::string> words = work.GameCommand(game);
     if (headless) {
         words.insert(words.begin() + 1, "--headless");
         return Run(words, work);
     }
-    // The window on SDL's offscreen driver, the sound through SDL_mixer on its dummy driver.
-    return Run(words, work, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    return Run(words, work, bench::WindowAndSoundDrivers());
 }
 
 // True when the dump the run wrote says the main menu (scene 1) was showing.
 bool ReachedMainMenu(const Workspace& work) {
-    std::ifstream in(work.root / "state.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = work.Read("state.json");
     return text.find("\"scene\": 1,") != std::string::npos || text.find("\"scene\":1,") != std::string::npos;
 }
 
 void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
-    const fs::path game = GameExecutable();
+    const fs::path game = bench::GameExecutable();
     if (!fs::exists(game)) {
         state.SkipWithError(("no game at " + game.string()).c_str());
         return;
     }
-    Workspace work;
+    Workspace work(kFirstFrameScript);
     long peak = 0;
     for (auto _ : state) {
         const RunResult run = RunGame(game, work);
@@ -129,12 +77,12 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
 
 // The game with its real window and sound, to its first main-menu frame and out.
 void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
-    const fs::path game = GameExecutable();
+    const fs::path game = bench::GameExecutable();
     if (!fs::exists(game)) {
         state.SkipWithError(("no game at " + game.string()).c_str());
         return;
     }
-    Workspace work;
+    Workspace work(kFirstFrameScript);
     for (auto _ : state) {
         if (!RunGame(game, work, false).ok) {
             state.SkipWithError("the game did not start and quit cleanly");
@@ -147,23 +95,30 @@ void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
 // Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
 // opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
 // start-up, presents one frame and quits.
-void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) {
-    const fs::path floor = fs::read_symlink("/proc/self/exe").parent_path() / "bench_gl_floor";
-    std::vector<std::string> words = {floor.string(), "--frames", "1", "--music",
+void RunBare(benchmark::State& state, const fs::path& program) {
+    std::vector<std::string> words = {program.string(), "--frames", "1", "--music",
                                       (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
     for (const char* sound : art::kAllSounds) {
         if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
         words.push_back("--sound");
         words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
     }
-    Workspace work;
+    Workspace work(kFirstFrameScript);
     for (auto _ : state) {
-        if (!Run(words, work, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}).ok) {
+        if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
             state.SkipWithError("the bare program did not run");
             return;
         }
     }
     state.counters["sounds"] = static_cast<double>(words.size() - 5) / 2;
+}
+
+void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, bench::BareProgram()); }
+
+// The same bare program through SDL's own sound device, decoding the Ogg Vorbis files itself:
+// next to the one above, what SDL_mixer's decoders the game never uses cost at start-up.
+void BM_Startup_BareWithoutMixer_AudioAndWindow(benchmark::State& state) {
+    RunBare(state, bench::BareProgram().parent_path() / "bench_gl_floor_without_mixer");
 }
 
 std::vector<std::string> EveryPicture() {
@@ -222,6 +177,14 @@ BENCHMARK(BM_Startup_Game_AudioAndWindow)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
     ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 BENCHMARK(BM_Startup_Bare_AudioAndWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+BENCHMARK(BM_Startup_BareWithoutMixer_AudioAndWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)

@@ -12,10 +12,20 @@
 //                          1,000, 3,000), the same way: how the game's share grows with the world.
 //
 // A flight is the same in both worlds tick for tick: every benchmark checks once that the two
-// flights take the same ticks and end at the same place, and fails when they do not.
+// flights take the same ticks and end at the same place, and fails when they do not; and every
+// measured flight must take those ticks, or the benchmark fails (a side that skipped its launch
+// push would otherwise be timed on another flight).
+//
+// The counter heap_allocations_per_step counts the operator-new calls made inside the measured
+// steps (this program replaces the global operator new to count them; Box2D's own allocator is
+// not counted): the messages are kept by value in queues sized when a level opens, so a step of
+// the game should allocate nothing once its queues have grown to the level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -26,6 +36,21 @@
 #include "bench/FairWorld.h"
 #include "bench/HeaviestLevel.h"
 #include "physics/Simulation.h"
+
+namespace {
+// Constant-initialised, so counting works from the first allocation of the program on.
+constinit std::atomic<long> heapAllocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    heapAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler does not see malloc's block reach free through an inlined
+// delete and warn of a mismatch that is not there.
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -119,6 +144,8 @@ struct GameSide {
         world = std::make_unique<bench::LevelWorld>(level);
         world->fire();
     }
+    // The launch tick: the step gives the fired shot its push.
+    void launch() { step(); }
     void step() {
         physics::Sim().world->Step(core::kStepSeconds);
         bench::ForgetMessages();  // as the play scene does once it has shown them
@@ -137,6 +164,8 @@ struct BareSide {
         Pair made(level);
         bare = std::move(made.bare);
     }
+    // The launch tick: the shot's push, then the step.
+    void launch() { bare->Launch(); }
     void step() { bare->Step(); }
     bool flying() const { return bare->ShotInFlight() && !bare->IsDecided(); }
     int bodies() const { return bare->BodyCount(); }
@@ -185,6 +214,8 @@ std::string CheckedOnce(const LevelData& level, int* ticks) {
     return it->second.problem;
 }
 
+long HeapAllocations() { return heapAllocations.load(std::memory_order_relaxed); }
+
 template <class Side>
 void Steps(benchmark::State& state, const LevelData& level, const std::string& label) {
     int flightTicks = 0;
@@ -195,19 +226,31 @@ void Steps(benchmark::State& state, const LevelData& level, const std::string& l
     Side side(level);
     auto start = [&] {
         side.build();
-        side.step();  // the launch tick
+        side.launch();
     };
     start();
     const int bodies = side.bodies();
+    long allocations = 0;
+    int flown = 0;  // ticks since the launch
     for (auto _ : state) {
-        if (!side.flying()) {
+        if (!side.flying() || flown > flightTicks) {
             state.PauseTiming();
+            if (flown != flightTicks) {
+                state.SkipWithError("a measured flight is not the flight both worlds were checked to fly");
+                return;
+            }
             start();
+            flown = 0;
             state.ResumeTiming();
         }
+        const long before = HeapAllocations();
         side.step();
+        ++flown;
+        allocations += HeapAllocations() - before;
     }
     state.SetLabel(label);
+    state.counters["heap_allocations_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["bodies"] = bodies;
     state.counters["flight_ticks"] = flightTicks;
 }
@@ -225,10 +268,16 @@ void Flights(benchmark::State& state, const LevelData& level, const std::string&
         state.PauseTiming();
         side.build();
         state.ResumeTiming();
-        side.step();  // the launch tick
-        while (side.flying()) {
+        side.launch();
+        int flown = 0;
+        while (side.flying() && flown <= flightTicks) {
             side.step();
-            ++ticks;
+            ++flown;
+        }
+        ticks += flown;
+        if (flown != flightTicks) {
+            state.SkipWithError("a measured flight is not the flight both worlds were checked to fly");
+            return;
         }
     }
     state.SetLabel(label);

@@ -2,15 +2,30 @@
 // of window and GLES2 context as the game, and no game. It uploads blank pictures of the sizes it
 // is given (the pictures the game holds at its busiest), draws every one of them each frame for a
 // second and a half (or --frames N), and exits. With --music and --sound it also opens SDL_mixer
-// as the game's audio engine does and loads the same sounds, for the start-up figure.
+// as the game's audio engine does and loads the same sounds.
 //
-//   bench_gl_floor [--frames N] [--music FILE] [--sound FILE ...] [WIDTHxHEIGHT ...]
+// Built twice from this file: bench_gl_floor through SDL_mixer as the game does, and
+// bench_gl_floor_without_mixer (GL_FLOOR_WITHOUT_MIXER), which opens SDL's own sound device with
+// the same parameters and decodes the same Ogg Vorbis files itself into the device's format, as
+// the mixer holds them, so that it maps none of the mixer's other decoders and what they pull in.
+// --libraries FILE writes, at the end, every mapped library with its resident and private dirty
+// kilobytes (from /proc/self/smaps).
+//
+//   bench_gl_floor [--frames N] [--music FILE] [--sound FILE ...] [--libraries FILE] [WIDTHxHEIGHT ...]
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <GLES2/gl2.h>
+#ifdef GL_FLOOR_WITHOUT_MIXER
+#include <stb_vorbis.h>
+#else
+#include <SDL_mixer.h>
+#endif
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,12 +56,67 @@ GLuint texturedProgram() {
     return program;
 }
 
+// Resident and private dirty kilobytes of every mapped file under a lib directory.
+void writeLibraries(const std::string& path) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, std::pair<long, long>> libraries;
+    std::string line, current;
+    while (std::getline(smaps, line)) {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "Rss: %ld kB", &kilobytes) == 1) {
+            if (!current.empty()) libraries[current].first += kilobytes;
+        } else if (std::sscanf(line.c_str(), "Private_Dirty: %ld kB", &kilobytes) == 1) {
+            if (!current.empty()) libraries[current].second += kilobytes;
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            // A mapping's first line: address range, flags, offset, device, inode, path.
+            const auto slash = line.find('/');
+            current = slash != std::string::npos && line.find(".so", slash) != std::string::npos ? line.substr(slash)
+                                                                                               : std::string();
+        }
+    }
+    std::ofstream out(path);
+    for (const auto& [library, kilobytes] : libraries)
+        out << library << ' ' << kilobytes.first << ' ' << kilobytes.second << '\n';
+}
+
+#ifdef GL_FLOOR_WITHOUT_MIXER
+// A whole Ogg Vorbis file decoded and converted to the device's format, as the mixer holds an
+// effect.
+struct DecodedSound {
+    std::vector<Uint8> bytes;
+};
+
+bool decodeToDevice(const std::string& file, const SDL_AudioSpec& device, DecodedSound* sound) {
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &rate, &samples);
+    if (frames <= 0) return false;
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, Uint8(channels), rate, device.format, device.channels,
+                          device.freq) < 0) {
+        std::free(samples);
+        return false;
+    }
+    convert.len = frames * channels * int(sizeof(short));
+    sound->bytes.resize(std::size_t(convert.len) * std::size_t(convert.len_mult));
+    std::memcpy(sound->bytes.data(), samples, std::size_t(convert.len));
+    std::free(samples);
+    convert.buf = sound->bytes.data();
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) return false;
+    sound->bytes.resize(std::size_t(convert.len_cvt));
+    sound->bytes.shrink_to_fit();
+    return true;
+}
+
+void silence(void*, Uint8* stream, int length) { SDL_memset(stream, 0, std::size_t(length)); }
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::pair<int, int>> sizes;
     std::vector<std::string> sounds;
-    std::string music;
+    std::string music, libraries;
     int frames = kFrames;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -60,6 +130,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--music" && i + 1 < argc) {
             music = argv[++i];
+            continue;
+        }
+        if (arg == "--libraries" && i + 1 < argc) {
+            libraries = argv[++i];
             continue;
         }
         int width = 0, height = 0;
@@ -89,9 +163,40 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const bool audio = !sounds.empty() || !music.empty();
+#ifdef GL_FLOOR_WITHOUT_MIXER
+    std::vector<DecodedSound> decoded;
+    SDL_AudioDeviceID device = 0;
+    stb_vorbis* tune = nullptr;
+    if (audio) {
+        SDL_AudioSpec wanted{}, got{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = kChannels;
+        wanted.samples = kChunkBytes;
+        wanted.callback = silence;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+            (device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_ANY_CHANGE)) == 0) {
+            std::fprintf(stderr, "bench_gl_floor: no sound: %s\n", SDL_GetError());
+            return 1;
+        }
+        SDL_PauseAudioDevice(device, 0);
+        // The music is streamed, as the mixer streams it: its decoder stays open.
+        if (!music.empty() && !(tune = stb_vorbis_open_filename(music.c_str(), nullptr, nullptr))) {
+            std::fprintf(stderr, "bench_gl_floor: %s: not an Ogg Vorbis file\n", music.c_str());
+            return 1;
+        }
+        for (const std::string& sound : sounds) {
+            decoded.emplace_back();
+            if (!decodeToDevice(sound, got, &decoded.back())) {
+                std::fprintf(stderr, "bench_gl_floor: %s: not an Ogg Vorbis file for this device\n", sound.c_str());
+                return 1;
+            }
+        }
+    }
+#else
     std::vector<Mix_Chunk*> chunks;
     Mix_Music* tune = nullptr;
-    const bool audio = !sounds.empty() || !music.empty();
     if (audio) {
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (started) Mix_Init(MIX_INIT_OGG);
@@ -116,6 +221,8 @@ int main(int argc, char** argv) {
             chunks.push_back(chunk);
         }
     }
+
+#endif
 
     glUseProgram(texturedProgram());
     std::vector<GLuint> textures(sizes.empty() ? 1 : sizes.size());
@@ -147,6 +254,11 @@ int main(int argc, char** argv) {
         SDL_GL_SwapWindow(window);
     }
 
+    if (!libraries.empty()) writeLibraries(libraries);
+#ifdef GL_FLOOR_WITHOUT_MIXER
+    if (device) SDL_CloseAudioDevice(device);
+    if (tune) stb_vorbis_close(tune);
+#else
     if (audio) {
         Mix_HaltMusic();
         if (tune) Mix_FreeMusic(tune);
@@ -155,6 +267,7 @@ int main(int argc, char** argv) {
         Mix_CloseAudio();
         Mix_Quit();
     }
+#endif
     glDeleteTextures(GLsizei(textures.size()), textures.data());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -1,0 +1,165 @@
+// Peak memory of a scripted minute of play, against bare programs holding the same pictures and
+// sounds. The game runs as a process with its window on SDL's offscreen driver and its sound
+// through SDL_mixer on the dummy driver, on a fresh save: level 1-1 through its story, five shots,
+// a restart, the pause menu and back, the last shot flown out (the fast scripted run: the same
+// frames and ticks on every run, at the speed the machine allows). Its state dump in play names
+// every picture it holds and every sound it loaded.
+//
+// The peers (bench/gl_floor) open the same window and GLES2 context, upload blank pictures of the
+// same sizes, load the same sounds, stream the same music, and draw every picture each frame for a
+// second and a half, each frame waited for as the game's window waits:
+//   - bench_gl_floor through SDL_mixer, as the game does, so it maps the same libraries;
+//   - bench_gl_floor_without_mixer through SDL's own sound device, decoding the Ogg Vorbis files
+//     itself: the difference between the two peers is what the mixer's unused decoders cost.
+// Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
+// three take turns. The counter peak_MB is the run's peak resident set (wait4).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Launch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PlayScript() {
+    std::string script =
+        "wait 1.5\ntap 830 150\nwait 1.5\ntap 300 270\nwait 1.5\ntap 180 395\nwait 2\ntap 480 270\nwait 3.5\n"
+        "state play.json\n";
+    const int aims[][2] = {{700, 300}, {800, 200}, {650, 420}, {900, 270}};
+    for (const auto& aim : aims) {
+        const std::string to = std::to_string(aim[0]) + " " + std::to_string(aim[1]);
+        script += "down 500 270\nframes 4\nmove " + to + "\nframes 4\nup " + to + "\nwait 6\n";
+    }
+    return script + "tap 45 40\nwait 3.5\ntap 115 40\nwait 0.6\ntap 480 156.6\nwait 0.6\n"
+                    "down 500 270\nframes 4\nup 760 330\nwait 20\nquit\n";
+}
+
+// What the game held in play, read from its state dump.
+struct HeldInPlay {
+    std::vector<std::string> pictureSizes;  // "WIDTHxHEIGHT"
+    std::vector<std::string> effects;       // every effect file loaded, once
+    std::string music;                      // the music playing at the dump
+    bool inPlay = false;
+};
+
+HeldInPlay ReadHeld(const std::string& dump) {
+    HeldInPlay held;
+    held.inPlay = std::regex_search(dump, std::regex("\"scene\":\\s*7,"));
+    const auto pictures = dump.find("\"texturePictures\"");
+    if (pictures != std::string::npos) {
+        const std::regex size("\"width\":\\s*(\\d+),\\s*\"height\":\\s*(\\d+)");
+        const std::string tail = dump.substr(pictures);
+        for (std::sregex_iterator it(tail.begin(), tail.end(), size), end; it != end; ++it)
+            held.pictureSizes.push_back((*it)[1].str() + "x" + (*it)[2].str());
+    }
+    const std::regex call("\"(preloadEffect|playEffect|playBackgroundMusic) ([^\" ]+)[^\"]*\"");
+    for (std::sregex_iterator it(dump.begin(), dump.end(), call), end; it != end; ++it) {
+        const std::string what = (*it)[1].str(), file = (*it)[2].str();
+        if (what == "playBackgroundMusic") held.music = file;
+        else if (std::find(held.effects.begin(), held.effects.end(), file) == held.effects.end())
+            held.effects.push_back(file);
+    }
+    return held;
+}
+
+// One minute of play on a fresh save; what it held is kept for the peers.
+bool PlayOneMinute(const bench::Workspace& work, long* peakKilobytes, HeldInPlay* held) {
+    work.ForgetSave();
+    const bench::RunResult run = bench::Run(work.GameCommand(bench::GameExecutable()), work,
+                                            bench::WindowAndSoundDrivers());
+    *held = ReadHeld(work.Read("play.json"));
+    *peakKilobytes = run.peakKilobytes;
+    return run.ok && held->inPlay && !held->pictureSizes.empty() && !held->music.empty();
+}
+
+// The game's held pictures and sounds, from its first run (every run holds the same).
+const HeldInPlay& GameHeld() {
+    static const HeldInPlay held = [] {
+        bench::Workspace work(PlayScript());
+        HeldInPlay found;
+        long ignored = 0;
+        return PlayOneMinute(work, &ignored, &found) ? found : HeldInPlay{};
+    }();
+    return held;
+}
+
+void BM_PlayMemory_Game(benchmark::State& state) {
+    if (!fs::exists(bench::GameExecutable())) {
+        state.SkipWithError("no game built beside the benchmarks");
+        return;
+    }
+    bench::Workspace work(PlayScript());
+    long peak = 0;
+    HeldInPlay held;
+    for (auto _ : state) {
+        if (!PlayOneMinute(work, &peak, &held)) {
+            state.SkipWithError("the minute of play did not run to its end in the play scene");
+            return;
+        }
+    }
+    if (held.pictureSizes != GameHeld().pictureSizes || held.effects != GameHeld().effects) {
+        state.SkipWithError("this run held other pictures or sounds than the first: the peers would not match");
+        return;
+    }
+    state.counters["peak_MB"] = double(peak) / 1024;
+    state.counters["pictures"] = double(held.pictureSizes.size());
+    state.counters["sounds"] = double(held.effects.size());
+}
+
+void RunPeer(benchmark::State& state, const fs::path& program) {
+    const HeldInPlay& held = GameHeld();
+    if (held.pictureSizes.empty()) {
+        state.SkipWithError("the game's minute of play did not run, so there is nothing to hold");
+        return;
+    }
+    std::vector<std::string> words = {program.string(), "--music", held.music};
+    for (const std::string& effect : held.effects) {
+        words.push_back("--sound");
+        words.push_back(effect);
+    }
+    words.insert(words.end(), held.pictureSizes.begin(), held.pictureSizes.end());
+    bench::Workspace work("");
+    long peak = 0;
+    for (auto _ : state) {
+        const bench::RunResult run = bench::Run(words, work, bench::WindowAndSoundDrivers());
+        if (!run.ok) {
+            state.SkipWithError("the bare program did not run");
+            return;
+        }
+        peak = run.peakKilobytes;
+    }
+    state.counters["peak_MB"] = double(peak) / 1024;
+}
+
+void BM_PlayMemory_Bare(benchmark::State& state) { RunPeer(state, bench::BareProgram()); }
+
+void BM_PlayMemory_BareWithoutMixer(benchmark::State& state) {
+    RunPeer(state, bench::BareProgram().parent_path() / "bench_gl_floor_without_mixer");
+}
+
+template <class Registered>
+void OneRunEach(Registered* benchmark) {
+    benchmark->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+const bool registered = [] {
+    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Game", BM_PlayMemory_Game));
+    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Bare", BM_PlayMemory_Bare));
+    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_BareWithoutMixer", BM_PlayMemory_BareWithoutMixer));
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
