@@ -329,11 +329,13 @@ void DesktopHost::awaitNewFrameSize(engine::Size before) {
 
 // A fast run steps the world in its frames, so it frames on until the count is reached. Otherwise
 // the logic thread steps in real time: frames keep their normal rate, and between them the count
-// is looked at every millisecond, so that the next command comes on the step waited for.
+// is looked at every millisecond, so that the next command comes on the step waited for. Over
+// the last few steps no frame is drawn, so that a slow frame cannot overrun the step.
 std::optional<std::string> DesktopHost::waitForTicks(long ticks) {
     using Clock = std::chrono::steady_clock;
     // A world that has not stepped for this long (on the run's own clock) is paused, not slow.
     constexpr double kStalledMs = 5000;
+    constexpr long kStepsWithoutFrames = 3;
     const auto started = Clock::now();
     auto clockMs = [&] {
         return options_.fast ? virtualClockMs
@@ -361,7 +363,7 @@ std::optional<std::string> DesktopHost::waitForTicks(long ticks) {
         }
         if (options_.fast) {
             frame();
-        } else if (Clock::now() >= nextFrame) {
+        } else if (Clock::now() >= nextFrame && level->ticks < ticks - kStepsWithoutFrames) {
             nextFrame = Clock::now() + frameLength;
             frame(false);
         } else {

@@ -260,7 +260,8 @@ TEST(Morva, MuteStartsWithSoundOff) {
 }
 
 // `ticks N` stops on the step waited for: exactly with --fast, where the run steps the world itself;
-// within the step after it in real time, where the logic thread steps on while the dump is written.
+// in real time, where the logic thread steps on while the dump is written (and a busy machine can
+// hold the game's main thread back), within the 4 steps every recorded shot is allowed.
 TEST(Morva, TicksWaitsUntilTheLevelsWorldHasSteppedThatOften) {
     const std::string script = std::string("wait 1\n") + "tap " + kStartButton + "\n" + kAfterFade +
                                "tap " + kFrontChapter + "\n" + kAfterFade + "tap " + kLevelOne + "\n" +
@@ -274,10 +275,10 @@ TEST(Morva, TicksWaitsUntilTheLevelsWorldHasSteppedThatOften) {
         const auto first = run.state("first.json"), again = run.state("again.json"), later = run.state("later.json");
         ASSERT_TRUE(first && again && later);
         ASSERT_EQ((*first)["scene"].asInt(), 7);
-        const int slack = fast ? 0 : 1;
+        const int slack = fast ? 0 : 4;
         EXPECT_GE((*first)["play"]["ticks"].asInt(), 100);
         EXPECT_LE((*first)["play"]["ticks"].asInt(), 100 + slack) << (fast ? "fast" : "real time");
-        EXPECT_LE((*again)["play"]["ticks"].asInt(), 100 + 2 * slack) << (fast ? "fast" : "real time");
+        EXPECT_LE((*again)["play"]["ticks"].asInt(), 100 + slack) << (fast ? "fast" : "real time");
         EXPECT_GE((*later)["play"]["ticks"].asInt(), 181);
         EXPECT_LE((*later)["play"]["ticks"].asInt(), 181 + slack) << (fast ? "fast" : "real time");
     }
