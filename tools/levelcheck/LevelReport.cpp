@@ -45,8 +45,9 @@ void levelcheck::WriteSolutions(std::ostream& out, const std::vector<LevelVerdic
         if (verdict.solution.empty() || !verdict.winnable) continue;
         out << verdict.chapter << ' ' << verdict.level;
         for (const PlannedShot& shot : verdict.solution) out << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
-        out << "  # " << Address(verdict.chapter, verdict.level) << ", window " << Degrees(verdict.threeStarWindow)
-            << '\n';
+        if (verdict.threeStars)
+            out << "  # " << Address(verdict.chapter, verdict.level) << ", window " << Degrees(verdict.threeStarWindow);
+        out << '\n';
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/base/Geometry.h"
 #include "tools/levelcheck/LevelFairness.h"
@@ -24,6 +25,7 @@ struct Candidate {
     float moved;
     std::vector<int> hitPrefix;  // hitPrefix[i]: how many of the aims before i pass over it
     std::vector<char> hit;
+    std::vector<char> near;      // the aims whose flights come as close as a touch may be
 };
 
 // Every place within reach of `from` on the grid where a target breaks none of the fairness rules
@@ -49,7 +51,7 @@ std::vector<Candidate> Places(engine::Vec2 from, const TuneOptions& options,
                     }
                 if (!clear) break;
             }
-            if (clear) places.push_back({at, moved, {}, {}});
+            if (clear) places.push_back({at, moved, {}, {}, {}});
         }
     std::sort(places.begin(), places.end(), [](const Candidate& a, const Candidate& b) { return a.moved < b.moved; });
     return places;
@@ -103,11 +105,15 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
     std::vector<Candidate> places[3];
     for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
         places[k] = Places(level.objects[standing[k]].position, options, others, targetRadius);
-        for (Candidate& c : places[k]) c.hit.assign(static_cast<std::size_t>(aims), 1);
+        for (Candidate& c : places[k]) {
+            c.hit.assign(static_cast<std::size_t>(aims), 1);
+            c.near.assign(static_cast<std::size_t>(aims), 1);
+        }
     }
     std::vector<char> movingHit(static_cast<std::size_t>(aims), 1);
-    const float reachSq = (options.reach + options.hitDistance) * (options.reach + options.hitDistance);
+    const float reachSq = (options.reach + options.touchDistance) * (options.reach + options.touchDistance);
     const float hitSq = options.hitDistance * options.hitDistance;
+    const float touchSq = options.touchDistance * options.touchDistance;
     std::vector<engine::Vec2> path;
     for (int d = -options.slackTicks; d <= options.slackTicks; ++d) {
         for (int i = 0; i < aims; ++i) {
@@ -117,18 +123,22 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
             if (shot.targetsHit < movingTargets) movingHit[i] = 0;
             for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
                 const engine::Vec2 from = level.objects[standing[k]].position;
-                std::vector<char> over(places[k].size(), 0);
+                std::vector<char> over(places[k].size(), 0), near(places[k].size(), 0);
                 for (const engine::Vec2& p : path) {
                     const engine::Vec2 off = p - from;
                     if (off.x * off.x + off.y * off.y > reachSq) continue;
                     for (std::size_t j = 0; j < places[k].size(); ++j) {
                         if (over[j]) continue;
                         const engine::Vec2 e = p - places[k][j].at;
-                        if (e.x * e.x + e.y * e.y < hitSq) over[j] = 1;
+                        const float dSq = e.x * e.x + e.y * e.y;
+                        if (dSq < touchSq) near[j] = 1;
+                        if (dSq < hitSq) over[j] = 1;
                     }
                 }
-                for (std::size_t j = 0; j < places[k].size(); ++j)
+                for (std::size_t j = 0; j < places[k].size(); ++j) {
                     if (!over[j]) places[k][j].hit[i] = 0;
+                    if (!near[j]) places[k][j].near[i] = 0;
+                }
             }
         }
     }
@@ -140,34 +150,50 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
     std::vector<int> movingPrefix(static_cast<std::size_t>(aims) + 1, 0);
     for (int i = 0; i < aims; ++i) movingPrefix[i + 1] = movingPrefix[i] + movingHit[i];
 
-    // The window wanted, centred on each aim in turn: the nearest places that cover it, the
-    // centre whose farthest move is least wins.
+    // The window wanted, centred on each aim in turn: the nearest places that cover it (and, with a
+    // widest window, give no more), the centre whose farthest move is least wins.
     const int wanted = std::max(1, static_cast<int>(std::ceil(options.window / options.angleStep - 1e-9)));
+    const int most = options.widest > 0 ? static_cast<int>(std::floor(options.widest / options.angleStep + 1e-9)) : aims;
+    const std::size_t count = std::min<std::size_t>(standing.size(), 3);
     float bestMoved = 1e9f;
     std::vector<const Candidate*> best;
     for (int from = 0; from + wanted <= aims; ++from) {
         const int to = from + wanted - 1;
         if (!AllOn(movingPrefix, from, to)) continue;
         std::vector<const Candidate*> chosen;
-        float moved = 0;
-        for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
-            const Candidate* pick = nullptr;
+        long visits = 0;
+        constexpr long kVisitsPerCentre = 20000;
+        // Depth first over the targets, each trying its places nearest first.
+        std::function<void(std::size_t, float)> choose = [&](std::size_t k, float moved) {
+            if (k == count) {
+                // The run of aims that may take all three, around the interval.
+                auto on = [&](int i) {
+                    if (!movingHit[i]) return false;
+                    for (const Candidate* c : chosen)
+                        if (!c->near[i]) return false;
+                    return true;
+                };
+                int lo = from, hi = to;
+                while (lo > 0 && on(lo - 1)) --lo;
+                while (hi + 1 < aims && on(hi + 1)) ++hi;
+                if (hi - lo + 1 > most) return;
+                bestMoved = moved;
+                best = chosen;
+                return;
+            }
             for (const Candidate& c : places[k]) {
-                if (c.moved >= bestMoved) break;
+                if (c.moved >= bestMoved || ++visits > kVisitsPerCentre) return;
                 if (!AllOn(c.hitPrefix, from, to)) continue;
                 bool apart = true;
                 for (const Candidate* other : chosen) apart = apart && c.at.distance(other->at) >= options.targetSpacing;
                 if (!apart) continue;
-                pick = &c;
-                break;
+                chosen.push_back(&c);
+                choose(k + 1, std::max(moved, c.moved));
+                chosen.pop_back();
+                if (options.widest <= 0 && best.size() == count && bestMoved <= std::max(moved, c.moved)) return;
             }
-            if (!pick) break;
-            chosen.push_back(pick);
-            moved = std::max(moved, pick->moved);
-        }
-        if (chosen.size() != std::min<std::size_t>(standing.size(), 3) || moved >= bestMoved) continue;
-        bestMoved = moved;
-        best = chosen;
+        };
+        choose(0, 0);
     }
     if (best.empty()) return result;
 

@@ -19,11 +19,15 @@ struct TuneOptions {
     double aimFrom = -10, aimTo = 10;              // degrees: the aims looked at
     double angleStep = 0.05;
     double window = 2;      // degrees wanted
+    double widest = 0;      // degrees: a wider window is no answer either (0: any is welcome)
     float reach = 70;       // pixels a target may move
     float gridStep = 3;     // pixels between the candidate places
     // A shot whose centre passes this close to a target's centre surely touches it (the target's
     // circle and the short side of the shot, less a pixel).
     float hitDistance = 30;
+    // A shot this close may touch (the target's circle and the shot's half diagonal): a widest
+    // window is checked with it.
+    float touchDistance = 38;
     float targetSpacing = 50;  // targets keep at least this far apart
 };
 

@@ -45,6 +45,13 @@ struct Options {
     bool tune = false;
     std::pair<int, int> tuneLevel;
     TuneOptions tuning;
+    // Changes tried on the level before its targets are placed: row (from 1), field, value.
+    struct Change {
+        int row;
+        std::string field;
+        float value;
+    };
+    std::vector<Change> changes;
 };
 
 void Usage() {
@@ -60,18 +67,22 @@ void Usage() {
         "  --phases N         fire times tried on levels with orbits (default 8)\n"
         "  --slack N          steps early and late a shot must also work where anything moves\n"
         "                     (default 4)\n"
-        "  --solutions FILE   where the winning shots go (default, after a check of every level:\n"
+        "  --solutions FILE   where the winning shots go, other levels' lines kept (default, after\n"
+        "                     a check of every level:\n"
         "                     tools/levelcheck/solutions.txt)\n"
         "  --report FILE      where the Markdown report goes (default, after a check of every\n"
         "                     level: docs/levels-report.md)\n"
         "  --tune C-L         instead of the check: propose places for the level's standing targets,\n"
         "                     as near as can be, that give one shot a wanted three-star window\n"
         "    --tune-window DEG    the window wanted (default 2)\n"
+        "    --tune-widest DEG    and no wider than this (default: any)\n"
         "    --tune-aim DEG       around this aim (default 0) ...\n"
         "    --tune-span DEG      ... this far either way (default 10)\n"
         "    --tune-tick N        fired at this step (default the first of a steady aim, and the\n"
         "                         slack added where anything moves)\n"
         "    --tune-reach PX      a target moves at most this far (default 70)\n"
+        "    --set ROW:FIELD=V    first change row ROW (from 1) of the level: x, y, mass, range,\n"
+        "                         start, speed or radius (of its orbit); repeatable\n"
         "  --seconds FILE     each level's CPU seconds in the last run: the slowest start first\n"
         "                     (default tools/levelcheck/level-seconds.txt; updated after the run)\n"
         "exit status: 0 when every level checked passes, 1 when one fails (named on the output),\n"
@@ -122,12 +133,21 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->tuneLevel = {c - 1, l - 1};
         } else if (arg == "--tune-window" && hasValue) {
             options->tuning.window = std::atof(argv[++i]);
+        } else if (arg == "--tune-widest" && hasValue) {
+            options->tuning.widest = std::atof(argv[++i]);
         } else if (arg == "--tune-aim" && hasValue) {
             tuneAim = std::atof(argv[++i]);
         } else if (arg == "--tune-span" && hasValue) {
             tuneSpan = std::atof(argv[++i]);
         } else if (arg == "--tune-tick" && hasValue) {
             tuneTick = std::atoi(argv[++i]);
+        } else if (arg == "--set" && hasValue) {
+            char field[16] = {};
+            Options::Change change;
+            if (std::sscanf(argv[++i], "%d:%15[a-z]=%f", &change.row, field, &change.value) != 3 || change.row < 1)
+                return false;
+            change.field = field;
+            options->changes.push_back(change);
         } else if (arg == "--tune-reach" && hasValue) {
             options->tuning.reach = static_cast<float>(std::atof(argv[++i]));
         } else if (arg == "--solutions" && hasValue) {
@@ -203,10 +223,37 @@ int Tune(const Options& options) {
         return 1;
     }
     const auto [chapter, level] = options.tuneLevel;
+    LevelData changed = *levels::FindLevel(chapter, level);
+    for (const Options::Change& change : options.changes) {
+        if (change.row > static_cast<int>(changed.objects.size())) {
+            std::fprintf(stderr, "levelcheck: the level has no row %d\n", change.row);
+            return 2;
+        }
+        LevelObject& o = changed.objects[static_cast<std::size_t>(change.row - 1)];
+        const std::string& f = change.field;
+        if (f == "x") o.position.x = change.value;
+        else if (f == "y") o.position.y = change.value;
+        else if (f == "mass") o.mass = change.value;
+        else if (f == "range") o.range = change.value;
+        else if (o.orbit && f == "start") o.orbit->startAngle = change.value;
+        else if (o.orbit && f == "speed") o.orbit->speed = change.value;
+        else if (o.orbit && f == "radius") o.orbit->radius = change.value;
+        else {
+            std::fprintf(stderr, "levelcheck: row %d has no field '%s'\n", change.row, f.c_str());
+            return 2;
+        }
+    }
+    for (const FairnessFault& fault : levelcheck::CheckFairness(changed)) {
+        // Targets are placed fairly by the tuner; any other fault makes the change useless.
+        if (fault.text.find("target") == std::string::npos) {
+            std::printf("tune %s: the change is unfair: %s\n", Address(chapter, level).c_str(), fault.text.c_str());
+            return 1;
+        }
+    }
     TuneResult result;
     {
         HeadlessPlay play;
-        result = levelcheck::TuneTargets(play, *levels::FindLevel(chapter, level), options.tuning);
+        result = levelcheck::TuneTargets(play, changed, options.tuning);
     }
     HeadlessPlay::StopEngine();
     if (!result.found) {
@@ -334,8 +381,23 @@ int main(int argc, char** argv) {
     const std::vector<std::string> failures = levelcheck::CheckFailures(ordered, faults);
 
     if (!options.solutions.empty()) {
+        // A check of some levels keeps the recorded shots of the others.
+        std::map<std::pair<int, int>, LevelVerdict> kept = verdicts;
+        std::ifstream existing(options.solutions);
+        for (const Solution& old : levelcheck::ReadSolutions(existing, nullptr)) {
+            LevelVerdict v;
+            v.chapter = old.chapter;
+            v.level = old.level;
+            v.winnable = true;
+            v.shotsToWin = static_cast<int>(old.shots.size());
+            v.solution = old.shots;
+            kept.insert({{old.chapter, old.level}, v});
+        }
+        existing.close();
+        std::vector<LevelVerdict> all;
+        for (const auto& [address, verdict] : kept) all.push_back(verdict);
         std::ofstream solutions(options.solutions);
-        levelcheck::WriteSolutions(solutions, ordered);
+        levelcheck::WriteSolutions(solutions, all);
         if (!solutions) {
             std::fprintf(stderr, "levelcheck: could not write %s\n", options.solutions.c_str());
             return 1;
