@@ -40,7 +40,10 @@ std::vector<Candidate> Places(engine::Vec2 from, const TuneOptions& options,
             const engine::Vec2 at(std::round(from.x + gx * options.gridStep), std::round(from.y + gy * options.gridStep));
             const float moved = at.distance(from);
             if (moved > options.reach) continue;
-            if (at.x < 0 || at.y < 0 || at.x > kFieldWidth || at.y > kFieldHeight) continue;
+            // The whole picture of a target stays on the screen.
+            if (at.x < targetRadius || at.y < targetRadius || at.x > kFieldWidth - targetRadius ||
+                at.y > kFieldHeight - targetRadius)
+                continue;
             if (at.distance(levelcheck::kMuzzle) < targetRadius + levelcheck::kMuzzleClearance) continue;
             bool clear = true;
             for (const auto& [centres, radius] : others) {

@@ -28,7 +28,7 @@ struct TuneOptions {
     // A shot this close may touch (the target's circle and the shot's half diagonal): a widest
     // window is checked with it.
     float touchDistance = 38;
-    float targetSpacing = 50;  // targets keep at least this far apart
+    float targetSpacing = 70;  // targets keep at least this far apart
 };
 
 struct TuneResult {
