@@ -34,9 +34,13 @@ const int kSlackTicks = SearchOptions{}.slackTicks;
 // The checker gives up on a shot still flying after this many steps; the wait after the shot ends
 // sooner, as soon as the level is decided.
 constexpr int kLongestFlight = HeadlessPlay::kShotTickLimit;
-// The finger goes down on this step, a little after the first shot of the level may go (a touch
-// before that is not taken as aiming), and lifts on the recorded step.
+// The finger goes down a few steps before the recorded one, and lifts on it. Never before this
+// step, a little after the first shot of the level may go: the fire delay counts frames, and a
+// touch before it ends is not taken as aiming.
 constexpr int kFingerDownTick = HeadlessPlay::kEarliestFireTick + 23;
+constexpr int kFingerDownSteps = 10;
+
+int FingerDownTick(int fireTick) { return std::min(fireTick, std::max(kFingerDownTick, fireTick - kFingerDownSteps)); }
 
 // The first shot recorded for (chapter, level) in the checker's solutions file.
 std::optional<PlannedShot> FindSolution(int chapter, int level) {
@@ -111,7 +115,7 @@ TEST_P(LevelReplay, TheRecordedShotWinsWithThreeStars) {
     const std::string finger = FingerFor(shot->angle);
     const std::string script = WalkToLevel(chapter, level) +
                                "state entered.json\n"
-                               "ticks " + std::to_string(std::min(kFingerDownTick, shot->waitTicks)) + "\n" +
+                               "ticks " + std::to_string(FingerDownTick(shot->waitTicks)) + "\n" +
                                "down " + finger + "\n" +
                                "ticks " + std::to_string(shot->waitTicks) + "\n" +
                                "up " + finger + "\n" +
