@@ -15,66 +15,44 @@
 #include <mutex>
 
 #include "core/GameState.h"
+#include "engine/base/Frame.h"
 #include "physics/Simulation.h"
-#include "app/ImageKey.h"
-#include "app/ImageUnscramble.h"
 #include "bench/GLReplay.h"
 #include "bench/HeaviestLevel.h"
 #include "bench/SurfacelessGL.h"
 #include "bench/UnbatchedRenderer.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/GLView.h"
-#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/render/GLES2Renderer.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
-#include "core/SharedArt.h"
 #include "play/PlayScene.h"
+#include "tools/headless/HeadlessStage.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = engine::kFrameSeconds;
 // Ticks a shot may fly before the next one replaces it: a few seconds of play.
 constexpr int kTicksPerShot = 240;
 // The entry fade and the cannon's slide-in are over by then.
 constexpr int kSettleFrames = 150;
 constexpr int kWarmUpFrames = 10;
 
-// The heaviest level's play scene, started once for every benchmark of the program.
+// The heaviest level's play scene on the headless stage, started once for every benchmark of the
+// program.
 struct PlayStage {
     PlayStage() : level(bench::FindHeaviestLevel()) {
-        engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
-        engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
-        SetImageUnscramble(true, kImageKey);
-        engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-        engine::AudioEngine::setInstance(&audio);
-        engine::GLView::instance().setFrameSize(960, 540);
-        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
         // Only the counts of the calls are read here, not their geometry.
-        nullRenderer.setRecordGeometry(false);
-        use(nullRenderer);
-        core::Art().LoadStartUp();
+        headless.renderer.setRecordGeometry(false);
+        if (!headless.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return;
         core::Game().chapter = level.chapter;
         core::Game().level = level.level;
-        core::Art().LoadChapter();
-        core::Game().sceneState = core::ScenePlay;
-        engine::Director::instance().runWithScene(PlayScene::scene());
-        for (int i = 0; i < kSettleFrames; ++i) engine::Director::instance().mainLoop(kFrame);
+        game = headless.EnterPlayScene();
+        // The entry took two of the frames.
+        for (int i = 2; i < kSettleFrames; ++i) engine::Director::instance().mainLoop(kFrame);
         // The benchmark steps the world itself.
         physics::Sim().StopLogicThread();
-        for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren()) {
-            if (auto* found = dynamic_cast<PlayScene*>(child)) game = found;
-        }
     }
     ~PlayStage() {
-        use(nullRenderer);
-        core::Game().sceneState = core::SceneLevelSelect;
-        engine::Director::instance().replaceScene(engine::Scene::create());
-        engine::Director::instance().mainLoop(kFrame);
-        engine::Director::instance().mainLoop(kFrame);
+        use(headless.renderer);
+        headless.Stop();
     }
 
     void use(engine::Renderer& renderer) { engine::Director::instance().setRenderer(&renderer); }
@@ -90,12 +68,11 @@ struct PlayStage {
             std::lock_guard worldLock(physics::Sim().worldLock);
             physics::Sim().world->Step(kFrame);
         }
-        audio.takeCalls();
+        headless.audio.takeCalls();
     }
 
     bench::LevelAddress level;
-    engine::RecordingAudioEngine audio;
-    engine::NullRenderer nullRenderer{engine::RectI{0, 0, 960, 540}};
+    HeadlessStage headless;
     PlayScene* game = nullptr;
     int ticks = 0;
 };
@@ -124,13 +101,13 @@ void RunFrames(benchmark::State& state, engine::Renderer& renderer, bool finish 
         fewest = std::min(fewest, renderer.drawCallsLastFrame());
         most = std::max(most, renderer.drawCallsLastFrame());
     }
-    stage->use(stage->nullRenderer);
+    stage->use(stage->headless.renderer);
     state.SetLabel("level " + stage->level.name());
     state.counters["draw_calls_min"] = fewest;
     state.counters["draw_calls_max"] = most;
 }
 
-void BM_PlayFrame_HeaviestLevel_NullRenderer(benchmark::State& state) { RunFrames(state, stage->nullRenderer); }
+void BM_PlayFrame_HeaviestLevel_NullRenderer(benchmark::State& state) { RunFrames(state, stage->headless.renderer); }
 
 // Frames recorded for the bare replay: a whole cycle of shots (one every kTicksPerShot ticks).
 constexpr int kRecordedFrames = kTicksPerShot;
@@ -164,7 +141,7 @@ struct GLStage {
             glFinish();
             if (frame.draws.size() != static_cast<std::size_t>(recorder.drawCallsLastFrame())) callsDiffer = true;
         }
-        stage->use(stage->nullRenderer);
+        stage->use(stage->headless.renderer);
         const std::vector<std::uint8_t> game = ReadPixels();
         gl.Use(replayContext);
         replay = std::make_unique<bench::BareReplay>();

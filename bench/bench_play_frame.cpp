@@ -7,46 +7,23 @@
 #include <string>
 
 #include "core/GameState.h"
-#include "app/ImageKey.h"
-#include "app/ImageUnscramble.h"
-#include "engine/platform/AudioEngine.h"
+#include "engine/base/Frame.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/GLView.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SpriteBatch.h"
-#include "core/SharedArt.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
+#include "tools/headless/HeadlessStage.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = engine::kFrameSeconds;
 
-PlayScene* StartLevel(engine::NullRenderer& renderer, engine::RecordingAudioEngine& audio) {
-    engine::FileUtils::instance().setAssetsPath(MORVA_ASSETS_DIR);
-    engine::FileUtils::instance().setWritablePath(std::filesystem::temp_directory_path().string() + "/");
-    SetImageUnscramble(true, kImageKey);
-    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-    engine::AudioEngine::setInstance(&audio);
-    engine::GLView::instance().setFrameSize(960, 540);
-    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-    engine::Director::instance().setRenderer(&renderer);
-    core::Art().LoadStartUp();
+// Level 1-0 on the headless stage, past its entry.
+PlayScene* StartLevel(HeadlessStage& stage) {
+    if (!stage.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return nullptr;
     core::Game().chapter = 1;
     core::Game().level = 0;
-    core::Art().LoadChapter();
-    core::Game().sceneState = core::ScenePlay;
-    engine::Director::instance().runWithScene(PlayScene::scene());
-    engine::Director::instance().mainLoop(kFrame);
-    engine::Director::instance().mainLoop(kFrame);
-    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
-        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
-    return nullptr;
+    return stage.EnterPlayScene();
 }
 
 void FireAcross(PlayScene* game) {
@@ -54,11 +31,11 @@ void FireAcross(PlayScene* game) {
 }
 
 void BM_PlaySceneFrame(benchmark::State& state) {
-    engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
-    engine::RecordingAudioEngine audio;
-    PlayScene* game = StartLevel(renderer, audio);
+    HeadlessStage stage;
+    PlayScene* game = StartLevel(stage);
     if (!game) {
         state.SkipWithError("the play scene did not start");
+        stage.Stop();
         return;
     }
     // The world is stepped here, between the timed frames, so the numbers do not depend on the
@@ -76,15 +53,12 @@ void BM_PlaySceneFrame(benchmark::State& state) {
             std::lock_guard worldLock(physics::Sim().worldLock);
             physics::Sim().world->Step(kFrame);
         }
-        audio.takeCalls();
+        stage.audio.takeCalls();
         state.ResumeTiming();
         engine::Director::instance().mainLoop(kFrame);
     }
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
-    core::Game().sceneState = core::SceneLevelSelect;
-    engine::Director::instance().replaceScene(engine::Scene::create());
-    engine::Director::instance().mainLoop(kFrame);
-    engine::Director::instance().mainLoop(kFrame);
+    state.counters["draw_calls"] = stage.renderer.drawCallsLastFrame();
+    stage.Stop();
 }
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

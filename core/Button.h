@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "core/Held.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Layer;
@@ -15,18 +18,13 @@ class Texture;
 
 // One on-screen button: the picture, the menu item that wraps it and receives the press, and the
 // one-item menu that holds the item and sits in a layer. A scene tells its buttons apart by
-// comparing the callback's sender with each record's item.
+// comparing the callback's sender with each record's item. The record holds all three: resetting
+// it (`button = {}`) or destroying it takes them off their parents and gives them up.
 class Button {
 public:
-    engine::Sprite* sprite = nullptr;
-    engine::MenuItemLabel* item = nullptr;
-    engine::Menu* menu = nullptr;
-
-    // For each of sprite, item and menu that is set: remove it from its parent, release it and
-    // forget it. Pairs with Retain.
-    void Release();
-    // Keeps the three objects beyond the automatic release of their factory results.
-    void Retain();
+    core::Held<engine::Sprite> sprite;
+    core::Held<engine::MenuItemLabel> item;
+    core::Held<engine::Menu> menu;
 };
 
 namespace core {
@@ -34,27 +32,18 @@ namespace core {
 // A button press handler; the sender is the pressed menu item.
 using ButtonHandler = std::function<void(engine::Ref* sender)>;
 
-// Builds one button and adds its menu to the layer at zOrder. The button's centre is at
-// `position` (design units); pressing it calls `selector` with the menu item as sender.
+// Builds one button into a record (which then holds it) and adds its menu to the layer at zOrder.
+// The button's centre is at `position` (design units); pressing it calls `selector` with the menu
+// item as sender.
 void AddButton(engine::Texture* texture, const engine::Rect& rect, engine::Layer* layer, int zOrder,
-        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
-        engine::Menu*& menu, ButtonHandler selector);
-
-// The usual form: the selector is a member of the layer's own class, the layer its target.
-template <class L>
-void AddButton(engine::Texture* texture, const engine::Rect& rect, L* layer, int zOrder,
-        engine::Vec2 position, engine::Sprite*& sprite, engine::MenuItemLabel*& item,
-        engine::Menu*& menu, void (L::*selector)(engine::Ref* sender)) {
-    AddButton(texture, rect, static_cast<engine::Layer*>(layer), zOrder, position, sprite, item, menu,
-              [layer, selector](engine::Ref* sender) { (layer->*selector)(sender); });
-}
+        engine::Vec2 position, Button& button, ButtonHandler selector);
 
 // Shorthand for a scene's buttons: AddButton(texture, rect, this, z, pos, button, &Me::Callback).
 template <class L>
 void AddButton(engine::Texture* texture, const engine::Rect& rect, L* layer, int zOrder,
         engine::Vec2 position, Button& button, void (L::*selector)(engine::Ref* sender)) {
-    AddButton(texture, rect, layer, zOrder, position, button.sprite, button.item, button.menu,
-              selector);
+    AddButton(texture, rect, static_cast<engine::Layer*>(layer), zOrder, position, button,
+              ButtonHandler([layer, selector](engine::Ref* sender) { (layer->*selector)(sender); }));
 }
 
 }  // namespace core

@@ -22,10 +22,7 @@ engine::Animate* core::FrameAnimation(engine::Texture* texture, const engine::Re
     engine::Animation* animation =
         AnimationOf(texture, FrameStripOnce(rect, frameCount, firstRowCount, shift), delay, loops);
     animation->setRestoreOriginalFrame(true);
-    engine::Animate* animate = engine::Animate::create(animation);
-    // The caller keeps this one across many shots: it holds the reference the pool gives back.
-    animate->retain();
-    return animate;
+    return engine::Animate::create(animation);
 }
 
 engine::RepeatForever* core::FrameAnimationForever(engine::Texture* texture, const engine::Rect& rect,

@@ -6,7 +6,8 @@ namespace core {
 
 // A scene's own reference to a node it keeps beyond what the node's parent holds. Setting it
 // retains the node (and lets go of the one held before); resetting it, or destroying the holder,
-// takes the node off its parent and releases it. A scene groups its kept nodes in one struct of
+// takes the node off its parent and releases it. It holds an action the same way (an action has
+// no parent: it is only released). A scene groups its kept nodes in one struct of
 // these, so that leaving the stage gives all of them up in one assignment.
 template <class T>
 class Held {
@@ -37,7 +38,7 @@ public:
     void Reset() {
         if (!node) return;
         T* gone = std::exchange(node, nullptr);
-        gone->removeFromParentAndCleanup(true);
+        if constexpr (requires { gone->removeFromParentAndCleanup(true); }) gone->removeFromParentAndCleanup(true);
         gone->release();
     }
 

@@ -14,12 +14,6 @@ engine::Sprite* core::CutSprite(engine::Texture* texture, const engine::Rect& re
     return sprite;
 }
 
-engine::Sprite* core::KeptSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at) {
-    engine::Sprite* sprite = CutSprite(texture, rect, at);
-    sprite->retain();
-    return sprite;
-}
-
 engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAtlas& digits) {
     // Never null: a number font that cannot be loaded (already reported by the texture cache,
     // which stops the game) leaves a label that draws nothing.

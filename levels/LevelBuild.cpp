@@ -67,7 +67,6 @@ std::vector<BodySprite*> levels::PlaceLevelObjects(const LevelData& level, engin
 
 engine::Sprite* levels::CreateLevelHint(const LevelHint& hint, engine::Texture* uiTexture, engine::Node* field) {
     engine::Sprite* sprite = NewHintPicture(hint.picture, uiTexture);
-    sprite->retain();
     if (hint.child) {
         engine::Sprite* child = NewHintPicture(*hint.child, uiTexture);
         sprite->addChild(child, layout::kZHint);

@@ -84,14 +84,13 @@ bool ChapterSelectScene::init() {
     if (!core::Art().MenuAtlasesLoaded()) return false;
     dragging = false;
     animating = false;
-    snapAction = nullptr;
 
     BuildBackdrop();
 
     engine::Texture* ui = core::Art().menuAtlas->getTexture();
-    core::AddButton(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, backButton,
+    core::AddButton(ui, art::kMenuBackButton.rect, this, kButtonZ, kBackAt, kept.backButton,
                       &ChapterSelectScene::OnBack);
-    core::AddButton(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, moveButton,
+    core::AddButton(ui, art::kChapterMoveButton.rect, this, kButtonZ, kMoveAt, kept.moveButton,
                       &ChapterSelectScene::OnOtherPage);
 
     kept.dotsBatch = engine::SpriteBatch::createWithTexture(ui, kBatchCapacity);
@@ -136,7 +135,7 @@ void ChapterSelectScene::BuildBackdrop() {
 void ChapterSelectScene::BuildChapterButtons() {
     engine::Texture* ui = core::Art().menuAtlas->getTexture();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
-        Button& button = chapterButtons[chapter];
+        Button& button = kept.chapterButtons[chapter];
         core::AddButton(ui, art::kChapterButton[chapter].rect, this, kChapterZ[chapter], {0, 0}, button,
                           &ChapterSelectScene::OnEnterChapter);
         auto decorate = [&](engine::Node* node, const Placed& placed) {
@@ -159,16 +158,15 @@ void ChapterSelectScene::BuildChapterButtons() {
 }
 
 void ChapterSelectScene::BuildShopButton() {
-    shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
-    if (!shopButton.sprite) return;
-    shopButton.sprite->retain();
-    shopButton.item = engine::MenuItemLabel::create(shopButton.sprite,
+    kept.shopButton.sprite = engine::Sprite::create(art::kFileShopButton);
+    if (!kept.shopButton.sprite) return;
+    kept.shopButton.item = engine::MenuItemLabel::create(kept.shopButton.sprite,
                                                     [this](engine::Ref* sender) { OnShop(sender); });
-    shopButton.item->setPosition(0, 0);
-    shopButton.menu = engine::Menu::create({shopButton.item});
-    shopButton.menu->setPosition(kShopAt);
-    addChild(shopButton.menu, kShopZ);
-    shopButton.item->runAction(core::Pulse(kShopPulseScale, kShopPulseSeconds));
+    kept.shopButton.item->setPosition(0, 0);
+    kept.shopButton.menu = engine::Menu::create({kept.shopButton.item});
+    kept.shopButton.menu->setPosition(kShopAt);
+    addChild(kept.shopButton.menu, kShopZ);
+    kept.shopButton.item->runAction(core::Pulse(kShopPulseScale, kShopPulseSeconds));
 }
 
 void ChapterSelectScene::RefreshChapterMarks() {
@@ -180,9 +178,9 @@ void ChapterSelectScene::RefreshChapterMarks() {
     }
 }
 
-engine::Menu* ChapterSelectScene::MenuOf(int chapter) const { return chapterButtons[chapter].menu; }
+engine::Menu* ChapterSelectScene::MenuOf(int chapter) const { return kept.chapterButtons[chapter].menu; }
 
-engine::Node* ChapterSelectScene::ItemOf(int chapter) const { return chapterButtons[chapter].item; }
+engine::Node* ChapterSelectScene::ItemOf(int chapter) const { return kept.chapterButtons[chapter].item; }
 
 void ChapterSelectScene::StartPulse(int chapter) {
     ItemOf(chapter)->runAction(core::Pulse(kPulseScale, kPulseSeconds));
@@ -207,10 +205,7 @@ void ChapterSelectScene::TurnTo(int chapter, float duration, bool immediate) {
     }
     animating = true;
     dragging = false;
-    if (snapAction) {
-        snapAction->release();
-        snapAction = nullptr;
-    }
+    kept.snapAction.Reset();
     for (int c = 0; c < kTurntableChapters; ++c) {
         MenuOf(c)->stopAllActions();
         ItemOf(c)->stopAllActions();
@@ -220,17 +215,15 @@ void ChapterSelectScene::TurnTo(int chapter, float duration, bool immediate) {
         MenuOf(c)->setEnabled(false);
         return ItemOf(c)->runAction(engine::ScaleTo::create(duration, slot.scale));
     };
-    snapAction = snap(front, kChapterSlotFront);
-    snapAction->retain();
+    kept.snapAction = snap(front, kChapterSlotFront);
     snap(right, kChapterSlotRight);
     snap(back, kChapterSlotBack);
 }
 
 void ChapterSelectScene::FinishSnap() {
     if (!TakesInput()) return;
-    if (!snapAction || !snapAction->isDone()) return;
-    snapAction->release();
-    snapAction = nullptr;
+    if (!kept.snapAction || !kept.snapAction->isDone()) return;
+    kept.snapAction.Reset();
     const int front = turntable.Front();
     if (core::SaveRecord().IsLevelOpen(front, 0)) {
         MenuOf(front)->setEnabled(true);
@@ -273,7 +266,7 @@ void ChapterSelectScene::OnEnterChapter(engine::Ref* sender) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
-        if (sender != chapterButtons[chapter].item) continue;
+        if (sender != kept.chapterButtons[chapter].item) continue;
         core::Game().chapter = chapter;
         LeaveFor(core::SceneLevelSelect, &LevelSelectScene::scene);
         return;
@@ -304,16 +297,9 @@ void ChapterSelectScene::OnOtherPage(engine::Ref*) {
 }
 
 void ChapterSelectScene::ReleaseOwnedNodes() {
+    // The shop button's picture is this scene's alone.
+    if (kept.shopButton.sprite) engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
     kept = {};
-    if (snapAction) {
-        snapAction->release();
-        snapAction = nullptr;
-    }
-    if (shopButton.sprite) {
-        engine::TextureCache::instance().removeTextureForKey(art::kFileShopButton);
-        shopButton.item->stopAllActions();
-        core::Drop(shopButton.sprite);
-    }
 }
 
 void ChapterSelectScene::onExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Held.h"
+#include "engine/action/Action.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/LabelAtlas.h"
@@ -11,7 +12,6 @@
 #include "menus/MenuLayer.h"
 
 namespace engine {
-class Action;
 class LabelAtlas;
 class Ref;
 class Scene;
@@ -54,10 +54,10 @@ public:
 
     bool IsAnimating() const { return animating; }
     const ChapterTurntable& Turntable() const { return turntable; }
-    const Button& ChapterButton(int chapter) const { return chapterButtons[chapter]; }
-    const Button& BackButton() const { return backButton; }
-    const Button& ShopButton() const { return shopButton; }
-    const Button& MoveButton() const { return moveButton; }
+    const Button& ChapterButton(int chapter) const { return kept.chapterButtons[chapter]; }
+    const Button& BackButton() const { return kept.backButton; }
+    const Button& ShopButton() const { return kept.shopButton; }
+    const Button& MoveButton() const { return kept.moveButton; }
     engine::Sprite* CurrentDot() const { return kept.currentDot; }
     engine::Sprite* Medal(int chapter) const { return kept.medals[chapter]; }
     // Chapters 1 and 2 have a lock; chapter 0 is always open.
@@ -75,18 +75,20 @@ private:
     engine::Node* ItemOf(int chapter) const;
     void ReleaseOwnedNodes();
 
-    Button backButton;
-    Button chapterButtons[kTurntableChapters];
     engine::Vec2 touchStart;
     bool dragging = false;
     // Front, right and back chapters with the slots' arithmetic.
     ChapterTurntable turntable;
     bool animating = false;
-    engine::Action* snapAction = nullptr;
-    Button shopButton;
-    Button moveButton;
-    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    // The buttons, nodes and the running snap this scene keeps beyond their parents, given up
+    // together when it leaves.
     struct Kept {
+        Button backButton;
+        Button chapterButtons[kTurntableChapters];
+        Button shopButton;
+        Button moveButton;
+        // The front chapter's scaling while the turntable snaps; null when no snap runs.
+        core::Held<engine::Action> snapAction;
         core::Held<engine::Sprite> backdrop;
         core::Held<engine::Sprite> titleStrip;
         core::Held<engine::Sprite> totalStarIcon;

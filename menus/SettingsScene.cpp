@@ -61,10 +61,10 @@ bool SettingsScene::init() {
     for (int row = 0; row < (offersFullscreen ? 4 : 3); ++row)
         rows->addChild(core::CutSprite(atlas, captions[row]->rect, {kCaptionX, kRowY[row]}));
     for (int i = 0; i < core::kVolumeSteps; ++i) {
-        effectsSteps[i] = core::CutSprite(atlas, art::kVolumeStepLit.rect, {kFirstStepX + kStepSpacing * float(i), kRowY[0]});
-        musicSteps[i] = core::CutSprite(atlas, art::kVolumeStepLit.rect, {kFirstStepX + kStepSpacing * float(i), kRowY[1]});
-        rows->addChild(effectsSteps[i]);
-        rows->addChild(musicSteps[i]);
+        kept.effectsSteps[i] = core::CutSprite(atlas, art::kVolumeStepLit.rect, {kFirstStepX + kStepSpacing * float(i), kRowY[0]});
+        kept.musicSteps[i] = core::CutSprite(atlas, art::kVolumeStepLit.rect, {kFirstStepX + kStepSpacing * float(i), kRowY[1]});
+        rows->addChild(kept.effectsSteps[i]);
+        rows->addChild(kept.musicSteps[i]);
     }
     kept.rows = rows;
     addChild(rows, kRowsZ);
@@ -88,8 +88,8 @@ bool SettingsScene::init() {
 void SettingsScene::ShowSettings() {
     const core::GameState& game = core::Game();
     for (int i = 0; i < core::kVolumeSteps; ++i) {
-        effectsSteps[i]->setTextureRect((i < game.effectsLevel ? art::kVolumeStepLit : art::kVolumeStepUnlit).rect);
-        musicSteps[i]->setTextureRect((i < game.musicLevel ? art::kVolumeStepLit : art::kVolumeStepUnlit).rect);
+        kept.effectsSteps[i]->setTextureRect((i < game.effectsLevel ? art::kVolumeStepLit : art::kVolumeStepUnlit).rect);
+        kept.musicSteps[i]->setTextureRect((i < game.musicLevel ? art::kVolumeStepLit : art::kVolumeStepUnlit).rect);
     }
     soundSwitch.sprite->setTextureRect((game.soundOn ? art::kSwitchOn : art::kSwitchOff).rect);
     if (fullscreenSwitch.sprite)
@@ -156,12 +156,12 @@ void SettingsScene::OnBack(engine::Ref*) {
 void SettingsScene::onBackKey() { OnBack(nullptr); }
 
 int SettingsScene::LitEffectsSteps() const {
-    return int(std::count_if(effectsSteps.begin(), effectsSteps.end(),
+    return int(std::count_if(kept.effectsSteps.begin(), kept.effectsSteps.end(),
                              [](engine::Sprite* s) { return s->getTextureRect() == art::kVolumeStepLit.rect; }));
 }
 
 int SettingsScene::LitMusicSteps() const {
-    return int(std::count_if(musicSteps.begin(), musicSteps.end(),
+    return int(std::count_if(kept.musicSteps.begin(), kept.musicSteps.end(),
                              [](engine::Sprite* s) { return s->getTextureRect() == art::kVolumeStepLit.rect; }));
 }
 
@@ -173,8 +173,6 @@ bool SettingsScene::ShowsFullscreenOn() const {
 
 void SettingsScene::onExit() {
     kept = {};
-    effectsSteps = {};
-    musicSteps = {};
     engine::TextureCache::instance().removeTextureForKey(art::kFileComfortAtlas);
     engine::Layer::onExit();
 }

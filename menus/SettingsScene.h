@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Button.h"
+#include "core/GameState.h"
 #include "core/Held.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
@@ -53,10 +54,12 @@ private:
 
     engine::Texture* atlas = nullptr;  // "6U.png"
     Button effectsDown, effectsUp, musicDown, musicUp, soundSwitch, fullscreenSwitch, licencesButton, backButton;
+    // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
         core::Held<engine::Sprite> backdrop, title, panel;
         core::Held<engine::Node> rows;
+        // The lit and unlit steps of each volume, in the rows.
+        std::array<core::Held<engine::Sprite>, core::kVolumeSteps> effectsSteps;
+        std::array<core::Held<engine::Sprite>, core::kVolumeSteps> musicSteps;
     } kept;
-    std::array<engine::Sprite*, 10> effectsSteps{};
-    std::array<engine::Sprite*, 10> musicSteps{};
 };

@@ -57,8 +57,7 @@ bool ShopScene::init() {
     }
 
     core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
-                      kShopBackButtonPos, backButton, &ShopScene::OnBack);
-    backButton.Retain();
+                      kShopBackButtonPos, kept.backButton, &ShopScene::OnBack);
     scheduleUpdate();
     core::AddBorderBands(this);
     return true;
@@ -67,35 +66,28 @@ bool ShopScene::init() {
 void ShopScene::BuildButtons() {
     engine::Texture* atlas = kept.batch->getTexture();
     core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, art::kShopPropButtonPos,
-                      propButton, &ShopScene::OnBuyProp);
-    core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), buyButton,
+                      kept.propButton, &ShopScene::OnBuyProp);
+    core::AddButton(atlas, art::kShopBuyButton.rect, this, kShopZButtons, RowPosition(0), kept.buyButton,
                       &ShopScene::OnBuyCannon);
     for (int row = 0; row < kShopRowCount; ++row) {
         core::AddButton(atlas, art::kShopUseButton.rect, this, kShopZButtons, RowPosition(row),
-                          selectButtons[row], &ShopScene::OnSelectCannon);
+                          kept.selectButtons[row], &ShopScene::OnSelectCannon);
     }
     for (int row = 0; row < kShopRowCount; ++row) {
         core::AddButton(atlas, art::kShopInUseButton.rect, this, kShopZButtons, RowPosition(row),
-                          deselectButtons[row], &ShopScene::OnDeselectCannon);
+                          kept.deselectButtons[row], &ShopScene::OnDeselectCannon);
     }
-    propButton.item->runAction(NewPulse());
-    buyButton.item->runAction(NewPulse());
-
-    propButton.Retain();
-    buyButton.Retain();
-    for (int row = 0; row < kShopRowCount; ++row) {
-        selectButtons[row].Retain();
-        deselectButtons[row].Retain();
-    }
+    kept.propButton.item->runAction(NewPulse());
+    kept.buyButton.item->runAction(NewPulse());
 }
 
 void ShopScene::ShowRowButtons() {
     for (int row = 0; row < kShopRowCount; ++row) {
         const ShopRowButtons shown = ShopRowState(core::SaveRecord(), kShopFirstRowCannon + row);
         // Only cannon 1 can be bought; its button sits in the first row.
-        if (row == 0) buyButton.menu->setVisible(shown.buy);
-        selectButtons[row].menu->setVisible(shown.select);
-        deselectButtons[row].menu->setVisible(shown.deselect);
+        if (row == 0) kept.buyButton.menu->setVisible(shown.buy);
+        kept.selectButtons[row].menu->setVisible(shown.select);
+        kept.deselectButtons[row].menu->setVisible(shown.deselect);
     }
 }
 
@@ -116,17 +108,17 @@ void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {
 }
 
 void ShopScene::OnBuyProp(engine::Ref* sender) {
-    if (TakesInput() && sender == propButton.item) Purchase(sender, &ShopBuyProp);
+    if (TakesInput() && sender == kept.propButton.item) Purchase(sender, &ShopBuyProp);
 }
 
 void ShopScene::OnBuyCannon(engine::Ref* sender) {
-    if (TakesInput() && sender == buyButton.item) Purchase(sender, &ShopBuyCannon);
+    if (TakesInput() && sender == kept.buyButton.item) Purchase(sender, &ShopBuyCannon);
 }
 
 void ShopScene::OnSelectCannon(engine::Ref* sender) {
     if (!TakesInput()) return;
     for (int row = 0; row < kShopRowCount; ++row) {
-        if (sender != selectButtons[row].item) continue;
+        if (sender != kept.selectButtons[row].item) continue;
         sound::PlayButtonSound();
         ShopSelectCannon(core::SaveRecord(), kShopFirstRowCannon + row);
         ShowRowButtons();
@@ -136,7 +128,7 @@ void ShopScene::OnSelectCannon(engine::Ref* sender) {
 
 void ShopScene::OnDeselectCannon(engine::Ref* sender) {
     if (!TakesInput()) return;
-    for (const Button& button : deselectButtons) {
+    for (const Button& button : kept.deselectButtons) {
         if (sender != button.item) continue;
         sound::PlayButtonSound();
         ShopDeselectCannon(core::SaveRecord());
@@ -160,13 +152,6 @@ void ShopScene::onBackKey() { OnBack(nullptr); }
 
 void ShopScene::ReleaseOwnedNodes() {
     kept = {};
-    propButton.Release();
-    buyButton.Release();
-    for (int row = 0; row < kShopRowCount; ++row) {
-        selectButtons[row].Release();
-        deselectButtons[row].Release();
-    }
-    backButton.Release();
 }
 
 void ShopScene::onExit() {

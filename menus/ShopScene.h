@@ -41,11 +41,11 @@ public:
     // Shows in each row the one button that fits the cannon's ownership and use.
     void ShowRowButtons();
 
-    const Button& PropButton() const { return propButton; }
-    const Button& BuyButton() const { return buyButton; }
-    const Button& SelectButton(int row) const { return selectButtons[row]; }
-    const Button& DeselectButton(int row) const { return deselectButtons[row]; }
-    const Button& BackButton() const { return backButton; }
+    const Button& PropButton() const { return kept.propButton; }
+    const Button& BuyButton() const { return kept.buyButton; }
+    const Button& SelectButton(int row) const { return kept.selectButtons[row]; }
+    const Button& DeselectButton(int row) const { return kept.deselectButtons[row]; }
+    const Button& BackButton() const { return kept.backButton; }
     engine::LabelAtlas* CoinLabel() const { return kept.coinLabel; }
 
 private:
@@ -58,13 +58,13 @@ private:
     void ReleaseOwnedNodes();
 
     const int origin;
-    Button backButton;
-    Button propButton;
-    Button buyButton;
-    Button selectButtons[kShopRowCount];
-    Button deselectButtons[kShopRowCount];
-    // The nodes this scene keeps beyond their parents, given up together when it leaves.
+    // The nodes and buttons this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
+        Button backButton;
+        Button propButton;
+        Button buyButton;
+        Button selectButtons[kShopRowCount];
+        Button deselectButtons[kShopRowCount];
         core::Held<engine::Sprite> background;
         core::Held<engine::Sprite> coinIcon;
         core::Held<engine::LabelAtlas> coinLabel;

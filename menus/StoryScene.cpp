@@ -32,7 +32,6 @@ void StoryScene::onEnter() {
     picture =
         engine::Sprite::create(origin == core::SceneLevelSelect ? art::kFileOpeningStory : art::kFileClosingStory);
     if (!picture) return;
-    picture->retain();
     picture->setPosition(engine::kDesignCentre);
     addChild(picture, kPictureZ);
 }
@@ -54,10 +53,8 @@ void StoryScene::MoveOn() {
 
 void StoryScene::ReleasePicture() {
     if (!picture) return;
-    picture->removeFromParentAndCleanup(true);
     engine::TextureCache::instance().removeTexture(picture->getTexture());
-    picture->release();
-    picture = nullptr;
+    picture.Reset();
 }
 
 void StoryScene::onExit() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/Held.h"
+#include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
 namespace engine {
@@ -34,6 +36,6 @@ private:
     void MoveOn();
     void ReleasePicture();
 
-    engine::Sprite* picture = nullptr;
+    core::Held<engine::Sprite> picture;  // the story's one picture, from entry to exit
     const int origin;
 };

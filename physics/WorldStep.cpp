@@ -226,15 +226,22 @@ void World::HandleContacts() {
         object->SetRearmTeleport(true);
         ContactScan scan(*this, object, i);
         b2Body* body = object->GetBody();
+        // One contact's effect per object and tick; once it has had it, the remaining contacts are
+        // still looked at for teleporter ends, so that an object hitting a target while it sits in
+        // an end is not re-armed there (and sent straight back on the next tick).
+        bool handled = false;
         for (b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next) {
             b2Body* other = edge->other;
+            const bool isTeleporterEnd = BodySprite::FromBody(other)->GetSpecies() == physics::SpeciesTeleporterEnd;
             // A weapon merely near a teleporter end is not re-armed yet.
-            if (object->GetSpecies() == physics::SpeciesWeapon &&
-                BodySprite::FromBody(other)->GetSpecies() == physics::SpeciesTeleporterEnd) {
-                object->SetRearmTeleport(false);
-            }
+            if (object->GetSpecies() == physics::SpeciesWeapon && isTeleporterEnd) object->SetRearmTeleport(false);
             if (!edge->contact->IsTouching()) continue;
-            if (scan.Handle(other)) break;
+            if (handled) {
+                if (isTeleporterEnd) object->SetRearmTeleport(false);
+                continue;
+            }
+            handled = scan.Handle(other);
+            if (scan.erased()) break;
         }
         if (scan.erased()) continue;  // the next object slid into place i
         object->RearmTeleportIfClear();

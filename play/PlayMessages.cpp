@@ -72,12 +72,12 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
     const engine::Vec2 at(m.x, m.y);
     if (sprite->GetSpecies() == physics::SpeciesShot) {
         auto* shot = static_cast<ShotSprite*>(sprite);
-        MoveTrailEffect(smokeEmitter, at, m.z);
-        MoveTrailEffect(glowEmitter, at, m.z);
-        if (shot->IsSteered()) shot->SetSteeredVelocity(steeringWheel.GetVelocity());
-        if (trail) {
-            trail->AddPoint(new engine::Vec2(at));
-            if (!shot->CanTeleport()) trail->BreakAtTeleport();
+        MoveTrailEffect(effects.smoke, at, m.z);
+        MoveTrailEffect(effects.glow, at, m.z);
+        if (shot->IsSteered()) shot->SetSteeredVelocity(aim.steeringWheel.GetVelocity());
+        if (field.trail) {
+            field.trail->AddPoint(new engine::Vec2(at));
+            if (!shot->CanTeleport()) field.trail->BreakAtTeleport();
         }
     } else if (sprite->GetSpecies() == physics::SpeciesBlackHole) {
         static_cast<OrbitingBody*>(sprite)->PlaceBlackHoleEffect();
@@ -91,7 +91,7 @@ void PlayScene::OnBodyRemoved(const WorldMessage& m) {
     if (sprite->GetSpecies() == physics::SpeciesShot) {
         if (m.x < physics::kMsgSoundSwitch) sound::StopMusic();
         StopShotTrail();
-        if (static_cast<ShotSprite*>(sprite)->IsSteered()) steeringWheel.SetVisible(false);
+        if (static_cast<ShotSprite*>(sprite)->IsSteered()) aim.steeringWheel.SetVisible(false);
     }
     sprite->removeFromParentAndCleanup(true);
     sprite->release();
@@ -101,21 +101,35 @@ void PlayScene::AddPoints(const engine::Vec2& at, int points) {
     if (points < 0) sound::PlayEffect(art::kSoundPenalty);
     ShowScoreText(engine::Vec2(at.x, at.y + kScoreTextRise), points);
 
-    score += points;
-    if (scoreLabel) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", score);
-        scoreLabel->setString(text);
-    }
-    star.ShowScore(score);
+    hud.score += points;
+    ShowScore();
 
     // Every score message plays the sound of each threshold the score has reached.
-    starLevel = progress::StarsForScore(score);
-    for (int lit = 0; lit < starLevel; ++lit) sound::PlayEffect(art::kSoundStar[lit]);
-    if (starLevel == 3) {
+    for (int lit = 0; lit < hud.stars; ++lit) sound::PlayEffect(art::kSoundStar[lit]);
+    if (hud.stars == 3) {
         sound::PlayEffect(art::kSoundScoreExtra);
         StartHitBurst(layout::kStarBurstPos, play::EffectThreeStars);
     }
+}
+
+void PlayScene::SetScore(int score) {
+    hud.score = score;
+    ShowScore();
+}
+
+void PlayScene::ShowScore() {
+    if (hud.scoreLabel) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", hud.score);
+        hud.scoreLabel->setString(text);
+    }
+    hud.starWidget.ShowScore(hud.score);
+    hud.stars = progress::StarsForScore(hud.score);
+}
+
+void PlayScene::DecideLevel(bool won) {
+    panels.isLevelOver = true;
+    panels.isLevelWon = won;
 }
 
 void PlayScene::HandleMessage(const WorldMessage& m) {
@@ -141,7 +155,7 @@ void PlayScene::HandleMessage(const WorldMessage& m) {
         case physics::MsgWeaponSwallowed: AddHitMark(at, play::EffectWeaponSwallowed, m.z); break;
         case physics::MsgPulse: OnPulse(m); break;
         case physics::MsgTeleported:
-            if (trail) trail->BreakAtTeleport();
+            if (field.trail) field.trail->BreakAtTeleport();
             break;
         case physics::MsgScore: AddPoints(at, static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange)); break;
         case physics::MsgSwallowed: sound::PlayEffect(art::kSoundSwallowed); break;
@@ -149,17 +163,11 @@ void PlayScene::HandleMessage(const WorldMessage& m) {
             if (KnockSoundLimiter::Shared().ShouldPlay()) sound::PlayEffect(art::kSoundWeaponKnock);
             break;
         case physics::MsgShotLeftField:
-            isFlightSoundFading = true;
-            flightVolume = sound::kFlightVolume;
+            effects.isFlightSoundFading = true;
+            effects.flightVolume = sound::kFlightVolume;
             break;
-        case physics::MsgLevelLost:
-            isLevelOver = true;
-            isLevelWon = false;
-            break;
-        case physics::MsgLevelWon:
-            isLevelOver = true;
-            isLevelWon = true;
-            break;
+        case physics::MsgLevelLost: DecideLevel(false); break;
+        case physics::MsgLevelWon: DecideLevel(true); break;
         default: break;  // no such message: it is simply forgotten
     }
 }

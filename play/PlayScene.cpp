@@ -33,18 +33,12 @@ engine::Rect WholeTexture(engine::Texture* texture) {
 // An empty node the size of the design area, scaled about its centre.
 engine::Node* NewCentredNode() {
     engine::Node* node = engine::Node::create();
-    node->retain();
     node->setContentSize(engine::kDesignSize);
     node->setAnchorPoint({0.5f, 0.5f});
     node->setPosition(layout::kScreenCentre);
     return node;
 }
 
-engine::LabelAtlas* NewDigitLabel(const std::string& text, const art::DigitAtlas& digits) {
-    engine::LabelAtlas* label = core::DigitLabel(text, digits);
-    label->retain();
-    return label;
-}
 }  // namespace
 
 engine::Scene* PlayScene::scene() { return core::SceneWithLayer(PlayScene::create()); }
@@ -52,7 +46,7 @@ engine::Scene* PlayScene::scene() { return core::SceneWithLayer(PlayScene::creat
 PlayScene* PlayScene::create() { return core::InitLayer(new PlayScene()); }
 
 PlayScene::~PlayScene() {
-    // A layer that never went through its exit still gives up what it holds.
+    // A layer that never went through its exit still gives up what it holds, while it is whole.
     ReleaseSceneNodes();
 }
 
@@ -62,56 +56,51 @@ bool PlayScene::init() {
     if (!core::Art().hudAtlas || !core::Art().chapterBackground || !core::Art().playLight || !core::Art().objectAtlas) return false;
     engine::Texture* uiTexture = core::Art().hudAtlas->getTexture();
 
-    backgroundRoot = NewCentredNode();
-    addChild(backgroundRoot, layout::kZBackgroundRoot);
-    backgroundSprite = engine::Sprite::createWithTexture(core::Art().chapterBackground->getTexture(),
+    field.backgroundRoot = NewCentredNode();
+    addChild(field.backgroundRoot, layout::kZBackgroundRoot);
+    field.background = engine::Sprite::createWithTexture(core::Art().chapterBackground->getTexture(),
                                                          WholeTexture(core::Art().chapterBackground->getTexture()));
-    backgroundSprite->retain();
-    backgroundSprite->setPosition(layout::kScreenCentre);
-    backgroundRoot->addChild(backgroundSprite, layout::kZBackground);
-    lightSprite = engine::Sprite::createWithTexture(core::Art().playLight->getTexture(),
+    field.background->setPosition(layout::kScreenCentre);
+    field.backgroundRoot->addChild(field.background, layout::kZBackground);
+    field.light = engine::Sprite::createWithTexture(core::Art().playLight->getTexture(),
                                                     WholeTexture(core::Art().playLight->getTexture()));
-    lightSprite->retain();
-    lightSprite->setPosition(layout::kScreenCentre);
-    backgroundRoot->addChild(lightSprite, layout::kZLight);
-    lightSprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(layout::kLightTurnSeconds, 360)));
+    field.light->setPosition(layout::kScreenCentre);
+    field.backgroundRoot->addChild(field.light, layout::kZLight);
+    field.light->runAction(engine::RepeatForever::create(engine::RotateBy::create(layout::kLightTurnSeconds, 360)));
 
-    uiBatch = engine::SpriteBatch::createWithTexture(uiTexture, layout::kUiBatchCapacity);
-    uiBatch->retain();
-    addChild(uiBatch, layout::kZUiBatch);
-    steeringWheel.Build(uiBatch, layout::kZSteeringWheel, uiTexture, layout::kSteeringWheelCentre);
+    field.ui = engine::SpriteBatch::createWithTexture(uiTexture, layout::kUiBatchCapacity);
+    addChild(field.ui, layout::kZUiBatch);
+    aim.steeringWheel.Build(field.ui, layout::kZSteeringWheel, uiTexture, layout::kSteeringWheelCentre);
 
     core::AddButton(uiTexture, art::kHudRestartButton.rect, this, layout::kZHudButtons, layout::kRestartButtonPos,
-                      hudButtons[0], &PlayScene::OnRestartOrPause);
+                      hud.restart, &PlayScene::OnRestartOrPause);
     core::AddButton(uiTexture, art::kHudPauseButton.rect, this, layout::kZHudButtons, layout::kPauseButtonPos,
-                      hudButtons[1], &PlayScene::OnRestartOrPause);
+                      hud.pause, &PlayScene::OnRestartOrPause);
     core::AddButton(uiTexture, art::kHudPropButton.rect, this, layout::kZHudButtons, layout::kPropButtonPos,
-                      hudButtons[2], &PlayScene::OnPropShot);
-    propCountDigit = engine::Sprite::createWithTexture(uiTexture, art::FrameRect(art::kHudPropDigits, play::SaveProps()));
-    propCountDigit->retain();
-    propCountDigit->setColor({0, 0, 0});
-    propCountDigit->setPosition(layout::kPropCountPos);
-    hudButtons[2].sprite->addChild(propCountDigit, 1);
+                      hud.prop, &PlayScene::OnPropShot);
+    hud.propCount = engine::Sprite::createWithTexture(uiTexture, art::FrameRect(art::kHudPropDigits, play::SaveProps()));
+    hud.propCount->setColor({0, 0, 0});
+    hud.propCount->setPosition(layout::kPropCountPos);
+    hud.prop.sprite->addChild(hud.propCount, 1);
 
-    coinIcon = core::KeptSprite(uiTexture, art::kHudCoinIcon.rect, layout::kCoinIconPos);
-    uiBatch->addChild(coinIcon, layout::kZHudPictures);
-    coinLabel = NewDigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
-    coinLabel->setPosition(layout::kCoinLabelPos);
-    addChild(coinLabel, layout::kZHudLabels);
-    scoreCaption = core::KeptSprite(uiTexture, art::kHudScoreCaption.rect, layout::kScoreCaptionPos);
-    uiBatch->addChild(scoreCaption, layout::kZHudPictures);
-    scoreLabel = NewDigitLabel("0", art::kScoreDigits);
-    scoreLabel->setPosition(layout::kScoreLabelPos);
-    addChild(scoreLabel, layout::kZHudLabels);
-    star.Build(uiBatch, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
+    hud.coinIcon = core::CutSprite(uiTexture, art::kHudCoinIcon.rect, layout::kCoinIconPos);
+    field.ui->addChild(hud.coinIcon, layout::kZHudPictures);
+    hud.coinLabel = core::DigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
+    hud.coinLabel->setPosition(layout::kCoinLabelPos);
+    addChild(hud.coinLabel, layout::kZHudLabels);
+    hud.scoreCaption = core::CutSprite(uiTexture, art::kHudScoreCaption.rect, layout::kScoreCaptionPos);
+    field.ui->addChild(hud.scoreCaption, layout::kZHudPictures);
+    hud.scoreLabel = core::DigitLabel("0", art::kScoreDigits);
+    hud.scoreLabel->setPosition(layout::kScoreLabelPos);
+    addChild(hud.scoreLabel, layout::kZHudLabels);
+    hud.starWidget.Build(field.ui, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
 
-    panel = PanelVeil::create();
-    panel->retain();
-    panel->setContentSize(engine::kDesignSize);
-    panel->setAnchorPoint({0.5f, 0.5f});
-    panel->setPosition(layout::kScreenCentre);
-    panel->setVisible(false);
-    addChild(panel, layout::kZPanel);
+    panels.veil = PanelVeil::create();
+    panels.veil->setContentSize(engine::kDesignSize);
+    panels.veil->setAnchorPoint({0.5f, 0.5f});
+    panels.veil->setPosition(layout::kScreenCentre);
+    panels.veil->setVisible(false);
+    addChild(panels.veil, layout::kZPanel);
 
     struct PanelButton {
         Button& button;
@@ -120,45 +109,41 @@ bool PlayScene::init() {
         void (PlayScene::*callback)(engine::Ref*);
     };
     const PanelButton panelButtons[] = {
-        {btnShop, art::kHudShopButton.rect, layout::kShopButtonPos, &PlayScene::OnShop},
-        {btnMainMenu, art::kHudMainMenuButton.rect, layout::kMainMenuButtonPos, &PlayScene::OnMainMenu},
-        {btnContinue, art::kHudContinueButton.rect, layout::kContinueButtonPos, &PlayScene::OnContinue},
-        {btnChooseLevel, art::kHudChooseLevelButton.rect, layout::kChooseLevelButtonPos, &PlayScene::OnChooseLevel},
-        {btnNextLevel, art::kHudNextLevelButton.rect, layout::kNextLevelButtonPos, &PlayScene::OnNextLevel},
-        {btnRetry, art::kHudRetryButton.rect, layout::kRetryButtonPos, &PlayScene::OnRetry},
+        {panels.shop, art::kHudShopButton.rect, layout::kShopButtonPos, &PlayScene::OnShop},
+        {panels.mainMenu, art::kHudMainMenuButton.rect, layout::kMainMenuButtonPos, &PlayScene::OnMainMenu},
+        {panels.resume, art::kHudContinueButton.rect, layout::kContinueButtonPos, &PlayScene::OnContinue},
+        {panels.chooseLevel, art::kHudChooseLevelButton.rect, layout::kChooseLevelButtonPos, &PlayScene::OnChooseLevel},
+        {panels.nextLevel, art::kHudNextLevelButton.rect, layout::kNextLevelButtonPos, &PlayScene::OnNextLevel},
+        {panels.retry, art::kHudRetryButton.rect, layout::kRetryButtonPos, &PlayScene::OnRetry},
     };
     for (const PanelButton& b : panelButtons) {
         core::AddButton(uiTexture, b.rect, this, layout::kZPanelButtons, b.position, b.button, b.callback);
         b.button.menu->setVisible(false);
-        b.button.Retain();
     }
 
-    playField = NewCentredNode();
-    addChild(playField, layout::kZPlayField);
-    objectBatch = engine::SpriteBatch::createWithTexture(core::Art().objectAtlas->getTexture(),
+    field.playField = NewCentredNode();
+    addChild(field.playField, layout::kZPlayField);
+    field.objects = engine::SpriteBatch::createWithTexture(core::Art().objectAtlas->getTexture(),
                                                          layout::kObjectBatchCapacity);
-    objectBatch->retain();
-    objectBatch->setContentSize(engine::kDesignSize);
-    objectBatch->setAnchorPoint({0.5f, 0.5f});
-    objectBatch->setPosition(layout::kScreenCentre);
-    playField->addChild(objectBatch, layout::kZObjectBatch);
-    aimLine = AimLine::create();
-    aimLine->retain();
-    aimLine->ScalePenWidth(core::Game().displayScale);
-    aimLine->setVisible(false);
-    playField->addChild(aimLine, layout::kZAimLine);
+    field.objects->setContentSize(engine::kDesignSize);
+    field.objects->setAnchorPoint({0.5f, 0.5f});
+    field.objects->setPosition(layout::kScreenCentre);
+    field.playField->addChild(field.objects, layout::kZObjectBatch);
+    aim.aimLine = AimLine::create();
+    aim.aimLine->ScalePenWidth(core::Game().displayScale);
+    aim.aimLine->setVisible(false);
+    field.playField->addChild(aim.aimLine, layout::kZAimLine);
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;
     if (cannonTag >= 0 && cannonTag < int(std::size(art::kFileCannon)))
         cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
-    cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
+    aim.cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
-    cannon->retain();
-    cannon->setPosition(layout::kCannonStartPos);
-    playField->addChild(cannon, layout::kZCannon);
+    aim.cannon->setPosition(layout::kCannonStartPos);
+    field.playField->addChild(aim.cannon, layout::kZCannon);
     if (cannonTexture)
-        cannonFireAnim = core::FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
+        aim.cannonFiring = core::FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
                                            layout::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
                                            art::kCannonFiring.secondRowShifted);
 
@@ -166,7 +151,7 @@ bool PlayScene::init() {
     void (PlayScene::*speedCallbacks[3])(engine::Ref*) = {&PlayScene::OnSpeedX1, &PlayScene::OnSpeedX2, &PlayScene::OnSpeedX3};
     for (int i = 0; i < 3; ++i)
         core::AddButton(uiTexture, *speedRects[i], this, layout::kZHudButtons, layout::kSpeedButtonPos,
-                          speedButtons[i], speedCallbacks[i]);
+                          hud.speeds[i], speedCallbacks[i]);
     SetSpeed(1);
 
     StartAmbientAndTrails();
@@ -177,37 +162,11 @@ bool PlayScene::init() {
 }
 
 void PlayScene::ReleaseSceneNodes() {
-    auto drop = [](auto*& node) {
-        if (node) node->release();
-        node = nullptr;
-    };
-    drop(backgroundRoot);
-    drop(playField);
-    drop(aimLine);
-    if (cannonFireAnim && cannon) cannon->stopAction(cannonFireAnim);
-    drop(cannonFireAnim);
-    if (cannon) {
-        if (cannon->getTexture()) engine::TextureCache::instance().removeTexture(cannon->getTexture());
-        cannon->removeFromParentAndCleanup(true);
-        drop(cannon);
-    }
-    drop(smokeEmitter);
-    drop(glowEmitter);
-    RemoveHint();
-    drop(backgroundSprite);
-    drop(lightSprite);
-    drop(uiBatch);
-    drop(objectBatch);
-    drop(coinIcon);
-    drop(coinLabel);
-    drop(scoreCaption);
-    drop(scoreLabel);
-    drop(ambientEmitter);
-    drop(propCountDigit);
-    star.Release();
-    if (panel) {
-        panel->removeAllChildrenWithCleanup(true);
-        drop(panel);
-    }
-    for (Button* button : PanelButtons()) button->Release();
+    // The cannon's picture is this scene's alone (the chosen cannon's strip).
+    if (aim.cannon && aim.cannon->getTexture()) engine::TextureCache::instance().removeTexture(aim.cannon->getTexture());
+    effects = {};
+    aim = {};
+    hud = {};
+    panels = {};
+    field = {};
 }

@@ -1,37 +1,23 @@
 #pragma once
 
 #include <array>
-#include <list>
 #include <vector>
 
 #include "engine/scene/Layer.h"
-#include "core/GameState.h"
-#include "core/Button.h"
-#include "play/SteeringWheel.h"
-#include "play/StarWidget.h"
-#include "core/Sound.h"
-#include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
+#include "play/PlaySceneParts.h"
 
 #include <box2d/box2d.h>
 
 namespace engine {
-class Animate;
-class LabelAtlas;
 class Node;
 class ParticleSystem;
 class Ref;
 class Scene;
-class Sprite;
-class SpriteBatch;
 struct Touch;
 }  // namespace engine
-class ScoreText;
 class ShotSprite;
-class ShotTrail;
 struct WorldMessage;
-class PanelVeil;
-class AimLine;
 
 // The play scene: one level in play. It builds the level, runs the logic thread from the end of its
 // entry fade, turns the thread's messages into pictures, sounds and score once per frame, and takes
@@ -59,8 +45,7 @@ public:
     // the arrows turn the aim and Space or Enter fire it.
     void onKeyPressed(const engine::KeyPress& press) override;
 
-    // Resets the layer for a restart or another level.
-    void ResetForLevel();
+    // --- the level: commands ---
     // Builds the level at (core::Game().chapter, core::Game().level); nothing for an address
     // outside the catalogue.
     void BuildCurrentLevel();
@@ -68,7 +53,10 @@ public:
     void BuildLevel(const LevelData& level);
     // Stops the logic thread, handles and frees its last messages and frees the world.
     void StopLevel();
-    // Stop the thread, handle and free its messages, free the world, build the level again, restart.
+    // Stops the level and clears the stage for the next build: marks, texts and trail effects go,
+    // and the score, HUD, panels, cannon and sound are back at a level's start.
+    void ClearLevel();
+    // Clears the level, builds it again and restarts the logic thread.
     void RestartInPlace();
 
     // Handles every message the world has handed over (main thread).
@@ -76,10 +64,15 @@ public:
     // Fires a shot from `from` (design units) towards `direction`, replacing a shot in flight, with
     // the launch's effects and sounds; null once the outcome is decided or without a level.
     ShotSprite* FireShot(const engine::Vec2& from, b2Vec2 direction, bool isSteered);
+    // The outcome the world decided: the summary of a won or lost level follows after its delay.
+    void DecideLevel(bool won);
+    // Puts the score at `score`, with its label and the stars it earns, and no text or sound: a
+    // starting point for a test or a tool. Points scored in play go through AddPoints.
+    void SetScore(int score);
 
     // The world's speed, 1 to layout::kMaxSpeed: the logic ticks that many times as often.
     void SetSpeed(int newSpeed);
-    int Speed() const { return speed; }
+    int Speed() const { return hud.speed; }
 
     // Buttons.
     void OnSpeedX1(engine::Ref* sender);
@@ -94,7 +87,29 @@ public:
     void OnRetry(engine::Ref* sender);
     void OnNextLevel(engine::Ref* sender);
 
-    // Effects (called by the message handler and the shot factory).
+    // --- queries: the scene's parts, read only ---
+    // Past the entry fade, and not yet leaving.
+    bool IsReady() const { return isReady; }
+    // The pause menu or a summary is up.
+    bool IsPanelShown() const;
+    int Score() const { return hud.score; }
+    int Stars() const { return hud.stars; }
+    const play::Field& Field() const { return field; }
+    const play::Aim& Aim() const { return aim; }
+    const play::Hud& Hud() const { return hud; }
+    const play::Effects& Effects() const { return effects; }
+    const play::Camera& Camera() const { return camera; }
+    const play::Panels& Panels() const { return panels; }
+
+private:
+    PlayScene() = default;
+
+    // Back to a level's start: score, HUD, panels, cannon, aim and sound.
+    void ResetForLevel();
+    // Gives up every node the scene keeps (exit and destruction).
+    void ReleaseSceneNodes();
+
+    // Effects (PlaySceneEffects.cpp).
     void StartAmbientAndTrails();
     // The shot's smoke and glow trail, reset and stopped (the shot is gone).
     void StopShotTrail();
@@ -115,63 +130,9 @@ public:
     void CountDownToSummary(float dt);
     void ShowSummary();
 
-    // Camera follow of the shot.
-    signed char FollowShotWithCamera(engine::Node* background, engine::Node* field);
-    bool CameraAllowsFiring(engine::Node* background, engine::Node* field);
-
-    // --- state, in the order the scene keeps it ---
-    bool isAiming = false;
-    bool isReady = false;
-    Button speedButtons[3];
-    int speed = 1;
-    int score = 0;
-    int starLevel = 0;
-    PanelVeil* panel = nullptr;
-    float summaryDelay = layout::kSummaryDelaySeconds;
-    bool isLevelOver = false;
-    Button btnMainMenu, btnContinue, btnChooseLevel, btnShop, btnNextLevel;
-    unsigned fanfareSoundId = 0;
-    Button btnRetry;
-    bool isLevelWon = false;
-    engine::Sprite* backgroundSprite = nullptr;
-    engine::Sprite* lightSprite = nullptr;
-    engine::SpriteBatch* objectBatch = nullptr;
-    engine::Node* backgroundRoot = nullptr;
-    engine::Node* playField = nullptr;
-    AimLine* aimLine = nullptr;
-    engine::Sprite* cannon = nullptr;
-    engine::Animate* cannonFireAnim = nullptr;
-    float fireDelay = layout::kFireDelaySeconds;
-    engine::ParticleSystem* smokeEmitter = nullptr;
-    engine::ParticleSystem* glowEmitter = nullptr;
-    engine::SpriteBatch* uiBatch = nullptr;
-    engine::Sprite* coinIcon = nullptr;
-    engine::LabelAtlas* coinLabel = nullptr;
-    engine::Sprite* scoreCaption = nullptr;
-    engine::LabelAtlas* scoreLabel = nullptr;
-    StarWidget star;
-    Button hudButtons[3];  // restart, pause, prop
-    engine::Sprite* propCountDigit = nullptr;
-    SteeringWheel steeringWheel;
-    signed char cameraState = 0;
-    float cameraPanX = layout::kCameraPanX, cameraPanY = layout::kCameraPanY;
-    float fieldZoomX = layout::kFieldZoom, fieldZoomY = layout::kFieldZoom;
-    float backZoomX = layout::kBackgroundZoom, backZoomY = layout::kBackgroundZoom;
-    float cameraTime = layout::kCameraSeconds;
-    engine::Sprite* hintNode = nullptr;
-    std::list<engine::Sprite*> hitMarks;
-    std::list<ScoreText*> scoreTexts;
-    // Aiming by keys: the arrows turned the cannon to this angle (degrees, counter-clockwise
-    // from straight ahead) and a press of Space or Enter fires along it.
-    bool isKeyAiming = false;
-    double keyAimDegrees = 0;
-    bool isFlightSoundFading = false;
-    float flightVolume = sound::kFlightVolume;
-    engine::ParticleSystem* ambientEmitter = nullptr;
-    ShotTrail* trail = nullptr;  // the shot's dashed trail, from the level's build to its stop
-
-private:
-    PlayScene() = default;
+    // Camera follow of the shot: the new camera state.
+    signed char FollowShotWithCamera();
+    bool CameraAllowsFiring();
 
     // The panel's common frame: background, title, the stars of the score and the level label.
     struct PanelFrame {
@@ -197,16 +158,14 @@ private:
     void AfterFiring();
     void SlideCannonIn();
     void HidePanel();
-    void RemoveHint();
     void OpenPauseMenu();
     PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
     void ShowSuccessSummary();
     void ShowFailureSummary();
-    void CameraFollowToward(engine::Node* background, engine::Node* field, signed char state);
-    void CameraReturnToNormal(engine::Node* background, engine::Node* field);
+    void CameraFollowToward(signed char state);
+    void CameraReturnToNormal();
     // The destination's code first, then no more input here, then the fade into its scene.
     void LeaveFor(int sceneState, float fadeSeconds);
-    void ReleaseSceneNodes();
     // What one message of the world does to the scene.
     void HandleMessage(const WorldMessage& m);
     void OnShotOrBodyMoved(const WorldMessage& m);
@@ -214,9 +173,22 @@ private:
     // The one way points reach the score: the floating text, the score and its label, the stars
     // and the sounds of every threshold reached.
     void AddPoints(const engine::Vec2& at, int points);
+    // The score's label and the star widget show hud.score.
+    void ShowScore();
     // The pause menu's four buttons, and those with the summaries' two.
-    std::array<Button*, 4> PauseButtons() { return {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel}; }
-    std::array<Button*, 6> PanelButtons() {
-        return {&btnShop, &btnMainMenu, &btnContinue, &btnChooseLevel, &btnNextLevel, &btnRetry};
+    std::array<Button*, 4> PauseButtons() {
+        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel};
     }
+    std::array<Button*, 6> PanelButtons() {
+        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel, &panels.nextLevel, &panels.retry};
+    }
+
+    // The state, one part per concern (play/PlaySceneParts.h).
+    bool isReady = false;
+    play::Field field;
+    play::Aim aim;
+    play::Hud hud;
+    play::Effects effects;
+    play::Camera camera;
+    play::Panels panels;
 };

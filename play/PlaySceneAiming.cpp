@@ -21,44 +21,44 @@ bool CameraAllowsAiming(signed char state) {
 
 bool PlayScene::AcceptsInput() const { return isReady && core::Game().sceneState == core::ScenePlay; }
 
-bool PlayScene::AcceptsAiming() const { return AcceptsInput() && !panel->isVisible() && !core::Game().isPaused; }
+bool PlayScene::AcceptsAiming() const { return AcceptsInput() && !panels.veil->isVisible() && !core::Game().isPaused; }
 
 void PlayScene::TurnCannonToward(const engine::Vec2& p) {
-    const engine::Vec2 d = p - cannon->getPosition();
-    cannon->setRotation(-core::SignedAngleDegrees(layout::kCannonFacing, d));
+    const engine::Vec2 d = p - aim.cannon->getPosition();
+    aim.cannon->setRotation(-core::SignedAngleDegrees(layout::kCannonFacing, d));
 }
 
 void PlayScene::DrawAimLineTo(const engine::Vec2& p) {
-    aimLine->setVisible(true);
-    aimLine->SetRay(layout::kCannonPos, aimLine->convertToNodeSpace(p));
+    aim.aimLine->setVisible(true);
+    aim.aimLine->SetRay(layout::kCannonPos, aim.aimLine->convertToNodeSpace(p));
 }
 
 void PlayScene::AfterFiring() {
     ClearHitMarks();
-    if (cannonFireAnim) cannon->stopAction(cannonFireAnim);
-    cannon->setTextureRect(art::kCannonRest.rect);
-    if (cannonFireAnim) cannon->runAction(cannonFireAnim);
-    aimLine->setVisible(false);
+    if (aim.cannonFiring) aim.cannon->stopAction(aim.cannonFiring);
+    aim.cannon->setTextureRect(art::kCannonRest.rect);
+    if (aim.cannonFiring) aim.cannon->runAction(aim.cannonFiring);
+    aim.aimLine->setVisible(false);
 }
 
 void PlayScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
-    isKeyAiming = false;  // the finger takes over the aim
-    steeringWheel.TouchBegin(p);
-    if (steeringWheel.IsVisible() || fireDelay >= 0) return;
-    isAiming = true;
-    if (!CameraAllowsAiming(cameraState)) return;
+    aim.isKeyAiming = false;  // the finger takes over the aim
+    aim.steeringWheel.TouchBegin(p);
+    if (aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
+    aim.isAiming = true;
+    if (!CameraAllowsAiming(camera.state)) return;
     TurnCannonToward(p);
-    cannon->setTextureRect(art::kCannonCocked.rect);
+    aim.cannon->setTextureRect(art::kCannonCocked.rect);
     DrawAimLineTo(p);
 }
 
 void PlayScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
-    steeringWheel.TouchMove(p);
-    if (steeringWheel.IsVisible() || !isAiming || fireDelay >= 0 || !CameraAllowsAiming(cameraState))
+    aim.steeringWheel.TouchMove(p);
+    if (aim.steeringWheel.IsVisible() || !aim.isAiming || aim.fireDelay >= 0 || !CameraAllowsAiming(camera.state))
         return;
     TurnCannonToward(p);
     DrawAimLineTo(p);
@@ -67,35 +67,35 @@ void PlayScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
 void PlayScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsInput()) return;
     const engine::Vec2 p = touches.front().location;
-    if (!panel->isVisible() && !core::Game().isPaused) {
-        steeringWheel.TouchEnd(p);
-        if (!steeringWheel.IsVisible() && isAiming && fireDelay < 0) {
-            if (CameraAllowsFiring(backgroundRoot, playField))
+    if (!panels.veil->isVisible() && !core::Game().isPaused) {
+        aim.steeringWheel.TouchEnd(p);
+        if (!aim.steeringWheel.IsVisible() && aim.isAiming && aim.fireDelay < 0) {
+            if (CameraAllowsFiring())
                 FireAimedShot(p);
             else
-                cannon->setTextureRect(art::kCannonRest.rect);
+                aim.cannon->setTextureRect(art::kCannonRest.rect);
         }
     }
-    isAiming = false;
+    aim.isAiming = false;
 }
 
 void PlayScene::FireAimedShot(const engine::Vec2& p) {
     TurnCannonToward(p);
-    FireAimedShotAlong(p - cannon->getPosition());
+    FireAimedShotAlong(p - aim.cannon->getPosition());
 }
 
 void PlayScene::FireAimedShotAlong(const engine::Vec2& d) {
-    isKeyAiming = false;
+    aim.isKeyAiming = false;
     FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false);
     AfterFiring();
 }
 
 void PlayScene::OnPropShot(engine::Ref*) {
-    if (!AcceptsInput() || panel->isVisible() || isLevelOver) return;
+    if (!AcceptsInput() || panels.veil->isVisible() || panels.isLevelOver) return;
     // The prop shot costs no prop: the count only shows what the shop has sold.
-    cannon->setRotation(0);
+    aim.cannon->setRotation(0);
     FireShot(layout::kPropShotStart, b2Vec2(1, 0), true);
     AfterFiring();
-    steeringWheel.SetVisible(true);
-    propCountDigit->setTextureRect(art::FrameRect(art::kHudPropDigits, play::SaveProps()));
+    aim.steeringWheel.SetVisible(true);
+    hud.propCount->setTextureRect(art::FrameRect(art::kHudPropDigits, play::SaveProps()));
 }

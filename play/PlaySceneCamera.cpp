@@ -6,54 +6,60 @@
 #include "play/CameraFollow.h"
 #include "core/PlayLayout.h"
 
-void PlayScene::CameraFollowToward(engine::Node* background, engine::Node* field, signed char state) {
+void PlayScene::CameraFollowToward(signed char state) {
+    engine::Node* background = field.backgroundRoot;
+    engine::Node* playField = field.playField;
     background->stopAllActions();
-    field->stopAllActions();
-    field->runAction(engine::Spawn::create(
-        {engine::MoveTo::create(cameraTime, play::CameraFieldTarget(state, cameraPanX, cameraPanY)),
-         engine::ScaleTo::create(cameraTime, fieldZoomX, fieldZoomY)}));
-    background->runAction(engine::ScaleTo::create(cameraTime, backZoomX, backZoomY));
-    cameraState = state;
+    playField->stopAllActions();
+    playField->runAction(engine::Spawn::create(
+        {engine::MoveTo::create(layout::kCameraSeconds,
+                                play::CameraFieldTarget(state, layout::kCameraPanX, layout::kCameraPanY)),
+         engine::ScaleTo::create(layout::kCameraSeconds, layout::kFieldZoom, layout::kFieldZoom)}));
+    background->runAction(
+        engine::ScaleTo::create(layout::kCameraSeconds, layout::kBackgroundZoom, layout::kBackgroundZoom));
+    camera.state = state;
 }
 
-void PlayScene::CameraReturnToNormal(engine::Node* background, engine::Node* field) {
-    const float seconds = cameraTime - layout::kCameraReturnShorter;
+void PlayScene::CameraReturnToNormal() {
+    engine::Node* background = field.backgroundRoot;
+    engine::Node* playField = field.playField;
+    const float seconds = layout::kCameraSeconds - layout::kCameraReturnShorter;
     background->stopAllActions();
-    field->stopAllActions();
-    field->runAction(engine::Spawn::create(
+    playField->stopAllActions();
+    playField->runAction(engine::Spawn::create(
         {engine::MoveTo::create(seconds, layout::kScreenCentre), engine::ScaleTo::create(seconds, 1.0f)}));
     background->runAction(engine::ScaleTo::create(seconds, 1.0f));
 }
 
-signed char PlayScene::FollowShotWithCamera(engine::Node* background, engine::Node* field) {
+signed char PlayScene::FollowShotWithCamera() {
     // The logic thread clears the shot pointer before it hands over the shot's removal, so a
     // non-null pointer names a sprite that is still alive.
     if (ShotSprite* shot = physics::Sim().ShotInFlight()) {
-        if (cameraState == play::kCameraDismissed) return cameraState;
+        if (camera.state == play::kCameraDismissed) return camera.state;
         const signed char region = play::CameraRegionFor(shot->getPosition());
         if (region == play::kCameraNormal) {
-            if (cameraState != play::kCameraNormal) {
-                CameraReturnToNormal(background, field);
-                cameraState = play::kCameraNormal;
+            if (camera.state != play::kCameraNormal) {
+                CameraReturnToNormal();
+                camera.state = play::kCameraNormal;
             }
-        } else if (region != play::kCameraNoRegion && region != cameraState) {
-            CameraFollowToward(background, field, region);
+        } else if (region != play::kCameraNoRegion && region != camera.state) {
+            CameraFollowToward(region);
         }
-    } else if (cameraState != play::kCameraNormal) {
-        if (cameraState != play::kCameraDismissed) CameraReturnToNormal(background, field);
-        cameraState = play::kCameraNormal;
+    } else if (camera.state != play::kCameraNormal) {
+        if (camera.state != play::kCameraDismissed) CameraReturnToNormal();
+        camera.state = play::kCameraNormal;
     }
-    return cameraState;
+    return camera.state;
 }
 
-bool PlayScene::CameraAllowsFiring(engine::Node* background, engine::Node* field) {
-    if (cameraState == play::kCameraNormal) return true;
-    if (cameraState == play::kCameraDismissed) {
-        cameraState = play::kCameraNormal;
+bool PlayScene::CameraAllowsFiring() {
+    if (camera.state == play::kCameraNormal) return true;
+    if (camera.state == play::kCameraDismissed) {
+        camera.state = play::kCameraNormal;
         return true;
     }
     // A release while following only brings the view back; it fires nothing.
-    CameraReturnToNormal(background, field);
-    cameraState = play::kCameraDismissed;
+    CameraReturnToNormal();
+    camera.state = play::kCameraDismissed;
     return false;
 }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "art/Sounds.h"
 #include "core/GameState.h"
 #include "engine/scene/ParticleSystem.h"
@@ -23,7 +25,6 @@ void StopTrail(engine::ParticleSystem* trail) {
 
 engine::ParticleSystem* NewTrail(const particles::ParticleRecipe& recipe, engine::Node* field) {
     engine::ParticleSystem* trail = particles::Create(recipe);
-    trail->retain();
     field->addChild(trail, layout::kZTrailEmitters);
     StopTrail(trail);
     return trail;
@@ -41,37 +42,36 @@ void StartBurst(const particles::ParticleRecipe& recipe, engine::Node* parent, i
 
 void PlayScene::StartLaunchEffects(const engine::Vec2& from) {
     StartMuzzleBurst();
-    for (engine::ParticleSystem* effect : {smokeEmitter, glowEmitter}) {
+    for (engine::ParticleSystem* effect : {effects.smoke.get(), effects.glow.get()}) {
         if (!effect) continue;
         effect->resetSystem();
         effect->setPosition(from);
     }
-    isFlightSoundFading = false;
-    flightVolume = sound::kFlightVolume;
+    effects.isFlightSoundFading = false;
+    effects.flightVolume = sound::kFlightVolume;
     sound::PlayEffect(art::kSoundFire);
     sound::PlayMusic(art::kMusicFlight);
     if (core::Game().soundOn) sound::SetMusicVolume(sound::kFlightVolume);
 }
 
 void PlayScene::StartAmbientAndTrails() {
-    ambientEmitter = particles::Create(particles::kAmbientRings);
-    ambientEmitter->retain();
-    backgroundRoot->addChild(ambientEmitter, layout::kZAmbient);
-    ambientEmitter->resetSystem();
-    smokeEmitter = NewTrail(particles::kTrailSmoke, playField);
-    glowEmitter = NewTrail(particles::kTrailGlow, playField);
+    effects.ambient = particles::Create(particles::kAmbientRings);
+    field.backgroundRoot->addChild(effects.ambient, layout::kZAmbient);
+    effects.ambient->resetSystem();
+    effects.smoke = NewTrail(particles::kTrailSmoke, field.playField);
+    effects.glow = NewTrail(particles::kTrailGlow, field.playField);
 }
 
 void PlayScene::StopShotTrail() {
-    for (engine::ParticleSystem* trail : {smokeEmitter, glowEmitter})
+    for (engine::ParticleSystem* trail : {effects.smoke.get(), effects.glow.get()})
         if (trail) StopTrail(trail);
 }
 
 void PlayScene::StartHitBurst(const engine::Vec2& point, int kind) {
     switch (kind) {
-        case play::EffectExplosion: StartBurst(particles::kBurstExplosion, playField, layout::kZHitBursts, point); break;
-        case play::EffectTargetHit: StartBurst(particles::kBurstTargetHit, playField, layout::kZHitBursts, point); break;
-        case play::EffectProtectedHit: StartBurst(particles::kBurstProtected, playField, layout::kZHitBursts, point); break;
+        case play::EffectExplosion: StartBurst(particles::kBurstExplosion, field.playField, layout::kZHitBursts, point); break;
+        case play::EffectTargetHit: StartBurst(particles::kBurstTargetHit, field.playField, layout::kZHitBursts, point); break;
+        case play::EffectProtectedHit: StartBurst(particles::kBurstProtected, field.playField, layout::kZHitBursts, point); break;
         // Beside the star widget, in screen space: it does not follow the camera.
         case play::EffectThreeStars: StartBurst(particles::kBurstThreeStars, this, layout::kZStarBurst, point); break;
         default: break;
@@ -79,8 +79,8 @@ void PlayScene::StartHitBurst(const engine::Vec2& point, int kind) {
 }
 
 void PlayScene::StartMuzzleBurst() {
-    const engine::Size size = cannon->getContentSize();
-    StartBurst(particles::kBurstMuzzle, cannon, 1, {0.73f * size.width, size.height / 2});
+    const engine::Size size = aim.cannon->getContentSize();
+    StartBurst(particles::kBurstMuzzle, aim.cannon, 1, {0.73f * size.width, size.height / 2});
 }
 
 engine::ParticleSystem* PlayScene::NewCelebration() {
@@ -91,7 +91,7 @@ engine::ParticleSystem* PlayScene::NewCelebration() {
 }
 
 void PlayScene::AddHitMark(const engine::Vec2& point, int kind, float angle) {
-    engine::Texture* texture = objectBatch->getTexture();
+    engine::Texture* texture = field.objects->getTexture();
     engine::Sprite* mark = nullptr;
     switch (kind) {
         case play::EffectTargetHit: mark = engine::Sprite::createWithTexture(texture, art::kMarkHit.rect); break;
@@ -105,47 +105,37 @@ void PlayScene::AddHitMark(const engine::Vec2& point, int kind, float angle) {
             break;
         default: mark = engine::Sprite::create(); break;
     }
-    mark->retain();
     mark->setPosition(point);
-    objectBatch->addChild(mark, 1);
-    hitMarks.push_back(mark);
+    field.objects->addChild(mark, 1);
+    effects.hitMarks.emplace_back() = mark;
 }
 
 void PlayScene::ClearHitMarks() {
-    for (engine::Sprite* mark : hitMarks) {
-        mark->removeFromParentAndCleanup(true);
-        mark->release();
-    }
-    hitMarks.clear();
+    effects.hitMarks.clear();
 }
 
 void PlayScene::ShowScoreText(const engine::Vec2& point, int value) {
-    ScoreText* text = new ScoreText();
-    text->Show(point, playField, layout::kZScoreTexts, value);
-    scoreTexts.push_back(text);
+    auto text = std::make_unique<ScoreText>();
+    text->Show(point, field.playField, layout::kZScoreTexts, value);
+    effects.scoreTexts.push_back(std::move(text));
 }
 
 void PlayScene::ReleaseFinishedScoreTexts() {
-    scoreTexts.remove_if([](ScoreText* text) {
-        if (!text->ReleaseIfDone()) return false;
-        delete text;
-        return true;
-    });
+    effects.scoreTexts.remove_if([](const std::unique_ptr<ScoreText>& text) { return text->ReleaseIfDone(); });
 }
 
 void PlayScene::ClearScoreTexts() {
-    for (ScoreText* text : scoreTexts) delete text;
-    scoreTexts.clear();
+    effects.scoreTexts.clear();
 }
 
 void PlayScene::FadeFlightSound(float dt) {
-    if (!isFlightSoundFading || physics::Sim().ShotInFlight() != nullptr || !core::Game().soundOn) return;
+    if (!effects.isFlightSoundFading || physics::Sim().ShotInFlight() != nullptr || !core::Game().soundOn) return;
     // From 0.65 to silence in one second.
-    flightVolume -= sound::kFlightVolume * dt;
-    if (flightVolume <= 0) {
-        flightVolume = sound::kFlightVolume;
-        isFlightSoundFading = false;
+    effects.flightVolume -= sound::kFlightVolume * dt;
+    if (effects.flightVolume <= 0) {
+        effects.flightVolume = sound::kFlightVolume;
+        effects.isFlightSoundFading = false;
         sound::StopMusic();
     }
-    sound::SetMusicVolume(flightVolume);
+    sound::SetMusicVolume(effects.flightVolume);
 }

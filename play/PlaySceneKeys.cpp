@@ -31,23 +31,23 @@ engine::Vec2 AimDirection(double degrees) {
 }  // namespace
 
 void PlayScene::TurnKeyAim(double degrees) {
-    if (!AcceptsAiming() || steeringWheel.IsVisible()) return;
+    if (!AcceptsAiming() || aim.steeringWheel.IsVisible()) return;
     // Tenths of a degree are kept exact, so that any angle is reached again press by press.
-    const double tenths = std::round((keyAimDegrees + degrees) * 10);
-    keyAimDegrees = std::clamp(tenths / 10, -kAimLimitDegrees, kAimLimitDegrees);
-    isKeyAiming = true;
-    isAiming = false;
-    cannon->setRotation(float(-keyAimDegrees));
-    cannon->setTextureRect(art::kCannonCocked.rect);
-    DrawAimLineTo(layout::kCannonPos + AimDirection(keyAimDegrees) * kKeyAimLineLength);
+    const double tenths = std::round((aim.keyAimDegrees + degrees) * 10);
+    aim.keyAimDegrees = std::clamp(tenths / 10, -kAimLimitDegrees, kAimLimitDegrees);
+    aim.isKeyAiming = true;
+    aim.isAiming = false;
+    aim.cannon->setRotation(float(-aim.keyAimDegrees));
+    aim.cannon->setTextureRect(art::kCannonCocked.rect);
+    DrawAimLineTo(layout::kCannonPos + AimDirection(aim.keyAimDegrees) * kKeyAimLineLength);
 }
 
 void PlayScene::FireKeyAim() {
-    if (!AcceptsAiming() || steeringWheel.IsVisible() || fireDelay >= 0) return;
+    if (!AcceptsAiming() || aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
     // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
-    if (!CameraAllowsFiring(backgroundRoot, playField)) return;
-    cannon->setRotation(float(-keyAimDegrees));
-    FireAimedShotAlong(AimDirection(keyAimDegrees));
+    if (!CameraAllowsFiring()) return;
+    aim.cannon->setRotation(float(-aim.keyAimDegrees));
+    FireAimedShotAlong(AimDirection(aim.keyAimDegrees));
 }
 
 void PlayScene::onKeyPressed(const engine::KeyPress& press) {
@@ -60,7 +60,7 @@ void PlayScene::onKeyPressed(const engine::KeyPress& press) {
         case Key::Down:
         case Key::Right: TurnKeyAim(-step); break;
         case Key::Space:
-            if (isKeyAiming && !panel->isVisible()) {
+            if (aim.isKeyAiming && !IsPanelShown()) {
                 FireKeyAim();
                 break;
             }
@@ -68,22 +68,22 @@ void PlayScene::onKeyPressed(const engine::KeyPress& press) {
         case Key::P:
             if (IsPauseMenuOpen())
                 OnContinue(nullptr);
-            else if (!panel->isVisible())
+            else if (!IsPanelShown())
                 PauseOrLeaveSummary();
             break;
-        case Key::R: OnRestartOrPause(hudButtons[0].item); break;
+        case Key::R: OnRestartOrPause(hud.restart.item); break;
         case Key::Enter:
-            if (isKeyAiming && !panel->isVisible()) {
+            if (aim.isKeyAiming && !IsPanelShown()) {
                 FireKeyAim();
                 break;
             }
-            if (btnRetry.menu->isVisible()) {
+            if (panels.retry.menu->isVisible()) {
                 OnRetry(nullptr);
                 break;
             }
             [[fallthrough]];
         case Key::N:
-            if (btnNextLevel.menu->isVisible()) OnNextLevel(nullptr);
+            if (panels.nextLevel.menu->isVisible()) OnNextLevel(nullptr);
             break;
     }
 }

@@ -19,13 +19,12 @@ void PlayScene::BuildCurrentLevel() {
 
 void PlayScene::BuildLevel(const LevelData& level) {
     physics::Sim().NewWorld(level.isPositive);
-    trail = ShotTrail::create();
-    trail->retain();
-    trail->ScalePenWidth(core::Game().displayScale);
-    playField->addChild(trail, layout::kZTrail);
+    field.trail = ShotTrail::create();
+    field.trail->ScalePenWidth(core::Game().displayScale);
+    field.playField->addChild(field.trail, layout::kZTrail);
     physics::Sim().messages.Open();
-    if (level.hint) hintNode = levels::CreateLevelHint(*level.hint, uiBatch->getTexture(), playField);
-    levels::PlaceLevelObjects(level, objectBatch, playField);
+    if (level.hint) field.hint = levels::CreateLevelHint(*level.hint, field.ui->getTexture(), field.playField);
+    levels::PlaceLevelObjects(level, field.objects, field.playField);
 }
 
 void PlayScene::StopLevel() {
@@ -34,8 +33,8 @@ void PlayScene::StopLevel() {
     sim.messages.HandOver();
     HandleMessages();
     sim.messages.Close();
-    if (trail) {
-        core::Drop(trail);
+    if (field.trail) {
+        field.trail.Reset();
         // The flight sound ends with the level.
         sound::StopMusic();
     }
@@ -48,11 +47,11 @@ ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool
     std::lock_guard worldLock(sim.worldLock);
     if (!sim.world) return nullptr;
     ShotSprite* shot =
-        sim.world->FireShot(objectBatch, objectBatch->getTexture(), from, direction, isSteered, play::SaveCannonTag());
+        sim.world->FireShot(field.objects, field.objects->getTexture(), from, direction, isSteered, play::SaveCannonTag());
     if (!shot) return nullptr;
     // The shot replaced is taken off the screen at once, its trail with it.
     HandleMessages();
-    if (trail) trail->Clear();
+    if (field.trail) field.trail->Clear();
     StartLaunchEffects(from);
     return shot;
 }

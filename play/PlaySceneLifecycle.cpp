@@ -17,6 +17,7 @@
 #include "art/Sounds.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
+#include "play/CameraFollow.h"
 
 namespace {
 void PlayLevelTune() { sound::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
@@ -33,94 +34,86 @@ void PlayScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     isReady = true;
     SlideCannonIn();
-    fireDelay = layout::kFireDelaySeconds;
+    aim.fireDelay = layout::kFireDelaySeconds;
     // The music channel is left to the shot's flight sound.
     PlayLevelTune();
     physics::Sim().StartLogicThread();
 }
 
 void PlayScene::SlideCannonIn() {
-    cannon->stopAllActions();
-    cannon->setRotation(0);
-    cannon->setPosition(layout::kCannonStartPos);
-    cannon->runAction(engine::EaseElasticOut::create(
+    aim.cannon->stopAllActions();
+    aim.cannon->setRotation(0);
+    aim.cannon->setPosition(layout::kCannonStartPos);
+    aim.cannon->runAction(engine::EaseElasticOut::create(
         engine::MoveTo::create(layout::kCannonSlideSeconds, layout::kCannonPos), layout::kCannonSlidePeriod));
 }
 
 void PlayScene::update(float dt) {
     if (!isReady || core::Game().sceneState != core::ScenePlay) return;
-    if (fireDelay >= 0 && dt < layout::kLongestFrameSeconds) fireDelay -= dt;
+    if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;
     HandleMessages();
     FadeFlightSound(dt);
     ReleaseFinishedScoreTexts();
     CountDownToSummary(dt);
-    const signed char camera = FollowShotWithCamera(backgroundRoot, playField);
-    if (camera != 0 && camera != 1) aimLine->setVisible(false);
+    const signed char cameraState = FollowShotWithCamera();
+    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) aim.aimLine->setVisible(false);
 }
 
 void PlayScene::HidePanel() {
-    panel->removeAllChildrenWithCleanup(true);
-    panel->setVisible(false);
+    panels.veil->removeAllChildrenWithCleanup(true);
+    panels.veil->setVisible(false);
 }
 
 void PlayScene::ResetForLevel() {
-    if (fanfareSoundId != 0) sound::StopEffect(fanfareSoundId);
-    fanfareSoundId = 0;
+    if (panels.fanfareSoundId != 0) sound::StopEffect(panels.fanfareSoundId);
+    panels.fanfareSoundId = 0;
 
-    score = 0;
-    starLevel = 0;
-    star.Reset();
-    scoreLabel->setString("0");
-    coinLabel->setString(std::to_string(play::SaveCoins()));
+    SetScore(0);
+    hud.coinLabel->setString(std::to_string(play::SaveCoins()));
 
-    fireDelay = layout::kFireDelaySeconds;
-    isAiming = false;
-    isKeyAiming = false;
-    aimLine->setVisible(false);
+    aim.fireDelay = layout::kFireDelaySeconds;
+    aim.isAiming = false;
+    aim.isKeyAiming = false;
+    aim.aimLine->setVisible(false);
 
-    summaryDelay = layout::kSummaryDelaySeconds;
-    isLevelOver = false;
+    panels.summaryDelay = layout::kSummaryDelaySeconds;
+    panels.isLevelOver = false;
     core::Game().isPaused = false;
 
     HidePanel();
     for (Button* button : PanelButtons()) button->menu->setVisible(false);
 
-    isLevelWon = false;
-    isFlightSoundFading = false;
-    flightVolume = sound::kFlightVolume;
-    steeringWheel.SetVisible(false);
+    panels.isLevelWon = false;
+    effects.isFlightSoundFading = false;
+    effects.flightVolume = sound::kFlightVolume;
+    aim.steeringWheel.SetVisible(false);
     SlideCannonIn();
 
-    RemoveHint();
+    field.hint.Reset();
 
     sound::StopMusic();
-    if (core::Game().soundOn) sound::SetMusicVolume(flightVolume);
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
     PlayLevelTune();
 }
 
-void PlayScene::RemoveHint() {
-    if (!hintNode) return;
-    hintNode->stopAllActions();
-    hintNode->removeAllChildrenWithCleanup(true);
-    hintNode->removeFromParentAndCleanup(true);
-    hintNode->release();
-    hintNode = nullptr;
-}
-
-void PlayScene::RestartInPlace() {
+void PlayScene::ClearLevel() {
     StopLevel();
     ClearHitMarks();
     ClearScoreTexts();
     StopShotTrail();
     ResetForLevel();
+}
+
+void PlayScene::RestartInPlace() {
+    ClearLevel();
     BuildCurrentLevel();
     physics::Sim().StartLogicThread();
 }
 
 void PlayScene::onExit() {
-    if (fanfareSoundId != 0) sound::StopEffect(fanfareSoundId);
-    fanfareSoundId = 0;
+    if (panels.fanfareSoundId != 0) sound::StopEffect(panels.fanfareSoundId);
+    panels.fanfareSoundId = 0;
     sound::StopMusic();
 
     StopLevel();
@@ -137,6 +130,6 @@ void PlayScene::onExit() {
     core::Game().isPaused = false;
     // Leaving the level gives the logic its normal tick again.
     core::Game().logicTickMs = layout::kLogicTickMilliseconds;
-    speed = 1;
+    hud.speed = 1;
     engine::Layer::onExit();
 }

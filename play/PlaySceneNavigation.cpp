@@ -16,9 +16,11 @@ void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
     core::ReplaceScene(next, fadeSeconds);
 }
 
+bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
+
 void PlayScene::OnRestartOrPause(engine::Ref* sender) {
     if (!AcceptsInput()) return;
-    if (sender == hudButtons[0].item) {
+    if (sender == hud.restart.item) {
         sound::PlayButtonSound();
         RestartInPlace();
         return;
@@ -26,9 +28,9 @@ void PlayScene::OnRestartOrPause(engine::Ref* sender) {
     PauseOrLeaveSummary();
 }
 
-bool PlayScene::IsSummaryOpen() const { return btnNextLevel.menu->isVisible() || btnRetry.menu->isVisible(); }
+bool PlayScene::IsSummaryOpen() const { return panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible(); }
 
-bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && btnContinue.menu->isVisible(); }
+bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && panels.resume.menu->isVisible(); }
 
 void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
@@ -47,12 +49,12 @@ void PlayScene::PauseOrLeaveSummary() {
         LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
         return;
     }
-    if (panel->isVisible()) return;
+    if (panels.veil->isVisible()) return;
     OpenPauseMenu();
 }
 
 void PlayScene::OpenPauseMenu() {
-    panel->setVisible(true);
+    panels.veil->setVisible(true);
     core::Game().isPaused = true;
     sound::SetMusicVolume(0);
     BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);
@@ -64,7 +66,7 @@ void PlayScene::OnContinue(engine::Ref*) {
     core::Game().isPaused = false;
     HidePanel();
     for (Button* button : PauseButtons()) button->menu->setVisible(false);
-    if (core::Game().soundOn) sound::SetMusicVolume(flightVolume);
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
 }
 
 void PlayScene::OnMainMenu(engine::Ref*) {

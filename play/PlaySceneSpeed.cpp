@@ -11,10 +11,10 @@
 // world time, so a shot flies the same path at every speed and only reaches its end sooner.
 
 void PlayScene::SetSpeed(int newSpeed) {
-    speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
-    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / speed;
+    hud.speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
+    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / hud.speed;
     for (int i = 0; i < layout::kMaxSpeed; ++i)
-        if (speedButtons[i].item) speedButtons[i].item->setVisible(i == speed - 1);
+        if (hud.speeds[i].item) hud.speeds[i].item->setVisible(i == hud.speed - 1);
 }
 
 void PlayScene::OnSpeedX1(engine::Ref*) {

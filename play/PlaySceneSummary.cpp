@@ -28,47 +28,47 @@ engine::Sprite* AddPiece(engine::SpriteBatch* batch, const engine::Rect& rect, e
     return piece;
 }
 
-void AddDigits(engine::Node* panel, const std::string& text, const art::DigitAtlas& digits, engine::Vec2 at,
+void AddDigits(engine::Node* parent, const std::string& text, const art::DigitAtlas& digits, engine::Vec2 at,
                int z) {
     engine::LabelAtlas* label = core::DigitLabel(text, digits);
     label->setPosition(at);
-    panel->addChild(label, z);
+    parent->addChild(label, z);
 }
 }  // namespace
 
 void PlayScene::CountDownToSummary(float dt) {
-    if (!isLevelOver) return;
-    if (panel->isVisible()) {
-        isLevelOver = false;
+    if (!panels.isLevelOver) return;
+    if (panels.veil->isVisible()) {
+        panels.isLevelOver = false;
         return;
     }
-    summaryDelay -= dt;
+    panels.summaryDelay -= dt;
     // 1.8 s is 108 frames of 1/60 s, but 108 float subtractions leave a rounding rest above zero.
-    if (summaryDelay > layout::kTimerRoundingSlack) return;
-    isLevelOver = false;
-    panel->setVisible(true);
+    if (panels.summaryDelay > layout::kTimerRoundingSlack) return;
+    panels.isLevelOver = false;
+    panels.veil->setVisible(true);
     ShowSummary();
 }
 
 PlayScene::PanelFrame PlayScene::BuildPanelFrame(const engine::Rect& titleRect, int titleZ) {
-    engine::SpriteBatch* batch = engine::SpriteBatch::createWithTexture(uiBatch->getTexture(), kPanelBatchCapacity);
-    panel->addChild(batch, layout::kZPanelBatch);
+    engine::SpriteBatch* batch = engine::SpriteBatch::createWithTexture(field.ui->getTexture(), kPanelBatchCapacity);
+    panels.veil->addChild(batch, layout::kZPanelBatch);
     AddPiece(batch, art::kHudPanelBackground.rect, layout::kScreenCentre, layout::kZPanelBackground);
     engine::Sprite* title = AddPiece(batch, titleRect, layout::kPanelTitlePos, titleZ);
-    const int stars = progress::StarsForScore(score);
+    const int stars = hud.stars;
     for (int i = 0; i < 3; ++i)
         AddPiece(batch, i < stars ? art::kHudPanelStarLit.rect : art::kHudPanelStarUnlit.rect, layout::kPanelStarPos[i],
                  layout::kZPanelPieces);
 
     const int shownLevel = core::Game().level + 1;
     const std::string levelText = std::to_string(core::Game().chapter + 1) + "/" + std::to_string(shownLevel);
-    AddDigits(panel, levelText, art::kLevelDigits,
+    AddDigits(panels.veil, levelText, art::kLevelDigits,
               shownLevel > 9 ? layout::kLevelLabelTwoDigitPos : layout::kLevelLabelPos, layout::kZPanelLevelLabel);
     return {batch, title};
 }
 
 void PlayScene::ShowSummary() {
-    if (isLevelWon)
+    if (panels.isLevelWon)
         ShowSuccessSummary();
     else
         ShowFailureSummary();
@@ -76,7 +76,7 @@ void PlayScene::ShowSummary() {
 
 void PlayScene::ShowSuccessSummary() {
     const int chapter = core::Game().chapter, level = core::Game().level;
-    panel->runAction(
+    panels.veil->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f)}));
 
     const auto [batch, title] = BuildPanelFrame(art::kHudSuccessTitle.rect, layout::kZPanelPieces);
@@ -85,10 +85,10 @@ void PlayScene::ShowSuccessSummary() {
     title->runAction(engine::Spawn::create({engine::FadeIn::create(0.4f), engine::ScaleTo::create(0.4f, 1.0f)}));
 
     // The coins are drawn first so that the save takes the whole win in one go.
-    const int coins = progress::LevelCoins(starLevel, lrand48(), play::SaveCannonTag());
-    const LevelWinResult win = play::RecordWin(chapter, level, score, starLevel, coins);
+    const int coins = progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag());
+    const LevelWinResult win = play::RecordWin(chapter, level, hud.score, hud.stars, coins);
     if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, layout::kNewRecordPos, layout::kZPanelRecord);
-    const int stars = progress::StarsForScore(score);
+    const int stars = hud.stars;
     if (stars == 3) {
         engine::Sprite* bigStars = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudBigThreeStars.rect);
         bigStars->setPosition(layout::kBigStarsPos);
@@ -101,35 +101,35 @@ void PlayScene::ShowSuccessSummary() {
              engine::DelayTime::create(2.0f),
              engine::Spawn::create(
                  {engine::ScaleTo::create(0.35f, 0.305f), engine::MoveTo::create(0.35f, layout::kStarBadgePos)})}));
-        panel->addChild(bigStars, layout::kZPanelBigStars);
-        panel->addChild(NewCelebration(), layout::kZPanelCelebration);
-        fanfareSoundId = sound::PlayEffect(art::kSoundFanfare);
+        panels.veil->addChild(bigStars, layout::kZPanelBigStars);
+        panels.veil->addChild(NewCelebration(), layout::kZPanelCelebration);
+        panels.fanfareSoundId = sound::PlayEffect(art::kSoundFanfare);
     } else {
         sound::PlayEffect(art::kSoundLevelWon);
-        fanfareSoundId = 0;
+        panels.fanfareSoundId = 0;
         if (stars == 2)
             AddPiece(batch, art::kHudTwoStarBadge.rect, layout::kStarBadgePos, layout::kZPanelPieces);
         else if (stars == 1)
             AddPiece(batch, art::kHudOneStarBadge.rect, layout::kStarBadgePos, layout::kZPanelPieces);
     }
 
-    btnShop.menu->setVisible(true);
-    btnNextLevel.menu->setVisible(true);
-    btnNextLevel.menu->setScale(1);
-    btnNextLevel.menu->stopAllActions();
-    btnNextLevel.menu->runAction(engine::Sequence::create({engine::DelayTime::create(stars == 3 ? 4.6f : 2.2f),
+    panels.shop.menu->setVisible(true);
+    panels.nextLevel.menu->setVisible(true);
+    panels.nextLevel.menu->setScale(1);
+    panels.nextLevel.menu->stopAllActions();
+    panels.nextLevel.menu->runAction(engine::Sequence::create({engine::DelayTime::create(stars == 3 ? 4.6f : 2.2f),
                                                            engine::ScaleTo::create(0.25f, 1.35f),
                                                            engine::ScaleTo::create(0.25f, 1.0f)}));
 
     AddPiece(batch, art::kHudScoreBlockCaption.rect, layout::kScoreBlockCaptionPos, layout::kZPanelPieces);
-    AddDigits(panel, std::to_string(score), art::kCoinDigits, layout::kScoreBlockLabelPos, layout::kZPanelLabels);
+    AddDigits(panels.veil, std::to_string(hud.score), art::kCoinDigits, layout::kScoreBlockLabelPos, layout::kZPanelLabels);
     AddPiece(batch, art::kHudBestBlockCaption.rect, layout::kBestBlockCaptionPos, layout::kZPanelPieces);
-    AddDigits(panel, std::to_string(play::SaveBestScore(chapter, level)), art::kScoreDigits,
+    AddDigits(panels.veil, std::to_string(play::SaveBestScore(chapter, level)), art::kScoreDigits,
               layout::kBestBlockLabelPos, layout::kZPanelBestLabel);
 
     AddPiece(batch, art::kHudCoinBlockIcon.rect, layout::kCoinBlockIconPos, layout::kZPanelPieces);
-    AddDigits(panel, std::to_string(coins), art::kCoinDigits, layout::kCoinBlockLabelPos, layout::kZPanelLabels);
-    coinLabel->setString(std::to_string(win.coins));
+    AddDigits(panels.veil, std::to_string(coins), art::kCoinDigits, layout::kCoinBlockLabelPos, layout::kZPanelLabels);
+    hud.coinLabel->setString(std::to_string(win.coins));
 }
 
 void PlayScene::ShowFailureSummary() {
@@ -140,6 +140,6 @@ void PlayScene::ShowFailureSummary() {
     // The one way a level is lost: the last of its friendly ships was hit (in levels that say so).
     AddPiece(batch, art::kHudFailureReason.rect, layout::kFailureReasonPos, layout::kZPanelPieces);
     // A lost level writes nothing into the save.
-    btnShop.menu->setVisible(true);
-    btnRetry.menu->setVisible(true);
+    panels.shop.menu->setVisible(true);
+    panels.retry.menu->setVisible(true);
 }

@@ -7,21 +7,12 @@
 #include "art/ArtRegions.h"
 #include "core/SceneNodes.h"
 
-ScoreText::~ScoreText() {
-    if (textAction) textAction->release();
-    if (textLabel) {
-        textLabel->removeFromParentAndCleanup(true);
-        textLabel->release();
-    }
-}
-
 void ScoreText::Show(const engine::Vec2& point, engine::Node* parent, int z, int value) {
     std::string text = std::to_string(value);
     // The digit atlases keep their minus sign in the cell of '/', just before '0'.
     if (text.front() == '-') text.front() = '/';
     const art::DigitAtlas& digits = value < 0 ? art::kLossDigits : art::kGainDigits;
     textLabel = core::DigitLabel(text, digits);
-    textLabel->retain();
     textLabel->setPosition(point);
     textLabel->setAnchorPoint({0.5f, 0.5f});
     parent->addChild(textLabel, z);
@@ -30,17 +21,13 @@ void ScoreText::Show(const engine::Vec2& point, engine::Node* parent, int z, int
         {engine::ScaleTo::create(0.2f, 1.4f), engine::ScaleTo::create(0.2f, 1.0f),
          engine::DelayTime::create(0.4f),
          engine::Spawn::create({engine::FadeOut::create(0.4f), engine::ScaleTo::create(0.45f, 1.5f)})});
-    textAction->retain();
     textLabel->runAction(textAction);
 }
 
 bool ScoreText::ReleaseIfDone() {
     if (textAction && textAction->isDone()) {
-        textLabel->removeFromParentAndCleanup(true);
-        textLabel->release();
-        textAction->release();
-        textLabel = nullptr;
-        textAction = nullptr;
+        textLabel.Reset();
+        textAction.Reset();
         return true;
     }
     return !textAction && !textLabel;

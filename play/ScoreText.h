@@ -1,21 +1,18 @@
 #pragma once
 
+#include "core/Held.h"
+#include "engine/action/ActionInterval.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/LabelAtlas.h"
 
 namespace engine {
-class LabelAtlas;
 class Node;
-class Sequence;
 }  // namespace engine
 
 // One floating score text: pops up where a hit scored, then fades away. Red for a loss, green else.
+// It holds its label and its animation: destroying it takes the label off the field.
 class ScoreText {
 public:
-    ScoreText() = default;
-    ScoreText(const ScoreText&) = delete;
-    ScoreText& operator=(const ScoreText&) = delete;
-    ~ScoreText();
-
     void Show(const engine::Vec2& point, engine::Node* parent, int z, int value);
     // Frees the text once its animation has finished; true when nothing is left of it.
     bool ReleaseIfDone();
@@ -23,6 +20,6 @@ public:
     engine::LabelAtlas* GetLabel() const { return textLabel; }
 
 private:
-    engine::LabelAtlas* textLabel = nullptr;
-    engine::Sequence* textAction = nullptr;  // retained, asked whether it has finished
+    core::Held<engine::LabelAtlas> textLabel;
+    core::Held<engine::Sequence> textAction;  // asked whether it has finished
 };

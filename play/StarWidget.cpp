@@ -18,12 +18,10 @@ void StarWidget::Build(engine::SpriteBatch* batch, int z, const engine::Rect& un
     starCentre = centre;
     for (int i = 0; i < 3; ++i) {
         starSprites[i] = engine::Sprite::createWithTexture(batch->getTexture(), unlitRect);
-        starSprites[i]->retain();
         starSprites[i]->setPosition({centre.x + (i - 1) * starSpacing, centre.y});
         batch->addChild(starSprites[i], z);
     }
     nextStarMark = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudNextStarMark.rect);
-    nextStarMark->retain();
     nextStarMark->setPosition({centre.x - starSpacing, centre.y});
     nextStarMark->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::ScaleTo::create(kMarkPulseSeconds, kMarkPulseScale),
@@ -46,13 +44,4 @@ void StarWidget::ShowStars(int lit) {
     // The mark sits over the next star to earn; with all three earned there is none.
     nextStarMark->setVisible(lit < 3);
     if (lit < 3) nextStarMark->setPosition({starCentre.x + (lit - 1) * starSpacing, starCentre.y});
-}
-
-void StarWidget::Release() {
-    for (engine::Sprite*& picture : starSprites) {
-        if (picture) picture->release();
-        picture = nullptr;
-    }
-    if (nextStarMark) nextStarMark->release();
-    nextStarMark = nullptr;
 }

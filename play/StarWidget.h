@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Held.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Sprite;
@@ -13,10 +15,6 @@ class StarWidget {
 public:
     static constexpr float kStarSpacing = 40.0f;
 
-    StarWidget() = default;
-    StarWidget(const StarWidget&) = delete;
-    StarWidget& operator=(const StarWidget&) = delete;
-
     // Builds the stars (unlit) into `batch` at z and the mark at z + 1; `centre` is the middle star.
     void Build(engine::SpriteBatch* batch, int z, const engine::Rect& unlit, const engine::Rect& lit,
                   const engine::Vec2& centre);
@@ -24,8 +22,6 @@ public:
     int ShowScore(int score);
     // All stars unlit, the mark over the first.
     void Reset();
-    // Gives up the four pictures (at scene exit).
-    void Release();
 
     engine::Sprite* GetStar(int i) const { return starSprites[i]; }
     engine::Sprite* GetNextStarMark() const { return nextStarMark; }
@@ -33,8 +29,8 @@ public:
 private:
     void ShowStars(int lit);
 
-    engine::Sprite* starSprites[3] = {nullptr, nullptr, nullptr};
-    engine::Sprite* nextStarMark = nullptr;
+    core::Held<engine::Sprite> starSprites[3];
+    core::Held<engine::Sprite> nextStarMark;
     float starSpacing = kStarSpacing;
     engine::Rect unlitRect;
     engine::Rect litRect;

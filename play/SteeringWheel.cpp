@@ -4,14 +4,6 @@
 #include "core/VectorMath.h"
 #include "art/ArtRegions.h"
 
-SteeringWheel::~SteeringWheel() {
-    for (engine::Sprite* picture : {wheelBase, wheelKnob}) {
-        if (!picture) continue;
-        picture->removeFromParentAndCleanup(true);
-        picture->release();
-    }
-}
-
 void SteeringWheel::Build(engine::Node* parent, int z, engine::Texture* texture,
                                  const engine::Vec2& centre) {
     wheelCentre = centre;
@@ -21,8 +13,7 @@ void SteeringWheel::Build(engine::Node* parent, int z, engine::Texture* texture,
     wheelBase = engine::Sprite::createWithTexture(texture, art::kHudWheelBase.rect);
     wheelKnob = engine::Sprite::createWithTexture(texture, art::kHudWheelKnob.rect);
     int pictureZ = z;
-    for (engine::Sprite* picture : {wheelBase, wheelKnob}) {
-        picture->retain();
+    for (engine::Sprite* picture : {wheelBase.get(), wheelKnob.get()}) {
         picture->setPosition(centre);
         picture->setVisible(false);
         parent->addChild(picture, pictureZ++);

@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "core/Held.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Node;
@@ -16,11 +18,6 @@ class SteeringWheel {
 public:
     static constexpr float kKnobRadius = 25.0f;
     static constexpr float kTouchHalfSide = 55.0f;  // the touch square is 110 × 110 about the centre
-
-    SteeringWheel() = default;
-    SteeringWheel(const SteeringWheel&) = delete;
-    SteeringWheel& operator=(const SteeringWheel&) = delete;
-    ~SteeringWheel();
 
     // Cuts both pictures from `texture`, puts them hidden at `centre` into `parent` (z and z + 1).
     void Build(engine::Node* parent, int z, engine::Texture* texture, const engine::Vec2& centre);
@@ -44,8 +41,9 @@ private:
     void KnobFollow(const engine::Vec2& p);
     void KnobToCentre();
 
-    engine::Sprite* wheelBase = nullptr;
-    engine::Sprite* wheelKnob = nullptr;
+    // Both pictures are held by the wheel: destroying or resetting it takes them off the screen.
+    core::Held<engine::Sprite> wheelBase;
+    core::Held<engine::Sprite> wheelKnob;
     engine::Rect touchArea;
     float knobRadius = kKnobRadius;
     engine::Vec2 wheelCentre;

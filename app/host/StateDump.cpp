@@ -74,12 +74,12 @@ void DumpPlay(JsonWriter& json) {
         return;
     }
     json.beginObject("play")
-        .value("score", game->score)
-        .value("stars", game->starLevel)
-        .value("levelOver", game->isLevelOver)
-        .value("levelWon", game->isLevelWon)
-        .value("panelShown", game->panel && game->panel->isVisible())
-        .value("ready", game->isReady)
+        .value("score", game->Score())
+        .value("stars", game->Stars())
+        .value("levelOver", game->Panels().isLevelOver)
+        .value("levelWon", game->Panels().isLevelWon)
+        .value("panelShown", game->IsPanelShown())
+        .value("ready", game->IsReady())
         .value("speed", game->Speed())
         .value("tickMs", core::Game().logicTickMs.load())
         .value("ticks", physics::Sim().world ? physics::Sim().world->ticks.load() : 0);

@@ -70,12 +70,17 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
         job.bytes = std::move(*bytes);
         jobs.push_back(std::move(job));
     }
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser build has one thread: starting another aborts the page.
+    for (Job& job : jobs) job.image = decodeImage(job.bytes);
+#else
     std::vector<std::thread> decoders;
     for (std::size_t i = 1; i < jobs.size(); ++i) {
         decoders.emplace_back([&job = jobs[i]] { job.image = decodeImage(job.bytes); });
     }
     if (!jobs.empty()) jobs[0].image = decodeImage(jobs[0].bytes);
     for (std::thread& decoder : decoders) decoder.join();
+#endif
     for (Job& job : jobs) {
         if (job.image) cache(job.file, job.path, job.image->width, job.image->height, std::move(job.image->rgba));
     }

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "engine/base/Frame.h"
+#include "engine/base/Ref.h"
 #include "art/ArtRegions.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
@@ -22,8 +21,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-constexpr float kDesignHeight = 540;
+constexpr float kFrame = engine::kFrameSeconds;
+constexpr float kDesignHeight = HeadlessStage::kHeight;
 
 }  // namespace
 
@@ -39,13 +38,9 @@ MenuStage::MenuStage() {
     std::filesystem::create_directories(assets_);
     std::filesystem::create_directories(writable_);
     WritePictures();
-    engine::FileUtils::instance().setAssetsPath(assets_.string() + "/");
-    engine::FileUtils::instance().setWritablePath(writable_.string() + "/");
-    engine::AudioEngine::setInstance(&audio_);
-    engine::MessageBox::setInstance(&boxes_);
-    engine::GLView::instance().setFrameSize(960, 540);
-    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-    engine::Director::instance().setRenderer(&renderer_);
+    // The pictures are plain: the stage's unscrambling leaves a picture that is no scrambled one
+    // alone. Every test starts from Restart, which loads the shared art again or not.
+    stage_.Start(assets_.string(), writable_.string());
 }
 
 // After the last test, while the engine's singletons still live: the stage leaves nothing behind.
@@ -57,9 +52,7 @@ const testing::Environment* const kTeardown = testing::AddGlobalTestEnvironment(
 
 void MenuStage::Clear() {
     Stop();
-    core::Art().ReleaseAll();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::AutoreleasePool::drain();
+    stage_.Stop();
     std::filesystem::remove_all(assets_.parent_path());
 }
 
@@ -87,14 +80,14 @@ void MenuStage::Restart(bool loadShared) {
     core::Game().Reset();
     core::Game().sceneMaker = &menus::MakeScene;
     if (loadShared) core::Art().LoadStartUp();
-    audio_ = engine::RecordingAudioEngine{};
-    boxes_.clear();
+    stage_.audio = engine::RecordingAudioEngine{};
+    stage_.boxes.clear();
 }
 
 std::vector<std::string> MenuStage::AudioCalls() const {
     const std::string prefix = assets_.string() + "/";
     std::vector<std::string> calls;
-    for (std::string call : audio_.calls()) {
+    for (std::string call : stage_.audio.calls()) {
         if (auto at = call.find(prefix); at != std::string::npos) call.erase(at, prefix.size());
         calls.push_back(call);
     }

@@ -5,24 +5,22 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "tools/headless/HeadlessStage.h"
 
 namespace engine {
 class Layer;
 }
 
-// A headless game for the menu scenes: the real director, touch path and texture cache, with the
-// null renderer, recorded sound and message boxes, small stand-in pictures under every file name
-// the menus load, and a save in a scratch directory.
+// A headless game for the menu scenes: the real director, touch path and texture cache on the
+// headless stage (null renderer, recorded sound and message boxes), with small stand-in pictures
+// under every file name the menus load and a save in a scratch directory.
 class MenuStage {
 public:
     static MenuStage& instance();
 
-    engine::RecordingAudioEngine& audio() { return audio_; }
-    engine::RecordingMessageBox& boxes() { return boxes_; }
+    engine::RecordingAudioEngine& audio() { return stage_.audio; }
+    engine::RecordingMessageBox& boxes() { return stage_.boxes; }
     const std::filesystem::path& writable() const { return writable_; }
     // The recorded sound calls, with the assets directory taken off the paths.
     std::vector<std::string> AudioCalls() const;
@@ -63,7 +61,5 @@ private:
 
     std::filesystem::path assets_;
     std::filesystem::path writable_;
-    engine::NullRenderer renderer_;
-    engine::RecordingAudioEngine audio_;
-    engine::RecordingMessageBox boxes_;
+    HeadlessStage stage_;
 };

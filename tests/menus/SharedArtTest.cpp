@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "core/FrameAnimation.h"
 #include "core/Button.h"
+#include "core/Held.h"
 #include "core/SharedArt.h"
 
 namespace {
@@ -112,9 +113,10 @@ std::vector<engine::Rect> FrameRects(engine::Animation* animation) {
     return rects;
 }
 
-TEST_F(SharedResourcesTest, OneShotAnimationIsOwnedByTheCallerAndRestoresTheFrame) {
+TEST_F(SharedResourcesTest, OneShotAnimationIsKeptByItsHolderAndRestoresTheFrame) {
     engine::Texture* texture = core::Art().hudAtlas->getTexture();
-    engine::Animate* animate = core::FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
+    core::Held<engine::Animate> animate;
+    animate = core::FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
     engine::AutoreleasePool::drain();
     ASSERT_EQ(animate->referenceCount(), 1u);
     engine::Animation* animation = animate->getAnimation();
@@ -140,7 +142,6 @@ TEST_F(SharedResourcesTest, OneShotAnimationIsOwnedByTheCallerAndRestoresTheFram
     sprite->stopAllActions();
     EXPECT_EQ(sprite->getTextureRect(), engine::Rect(1, 2, 3, 4));
     sprite->release();
-    animate->release();
 }
 
 TEST_F(SharedResourcesTest, EndlessAnimationRepeatsThePingPongCycle) {
@@ -165,26 +166,32 @@ TEST_F(SharedResourcesTest, ButtonCallsItsSelectorWithTheItemAndFreesItself) {
     Button button;
     engine::Texture* texture = core::Art().menuAtlas->getTexture();
     core::AddButton(texture, {10, 20, 30, 40}, layer, 7, {300, 200}, button, &Target::Press);
-    ASSERT_NE(button.menu, nullptr);
+    ASSERT_NE(button.menu.get(), nullptr);
     EXPECT_EQ(button.menu->getParent(), layer);
     EXPECT_EQ(button.menu->getZOrder(), 7);
     EXPECT_EQ(button.menu->getPosition(), engine::Vec2(300, 200));
     EXPECT_EQ(button.item->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(button.item->getLabel(), button.sprite);
+    EXPECT_EQ(button.item->getLabel(), button.sprite.get());
     EXPECT_EQ(button.sprite->getTextureRect(), engine::Rect(10, 20, 30, 40));
     EXPECT_EQ(button.sprite->getTexture(), texture);
     EXPECT_EQ(button.item->getTag(), engine::Node::kInvalidTag);
     button.item->activate();
-    EXPECT_EQ(layer->pressed, button.item);
+    EXPECT_EQ(layer->pressed, button.item.get());
 
-    button.Retain();
+    // The record holds all three past the frame they were made in.
     engine::AutoreleasePool::drain();
-    button.Release();
-    EXPECT_EQ(button.sprite, nullptr);
-    EXPECT_EQ(button.item, nullptr);
-    EXPECT_EQ(button.menu, nullptr);
+    engine::Sprite* sprite = button.sprite;
+    sprite->retain();
+    EXPECT_EQ(sprite->referenceCount(), 3u);  // ours, the record's, the item's
+    button = {};
+    EXPECT_EQ(button.sprite.get(), nullptr);
+    EXPECT_EQ(button.item.get(), nullptr);
+    EXPECT_EQ(button.menu.get(), nullptr);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+    EXPECT_EQ(sprite->referenceCount(), 1u);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
-    button.Release();  // nothing left: nothing happens
+    button = {};  // nothing left: nothing happens
+    sprite->release();
     layer->release();
 }
 

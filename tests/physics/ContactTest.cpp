@@ -43,6 +43,26 @@ TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
     EXPECT_TRUE(shot->CanTeleport());
 }
 
+// A target waiting at the exit is hit in the tick the shot sits in the end it arrived at: the hit
+// ends that tick's contact effects, but the shot must still not be re-armed inside the end.
+TEST_F(ContactTest, AHitInsideTheExitEndDoesNotSendTheShotBack) {
+    AddAttack(physics::SpeciesTarget, {10, 140});
+    TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
+    const b2Vec2 exitAt = teleporter->second->GetBody()->GetPosition();
+    ShotSprite* shot = AddShot({40, 54});
+    Tick();
+    ASSERT_EQ(Count(Tick(), physics::MsgTeleported), 1);
+
+    AddAttack(physics::SpeciesTarget, {140, 56});  // overlaps the exit end and the shot
+    for (int i = 0; i < 4; ++i) {
+        Place(shot, exitAt);
+        const auto messages = Tick();
+        EXPECT_EQ(Count(messages, physics::MsgTeleported), 0) << "tick " << i;
+        EXPECT_FALSE(shot->CanTeleport()) << "tick " << i;
+    }
+    EXPECT_EQ(shot->GetCombo().GetHits(), 1);
+}
+
 TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     AttackObject* a = AddAttack(physics::SpeciesTarget, {50, 52});
     AttackObject* b = AddAttack(physics::SpeciesTarget, {50, 56});

@@ -46,19 +46,10 @@ protected:
         PlayStage::TearDown();
     }
 
-    // Hands the messages to the scene as one frame's drain would.
-    void Handle(std::vector<WorldMessage> messages) {
-        {
-            std::lock_guard messageLock(physics::Sim().messages.handOverLock);
-            for (const WorldMessage& m : messages) physics::Sim().messages.handedOver.push_back(m);
-        }
-        game->HandleMessages();
-    }
-
     // A shot sprite of the scene that no registry knows, so its removal is the handler's alone.
     ShotSprite* LooseShot(bool steered) {
         auto* shot = new ShotSprite(nullptr, steered);
-        game->objectBatch->addChild(shot, 2);
+        game->Field().objects->addChild(shot, 2);
         return shot;
     }
 
@@ -109,32 +100,32 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: the shot drags its trail effects and the dashed trail",
          [&] {
              shot = LooseShot(false);
-             game->trail->Clear();
+             game->Field().trail->Clear();
              return std::vector<WorldMessage>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
          },
          {},
          [&] {
              EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
-             EXPECT_EQ(game->smokeEmitter->getPosition(), engine::Vec2(420, 300));
-             EXPECT_FLOAT_EQ(game->glowEmitter->getAngle(), 38);  // 8 − rotation
-             EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(game->Effects().smoke->getPosition(), engine::Vec2(420, 300));
+             EXPECT_FLOAT_EQ(game->Effects().glow->getAngle(), 38);  // 8 − rotation
+             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
          }},
         {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
          [&] {
              shot->SetCanTeleport(false);
-             game->trail->Clear();
-             for (float x : {100.0f, 200.0f}) game->trail->AddPoint(new engine::Vec2(x, 100));
+             game->Field().trail->Clear();
+             for (float x : {100.0f, 200.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
              return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
          },
          {},
          [&] {
-             EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
              shot->SetCanTeleport(true);
          }},
         {"0: a black hole's sparks follow its range circle",
          [&] {
-             blackHole = physics::Sim().world->AddPlanet(game->objectBatch, game->objectBatch->getTexture(), 0, {600, 300},
-                                                physics::SpeciesBlackHole, game->playField, 2, 0.01f, 100);
+             blackHole = physics::Sim().world->AddPlanet(game->Field().objects, game->Field().objects->getTexture(), 0, {600, 300},
+                                                physics::SpeciesBlackHole, game->Field().playField, 2, 0.01f, 100);
              return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
                                              {blackHole, 0, 640, 320, 0}};
          },
@@ -153,49 +144,56 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: the steered shot takes the wheel's velocity",
          [&] {
              steered = LooseShot(true);
-             game->steeringWheel.SetVisible(true);
-             game->steeringWheel.TouchBegin({875 + 10, 85 - 5});
+             // The prop button shows the wheel (its own shot stays in the world); a drag on the
+             // wheel sets the velocity.
+             game->OnPropShot(game->Hud().prop.item);
+             EXPECT_TRUE(game->Aim().steeringWheel.IsVisible());
+             TouchBegin({875 + 10, 85 - 5});
+             TakeAudioCalls();  // the prop shot's own launch sounds
              return std::vector<WorldMessage>{{steered, 0, 200, 270, 0}};
          },
          {},
-         [&] { EXPECT_EQ(steered->GetSteeredVelocity(), b2Vec2(10, -5)); }},
+         [&] {
+             EXPECT_EQ(steered->GetSteeredVelocity(), b2Vec2(10, -5));
+             TouchEnd({875 + 10, 85 - 5});
+         }},
         {"1: the flight music swells with speed",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 31.11f, 0, 0}}; },
          {},
-         [&] { EXPECT_NEAR(audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
+         [&] { EXPECT_NEAR(stage.audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
         {"1: at most full volume; the launch speed and below keep 0.65",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}}; },
          {},
-         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 1); }},
+         [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 1); }},
         {"1: ... and slower than launch",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 10, 0, 0}}; },
          {},
-         [&] { EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0.65f); }},
+         [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 0.65f); }},
         {"2: the steered shot goes, the flight music stops, the wheel hides",
          [&] {
-             audio.playBackgroundMusic("flight", true);
+             stage.audio.playBackgroundMusic("flight", true);
              steered->retain();
              return std::vector<WorldMessage>{{steered, 2, 0, 0, 0}};
          },
          {},
          [&] {
              EXPECT_EQ(steered->getParent(), nullptr);
-             EXPECT_FALSE(game->steeringWheel.IsVisible());
-             EXPECT_FALSE(game->smokeEmitter->isActive());
-             EXPECT_FALSE(game->glowEmitter->isActive());
-             EXPECT_EQ(audio.currentMusic(), "");
+             EXPECT_FALSE(game->Aim().steeringWheel.IsVisible());
+             EXPECT_FALSE(game->Effects().smoke->isActive());
+             EXPECT_FALSE(game->Effects().glow->isActive());
+             EXPECT_EQ(stage.audio.currentMusic(), "");
              steered->release();
          }},
         {"2: a shot removed with 100 lets the flight music fade",
          [&] {
-             audio.playBackgroundMusic("flight", true);
+             stage.audio.playBackgroundMusic("flight", true);
              shot->retain();
              return std::vector<WorldMessage>{{shot, 2, 100, 0, 0}};
          },
          {},
          [&] {
              EXPECT_EQ(shot->getParent(), nullptr);
-             EXPECT_EQ(audio.currentMusic(), "flight");
+             EXPECT_EQ(stage.audio.currentMusic(), "flight");
              shot->release();
          }},
         {"3: a range circle moves with its source",
@@ -210,44 +208,44 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { EXPECT_EQ(planet->GetDamageState(), 2); }},
         {"5: an explosion with its sound",
          [&] {
-             fieldBursts = BurstsIn(game->playField);
+             fieldBursts = BurstsIn(game->Field().playField);
              return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 0}};
          },
          {art::kSoundExplosion},
-         [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 1); }},
+         [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 1); }},
         {"5: above 10 the explosion is silent",
          [&] { return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 100}}; },
          {},
-         [&] { EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 2); }},
+         [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 2); }},
         {"6: a target hit bursts and leaves a mark",
          [&] {
-             ghostsBefore = game->hitMarks.size();
+             ghostsBefore = game->Effects().hitMarks.size();
              return std::vector<WorldMessage>{{nullptr, 6, 440, 350, 0}};
          },
          {},
          [&] {
-             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 1);
-             const engine::Sprite* mark = game->hitMarks.back();
+             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 1);
+             const engine::Sprite* mark = game->Effects().hitMarks.back();
              EXPECT_EQ(mark->getTextureRect(), art::kMarkHit.rect);
              EXPECT_EQ(mark->getPosition(), engine::Vec2(440, 350));
-             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 3);
+             EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 3);
          }},
         {"7: a protected object's mark is half size",
          [&] { return std::vector<WorldMessage>{{nullptr, 7, 700, 400, 0}}; },
          {},
          [&] {
-             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 2);
-             EXPECT_FLOAT_EQ(game->hitMarks.back()->getScaleX(), 0.5f);
-             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
+             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 2);
+             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getScaleX(), 0.5f);
+             EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"8: a swallowed weapon leaves its turned mark, no burst",
          [&] { return std::vector<WorldMessage>{{nullptr, 8, 420, 270, -28}}; },
          {},
          [&] {
-             ASSERT_EQ(game->hitMarks.size(), ghostsBefore + 3);
-             EXPECT_EQ(game->hitMarks.back()->getTextureRect(), art::kMarkSwallowed.rect);
-             EXPECT_FLOAT_EQ(game->hitMarks.back()->getRotation(), -28);
-             EXPECT_EQ(BurstsIn(game->playField), fieldBursts + 4);
+             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 3);
+             EXPECT_EQ(game->Effects().hitMarks.back()->getTextureRect(), art::kMarkSwallowed.rect);
+             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getRotation(), -28);
+             EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"9: a pulse swells the sprite and brings it back",
          [&] {
@@ -265,44 +263,44 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"10: a teleport evens the trail so no dash spans the jump",
          [&] {
-             game->trail->Clear();
-             for (float x : {100.0f, 200.0f, 300.0f}) game->trail->AddPoint(new engine::Vec2(x, 100));
+             game->Field().trail->Clear();
+             for (float x : {100.0f, 200.0f, 300.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
              return std::vector<WorldMessage>{{nullptr, 10, 0, 0, 0}};
          },
          {},
-         [&] { EXPECT_EQ(game->trail->GetTrailPoints().size(), 2u); }},
+         [&] { EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u); }},
         {"11: a penalty always sounds, however big the bonus",
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, -3000}}; },
          {art::kSoundPenalty},
          [&] {
-             EXPECT_GE(game->score, -3000);
-             EXPECT_LT(game->score, -2800);
-             EXPECT_EQ(game->scoreLabel->getString(), std::to_string(game->score));
-             EXPECT_EQ(game->starLevel, 0);
-             ASSERT_EQ(game->scoreTexts.size(), 1u);
+             EXPECT_GE(game->Score(), -3000);
+             EXPECT_LT(game->Score(), -2800);
+             EXPECT_EQ(game->Hud().scoreLabel->getString(), std::to_string(game->Score()));
+             EXPECT_EQ(game->Stars(), 0);
+             ASSERT_EQ(game->Effects().scoreTexts.size(), 1u);
              // The floating text of a loss: red digits, the minus sign in the cell before '0'.
-             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
-             EXPECT_EQ(text->getString(), "/" + std::to_string(-game->score));
+             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
+             EXPECT_EQ(text->getString(), "/" + std::to_string(-game->Score()));
              EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
          }},
         {"11: a gain floats in green",
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
          {},
          [&] {
-             ASSERT_EQ(game->scoreTexts.size(), 2u);
-             const engine::LabelAtlas* text = game->scoreTexts.back()->GetLabel();
+             ASSERT_EQ(game->Effects().scoreTexts.size(), 2u);
+             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
              EXPECT_GE(std::stoi(text->getString()), 5000);
              EXPECT_EQ(text->getTexture()->key(), art::kGainDigits.file);
          }},
         {"12 and unknown types: nothing",
          [&] {
-             game->score = 0;
+             game->SetScore(0);
              return std::vector<WorldMessage>{{nullptr, 12, 1, 2, 3}, {nullptr, 99, 1, 2, 3}};
          },
          {},
          [&] {
-             EXPECT_EQ(game->score, 0);
-             EXPECT_FALSE(game->isLevelOver);
+             EXPECT_EQ(game->Score(), 0);
+             EXPECT_FALSE(game->Panels().isLevelOver);
          }},
         {"13: something swallowed",
          [&] { return std::vector<WorldMessage>{{nullptr, 13, 0, 0, 0}}; },
@@ -328,30 +326,44 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {}},
         {"15: the shot left the field: the flight music fades from 0.65",
          [&] {
-             game->flightVolume = 0.2f;
+             // The prop shot leaves the field through the world's step, so its flight music
+             // fades for half a second; the message starts the fade over.
+             {
+                 std::lock_guard worldLock(physics::Sim().worldLock);
+                 physics::Sim().world->Step(kFrame);  // the launch tick
+                 physics::Sim().ShotInFlight()->GetBody()->SetTransform({300, 54}, 0);
+                 physics::Sim().world->Step(kFrame);
+             }
+             game->HandleMessages();
+             EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
+             Frames(30);
+             EXPECT_LT(game->Effects().flightVolume, 0.4f);
              return std::vector<WorldMessage>{{nullptr, 15, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->isFlightSoundFading);
-             EXPECT_FLOAT_EQ(game->flightVolume, 0.65f);
+             EXPECT_TRUE(game->Effects().isFlightSoundFading);
+             EXPECT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
          }},
         {"16: the level is lost",
          [&] { return std::vector<WorldMessage>{{nullptr, 16, 0, 0, 0}}; },
          {},
          [&] {
-             EXPECT_TRUE(game->isLevelOver);
-             EXPECT_FALSE(game->isLevelWon);
+             EXPECT_TRUE(game->Panels().isLevelOver);
+             EXPECT_FALSE(game->Panels().isLevelWon);
          }},
         {"17: the level is won",
          [&] {
-             game->isLevelOver = false;
+             // The lost level's summary opens and the decision is taken in.
+             for (int frame = 0; frame < 200 && !game->IsPanelShown(); ++frame) Frames(1);
+             EXPECT_FALSE(game->Panels().isLevelOver);
+             TakeAudioCalls();
              return std::vector<WorldMessage>{{nullptr, 17, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->isLevelOver);
-             EXPECT_TRUE(game->isLevelWon);
+             EXPECT_TRUE(game->Panels().isLevelOver);
+             EXPECT_TRUE(game->Panels().isLevelWon);
          }},
     };
     for (const Case& c : cases) {
@@ -372,21 +384,21 @@ TEST_F(MessageHandlerTest, SoundSwitchedOffLeavesTheFlightMusicAlone) {
 TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
     // Two score messages in one drain take the score from 4000 to 9000 and then to 20000; each
     // carries its points less the random bonus, so the totals land within 200 of those.
-    game->score = 4000;
+    game->SetScore(4000);
     Handle({{nullptr, 11, 440, 350, 4900}, {nullptr, 11, 550, 370, 10800}});
     EXPECT_EQ(Effects(TakeAudioCalls()),
               (Sounds{art::kSoundStar[0], art::kSoundStar[0], art::kSoundStar[1]}));
-    EXPECT_GE(game->score, 19700);
-    EXPECT_LT(game->score, 20100);
-    EXPECT_EQ(game->starLevel, 2);
-    EXPECT_EQ(game->scoreTexts.size(), 2u);
+    EXPECT_GE(game->Score(), 19700);
+    EXPECT_LT(game->Score(), 20100);
+    EXPECT_EQ(game->Stars(), 2);
+    EXPECT_EQ(game->Effects().scoreTexts.size(), 2u);
 
-    // From three stars on every score message also plays the extra sound and bursts by the widge
+    // From three stars on every score message also plays the extra sound and bursts by the widget.
     const int burstsBefore = BurstsIn(game);
     Handle({{nullptr, 11, 645, 320, 11000}});
     EXPECT_EQ(Effects(TakeAudioCalls()), (Sounds{art::kSoundStar[0], art::kSoundStar[1], art::kSoundStar[2],
                                                  art::kSoundScoreExtra}));
-    EXPECT_EQ(game->starLevel, 3);
+    EXPECT_EQ(game->Stars(), 3);
     EXPECT_EQ(BurstsIn(game), burstsBefore + 1);
 }
 

@@ -30,17 +30,15 @@ protected:
     // Ends the level with `score` and lets the countdown open the summary.
     void EndLevel(int score, bool won) {
         physics::Sim().StopLogicThread();
-        game->score = score;
-        game->starLevel = progress::StarsForScore(score);
-        game->isLevelWon = won;
-        game->isLevelOver = true;
-        for (int i = 0; i < 120 && !game->panel->isVisible(); ++i) engine::Director::instance().mainLoop(kFrame);
+        game->SetScore(score);
+        game->DecideLevel(won);
+        for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(kFrame);
     }
 
     int VisibleSpeedButton() const {
         int shown = -1, count = 0;
         for (int i = 0; i < 3; ++i)
-            if (game->speedButtons[i].item->isVisible()) {
+            if (game->Hud().speeds[i].item->isVisible()) {
                 shown = i + 1;
                 ++count;
             }
@@ -58,7 +56,7 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
     for (Step step : {Step{2, 6.5}, Step{3, 13.0 / 3}, Step{1, 13.0}, Step{2, 6.5}}) {
         // The button on show is the one pressed.
-        Button& shown = game->speedButtons[game->Speed() - 1];
+        const Button& shown = game->Hud().speeds[game->Speed() - 1];
         Tap(shown.menu->getPosition());
         EXPECT_EQ(game->Speed(), step.speed);
         EXPECT_EQ(VisibleSpeedButton(), step.speed);
@@ -76,7 +74,7 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
 
 TEST_F(PlayKeysAndSpeedTest, LeavingTheLevelGivesTheLogicItsNormalTickAgain) {
     game->SetSpeed(3);
-    game->OnMainMenu(game->btnMainMenu.item);
+    game->OnMainMenu(game->Panels().mainMenu.item);
     for (int i = 0; i < 90; ++i) Frames(1);  // the fade out of the play scene
     EXPECT_NE(FindGame(), game);
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
@@ -86,34 +84,34 @@ TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
     for (Key key : {Key::Space, Key::P}) {
         Press(key);
         EXPECT_TRUE(core::Game().isPaused);
-        EXPECT_TRUE(game->btnContinue.menu->isVisible());
+        EXPECT_TRUE(game->Panels().resume.menu->isVisible());
         Press(key);
         EXPECT_FALSE(core::Game().isPaused);
-        EXPECT_FALSE(game->panel->isVisible());
+        EXPECT_FALSE(game->IsPanelShown());
     }
-    game->score = 4200;
+    game->SetScore(4200);
     Press(Key::R);
-    EXPECT_EQ(game->score, 0);
+    EXPECT_EQ(game->Score(), 0);
     EXPECT_FALSE(physics::Sim().threadStopped.load());
     // A summary is not a pause: the pause keys leave it alone.
     EndLevel(6000, true);
     Press(Key::P);
-    EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
+    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
     EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
 }
 
 TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
     EndLevel(17000, false);
-    ASSERT_TRUE(game->btnRetry.menu->isVisible());
+    ASSERT_TRUE(game->Panels().retry.menu->isVisible());
     Press(Key::N);  // no next level after a loss
-    EXPECT_TRUE(game->btnRetry.menu->isVisible());
+    EXPECT_TRUE(game->Panels().retry.menu->isVisible());
     Press(Key::Enter);
-    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_FALSE(game->IsPanelShown());
     EXPECT_EQ(core::Game().level, 0);
 
     EndLevel(6000, true);
     Press(Key::Enter);
-    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_FALSE(game->IsPanelShown());
     EXPECT_EQ(core::Game().level, 1);
 }
 
@@ -127,13 +125,13 @@ TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
                    Case{Key::Down, true, 0.2}, Case{Key::Right, false, 0.1}, Case{Key::Down, false, 0.0},
                    Case{Key::Down, false, -0.1}}) {
         Press(c.key, c.shift);
-        EXPECT_DOUBLE_EQ(game->keyAimDegrees, c.degrees);
-        EXPECT_NEAR(game->cannon->getRotation(), -c.degrees, 1e-4);
-        EXPECT_TRUE(game->aimLine->isVisible());
+        EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, c.degrees);
+        EXPECT_NEAR(game->Aim().cannon->getRotation(), -c.degrees, 1e-4);
+        EXPECT_TRUE(game->Aim().aimLine->isVisible());
     }
     // A hundred whole degrees up stops short of aiming backwards.
     for (int i = 0; i < 100; ++i) Press(Key::Up, true);
-    EXPECT_DOUBLE_EQ(game->keyAimDegrees, 89.9);
+    EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, 89.9);
 }
 
 TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
@@ -146,8 +144,8 @@ TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
     Press(Key::Space);
     ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
-    EXPECT_FALSE(game->isKeyAiming);
-    EXPECT_FALSE(game->aimLine->isVisible());
+    EXPECT_FALSE(game->Aim().isKeyAiming);
+    EXPECT_FALSE(game->Aim().aimLine->isVisible());
     physics::Sim().LogicTick();  // the launch step pushes the shot
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
     EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / 3.14159265358979, 10.0, 1e-3);

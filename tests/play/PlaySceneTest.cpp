@@ -43,19 +43,18 @@ protected:
 
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
     bool WinsWithoutThread(float degrees) {
-        game->StopLevel();
-        game->ResetForLevel();
+        game->ClearLevel();
         game->BuildCurrentLevel();
         const engine::Vec2 d = AimPoint(degrees) - kCannon;
         game->FireShot(kCannon, b2Vec2(d.x, d.y), false);
-        for (int tick = 0; tick < 60 * 20 && !game->isLevelOver; ++tick) {
+        for (int tick = 0; tick < 60 * 20 && !game->Panels().isLevelOver; ++tick) {
             {
                 std::lock_guard worldLock(physics::Sim().worldLock);
-                physics::Sim().world->Step(1.0f / 60);
+                physics::Sim().world->Step(kFrame);
             }
             game->HandleMessages();
         }
-        return game->isLevelOver && game->isLevelWon;
+        return game->Panels().isLevelOver && game->Panels().isLevelWon;
     }
 
     // How many shots were fired since the last look at the sound calls.
@@ -97,26 +96,26 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     ASSERT_NE(physics::Sim().ShotInFlight(), nullptr);
 
     int framesToEnd = 0;
-    while (!game->isLevelOver && !game->panel->isVisible() && framesToEnd < 60 * 30) {
+    while (!game->Panels().isLevelOver && !game->IsPanelShown() && framesToEnd < 60 * 30) {
         Frames(1, true);
         ++framesToEnd;
     }
-    ASSERT_TRUE(game->isLevelOver) << "the level did not end";
-    EXPECT_TRUE(game->isLevelWon);
-    EXPECT_EQ(game->score, expectedScore);
-    EXPECT_EQ(game->starLevel, 3);
+    ASSERT_TRUE(game->Panels().isLevelOver) << "the level did not end";
+    EXPECT_TRUE(game->Panels().isLevelWon);
+    EXPECT_EQ(game->Score(), expectedScore);
+    EXPECT_EQ(game->Stars(), 3);
 
     // The frame that handled the end message already counted down once: 1.8 s is 108 frames.
     int framesToSummary = 1;
-    while (!game->panel->isVisible() && framesToSummary < 300) {
+    while (!game->IsPanelShown() && framesToSummary < 300) {
         Frames(1);
         ++framesToSummary;
     }
     EXPECT_EQ(framesToSummary, 108);
-    EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
-    EXPECT_TRUE(game->btnShop.menu->isVisible());
+    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
+    EXPECT_TRUE(game->Panels().shop.menu->isVisible());
 
-    EXPECT_EQ(save->GetBestScore(0, 0), game->score);
+    EXPECT_EQ(save->GetBestScore(0, 0), game->Score());
     EXPECT_EQ(save->GetLevelStars(0, 0), 3);
     EXPECT_EQ(save->GetCoins() - coinsBefore, expectedCoins);
     EXPECT_TRUE(save->IsLevelOpen(0, 1));
@@ -125,21 +124,21 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
 // A release on the cannon's own point gives no direction; the shot leaves along the barrel.
 TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
     Frames(125);  // the cannon's two-second slide has ended
-    ASSERT_EQ(game->cannon->getPosition(), kCannon);
+    ASSERT_EQ(game->Aim().cannon->getPosition(), kCannon);
     physics::Sim().StopLogicThread();
     Tap(kCannon);
     ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        physics::Sim().world->Step(1.0f / 60);  // the launch tick
+        physics::Sim().world->Step(kFrame);  // the launch tick
     }
     ASSERT_EQ(physics::Sim().ShotInFlight(), shot);
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
     EXPECT_NEAR(v.x, 24.1f, 0.05f);
     EXPECT_EQ(v.y, 0);
     EXPECT_EQ(shot->getRotation(), 0);
-    EXPECT_EQ(game->cannon->getRotation(), 0);
+    EXPECT_EQ(game->Aim().cannon->getRotation(), 0);
 }
 
 TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
@@ -155,7 +154,7 @@ TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
 // Counts the pictures of the open panel cut at `rect`.
 int PanelPieces(PlayScene* game, const engine::Rect& rect) {
     int count = 0;
-    for (engine::Node* child : game->panel->getChildren())
+    for (engine::Node* child : game->Panels().veil->getChildren())
         if (auto* batch = dynamic_cast<engine::SpriteBatch*>(child))
             for (engine::Node* piece : batch->getChildren())
                 if (auto* sprite = dynamic_cast<engine::Sprite*>(piece); sprite && sprite->getTextureRect() == rect)
@@ -166,11 +165,9 @@ int PanelPieces(PlayScene* game, const engine::Rect& rect) {
 // Ends the level with `score` and lets the 1.8-s countdown open the summary.
 void EndLevel(PlayScene* game, int score, bool won) {
     physics::Sim().StopLogicThread();
-    game->score = score;
-    game->starLevel = progress::StarsForScore(score);
-    game->isLevelWon = won;
-    game->isLevelOver = true;
-    for (int i = 0; i < 120 && !game->panel->isVisible(); ++i) engine::Director::instance().mainLoop(1.0f / 60);
+    game->SetScore(score);
+    game->DecideLevel(won);
+    for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(engine::kFrameSeconds);
 }
 
 TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
@@ -196,16 +193,16 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         save->SetLevelStars(0, 0, progress::StarsForScore(c.storedBest));
         const int coinsBefore = save->GetCoins();
         EndLevel(game, c.score, true);
-        ASSERT_TRUE(game->panel->isVisible());
+        ASSERT_TRUE(game->IsPanelShown());
         EXPECT_EQ(save->GetBestScore(0, 0), c.bestAfter);
         EXPECT_EQ(save->GetLevelStars(0, 0), c.starsAfter);
         EXPECT_EQ(PanelPieces(game, art::kHudNewRecord.rect), c.record ? 1 : 0);
         const int earned = save->GetCoins() - coinsBefore;
-        EXPECT_GE(earned, game->starLevel * 150);
-        EXPECT_LE(earned, game->starLevel * 150 + 14);
+        EXPECT_GE(earned, game->Stars() * 150);
+        EXPECT_LE(earned, game->Stars() * 150 + 14);
         EXPECT_TRUE(save->IsLevelOpen(0, 1));
-        EXPECT_TRUE(game->btnNextLevel.menu->isVisible());
-        EXPECT_FALSE(game->btnRetry.menu->isVisible());
+        EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
+        EXPECT_FALSE(game->Panels().retry.menu->isVisible());
     }
 }
 
@@ -220,7 +217,7 @@ TEST_F(PlaySceneTest, TheSuccessSummaryShowsTheBadgeOfItsStars) {
         TearDown();
         SetUp();
         EndLevel(game, c.score, true);
-        ASSERT_TRUE(game->panel->isVisible());
+        ASSERT_TRUE(game->IsPanelShown());
         EXPECT_EQ(PanelPieces(game, art::kHudOneStarBadge.rect), c.oneStarBadges);
         EXPECT_EQ(PanelPieces(game, art::kHudTwoStarBadge.rect), c.twoStarBadges);
     }
@@ -246,7 +243,7 @@ TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
         const int random = static_cast<int>(lrand48() % 15);
         srand48(kSeed);  // the summary draws the same number
         EndLevel(game, 17000, true);
-        ASSERT_TRUE(game->panel->isVisible());
+        ASSERT_TRUE(game->IsPanelShown());
         EXPECT_EQ(save->GetCoins() - coinsBefore, (2 * 150 + random) * (100 + c.percent) / 100);
     }
 }
@@ -255,68 +252,66 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     SaveRecord* save = core::Game().save->Record();
     const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
-    ASSERT_TRUE(game->panel->isVisible());
+    ASSERT_TRUE(game->IsPanelShown());
     EXPECT_EQ(PanelPieces(game, art::kHudFailureReason.rect), 1) << "the summary says why the level was lost";
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarLit.rect), 2);
     EXPECT_EQ(PanelPieces(game, art::kHudPanelStarUnlit.rect), 1);
     EXPECT_EQ(save->GetBestScore(0, 0), 0);
     EXPECT_EQ(save->GetCoins(), coinsBefore);
     EXPECT_FALSE(save->IsLevelOpen(0, 1));
-    EXPECT_TRUE(game->btnRetry.menu->isVisible());
-    EXPECT_TRUE(game->btnShop.menu->isVisible());
-    EXPECT_FALSE(game->btnNextLevel.menu->isVisible());
+    EXPECT_TRUE(game->Panels().retry.menu->isVisible());
+    EXPECT_TRUE(game->Panels().shop.menu->isVisible());
+    EXPECT_FALSE(game->Panels().nextLevel.menu->isVisible());
 }
 
 TEST_F(PlaySceneTest, TheSummaryOpensAfterExactly108Frames) {
     physics::Sim().StopLogicThread();
-    game->score = 6000;
-    game->isLevelWon = true;
-    game->isLevelOver = true;
+    game->SetScore(6000);
+    game->DecideLevel(true);
     Frames(107);
-    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_FALSE(game->IsPanelShown());
     Frames(1);
-    EXPECT_TRUE(game->panel->isVisible());
+    EXPECT_TRUE(game->IsPanelShown());
 }
 
 TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
     physics::Sim().StopLogicThread();
-    game->score = 6000;
-    game->isLevelWon = true;
-    game->isLevelOver = true;
+    game->SetScore(6000);
+    game->DecideLevel(true);
     core::Game().isPaused = true;
     Frames(200);
-    EXPECT_FALSE(game->panel->isVisible());
-    EXPECT_FLOAT_EQ(game->summaryDelay, 1.8f);
+    EXPECT_FALSE(game->IsPanelShown());
+    EXPECT_FLOAT_EQ(game->Panels().summaryDelay, 1.8f);
     core::Game().isPaused = false;
 }
 
 TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
-    game->OnRestartOrPause(game->hudButtons[1].item);
+    game->OnRestartOrPause(game->Hud().pause.item);
     EXPECT_TRUE(core::Game().isPaused);
-    EXPECT_TRUE(game->panel->isVisible());
-    EXPECT_TRUE(game->btnContinue.menu->isVisible());
+    EXPECT_TRUE(game->IsPanelShown());
+    EXPECT_TRUE(game->Panels().resume.menu->isVisible());
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The pause button again neither stacks a second menu nor closes this one.
-    game->OnRestartOrPause(game->hudButtons[1].item);
+    game->OnRestartOrPause(game->Hud().pause.item);
     EXPECT_TRUE(core::Game().isPaused);
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The back key continues, as the Continue button does.
     engine::GLView::instance().handleBackKey();
     EXPECT_FALSE(core::Game().isPaused);
-    EXPECT_FALSE(game->panel->isVisible());
-    EXPECT_FALSE(game->btnContinue.menu->isVisible());
+    EXPECT_FALSE(game->IsPanelShown());
+    EXPECT_FALSE(game->Panels().resume.menu->isVisible());
 }
 
 TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EndLevel(game, 6000, true);
-    game->OnNextLevel(game->btnNextLevel.item);
+    game->OnNextLevel(game->Panels().nextLevel.item);
     EXPECT_EQ(core::Game().level, 1);
     EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
     EXPECT_EQ(FindGame(), game);
-    EXPECT_FALSE(game->panel->isVisible());
-    EXPECT_EQ(game->score, 0);
-    ASSERT_NE(game->hintNode, nullptr);
-    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
+    EXPECT_FALSE(game->IsPanelShown());
+    EXPECT_EQ(game->Score(), 0);
+    ASSERT_NE(game->Field().hint, nullptr);
+    EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
 }
 
@@ -324,13 +319,13 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
 // the shop changed.
 TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EndLevel(game, 6000, true);
-    game->OnNextLevel(game->btnNextLevel.item);  // level 2 of the chapter, built in place
+    game->OnNextLevel(game->Panels().nextLevel.item);  // level 2 of the chapter, built in place
     ASSERT_EQ(core::Game().level, 1);
-    game->score = 4000;
+    game->SetScore(4000);
     SaveRecord* save = core::Game().save->Record();
     save->SetCoins(25000);
 
-    game->OnShop(game->btnShop.item);
+    game->OnShop(game->Panels().shop.item);
     EXPECT_EQ(core::Game().sceneState, core::SceneShop);
     Frames(60);  // the fade into the shop and its entry
     EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the level's thread stopped with the scene";
@@ -348,17 +343,17 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
 
     game = FindGame();
     ASSERT_NE(game, nullptr) << "back in play";
-    EXPECT_TRUE(game->isReady);
+    EXPECT_TRUE(game->IsReady());
     EXPECT_FALSE(physics::Sim().threadStopped.load()) << "the fresh level runs its thread";
     EXPECT_EQ(core::Game().chapter, 0);
     EXPECT_EQ(core::Game().level, 1);
-    EXPECT_EQ(game->score, 0);
-    EXPECT_FALSE(game->panel->isVisible());
-    ASSERT_NE(game->hintNode, nullptr);
-    EXPECT_EQ(game->hintNode->getTextureRect(), art::kHintGravity.rect);
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_FALSE(game->IsPanelShown());
+    ASSERT_NE(game->Field().hint, nullptr);
+    EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
-    EXPECT_EQ(game->coinLabel->getString(), "5000");
-    EXPECT_EQ(game->propCountDigit->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
+    EXPECT_EQ(game->Hud().coinLabel->getString(), "5000");
+    EXPECT_EQ(game->Hud().propCount->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }
 
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
@@ -371,9 +366,9 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
         SCOPED_TRACE(c.chapter);
         core::Game().chapter = c.chapter;
         core::Game().level = 19;
-        game->OnNextLevel(game->btnNextLevel.item);
+        game->OnNextLevel(game->Panels().nextLevel.item);
         EXPECT_EQ(core::Game().sceneState, c.sceneState);
-        EXPECT_FALSE(game->isReady);
+        EXPECT_FALSE(game->IsReady());
         EXPECT_EQ(core::Game().chapter, c.chapterAfter);
         EXPECT_EQ(core::Game().level, c.sceneState == core::SceneLevelSelect ? 0 : 19);
         TearDown();
@@ -384,7 +379,7 @@ TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
 // One world step on the main thread, with the logic thread stopped.
 void StepWorld() {
     std::lock_guard worldLock(physics::Sim().worldLock);
-    physics::Sim().world->Step(1.0f / 60);
+    physics::Sim().world->Step(engine::kFrameSeconds);
 }
 
 TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
@@ -397,47 +392,47 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // Out through the top middle: the field moves down by 230 and zooms, the background only zooms.
     shot->setPosition({480, 500});
     Frames(1);
-    EXPECT_EQ(game->cameraState, 2);
+    EXPECT_EQ(game->Camera().state, 2);
     Frames(48);
-    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
-    EXPECT_NEAR(game->playField->getPosition().y, 40, 0.5f);
-    EXPECT_NEAR(game->playField->getScaleX(), 1.3f, 1e-3f);
-    EXPECT_NEAR(game->backgroundRoot->getScaleX(), 1.5f, 1e-3f);
-    EXPECT_EQ(game->backgroundRoot->getPosition(), engine::Vec2(480, 270));
+    EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
+    EXPECT_NEAR(game->Field().playField->getPosition().y, 40, 0.5f);
+    EXPECT_NEAR(game->Field().playField->getScaleX(), 1.3f, 1e-3f);
+    EXPECT_NEAR(game->Field().backgroundRoot->getScaleX(), 1.5f, 1e-3f);
+    EXPECT_EQ(game->Field().backgroundRoot->getPosition(), engine::Vec2(480, 270));
 
     // On into the top-left corner: a new move from where the last one got to.
     shot->setPosition({120, 500});
     Frames(1);
-    EXPECT_EQ(game->cameraState, 4);
+    EXPECT_EQ(game->Camera().state, 4);
     Frames(48);
-    EXPECT_NEAR(game->playField->getPosition().x, 800, 0.5f);
+    EXPECT_NEAR(game->Field().playField->getPosition().x, 800, 0.5f);
 
     // A tap while following only brings the view back, firing nothing; with the follow dismissed
     // the shot at an edge changes nothing.
     Frames(60);  // past the first second's refusal
     TakeAudioCalls();
     Tap({600, 300});
-    EXPECT_EQ(game->cameraState, 1);
+    EXPECT_EQ(game->Camera().state, 1);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->aimLine->isVisible());
+    EXPECT_FALSE(game->Aim().aimLine->isVisible());
     Frames(36);
-    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
-    EXPECT_NEAR(game->playField->getScaleX(), 1, 1e-3f);
+    EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
+    EXPECT_NEAR(game->Field().playField->getScaleX(), 1, 1e-3f);
     shot->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->cameraState, 1);
+    EXPECT_EQ(game->Camera().state, 1);
 
     // The next tap fires; once that shot has left the world the view returns by itself.
     Tap({600, 300});
     EXPECT_EQ(FireSounds(), 1);
     ShotSprite* next = physics::Sim().ShotInFlight();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(game->cameraState, 0);
+    EXPECT_EQ(game->Camera().state, 0);
     StepWorld();  // its launch tick
     next->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->cameraState, 5);
+    EXPECT_EQ(game->Camera().state, 5);
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
         next->GetBody()->SetTransform({300, 54}, 0);
@@ -445,9 +440,9 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     StepWorld();
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(1);
-    EXPECT_EQ(game->cameraState, 0);
+    EXPECT_EQ(game->Camera().state, 0);
     Frames(36);
-    EXPECT_NEAR(game->playField->getPosition().x, 480, 0.5f);
+    EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
 }
 
 TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
@@ -463,14 +458,15 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
             game->FireShot(kCannon, b2Vec2(1, 0), false);
         }
         core::Game().soundOn = c.sound;
-        audio.playBackgroundMusic("flight", true);
-        game->isFlightSoundFading = true;
-        game->flightVolume = 0.65f;
+        stage.audio.playBackgroundMusic("flight", true);
+        Handle({{nullptr, physics::MsgShotLeftField, 0, 0, 0}});
+        ASSERT_TRUE(game->Effects().isFlightSoundFading);
+        ASSERT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
         Frames(30);
-        EXPECT_NEAR(game->flightVolume, c.fades ? 0.325f : 0.65f, 1e-3f);
+        EXPECT_NEAR(game->Effects().flightVolume, c.fades ? 0.325f : 0.65f, 1e-3f);
         Frames(31);
-        EXPECT_EQ(game->isFlightSoundFading, !c.fades);
-        EXPECT_EQ(audio.currentMusic().empty(), c.fades);
+        EXPECT_EQ(game->Effects().isFlightSoundFading, !c.fades);
+        EXPECT_EQ(stage.audio.currentMusic().empty(), c.fades);
         game->RestartInPlace();
         physics::Sim().StopLogicThread();
     }
@@ -478,14 +474,14 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
 
 TEST_F(PlaySceneTest, ARestartStopsTheThreeStarFanfare) {
     EndLevel(game, 31000, true);
-    ASSERT_NE(game->fanfareSoundId, 0u);
-    const unsigned fanfare = game->fanfareSoundId;
+    ASSERT_NE(game->Panels().fanfareSoundId, 0u);
+    const unsigned fanfare = game->Panels().fanfareSoundId;
     TakeAudioCalls();
-    game->OnRetry(game->btnRetry.item);
+    game->OnRetry(game->Panels().retry.item);
     const std::vector<std::string> calls = TakeAudioCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "stopEffect " + std::to_string(fanfare)), calls.end());
-    EXPECT_EQ(game->fanfareSoundId, 0u);
-    EXPECT_FALSE(game->panel->isVisible());
+    EXPECT_EQ(game->Panels().fanfareSoundId, 0u);
+    EXPECT_FALSE(game->IsPanelShown());
 }
 
 TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
@@ -519,33 +515,33 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
 TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
     Frames(61);  // past the first second, so aimed shots would be allowed
     physics::Sim().StopLogicThread();
-    auto pressProp = [this] { game->OnPropShot(game->hudButtons[2].item); };
+    auto pressProp = [this] { game->OnPropShot(game->Hud().prop.item); };
     pressProp();
     ShotSprite* steered = physics::Sim().ShotInFlight();
     ASSERT_NE(steered, nullptr);
     EXPECT_TRUE(steered->IsSteered());
-    EXPECT_TRUE(game->steeringWheel.IsVisible());
+    EXPECT_TRUE(game->Aim().steeringWheel.IsVisible());
     FireSounds();
 
     Tap({400, 400});
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_EQ(physics::Sim().ShotInFlight(), steered);
-    EXPECT_FLOAT_EQ(game->cannon->getRotation(), 0);
-    EXPECT_FALSE(game->aimLine->isVisible());
+    EXPECT_FLOAT_EQ(game->Aim().cannon->getRotation(), 0);
+    EXPECT_FALSE(game->Aim().aimLine->isVisible());
 
     // A drag that begins on the wheel steers the shot at the knob's offset, up to 25.
     TouchBegin({875, 85});
     TouchMove({935, 85});
-    EXPECT_EQ(game->steeringWheel.GetVelocity(), b2Vec2(25, 0));
+    EXPECT_EQ(game->Aim().steeringWheel.GetVelocity(), b2Vec2(25, 0));
     TouchEnd({935, 85});
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->isAiming);
+    EXPECT_FALSE(game->Aim().isAiming);
 
     pressProp();
     EXPECT_EQ(FireSounds(), 1);
     EXPECT_EQ(physics::Sim().world->playObjects.size(), 1u);  // the first steered shot is gone
 
-    game->isLevelOver = true;
+    game->DecideLevel(false);
     ShotSprite* last = physics::Sim().ShotInFlight();
     pressProp();
     EXPECT_EQ(FireSounds(), 0);
@@ -558,8 +554,8 @@ TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
     FireSounds();
     Frames(30);
     TouchBegin({400, 400});
-    EXPECT_FALSE(game->isAiming);
-    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonRest.rect);
+    EXPECT_FALSE(game->Aim().isAiming);
+    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonRest.rect);
     Frames(40);
     TouchMove({420, 380});
     TouchEnd({420, 380});
@@ -567,11 +563,11 @@ TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 
     TouchBegin({400, 400});
-    EXPECT_TRUE(game->isAiming);
-    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
-    EXPECT_TRUE(game->aimLine->isVisible());
+    EXPECT_TRUE(game->Aim().isAiming);
+    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_TRUE(game->Aim().aimLine->isVisible());
     TouchMove({420, 380});
-    EXPECT_EQ(game->cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonCocked.rect);
     TouchEnd({420, 380});
     EXPECT_EQ(FireSounds(), 1);
     EXPECT_NE(physics::Sim().ShotInFlight(), nullptr);
@@ -581,11 +577,13 @@ TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
 // long is a stall, not play).
 TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
     physics::Sim().StopLogicThread();
-    for (auto [dt, after] : {std::pair{100.0f, 0.6f}, std::pair{5000.0f, 0.6f}, std::pair{0.25f, 0.35f}}) {
+    // The level has just begun: most of the wait is still ahead.
+    for (auto [dt, counted] : {std::pair{100.0f, 0.0f}, std::pair{5000.0f, 0.0f}, std::pair{0.25f, 0.25f}}) {
         SCOPED_TRACE(dt);
-        game->fireDelay = 0.6f;
+        const float before = game->Aim().fireDelay;
+        ASSERT_GT(before, 0.25f);
         game->update(dt);
-        EXPECT_FLOAT_EQ(game->fireDelay, after);
+        EXPECT_FLOAT_EQ(game->Aim().fireDelay, before - counted);
     }
 }
 
@@ -626,12 +624,13 @@ TEST_F(PlaySceneTest, ARestartInPlacePlaysALevelTuneAgain) {
 // A release while the pause menu is open fires nothing and ends the aim.
 TEST_F(PlaySceneTest, ReleasingOverThePauseMenuFiresNothing) {
     Frames(61);
-    game->isAiming = true;
-    game->OnRestartOrPause(game->hudButtons[1].item);
+    TouchBegin({400, 400});
+    ASSERT_TRUE(game->Aim().isAiming);
+    game->OnRestartOrPause(game->Hud().pause.item);
     FireSounds();
-    Tap({400, 400});
+    TouchEnd({400, 400});
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->isAiming);
+    EXPECT_FALSE(game->Aim().isAiming);
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 }
 
@@ -647,14 +646,14 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
         SCOPED_TRACE(c.text);
         core::Game().chapter = c.chapter;
         core::Game().level = c.level;
-        game->OnRestartOrPause(game->hudButtons[1].item);
+        game->OnRestartOrPause(game->Hud().pause.item);
         const engine::LabelAtlas* label = nullptr;
-        for (engine::Node* child : game->panel->getChildren())
+        for (engine::Node* child : game->Panels().veil->getChildren())
             if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child)) label = digits;
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_FLOAT_EQ(label->getPosition().x, c.x);
-        game->OnContinue(game->btnContinue.item);
+        game->OnContinue(game->Panels().resume.item);
     }
 }
 
@@ -662,7 +661,7 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
 TEST_F(PlaySceneTest, TheMainMenuButtonTurnsChapterFourIntoChapterThree) {
     for (auto [chapter, after] : {std::pair{3, 2}, std::pair{1, 1}}) {
         core::Game().chapter = chapter;
-        game->OnMainMenu(game->btnMainMenu.item);
+        game->OnMainMenu(game->Panels().mainMenu.item);
         EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
         EXPECT_EQ(core::Game().chapter, after);
         TearDown();

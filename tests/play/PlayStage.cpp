@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include <unistd.h>
@@ -11,24 +12,17 @@
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
-#include "engine/base/Ref.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/MessageBox.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
-#include "core/SharedArt.h"
+#include "physics/Messages.h"
 #include "physics/Simulation.h"
-#include "menus/SceneDirectory.h"
 #include "play/PlayScene.h"
-#include "progress/save/SaveGame.h"
 
 namespace {
 
-constexpr float kDesignHeight = 540;
+constexpr float kDesignHeight = HeadlessStage::kHeight;
 
 // The scene cuts its rectangles by number, so any picture will do under each of the game's file
 // names; the generated art itself is checked by the asset tests. The stand-ins are scrambled like
@@ -58,33 +52,17 @@ void PlayStage::SetUpTestSuite() {
     std::filesystem::create_directories(scratch / "assets");
     std::filesystem::create_directories(scratch / "data");
     WriteStandIns(scratch / "assets");
-    engine::FileUtils::instance().setAssetsPath((scratch / "assets").string() + "/");
-    engine::FileUtils::instance().setWritablePath((scratch / "data").string() + "/");
-    SetImageUnscramble(true, kImageKey);
-    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-    engine::AudioEngine::setInstance(&audio);
-    engine::MessageBox::setInstance(&boxes);
-    engine::GLView::instance().setFrameSize(960, 540);
-    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-    engine::Director::instance().setRenderer(&renderer);
-    core::Game().sceneMaker = &menus::MakeScene;
-    core::Art().LoadStartUp();
+    ASSERT_TRUE(stage.Start((scratch / "assets").string(), (scratch / "data").string()));
 }
 
 void PlayStage::TearDownTestSuite() {
-    core::Art().ReleaseAll();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::AutoreleasePool::drain();
+    stage.Stop();
     std::filesystem::remove_all(scratch);
 }
 
 void PlayStage::SetUp() {
     core::Game().Reset();
-    core::Art().LoadChapter();
-    core::Game().sceneState = core::ScenePlay;
-    engine::Director::instance().runWithScene(PlayScene::scene());
-    Frames(2);  // entry and the end of the entry transition
-    game = FindGame();
+    game = stage.EnterPlayScene();
     ASSERT_NE(game, nullptr);
     TakeAudioCalls();
 }
@@ -99,11 +77,7 @@ void PlayStage::TearDown() {
     game = nullptr;
 }
 
-PlayScene* PlayStage::FindGame() {
-    for (engine::Node* child : engine::Director::instance().getRunningScene()->getChildren())
-        if (auto* layer = dynamic_cast<PlayScene*>(child)) return layer;
-    return nullptr;
-}
+PlayScene* PlayStage::FindGame() { return HeadlessStage::RunningPlayScene(); }
 
 void PlayStage::Frames(int n, bool paced) {
     for (int i = 0; i < n; ++i) {
@@ -116,6 +90,14 @@ void PlayStage::TouchBegin(engine::Vec2 p) { engine::GLView::instance().handleTo
 void PlayStage::TouchMove(engine::Vec2 p) { engine::GLView::instance().handleTouchMove(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchEnd(engine::Vec2 p) { engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y); }
 
+void PlayStage::Handle(const std::vector<WorldMessage>& messages) {
+    {
+        std::lock_guard messageLock(physics::Sim().messages.handOverLock);
+        for (const WorldMessage& m : messages) physics::Sim().messages.handedOver.push_back(m);
+    }
+    game->HandleMessages();
+}
+
 void PlayStage::Tap(engine::Vec2 p) {
     TouchBegin(p);
     TouchEnd(p);
@@ -124,7 +106,7 @@ void PlayStage::Tap(engine::Vec2 p) {
 std::vector<std::string> PlayStage::TakeAudioCalls() {
     const std::string prefix = (scratch / "assets").string() + "/";
     std::vector<std::string> calls;
-    for (std::string call : audio.takeCalls()) {
+    for (std::string call : stage.audio.takeCalls()) {
         if (auto at = call.find(prefix); at != std::string::npos) call.erase(at, prefix.size());
         calls.push_back(std::move(call));
     }

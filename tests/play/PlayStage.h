@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Frame.h"
 #include "engine/base/Geometry.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/render/NullRenderer.h"
+#include "tools/headless/HeadlessStage.h"
 
 class PlayScene;
+struct WorldMessage;
 
-// A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread,
-// with the null renderer, recorded sound and message boxes, small scrambled stand-in pictures under
-// every file name of the art manifest, and a save in a scratch directory.
+// A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread
+// on the headless stage (null renderer, recorded sound and message boxes), with small scrambled
+// stand-in pictures under every file name of the art manifest and a save in a scratch directory.
 class PlayStage : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
+    static constexpr float kFrame = engine::kFrameSeconds;
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -34,12 +34,12 @@ protected:
     static void TouchMove(engine::Vec2 p);
     static void TouchEnd(engine::Vec2 p);
     static void Tap(engine::Vec2 p);
+    // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
+    void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.
     static std::vector<std::string> TakeAudioCalls();
 
     static inline std::filesystem::path scratch;
-    static inline engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
-    static inline engine::RecordingAudioEngine audio;
-    static inline engine::RecordingMessageBox boxes;
+    static inline HeadlessStage stage;
     PlayScene* game = nullptr;
 };

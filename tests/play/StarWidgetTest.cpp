@@ -23,7 +23,7 @@ protected:
         star.Build(batch, 1, kUnlit, kLit, kCentre);
     }
     void TearDown() override {
-        star.Release();
+        star = {};  // the widget gives its pictures up
         batch->release();
         texture->release();
         engine::AutoreleasePool::drain();

@@ -8,20 +8,9 @@
 #include <unistd.h>
 
 #include "core/GameState.h"
-#include "app/ImageKey.h"
-#include "app/ImageUnscramble.h"
 #include "art/Sheets.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/GLView.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/RecordingAudioEngine.h"
-#include "engine/platform/RecordingMessageBox.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
 #include "core/SharedArt.h"
 #include "core/Units.h"
@@ -33,6 +22,7 @@
 #include "play/PlayScene.h"
 #include "levels/LevelBuild.h"
 #include "progress/save/SaveGame.h"
+#include "tools/headless/HeadlessStage.h"
 #include "tools/levelcheck/LevelFairness.h"
 
 namespace {
@@ -47,9 +37,7 @@ constexpr int kBuildsPerCleanupFrame = 64;
 constexpr float kCleanupFrameSeconds = 10.0f;
 
 // The headless stage lives as long as the process.
-engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
-engine::RecordingAudioEngine audio;
-engine::RecordingMessageBox boxes;
+HeadlessStage stage;
 std::filesystem::path writable;
 
 // A knocked weapon flies on and scores after the shot is gone; it is followed until it has
@@ -88,14 +76,6 @@ int CountSpecies(std::uint8_t species) {
     return count;
 }
 
-PlayScene* RunningGame() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* game = dynamic_cast<PlayScene*>(child)) return game;
-    return nullptr;
-}
-
 }  // namespace
 
 bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error) {
@@ -103,21 +83,11 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
         if (error) *error = "no generated pictures in " + assetsDir + " (build the assets first)";
         return false;
     }
-    engine::FileUtils::instance().setAssetsPath(assetsDir);
     writable = std::filesystem::temp_directory_path() / ("morva-levelcheck-" + std::to_string(getpid()));
     std::filesystem::create_directories(writable);
-    engine::FileUtils::instance().setWritablePath(writable.string() + "/");
-    SetImageUnscramble(true, kImageKey);
-    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
-
-    engine::AudioEngine::setInstance(&audio);
-    engine::MessageBox::setInstance(&boxes);
-    engine::GLView::instance().setFrameSize(960, 540);
-    engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
-    engine::Director::instance().setRenderer(&renderer);
-    core::Art().LoadStartUp();
+    const bool loaded = stage.Start(assetsDir, writable.string());
     core::Game().save->Reset(true);
-    if (!core::Art().hudAtlas) {
+    if (!loaded) {
         if (error) *error = "the pictures in " + assetsDir + " could not be loaded";
         return false;
     }
@@ -125,10 +95,7 @@ bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error)
 }
 
 void HeadlessPlay::StopEngine() {
-    engine::Director::instance().reset();
-    core::Art().ReleaseAll();
-    engine::AudioEngine::setInstance(nullptr);
-    engine::MessageBox::setInstance(nullptr);
+    stage.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
 }
@@ -143,14 +110,11 @@ HeadlessPlay::~HeadlessPlay() {
 }
 
 void HeadlessPlay::ClearLevel() {
-    // The play scene's own teardown: thread, messages, world; then its marks and texts.
-    game_->StopLevel();
-    game_->ClearHitMarks();
-    game_->ClearScoreTexts();
-    game_->ResetForLevel();
+    // The play scene's own teardown: thread, messages, world, marks, texts and trail effects.
+    game_->ClearLevel();
     if (++builds_ % kBuildsPerCleanupFrame == 0) engine::Director::instance().mainLoop(kCleanupFrameSeconds);
     engine::AutoreleasePool::drain();
-    audio.takeCalls();
+    stage.audio.takeCalls();
     srand48(kBonusSeed);
 }
 
@@ -158,12 +122,7 @@ void HeadlessPlay::EnterScene() {
     if (game_) return;
     // Entering the scene builds the level at the current address and, at the end of the entry,
     // starts the logic thread; ClearLevel stops it again.
-    core::Art().LoadChapter();
-    core::Game().sceneState = core::ScenePlay;
-    engine::Director::instance().runWithScene(PlayScene::scene());
-    engine::Director::instance().mainLoop(kStep);
-    engine::Director::instance().mainLoop(kStep);
-    game_ = RunningGame();
+    game_ = stage.EnterPlayScene();
     if (!game_) std::abort();  // the engine was not started: a programming error of the caller
 }
 
@@ -220,8 +179,8 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
 }
 
 bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
-bool HeadlessPlay::IsWon() const { return game_->isLevelOver && game_->isLevelWon; }
-int HeadlessPlay::Score() const { return game_->score; }
-int HeadlessPlay::Stars() const { return game_->starLevel; }
+bool HeadlessPlay::IsWon() const { return game_->Panels().isLevelOver && game_->Panels().isLevelWon; }
+int HeadlessPlay::Score() const { return game_->Score(); }
+int HeadlessPlay::Stars() const { return game_->Stars(); }
 int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
 int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::SpeciesProtected); }
