@@ -79,6 +79,9 @@ public:
     const bool losesWithoutProtected;
     bool isDecided = false;     // the outcome is decided: the world is frozen
     bool isLaunchTick = false;  // a shot was just fired: the next step only pushes it
+    // Steps this level's world has taken since it was made; a decided world takes no more.
+    // Written by the stepping thread, read by any (a script waits on it).
+    std::atomic<int> ticks{0};
     b2Vec2 launchForce{0, 0};
 
     std::vector<TeleportableBody*> playObjects;          // shot and weapons

@@ -279,6 +279,7 @@ void World::DecideOutcome() {
 
 void World::Step(float dt) {
     if (isDecided) return;
+    ticks.fetch_add(1, std::memory_order_relaxed);
     const float stepRatio = core::kStepSeconds / dt;
 
     if (isLaunchTick) {

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/Entry.h"
 #include "core/GameState.h"
@@ -44,6 +46,21 @@ long VirtualClockSecond() { return static_cast<long>(virtualClockMs / 1000); }
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
+// The level's world as a script waits on it.
+struct LevelTicks {
+    int ticks = 0;         // steps the world has taken since the level began
+    bool decided = false;  // won or lost: the world steps no more
+};
+
+// Null when no level is being played.
+std::optional<LevelTicks> ReadLevelTicks() {
+    if (core::Game().sceneState != core::ScenePlay) return std::nullopt;
+    physics::Simulation& sim = physics::Sim();
+    std::lock_guard worldLock(sim.worldLock);  // the logic thread decides the outcome under it
+    if (!sim.world) return std::nullopt;
+    return LevelTicks{sim.world->ticks.load(), sim.world->isDecided};
+}
+
 // The script's text, or why it cannot be read (a directory, too large, an I/O error).
 std::optional<std::string> ReadScriptFile(const std::string& path, std::string* error) {
     auto bytes = engine::FileUtils::instance().getFileData(path, error, kScriptMaxBytes);
@@ -64,8 +81,12 @@ public:
 private:
     void installAudio();
     void installMessageBox();
-    // Input, one frame of the game, then the picture; false once the game is over.
-    bool frame();
+    // Input, one frame of the game, then the picture; false once the game is over. A paced frame
+    // then waits for the next frame's time, unless the run is --fast.
+    bool frame(bool paced = true);
+    // Frames until the level's world has stepped `ticks` times, or is decided; why not, if it
+    // cannot (no level, or a world that has stopped stepping).
+    std::optional<std::string> waitForTicks(long ticks);
     // Sends the pump an event as SDL would, so scripted input takes the player's path.
     void inject(const SDL_Event& event) { pump_->handle(event); }
     void injectMouse(Uint32 type, float designX, float designY);
@@ -73,7 +94,9 @@ private:
     void closeWindow();
     std::optional<std::string> carryOut(const ScriptCommand& command);
     bool over() const { return quit_ || Entry_HasEnded(); }
-    // A fast scripted run steps the logic itself, on a clock that moves one frame per frame.
+    // A fast scripted run steps the logic itself, on a clock that moves one frame per frame. While
+    // a script waits for a tick count, the world stops on it and the ticks still due wait for the
+    // next frame, so the next command comes on exactly the step waited for.
     void stepLogicOnVirtualClock();
     void injectKey(ScriptKey key, bool shift);
     // A window system answers a resize in its own time: waits (in real time, drawing nothing, so
@@ -90,6 +113,8 @@ private:
     std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
     FrameLoopTicker ticker_;
+    std::optional<long> tickStop_;  // the tick count a fast run's world waits at
+    int ticksOwed_ = 0;             // ticks that fell due while it waited
     std::string pendingScreenshot_;
     std::string screenshotError_;
     std::string assetError_;
@@ -190,14 +215,22 @@ void DesktopHost::stepLogicOnVirtualClock() {
     physics::Simulation& sim = physics::Sim();
     if (sim.threadStopped.load()) {
         ticker_.restart();
+        ticksOwed_ = 0;
     } else {
-        const int ticks = ticker_.ticksDue(virtualClockMs, core::Game().logicTickMs.load());
-        for (int i = 0; i < ticks && !sim.threadStopped.load(); ++i) sim.LogicTick();
+        int due = ticksOwed_ + ticker_.ticksDue(virtualClockMs, core::Game().logicTickMs.load());
+        ticksOwed_ = 0;
+        for (; due > 0 && !sim.threadStopped.load(); --due) {
+            if (tickStop_ && sim.world && sim.world->ticks.load() >= *tickStop_) {
+                ticksOwed_ = due;
+                break;
+            }
+            sim.LogicTick();
+        }
     }
     virtualClockMs += engine::kFrameSeconds * 1000.0;
 }
 
-bool DesktopHost::frame() {
+bool DesktopHost::frame(bool paced) {
     pump_->pollEvents();
     if (over()) return false;
     if (options_.fast) stepLogicOnVirtualClock();
@@ -223,7 +256,7 @@ bool DesktopHost::frame() {
         pendingScreenshot_.clear();
     }
     window_->swap();
-    if (!options_.fast) pacer_.waitForNextFrame();
+    if (paced && !options_.fast) pacer_.waitForNextFrame();
     return !over();
 }
 
@@ -294,6 +327,54 @@ void DesktopHost::awaitNewFrameSize(engine::Size before) {
     }
 }
 
+// A fast run steps the world in its frames, so it frames on until the count is reached. Otherwise
+// the logic thread steps in real time: frames keep their normal rate, and between them the count
+// is looked at every millisecond, so that the next command comes on the step waited for. Over
+// the last few steps no frame is drawn, so that a slow frame cannot overrun the step.
+std::optional<std::string> DesktopHost::waitForTicks(long ticks) {
+    using Clock = std::chrono::steady_clock;
+    // A world that has not stepped for this long (on the run's own clock) is paused, not slow.
+    constexpr double kStalledMs = 5000;
+    constexpr long kStepsWithoutFrames = 3;
+    const auto started = Clock::now();
+    auto clockMs = [&] {
+        return options_.fast ? virtualClockMs
+                             : std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    };
+    const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(engine::kFrameSeconds));
+    auto nextFrame = Clock::now();
+    int seen = -1;
+    double seenAtMs = clockMs();
+    std::optional<std::string> problem;
+    tickStop_ = ticks;
+    while (!over()) {
+        const std::optional<LevelTicks> level = ReadLevelTicks();
+        if (!level) {
+            problem = "'ticks' waits on a level being played, and none is";
+            break;
+        }
+        if (level->ticks >= ticks || level->decided) break;
+        if (level->ticks != seen) {
+            seen = level->ticks;
+            seenAtMs = clockMs();
+        } else if (clockMs() - seenAtMs > kStalledMs) {
+            problem = "the play world stopped at tick " + std::to_string(seen) + " (paused?)";
+            break;
+        }
+        if (options_.fast) {
+            frame();
+        } else if (Clock::now() >= nextFrame && level->ticks < ticks - kStepsWithoutFrames) {
+            nextFrame = Clock::now() + frameLength;
+            frame(false);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    tickStop_.reset();
+    if (!options_.fast) pacer_.restart();
+    return problem;
+}
+
 int DesktopHost::play() {
     while (frame()) {
     }
@@ -312,6 +393,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
     switch (command.op) {
         case ScriptOp::Wait: frames(std::lround(command.seconds / engine::kFrameSeconds)); break;
         case ScriptOp::Frames: frames(command.frames); break;
+        case ScriptOp::Ticks: return waitForTicks(command.ticks);
         case ScriptOp::Tap:
             injectMouse(SDL_MOUSEBUTTONDOWN, command.x, command.y);
             frames(1);

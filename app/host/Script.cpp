@@ -61,6 +61,7 @@ struct OpName {
 
 constexpr OpName kOps[] = {
     {"wait", ScriptOp::Wait, 1},          {"frames", ScriptOp::Frames, 1},
+    {"ticks", ScriptOp::Ticks, 1},
     {"tap", ScriptOp::Tap, 2},            {"down", ScriptOp::Down, 2},
     {"move", ScriptOp::Move, 2},          {"up", ScriptOp::Up, 2},
     {"back", ScriptOp::Back, 0},          {"background", ScriptOp::Background, 0},
@@ -100,6 +101,14 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
                 return "bad frame count " + Quoted(words[1]);
             }
             command.frames = *frames;
+            return std::nullopt;
+        }
+        case ScriptOp::Ticks: {
+            auto ticks = ParseCount(words[1]);
+            if (!ticks || *ticks < 0 || *ticks > kScriptMaxTicks) {
+                return "bad tick count " + Quoted(words[1]);
+            }
+            command.ticks = *ticks;
             return std::nullopt;
         }
         case ScriptOp::Tap:

@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameState.h"
+
 // A desktop script drives the game as a player would: taps and drags in design units
 // (960 x 540, origin bottom-left), the back key, the app's background and foreground,
 // plus screenshots and state dumps for the tests that read them.
 enum class ScriptOp {
     Wait,        // seconds
     Frames,      // count
+    Ticks,       // count: until the play world has stepped this many times since the level began
     Tap,         // x y
     Down,        // x y
     Move,        // x y
@@ -34,6 +37,7 @@ struct ScriptCommand {
     int line = 0;          // 1-based line of the script it came from
     double seconds = 0;    // Wait
     long frames = 0;       // Frames
+    long ticks = 0;        // Ticks
     float x = 0, y = 0;    // Tap, Down, Move, Up
     std::string path;      // Screenshot, State
     ScriptKey key = ScriptKey::Space;  // Key
@@ -56,6 +60,8 @@ struct ScriptParse {
 // Longest run a script may ask for in one command; longer ones are typing mistakes.
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr long kScriptMaxFrames = 60L * 3600;
+// An hour of the play world's steps at the slowest speed.
+inline constexpr long kScriptMaxTicks = 3600L * 1000 / core::kDefaultLogicTickMs;
 // Largest script file read; the longest test script is a few KB.
 inline constexpr std::size_t kScriptMaxBytes = 1u << 20;
 

@@ -81,7 +81,8 @@ void DumpPlay(JsonWriter& json) {
         .value("panelShown", game->IsPanelShown())
         .value("ready", game->IsReady())
         .value("speed", game->Speed())
-        .value("tickMs", core::Game().logicTickMs.load());
+        .value("tickMs", core::Game().logicTickMs.load())
+        .value("ticks", physics::Sim().world ? physics::Sim().world->ticks.load() : 0);
     DumpBodies(json);
     json.endObject();
 }

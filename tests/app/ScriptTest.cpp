@@ -50,6 +50,15 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ(c[11].line, 14);
 }
 
+TEST(Script, TicksWaitsForAStepCountOfThePlayWorld) {
+    ScriptParse parse = ParseScript("ticks 81\nticks 0\n");
+    ASSERT_FALSE(parse.error) << parse.error->describe();
+    ASSERT_EQ(parse.commands.size(), 2u);
+    EXPECT_EQ(parse.commands[0].op, ScriptOp::Ticks);
+    EXPECT_EQ(parse.commands[0].ticks, 81);
+    EXPECT_EQ(parse.commands[1].ticks, 0);
+}
+
 TEST(Script, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     for (const char* text : {"", "\n\n", "# nothing\n   # still nothing", "\t \r\n"}) {
         ScriptParse parse = ParseScript(text);
@@ -84,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"wait 1e9\n", 1, "bad number of seconds"},
                       BadLine{"frames 2.5\n", 1, "bad frame count '2.5'"},
                       BadLine{"frames 99999999999999999999\n", 1, "bad frame count"},
+                      BadLine{"ticks -1\n", 1, "bad tick count '-1'"},
+                      BadLine{"ticks 1e3\n", 1, "bad tick count"},
+                      BadLine{"ticks 999999999\n", 1, "bad tick count"},
                       BadLine{"tap 10\n", 1, "takes 2 argument(s), got 1"},
                       BadLine{"tap 10 y\n", 1, "bad number 'y'"},
                       BadLine{"tap 1x 2\n", 1, "bad number '1x'"},

@@ -259,6 +259,37 @@ TEST(Morva, MuteStartsWithSoundOff) {
     EXPECT_TRUE(Heard(*menu, "setEffectsVolume 0.00"));
 }
 
+// `ticks N` stops on the step waited for: exactly with --fast, where the run steps the world itself;
+// in real time, where the logic thread steps on while the dump is written (and a busy machine can
+// hold the game's main thread back), within the 4 steps every recorded shot is allowed.
+TEST(Morva, TicksWaitsUntilTheLevelsWorldHasSteppedThatOften) {
+    const std::string script = std::string("wait 1\n") + "tap " + kStartButton + "\n" + kAfterFade +
+                               "tap " + kFrontChapter + "\n" + kAfterFade + "tap " + kLevelOne + "\n" +
+                               kAfterFade + "tap " + kStoryPicture + "\n" +
+                               "ticks 100\nstate first.json\n"
+                               "ticks 100\nstate again.json\n"  // already there: no wait
+                               "ticks 181\nstate later.json\nquit\n";
+    for (const bool fast : {true, false}) {
+        MorvaRun run(fast ? "ticks_fast" : "ticks_real_time");
+        ASSERT_EQ(fast ? run.run(script) : run.runInRealTime(script), 0) << run.errors();
+        const auto first = run.state("first.json"), again = run.state("again.json"), later = run.state("later.json");
+        ASSERT_TRUE(first && again && later);
+        ASSERT_EQ((*first)["scene"].asInt(), 7);
+        const int slack = fast ? 0 : 4;
+        EXPECT_GE((*first)["play"]["ticks"].asInt(), 100);
+        EXPECT_LE((*first)["play"]["ticks"].asInt(), 100 + slack) << (fast ? "fast" : "real time");
+        EXPECT_LE((*again)["play"]["ticks"].asInt(), 100 + slack) << (fast ? "fast" : "real time");
+        EXPECT_GE((*later)["play"]["ticks"].asInt(), 181);
+        EXPECT_LE((*later)["play"]["ticks"].asInt(), 181 + slack) << (fast ? "fast" : "real time");
+    }
+}
+
+TEST(Morva, TicksOutsideALevelNamesTheLine) {
+    MorvaRun run("ticks_in_menu");
+    EXPECT_EQ(run.run("wait 0.5\nticks 10\n"), 1);
+    EXPECT_NE(run.errors().find("line 2: 'ticks' waits on a level being played"), std::string::npos) << run.errors();
+}
+
 TEST(Morva, ScriptErrorNamesTheLine) {
     MorvaRun run("bad_script");
     EXPECT_NE(run.run("wait 0.1\nfly 3\n"), 0);

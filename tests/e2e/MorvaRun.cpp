@@ -25,11 +25,18 @@ MorvaRun::MorvaRun(const std::string& name) : dir_(fs::path(MORVA_E2E_WORK_DIR) 
 }
 
 int MorvaRun::run(const std::string& script, const std::vector<std::string>& extraOptions) {
+    std::string options = "--fast";
+    for (const auto& option : extraOptions) options += " '" + option + "'";
+    return launch(script, options);
+}
+
+int MorvaRun::runInRealTime(const std::string& script) { return launch(script, ""); }
+
+int MorvaRun::launch(const std::string& script, const std::string& options) {
     std::ofstream(dir_ / "script.txt") << script;
-    std::string command = std::string("cd '") + dir_.string() + "' && '" + MORVA_EXE +
-                          "' --headless --fast --data-dir data --script script.txt";
-    for (const auto& option : extraOptions) command += " '" + option + "'";
-    command += " >stdout.txt 2>stderr.txt";
+    const std::string command = std::string("cd '") + dir_.string() + "' && '" + MORVA_EXE +
+                                "' --headless --data-dir data --script script.txt " + options +
+                                " >stdout.txt 2>stderr.txt";
     int status = std::system(command.c_str());
     if (status == -1 || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);

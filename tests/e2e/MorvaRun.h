@@ -16,6 +16,9 @@ public:
     // Writes the script, runs `morva --headless --fast --data-dir ... --script ...` plus
     // `extraOptions`, and returns its exit status.
     int run(const std::string& script, const std::vector<std::string>& extraOptions = {});
+    // The same without --fast: the frames are paced in real time and the logic thread steps the
+    // world, as when a person plays.
+    int runInRealTime(const std::string& script);
     // The same, in a real window: on a virtual X display (Xvfb, 1280 x 1024) with a window manager
     // (evilwm) that places and resizes it. False from `canRunInWindow` when either is missing.
     int runInWindow(const std::string& script);
@@ -30,6 +33,8 @@ public:
     std::optional<Json> state(const std::string& name) const;
 
 private:
+    int launch(const std::string& script, const std::string& options);
+
     std::filesystem::path dir_;
 };
 

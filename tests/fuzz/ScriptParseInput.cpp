@@ -13,6 +13,7 @@ const char* opWord(ScriptOp op) {
     switch (op) {
         case ScriptOp::Wait: return "wait";
         case ScriptOp::Frames: return "frames";
+        case ScriptOp::Ticks: return "ticks";
         case ScriptOp::Tap: return "tap";
         case ScriptOp::Down: return "down";
         case ScriptOp::Move: return "move";
@@ -45,6 +46,7 @@ std::string writeBack(const ScriptCommand& command) {
     switch (command.op) {
         case ScriptOp::Wait: line += " " + exact(command.seconds); break;
         case ScriptOp::Frames: line += " " + std::to_string(command.frames); break;
+        case ScriptOp::Ticks: line += " " + std::to_string(command.ticks); break;
         case ScriptOp::Screenshot:
         case ScriptOp::State: line += " " + command.path; break;
         case ScriptOp::Key:
@@ -59,7 +61,7 @@ std::string writeBack(const ScriptCommand& command) {
 }
 
 bool sameCommand(const ScriptCommand& a, const ScriptCommand& b) {
-    return a.op == b.op && a.seconds == b.seconds && a.frames == b.frames && a.x == b.x &&
+    return a.op == b.op && a.seconds == b.seconds && a.frames == b.frames && a.ticks == b.ticks && a.x == b.x &&
            a.y == b.y && a.path == b.path && a.key == b.key && a.shift == b.shift && a.width == b.width &&
            a.height == b.height;
 }
@@ -79,6 +81,11 @@ std::optional<std::string> checkValues(const ScriptCommand& command) {
         case ScriptOp::Frames:
             if (command.frames < 0 || command.frames > kScriptMaxFrames) {
                 return "a frame count outside its limits was accepted";
+            }
+            break;
+        case ScriptOp::Ticks:
+            if (command.ticks < 0 || command.ticks > kScriptMaxTicks) {
+                return "a tick count outside its limits was accepted";
             }
             break;
         case ScriptOp::Screenshot:

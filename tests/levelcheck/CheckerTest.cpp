@@ -5,6 +5,7 @@
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelReport.h"
+#include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
 
 namespace {
@@ -47,10 +48,13 @@ TEST(LevelChecker, FindsTheStraightShotThroughThreeTargetsInARow) {
     EXPECT_GE(verdict.bestSingleScore, 5000 + 11000 + 17000);
     ASSERT_EQ(verdict.solution.size(), 1u);
     EXPECT_NEAR(verdict.solution[0].angle, 0, 0.5);
-    EXPECT_EQ(verdict.solution[0].waitTicks, HeadlessPlay::kEarliestFireTick);
-    // Only aims within a few degrees of straight ahead pass through all three: a few of the 91 tried.
-    EXPECT_GT(verdict.threeStarShare, 0.0);
-    EXPECT_LT(verdict.threeStarShare, 8.0 / 91);
+    EXPECT_EQ(verdict.solution[0].waitTicks, HeadlessPlay::kSteadyAimTick);
+    // Only aims within a few degrees of straight ahead pass through all three. Nothing moves, so
+    // each aim is fired once, once the cannon stands still, and any fire time will do.
+    EXPECT_FALSE(verdict.moving);
+    EXPECT_GE(verdict.threeStarWindow, 1.0);
+    EXPECT_LT(verdict.threeStarWindow, 8.0);
+    EXPECT_GE(verdict.winWindow, verdict.threeStarWindow);
     EXPECT_EQ(verdict.shotsTried, 91);
 }
 
@@ -60,7 +64,8 @@ TEST(LevelChecker, BuildsAWinShotByShotWhenNoSingleShotWins) {
     const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), Coarse(), nullptr);
     EXPECT_TRUE(verdict.winnable);
     EXPECT_FALSE(verdict.threeStars);
-    EXPECT_EQ(verdict.threeStarShare, 0);
+    EXPECT_EQ(verdict.threeStarWindow, 0);
+    EXPECT_EQ(verdict.winWindow, 0);
     EXPECT_EQ(verdict.shotsToWin, 2);
     EXPECT_EQ(verdict.bestSingleScore / 1000, 16);  // two targets: 5000 + 11000 and the bonus
     EXPECT_TRUE(levelcheck::ReplayShots(play, Builds(level), verdict.solution));
@@ -75,16 +80,102 @@ TEST(LevelChecker, AShotIntoAProtectedObjectIsNoWin) {
     EXPECT_EQ(play.TargetsLeft(), 3);
 }
 
+// Straight shots again, but the far target sits a little low: only about 1.35° of aims take all
+// three, too tight for the first chapter, loose enough for the third.
+LevelData TooTightForChapterOne() {
+    LevelData level;
+    level.objects = {levels::Target({400, 270}), levels::Target({650, 290}), levels::Target({900, 240}), levels::Protected({600, 480})};
+    return level;
+}
+
+SearchOptions Fine() {
+    SearchOptions options;
+    options.angleFrom = -6;
+    options.angleTo = 6;
+    options.angleStep = 0.05;
+    return options;
+}
+
+TEST(LevelChecker, FailsALevelBelowItsFloorAndNamesIt) {
+    HeadlessPlay play;
+    const LevelData tight = TooTightForChapterOne(), loose = ThreeInARow();
+    LevelVerdict tightVerdict = levelcheck::SearchLevel(play, tight, Builds(tight), Fine(), nullptr);
+    LevelVerdict looseVerdict = levelcheck::SearchLevel(play, loose, Builds(loose), Fine(), nullptr);
+    EXPECT_TRUE(tightVerdict.threeStars);
+    EXPECT_GT(tightVerdict.threeStarWindow, 0.8);
+    EXPECT_LT(tightVerdict.threeStarWindow, 2.0);
+    EXPECT_GT(looseVerdict.threeStarWindow, 2.0);
+
+    // As the check of the catalogue sees them: the tight one as 1-7, the loose one as 1-8.
+    tightVerdict.level = 6;
+    looseVerdict.level = 7;
+    const std::vector<std::string> failures = levelcheck::CheckFailures({tightVerdict, looseVerdict}, {});
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].rfind("1-7: three-star window", 0), 0u) << failures[0];
+    EXPECT_NE(failures[0].find("below its floor of 2.00°"), std::string::npos) << failures[0];
+    // In the third chapter the same window is enough.
+    tightVerdict.chapter = 2;
+    EXPECT_TRUE(levelcheck::CheckFailures({tightVerdict}, {}).empty());
+}
+
+TEST(LevelChecker, FailsALevelWithoutAThreeStarShotOrWithAFairnessFault) {
+    LevelVerdict twoShots;
+    twoShots.winnable = true;
+    twoShots.shotsToWin = 2;
+    LevelVerdict lost;
+    lost.level = 1;
+    LevelVerdict given;  // 1-1 is one of the design's own levels: no floor, but three stars still
+    given.winnable = given.threeStars = true;
+    given.shotsToWin = 1;
+    given.threeStarWindow = 0.3;
+    const std::vector<std::string> failures = levelcheck::CheckFailures({twoShots, lost, given}, {"1-5: target #3 leaves the field"});
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0], "1-1: has no single shot that takes three stars");
+    EXPECT_EQ(failures[1], "1-2: cannot be won");
+    EXPECT_EQ(failures[2], "1-5: target #3 leaves the field (unfair)");
+    EXPECT_EQ(levelcheck::FloorOf(0, 0), 0);
+    EXPECT_EQ(levelcheck::FloorOf(0, 2), 2.0);
+    EXPECT_EQ(levelcheck::FloorOf(2, 5), 0);
+    EXPECT_EQ(levelcheck::FloorOf(3, 19), 0.5);
+}
+
+// A ship circling fast crosses the line of the three targets just after the shot passes: a shot
+// fired a few steps later meets it. Those aims must not count.
+TEST(LevelChecker, WhereSomethingMovesAnAimCountsOnlyWithItsTimingSlack) {
+    HeadlessPlay play;
+    LevelData level = ThreeInARow();
+    level.objects.push_back(levels::Protected({0, 0}).AroundPoint({300, 300}, 60, 0.02f, 6.0f, true, true));
+    SearchOptions exact = Fine(), slack = Fine();
+    exact.phases = slack.phases = 1;
+    exact.slackTicks = 0;
+    const LevelVerdict onTheStep = levelcheck::SearchLevel(play, level, Builds(level), exact, nullptr);
+    const LevelVerdict forgiving = levelcheck::SearchLevel(play, level, Builds(level), slack, nullptr);
+    EXPECT_TRUE(forgiving.moving);
+    EXPECT_GT(onTheStep.threeStarWindow, 2.0);
+    EXPECT_LT(forgiving.threeStarWindow, 0.5);
+    // The recorded shot does take three stars on every step of its slack.
+    ASSERT_TRUE(forgiving.threeStars);
+    const PlannedShot shot = forgiving.solution.front();
+    EXPECT_GE(forgiving.slackEarlier, slack.slackTicks);
+    EXPECT_GE(forgiving.slackLater, slack.slackTicks);
+    for (int d = -slack.slackTicks; d <= slack.slackTicks; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(levelcheck::ReplayShots(play, Builds(level), {{shot.waitTicks + d, shot.angle}}));
+        EXPECT_EQ(play.Stars(), 3);
+    }
+}
+
 TEST(LevelChecker, FireTimesFollowTheSlowestOrbit) {
     LevelData still = ThreeInARow();
-    EXPECT_EQ(levelcheck::kFireTicks(still, SearchOptions{}), std::vector<int>{HeadlessPlay::kEarliestFireTick});
+    EXPECT_EQ(levelcheck::FireTicks(still, SearchOptions{}), std::vector<int>{HeadlessPlay::kSteadyAimTick});
     LevelData turning = still;
     turning.objects.push_back(levels::Planet(2, {700, 450}, 4, 80).AroundPoint({700, 450}, 10, 0.01f, 0, true, false));
     SearchOptions options;
     options.phases = 4;
-    // One turn at 0.01 rad a step takes 629 steps; four fire times spread over it.
-    const int e = HeadlessPlay::kEarliestFireTick;
-    EXPECT_EQ(levelcheck::kFireTicks(turning, options), (std::vector<int>{e, e + 157, e + 314, e + 471}));
+    // One turn at 0.01 rad a step takes 629 steps; four fire times spread over it, the first late
+    // enough that the shot may also be fired the slack's steps earlier.
+    const int e = HeadlessPlay::kSteadyAimTick + options.slackTicks;
+    EXPECT_EQ(levelcheck::FireTicks(turning, options), (std::vector<int>{e, e + 157, e + 314, e + 471}));
 }
 
 TEST(LevelFairness, FindsEveryKindOfFault) {
@@ -130,7 +221,11 @@ TEST(LevelReport, SolutionsAndVerdictsReadBackAsWritten) {
     one.winnable = true;
     one.shotsToWin = 2;
     one.bestSingleScore = 16123;
-    one.threeStarShare = 0.0125;
+    one.moving = true;
+    one.threeStarWindow = 1.25;
+    one.winWindow = 2.5;
+    one.slackEarlier = 4;
+    one.slackLater = 17;
     one.shotsTried = 999;
     one.solution = {{77, -12.5}, {0, 33.25}};
     LevelVerdict lost;
@@ -153,23 +248,40 @@ TEST(LevelReport, SolutionsAndVerdictsReadBackAsWritten) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->shotsToWin, 2);
     EXPECT_EQ(back->bestSingleScore, 16123);
-    EXPECT_NEAR(back->threeStarShare, 0.0125, 1e-6);
+    EXPECT_TRUE(back->moving);
+    EXPECT_DOUBLE_EQ(back->threeStarWindow, 1.25);
+    EXPECT_DOUBLE_EQ(back->winWindow, 2.5);
+    EXPECT_EQ(back->slackEarlier, 4);
+    EXPECT_EQ(back->slackLater, 17);
     EXPECT_EQ(back->solution.size(), 2u);
     EXPECT_FALSE(levelcheck::ParseVerdictLine("progress 50"));
+    EXPECT_FALSE(levelcheck::ParseVerdictLine("verdict 1 2 1"));
 }
 
-TEST(LevelReport, MedianSharesPerChapter) {
+TEST(LevelReport, WindowsPerChapter) {
     std::vector<LevelVerdict> verdicts(5);
-    const double shares[] = {0.3, 0.1, 0.2, 0.05, 0.07};
+    const double windows[] = {3.0, 1.0, 2.0, 0.5, 0.7};
     const int chapters[] = {0, 0, 0, 1, 1};
     for (int i = 0; i < 5; ++i) {
         verdicts[i].chapter = chapters[i];
-        verdicts[i].threeStarShare = shares[i];
+        verdicts[i].threeStarWindow = windows[i];
     }
-    const std::vector<double> medians = levelcheck::MedianSharePerChapter(verdicts, 3);
-    EXPECT_DOUBLE_EQ(medians[0], 0.2);
-    EXPECT_DOUBLE_EQ(medians[1], 0.06);
-    EXPECT_DOUBLE_EQ(medians[2], 0);
+    const WindowSpread first = levelcheck::ChapterWindows(verdicts, 0), second = levelcheck::ChapterWindows(verdicts, 1);
+    EXPECT_EQ(first.levels, 3);
+    EXPECT_DOUBLE_EQ(first.narrowest, 1.0);
+    EXPECT_DOUBLE_EQ(first.median, 2.0);
+    EXPECT_DOUBLE_EQ(first.widest, 3.0);
+    EXPECT_DOUBLE_EQ(second.median, 0.6);
+    EXPECT_EQ(levelcheck::ChapterWindows(verdicts, 2).levels, 0);
+}
+
+TEST(LevelWindows, LongestRunAndItsMiddle) {
+    EXPECT_EQ(levelcheck::LongestRun({}).middle, -1);
+    EXPECT_EQ(levelcheck::LongestRun({false, false}).length, 0);
+    const AimRun run = levelcheck::LongestRun({true, false, true, true, true, true, false, true, true});
+    EXPECT_EQ(run.length, 4);
+    EXPECT_EQ(run.middle, 3);  // of 2..5, the lower middle
+    EXPECT_EQ(levelcheck::LongestRun({false, true, true, true}).middle, 2);
 }
 
 }  // namespace

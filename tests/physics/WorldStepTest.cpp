@@ -101,6 +101,19 @@ TEST_F(StepTest, LevelWithoutTargetsIsWonOnItsFirstTick) {
     EXPECT_TRUE(Tick().empty());  // the world is frozen
 }
 
+TEST_F(StepTest, TheTickCountCountsStepsUntilTheLevelIsDecided) {
+    AddAttack(physics::SpeciesTarget, {100, -30});
+    EXPECT_EQ(physics::Sim().world->ticks.load(), 0);
+    Tick();
+    Tick();
+    EXPECT_EQ(physics::Sim().world->ticks.load(), 2);
+    NewLevel(false);  // a new level's world counts from nothing, and without targets is won at once
+    Tick();
+    EXPECT_EQ(physics::Sim().world->ticks.load(), 1);
+    Tick();
+    EXPECT_EQ(physics::Sim().world->ticks.load(), 1) << "a decided world steps no more";
+}
+
 TEST_F(StepTest, LosingTheProtectedObjectsOutweighsWinning) {
     NewLevel(true);
     ShotSprite* shot = AddShot({50, 50}, {3, 0});

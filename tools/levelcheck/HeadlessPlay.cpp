@@ -13,6 +13,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/SpriteBatch.h"
 #include "core/SharedArt.h"
+#include "core/Units.h"
 #include "physics/BodySprite.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
@@ -54,6 +55,18 @@ bool WeaponInFlight() {
         if (inField && body->GetLinearVelocity().Length() > kWeaponAtRest) return true;
     }
     return false;
+}
+
+// The body that can score now: the shot in flight, else a weapon it knocked on; null when neither.
+const b2Body* ScoringBody() {
+    if (ShotSprite* shot = physics::Sim().ShotInFlight())
+        if (shot->GetBody()) return shot->GetBody();
+    if (physics::Sim().world)
+        for (TeleportableBody* object : physics::Sim().world->playObjects)
+            if (object->GetSpecies() == physics::SpeciesWeapon && object->GetBody() &&
+                object->GetBody()->GetLinearVelocity().Length() > kWeaponAtRest)
+                return object->GetBody();
+    return nullptr;
 }
 
 int CountSpecies(std::uint8_t species) {
@@ -135,7 +148,7 @@ void HeadlessPlay::Step() {
     game_->HandleMessages();
 }
 
-ShotResult HeadlessPlay::Fire(const PlannedShot& shot) {
+ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>* path) {
     ShotResult result;
     for (int tick = 0; tick < shot.waitTicks && !IsDecided(); ++tick) Step();
     const int targets = TargetsLeft(), kept = ProtectedLeft(), score = Score();
@@ -143,10 +156,19 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot) {
     const b2Vec2 direction(std::cos(radians), std::sin(radians));
     if (game_->FireShot(levelcheck::kMuzzle, direction, false)) {
         // The launch step, then the flight until the shot is gone or the level is decided.
+        auto record = [path] {
+            if (!path) return;
+            if (const b2Body* body = ScoringBody()) {
+                const b2Vec2 p = core::kPixelsPerMetre * body->GetPosition();
+                path->push_back({p.x, p.y});
+            }
+        };
         Step();
+        record();
         while ((physics::Sim().ShotInFlight() || WeaponInFlight()) && !IsDecided() &&
                result.ticks < kShotTickLimit) {
             Step();
+            record();
             ++result.ticks;
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 
 #include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
@@ -30,6 +33,12 @@ public:
     // delay, and the logic thread steps once a tick interval (1 s over 13 ms: step 77).
     static constexpr int kEarliestFireTick =
         (int(layout::kFireDelaySeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
+    // The cannon slides in over its first seconds (the world starts stepping as it starts), and a
+    // shot fired meanwhile goes from the muzzle towards the finger as seen from where the cannon
+    // is then. From this step on it stands still and a shot flies exactly where the finger lifts:
+    // the windows are measured, and the recorded shots fired, from here.
+    static constexpr int kSteadyAimTick =
+        (int(layout::kCannonSlideSeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
     // A shot still flying after this many steps (caught circling a planet) counts as spent.
     static constexpr int kShotTickLimit = 60 * 40;
 
@@ -48,8 +57,9 @@ public:
     void BuildLevel(const LevelData& level);
 
     // Waits, fires from the muzzle through the shot factory and follows the shot, and a weapon it
-    // knocks on, to their end.
-    ShotResult Fire(const PlannedShot& shot);
+    // knocks on, to their end. With `path`, where the body that scores (the shot, then a weapon it
+    // knocked on) was after each step of the flight, in play-field pixels.
+    ShotResult Fire(const PlannedShot& shot, std::vector<engine::Vec2>* path = nullptr);
 
     bool IsDecided() const;
     bool IsWon() const;

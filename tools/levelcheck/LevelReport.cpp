@@ -6,19 +6,20 @@
 #include <ostream>
 #include <sstream>
 
+#include "tools/levelcheck/LevelRules.h"
+
 namespace {
 
-std::string Angle(double degrees) {
+std::string Fixed(double value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f", degrees);
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
-std::string Percent(double share) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", share * 100);
-    return text;
-}
+std::string Angle(double degrees) { return Fixed(degrees, 4); }
+std::string Degrees(double degrees) { return Fixed(degrees, 2) + "°"; }
+
+std::string Address(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -27,15 +28,25 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+std::string Slack(const LevelVerdict& v) {
+    if (!v.threeStars) return "-";
+    if (!v.moving) return "any time";
+    auto side = [](int ticks) { return ticks >= levelcheck::kSlackMeasuredUpTo ? std::to_string(ticks) + "+" : std::to_string(ticks); };
+    return "−" + side(v.slackEarlier) + " / +" + side(v.slackLater);
+}
+
 }  // namespace
 
 void levelcheck::WriteSolutions(std::ostream& out, const std::vector<LevelVerdict>& verdicts) {
     out << "# Winning shots per level, found by levelcheck: chapter level, then for each shot the\n"
-           "# steps waited before firing and the aim in degrees (counter-clockwise from straight ahead).\n";
+           "# steps waited before firing and the aim in degrees (counter-clockwise from straight ahead).\n"
+           "# A three-star shot is the middle of its window.\n";
     for (const LevelVerdict& verdict : verdicts) {
         if (verdict.solution.empty() || !verdict.winnable) continue;
         out << verdict.chapter << ' ' << verdict.level;
         for (const PlannedShot& shot : verdict.solution) out << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
+        if (verdict.threeStars)
+            out << "  # " << Address(verdict.chapter, verdict.level) << ", window " << Degrees(verdict.threeStarWindow);
         out << '\n';
     }
 }
@@ -69,8 +80,9 @@ std::vector<Solution> levelcheck::ReadSolutions(std::istream& in, int* badLines)
 std::string levelcheck::VerdictLine(const LevelVerdict& v) {
     std::ostringstream line;
     line << "verdict " << v.chapter << ' ' << v.level << ' ' << v.winnable << ' ' << v.shotsToWin << ' '
-         << v.bestSingleScore << ' ' << v.threeStars << ' ' << Angle(v.threeStarShare * 100) << ' ' << v.shotsTried
-         << ' ' << v.solution.size();
+         << v.bestSingleScore << ' ' << v.threeStars << ' ' << v.moving << ' ' << Angle(v.threeStarWindow) << ' '
+         << Angle(v.winWindow) << ' ' << v.slackEarlier << ' ' << v.slackLater << ' ' << v.shotsTried << ' '
+         << v.solution.size();
     for (const PlannedShot& shot : v.solution) line << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
     return line.str();
 }
@@ -79,13 +91,11 @@ std::optional<LevelVerdict> levelcheck::ParseVerdictLine(const std::string& text
     std::istringstream line(text);
     std::string word;
     LevelVerdict v;
-    double percent = 0;
     std::size_t shots = 0;
     if (!(line >> word) || word != "verdict") return std::nullopt;
-    if (!(line >> v.chapter >> v.level >> v.winnable >> v.shotsToWin >> v.bestSingleScore >> v.threeStars >> percent >>
-          v.shotsTried >> shots))
+    if (!(line >> v.chapter >> v.level >> v.winnable >> v.shotsToWin >> v.bestSingleScore >> v.threeStars >>
+          v.moving >> v.threeStarWindow >> v.winWindow >> v.slackEarlier >> v.slackLater >> v.shotsTried >> shots))
         return std::nullopt;
-    v.threeStarShare = percent / 100;
     for (std::size_t i = 0; i < shots; ++i) {
         PlannedShot shot;
         if (!(line >> shot.waitTicks >> shot.angle)) return std::nullopt;
@@ -94,58 +104,76 @@ std::optional<LevelVerdict> levelcheck::ParseVerdictLine(const std::string& text
     return v;
 }
 
-std::vector<double> levelcheck::MedianSharePerChapter(const std::vector<LevelVerdict>& verdicts, int chapters) {
-    std::vector<double> medians;
-    for (int chapter = 0; chapter < chapters; ++chapter) {
-        std::vector<double> shares;
-        for (const LevelVerdict& v : verdicts)
-            if (v.chapter == chapter) shares.push_back(v.threeStarShare);
-        medians.push_back(Median(shares));
-    }
-    return medians;
+WindowSpread levelcheck::ChapterWindows(const std::vector<LevelVerdict>& verdicts, int chapter) {
+    std::vector<double> windows;
+    for (const LevelVerdict& v : verdicts)
+        if (v.chapter == chapter) windows.push_back(v.threeStarWindow);
+    WindowSpread spread;
+    spread.levels = static_cast<int>(windows.size());
+    if (windows.empty()) return spread;
+    const auto [low, high] = std::minmax_element(windows.begin(), windows.end());
+    spread.narrowest = *low;
+    spread.widest = *high;
+    spread.median = Median(windows);
+    return spread;
 }
 
 void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelVerdict>& verdicts,
-                            const std::vector<std::string>& fairnessFaults, const SearchOptions& options) {
+                            const std::vector<std::string>& fairnessFaults, const std::vector<std::string>& checkFaults,
+                            const SearchOptions& options) {
     int winnable = 0, threeStars = 0;
     for (const LevelVerdict& v : verdicts) {
         winnable += v.winnable;
         threeStars += v.threeStars;
     }
     out << "# Level check\n\n"
-        << "Every level was built by the play scene in a headless engine and fired at from the muzzle, "
-        << "aim from " << options.angleFrom << "° to " << options.angleTo << "° in steps of " << options.angleStep
-        << "°, at the earliest moment and, where something orbits, at " << options.phases
+        << "Every level was built by the play scene in a headless engine and fired at from the muzzle, aim from "
+        << options.angleFrom << "° to " << options.angleTo << "° in steps of " << options.angleStep
+        << "°, from the step the cannon has come to rest after sliding in (" << HeadlessPlay::kSteadyAimTick
+        << ", two seconds into the level) and, where something orbits, at " << options.phases
         << " fire times spread over the slowest orbit.\n\n"
+        << "The **three-star window** is the widest run of neighbouring aims that take all three targets with one "
+        << "shot (n aims a step apart make n steps). Where anything moves, an aim counts only if it also does so "
+        << "fired at every step from " << options.slackTicks << " steps (" << options.slackTicks * 13
+        << " ms) earlier to " << options.slackTicks
+        << " steps later; the window is the one at the best fire time, and the recorded shot is its middle. "
+        << "The **timing slack** says how many steps earlier and "
+        << "later the recorded shot still takes three stars (earlier only down to step " << HeadlessPlay::kSteadyAimTick
+        << "), measured up to " << levelcheck::kSlackMeasuredUpTo
+        << ". The **win window** is the same for any one-shot win.\n\n"
         << "- levels checked: " << verdicts.size() << "\n"
         << "- winnable: " << winnable << "\n"
         << "- three stars with one shot: " << threeStars << "\n"
+        << "- below their floor or otherwise failing: " << checkFaults.size() << "\n"
         << "- fairness faults (overlap, field, muzzle): " << fairnessFaults.size() << "\n\n";
 
-    out << "## Difficulty by chapter\n\n"
-        << "The share is the fraction of (aim, fire time) pairs tried that take all three targets with "
-        << "one shot; a smaller share asks for a more precise shot.\n\n"
-        << "| Chapter | Levels | Median three-star share | Lowest | Highest |\n|---|---|---|---|---|\n";
-    const std::vector<double> medians = levelcheck::MedianSharePerChapter(verdicts, 4);
-    for (int chapter = 0; chapter < 4; ++chapter) {
-        std::vector<double> shares;
-        for (const LevelVerdict& v : verdicts)
-            if (v.chapter == chapter) shares.push_back(v.threeStarShare);
-        if (shares.empty()) continue;
-        const auto [low, high] = std::minmax_element(shares.begin(), shares.end());
-        out << "| " << chapter + 1 << " | " << shares.size() << " | " << Percent(medians[chapter]) << " | "
-            << Percent(*low) << " | " << Percent(*high) << " |\n";
+    out << "## Windows by chapter\n\n"
+        << "| Chapter | Levels | Floor | Narrowest | Median | Widest |\n|---|---|---|---|---|---|\n";
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        const WindowSpread spread = levelcheck::ChapterWindows(verdicts, chapter);
+        if (spread.levels == 0) continue;
+        out << "| " << chapter + 1 << " | " << spread.levels << " | " << Degrees(levelcheck::kThreeStarFloor[chapter]) << " | "
+            << Degrees(spread.narrowest) << " | " << Degrees(spread.median) << " | " << Degrees(spread.widest)
+            << " |\n";
     }
 
     out << "\n## Levels\n\n"
-        << "| Level | Winnable | Shots to win | Best single-shot score | Three stars in one shot | Three-star share | "
-           "Solution (wait, aim) |\n|---|---|---|---|---|---|---|\n";
+        << "Given: one of the five levels the design gives in full, reported as it is (no floor).\n\n"
+        << "| Level | Shots to win | Best single-shot score | Three-star window | Timing slack (steps) | Win window | "
+           "Floor | Solution (wait, aim) |\n|---|---|---|---|---|---|---|---|\n";
     for (const LevelVerdict& v : verdicts) {
-        out << "| " << v.chapter + 1 << "-" << v.level + 1 << " | " << (v.winnable ? "yes" : "**no**") << " | "
-            << (v.winnable ? std::to_string(v.shotsToWin) : "-") << " | " << v.bestSingleScore << " | "
-            << (v.threeStars ? "yes" : "no") << " | " << Percent(v.threeStarShare) << " |";
+        const double floor = levelcheck::FloorOf(v.chapter, v.level);
+        const bool below = !levelcheck::VerdictFaults(v, floor).empty();
+        out << "| " << Address(v.chapter, v.level) << " | " << (v.winnable ? std::to_string(v.shotsToWin) : "**no**")
+            << " | " << v.bestSingleScore << " | " << (below ? "**" : "") << Degrees(v.threeStarWindow)
+            << (below ? "**" : "") << " | " << Slack(v) << " | " << Degrees(v.winWindow) << " | "
+            << (floor > 0 ? Degrees(floor) : "given") << " |";
         for (const PlannedShot& shot : v.solution) out << ' ' << shot.waitTicks << ", " << Angle(shot.angle) << "°;";
         out << " |\n";
+    }
+    if (!checkFaults.empty()) {
+        out << "\n## Failing levels\n\n";
+        for (const std::string& fault : checkFaults) out << "- " << fault << "\n";
     }
     if (!fairnessFaults.empty()) {
         out << "\n## Fairness faults\n\n";

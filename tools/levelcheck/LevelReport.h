@@ -8,14 +8,20 @@
 #include "tools/levelcheck/ShotSearch.h"
 
 // The checker's findings on paper: one line per level in the solutions file (the shots that win,
-// replayed by the regression test), a verdict line that a child process hands to its parent, and
-// the Markdown report with the difficulty table.
+// replayed by the regression test and by the end-to-end run of the game), a verdict line that a
+// child process hands to its parent, and the Markdown report with the windows.
 
 // Solutions file line: "chapter level waitTicks angle [waitTicks angle ...]", '#' starts a comment.
 struct Solution {
     int chapter = 0;
     int level = 0;
     std::vector<PlannedShot> shots;
+};
+
+// The three-star windows of one chapter's levels (degrees).
+struct WindowSpread {
+    int levels = 0;
+    double narrowest = 0, median = 0, widest = 0;
 };
 
 namespace levelcheck {
@@ -27,10 +33,12 @@ std::vector<Solution> ReadSolutions(std::istream& in, int* badLines);
 std::string VerdictLine(const LevelVerdict& verdict);
 std::optional<LevelVerdict> ParseVerdictLine(const std::string& line);
 
-// Median three-star share of each chapter's levels (chapters without verdicts give 0).
-std::vector<double> MedianSharePerChapter(const std::vector<LevelVerdict>& verdicts, int chapters);
+// The three-star windows of one chapter's levels.
+WindowSpread ChapterWindows(const std::vector<LevelVerdict>& verdicts, int chapter);
 
+// `checkFaults`: the levels that fail the check and why, as "C-L: reason".
 void WriteMarkdownReport(std::ostream& out, const std::vector<LevelVerdict>& verdicts,
-                            const std::vector<std::string>& fairnessFaults, const SearchOptions& options);
+                         const std::vector<std::string>& fairnessFaults, const std::vector<std::string>& checkFaults,
+                         const SearchOptions& options);
 
 }  // namespace levelcheck

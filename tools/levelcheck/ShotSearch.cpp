@@ -25,68 +25,169 @@ ShotResult PlayAfter(HeadlessPlay& play, const LevelBuilder& build, const std::v
     return result;
 }
 
+// What one shot from a fresh build does.
+enum class Outcome : signed char { Unknown = -1, Nothing = 0, Win = 1, ThreeStars = 2 };
+
+// Single shots at one fire time, each angle fired at most once and remembered.
+class AimSweep {
+public:
+    AimSweep(HeadlessPlay& play, const LevelBuilder& build, const SearchOptions& options, LevelVerdict& verdict)
+        : play_(play), build_(build), options_(options), verdict_(verdict),
+          angles_(AngleCount(options.angleFrom, options.angleTo, options.angleStep)) {}
+
+    int Angles() const { return angles_; }
+    double Angle(int i) const { return options_.angleFrom + i * options_.angleStep; }
+
+    // The outcome of aim `i` fired at `tick`; the best partial shot is kept on the way.
+    Outcome Fire(int tick, int i) {
+        const PlannedShot shot{tick, Angle(i)};
+        build_(play_);
+        const ShotResult result = play_.Fire(shot);
+        ++verdict_.shotsTried;
+        verdict_.bestSingleScore = std::max(verdict_.bestSingleScore, play_.Score());
+        if (result.protectedHit == 0 && (!havePartial || Better(result, bestPartialResult))) {
+            bestPartial = shot;
+            bestPartialResult = result;
+            havePartial = true;
+        }
+        if (!play_.IsWon()) return Outcome::Nothing;
+        return play_.Stars() == 3 ? Outcome::ThreeStars : Outcome::Win;
+    }
+
+    // Every aim's outcome at `tick` (Unknown where the sweep did not look): with a sweep step, the
+    // coarse aims first, then each run of wins they meet, followed aim by aim to both its ends.
+    std::vector<Outcome> Sweep(int tick) {
+        std::vector<Outcome> at(static_cast<std::size_t>(angles_), Outcome::Unknown);
+        const int stride = options_.sweepStep > options_.angleStep
+                               ? std::max(1, static_cast<int>(std::lround(options_.sweepStep / options_.angleStep)))
+                               : 1;
+        std::vector<int> wins;
+        for (int i = 0; i < angles_; i += stride) {
+            at[i] = Fire(tick, i);
+            if (at[i] != Outcome::Nothing) wins.push_back(i);
+        }
+        while (!wins.empty()) {
+            const int i = wins.back();
+            wins.pop_back();
+            for (int j : {i - 1, i + 1}) {
+                if (j < 0 || j >= angles_ || at[j] != Outcome::Unknown) continue;
+                at[j] = Fire(tick, j);
+                if (at[j] != Outcome::Nothing) wins.push_back(j);
+            }
+        }
+        return at;
+    }
+
+    PlannedShot bestPartial;
+    ShotResult bestPartialResult;
+    bool havePartial = false;
+
+private:
+    HeadlessPlay& play_;
+    const LevelBuilder& build_;
+    const SearchOptions& options_;
+    LevelVerdict& verdict_;
+    int angles_;
+};
+
+// Whether `shot` takes three stars from a fresh build.
+bool TakesThreeStars(HeadlessPlay& play, const LevelBuilder& build, const PlannedShot& shot) {
+    build(play);
+    play.Fire(shot);
+    return play.IsWon() && play.Stars() == 3;
+}
+
 }  // namespace
 
-std::vector<int> levelcheck::kFireTicks(const LevelData& level, const SearchOptions& options) {
+bool levelcheck::LevelMoves(const LevelData& level) { return levelcheck::LongestOrbitPeriod(level) > 0; }
+
+std::vector<int> levelcheck::FireTicks(const LevelData& level, const SearchOptions& options) {
     const int span = std::min(levelcheck::LongestOrbitPeriod(level), options.maxPhaseSpan);
-    std::vector<int> ticks{HeadlessPlay::kEarliestFireTick};
-    if (span <= 0) return ticks;
-    for (int k = 1; k < options.phases; ++k) ticks.push_back(HeadlessPlay::kEarliestFireTick + span * k / options.phases);
+    if (span <= 0) return {HeadlessPlay::kSteadyAimTick};
+    const int first = HeadlessPlay::kSteadyAimTick + options.slackTicks;
+    std::vector<int> ticks{first};
+    for (int k = 1; k < options.phases; ++k) ticks.push_back(first + span * k / options.phases);
     return ticks;
+}
+
+AimRun levelcheck::LongestRun(const std::vector<bool>& values) {
+    AimRun best;
+    int run = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        run = values[i] ? run + 1 : 0;
+        if (run > best.length) {
+            best.length = run;
+            best.middle = static_cast<int>(i) - run + 1 + (run - 1) / 2;  // the lower middle of an even run
+        }
+    }
+    return best;
 }
 
 LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
                               const SearchOptions& options, const std::function<void(double)>& progress) {
     LevelVerdict verdict;
-    const std::vector<int> fireTicks = levelcheck::kFireTicks(level, options);
-    const int angles = AngleCount(options.angleFrom, options.angleTo, options.angleStep);
-    const double total = static_cast<double>(fireTicks.size()) * angles;
+    verdict.moving = levelcheck::LevelMoves(level);
+    const std::vector<int> fireTicks = levelcheck::FireTicks(level, options);
+    const int slack = verdict.moving ? options.slackTicks : 0;
+    AimSweep sweep(play, build, options, verdict);
 
-    int threeStarTries = 0;
-    PlannedShot bestPartial;
-    ShotResult bestPartialResult;
-    bool havePartial = false;
-    // The three-star shot kept is the middle of the widest run of neighbouring angles that win:
-    // the one that forgives the player most.
-    int widestRun = 0;
+    // The best fire time is the one with the widest three-star window, then the widest win window.
+    AimRun bestThree, bestWin;
+    int bestTick = fireTicks.front();
     for (std::size_t t = 0; t < fireTicks.size(); ++t) {
-        int run = 0;
-        for (int i = 0; i < angles; ++i) {
-            const PlannedShot shot{fireTicks[t], options.angleFrom + i * options.angleStep};
-            build(play);
-            const ShotResult result = play.Fire(shot);
-            ++verdict.shotsTried;
-            const bool allThree = play.IsWon() && play.Stars() == 3;
-            verdict.bestSingleScore = std::max(verdict.bestSingleScore, play.Score());
-            if (allThree) {
-                ++threeStarTries;
-                ++run;
-                if (run > widestRun) {
-                    widestRun = run;
-                    verdict.solution = {{shot.waitTicks, options.angleFrom + (i - (run - 1) / 2) * options.angleStep}};
-                }
-            } else {
-                run = 0;
-            }
-            if (!verdict.winnable && play.IsWon()) {
-                verdict.winnable = true;
-                verdict.shotsToWin = 1;
-                if (verdict.solution.empty()) verdict.solution = {shot};
-            }
-            if (result.protectedHit == 0 && (!havePartial || Better(result, bestPartialResult))) {
-                bestPartial = shot;
-                bestPartialResult = result;
-                havePartial = true;
-            }
-            if (progress && verdict.shotsTried % 256 == 0) progress(verdict.shotsTried / total / 2);
+        const int tick = fireTicks[t];
+        std::vector<Outcome> at = sweep.Sweep(tick);
+        // An aim that wins at the fire time is tried at every step of the slack; it keeps the
+        // worst outcome it meets.
+        for (int i = 0; i < sweep.Angles(); ++i) {
+            for (int d = -slack; d <= slack && at[i] > Outcome::Nothing; ++d)
+                if (d != 0) at[i] = std::min(at[i], sweep.Fire(tick + d, i));
         }
+        std::vector<bool> three(at.size()), win(at.size());
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            three[i] = at[i] == Outcome::ThreeStars;
+            win[i] = at[i] >= Outcome::Win;
+        }
+        const AimRun threeRun = levelcheck::LongestRun(three), winRun = levelcheck::LongestRun(win);
+        if (threeRun.length > bestThree.length ||
+            (threeRun.length == bestThree.length && winRun.length > bestWin.length)) {
+            bestThree = threeRun;
+            bestWin = winRun;
+            bestTick = tick;
+        }
+        if (progress) progress((t + 1.0) / fireTicks.size() * 0.9);
     }
-    verdict.threeStars = threeStarTries > 0;
-    verdict.threeStarShare = threeStarTries / total;
-    if (verdict.winnable || !havePartial || bestPartialResult.targetsHit == 0) return verdict;
+    verdict.threeStarWindow = bestThree.length * options.angleStep;
+    verdict.winWindow = bestWin.length * options.angleStep;
+
+    if (bestThree.length > 0 || bestWin.length > 0) {
+        verdict.winnable = true;
+        verdict.shotsToWin = 1;
+        verdict.threeStars = bestThree.length > 0;
+        const int middle = bestThree.length > 0 ? bestThree.middle : bestWin.middle;
+        verdict.solution = {{bestTick, sweep.Angle(middle)}};
+    }
+    if (verdict.threeStars) {
+        // How far the fire time of the recorded shot may wander; a level where nothing moves can
+        // be fired at any time.
+        const PlannedShot& shot = verdict.solution.front();
+        if (!verdict.moving) {
+            verdict.slackEarlier = 0;
+            verdict.slackLater = levelcheck::kSlackMeasuredUpTo;
+        }
+        for (int k = 1; verdict.moving && k <= levelcheck::kSlackMeasuredUpTo; ++k) {
+            if (verdict.slackEarlier == k - 1 && shot.waitTicks - k >= HeadlessPlay::kSteadyAimTick &&
+                TakesThreeStars(play, build, {shot.waitTicks - k, shot.angle}))
+                verdict.slackEarlier = k;
+            if (verdict.slackLater == k - 1 && TakesThreeStars(play, build, {shot.waitTicks + k, shot.angle}))
+                verdict.slackLater = k;
+        }
+        return verdict;
+    }
+    if (verdict.winnable || !sweep.havePartial || sweep.bestPartialResult.targetsHit == 0) return verdict;
 
     // No single shot wins: take the best partial shot, then the best next one, and so on.
-    std::vector<PlannedShot> shots{bestPartial};
+    std::vector<PlannedShot> shots{sweep.bestPartial};
     const int followAngles = AngleCount(options.angleFrom, options.angleTo, options.followUpAngleStep);
     for (int shot = 2; shot <= options.maxShots; ++shot) {
         PlannedShot best;
@@ -104,7 +205,7 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
                 won = wins;
             }
         }
-        if (progress) progress(0.5 + 0.5 * shot / options.maxShots);
+        if (progress) progress(0.9 + 0.1 * shot / options.maxShots);
         if (!found) break;
         shots.push_back(best);
         if (won) {

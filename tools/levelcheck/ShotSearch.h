@@ -9,15 +9,28 @@
 struct SearchOptions {
     double angleFrom = -90;  // degrees; the player can touch anywhere right of the cannon
     double angleTo = 90;
-    double angleStep = 0.1;
+    double angleStep = 0.05;  // the step the windows are measured in
+    // When above zero, a first sweep at this step finds where shots win, and only the runs of
+    // winning aims it meets are followed at the fine step (a run narrower than the sweep step can
+    // be missed). Zero: every aim at the fine step.
+    double sweepStep = 0;
     // Fire times tried on a level with orbits, spread over its longest orbit (at most
     // maxPhaseSpan steps); a level without orbits is fired at the earliest moment only.
     int phases = 8;
     int maxPhaseSpan = 1600;
+    // Where anything moves, an aim counts only when it also works fired this many steps earlier
+    // and later (every step in between included): a person's finger is never on the exact step.
+    int slackTicks = 4;
     // Later shots of a several-shot win are looked for more coarsely.
     double followUpAngleStep = 0.5;
     int maxShots = 6;
 };
+
+// How far the recorded shot's fire time may move and still take three stars is measured up to
+// this many steps either way.
+namespace levelcheck {
+inline constexpr int kSlackMeasuredUpTo = 40;
+}  // namespace levelcheck
 
 // What the auto-player found out about one level.
 struct LevelVerdict {
@@ -26,24 +39,47 @@ struct LevelVerdict {
     bool winnable = false;
     int shotsToWin = 0;        // 0 when not winnable within the search's shot limit
     int bestSingleScore = 0;   // best score a single shot makes
-    bool threeStars = false;   // one shot takes all three targets
-    double threeStarShare = 0; // share of the (angle, fire time) pairs tried that do
+    bool threeStars = false;   // one shot takes all three targets, with the timing slack
+    bool moving = false;       // something orbits, so the fire time matters
+    // Widest run of neighbouring aims, in degrees (n aims a step apart make n steps), that take
+    // three stars with one shot at the recorded fire time, and with the timing slack where
+    // anything moves; the same for any one-shot win.
+    double threeStarWindow = 0;
+    double winWindow = 0;
+    // The recorded shot still takes three stars fired this many steps earlier (down to the first
+    // step of a steady aim) and later, measured up to levelcheck::kSlackMeasuredUpTo.
+    int slackEarlier = 0;
+    int slackLater = 0;
     int shotsTried = 0;
-    std::vector<PlannedShot> solution;  // the shots of the best win found
+    std::vector<PlannedShot> solution;  // the shots of the best win found; a three-star shot is the
+                                        // middle of its window
 };
 
 // Builds a level afresh for every try. `build` makes the level in `play`.
 using LevelBuilder = std::function<void(HeadlessPlay& play)>;
 
+// Longest run of true values and the index of its middle (-1 when there is none).
+struct AimRun {
+    int length = 0;
+    int middle = -1;
+};
+
 namespace levelcheck {
 
-// The fire times tried for a level: the earliest, and more over one turn of its slowest orbit.
-std::vector<int> kFireTicks(const LevelData& level, const SearchOptions& options);
+// Whether the fire time of a shot into this level matters.
+bool LevelMoves(const LevelData& level);
 
-// Searches single shots over every fire time and angle, then, if no single shot wins, builds a
-// win shot by shot, each time taking the shot that clears most. `progress` gets the share done.
+// The fire times tried for a level: the first step of a steady aim, and more over one turn of its
+// slowest orbit. Where anything moves, the first leaves room for the slack before it.
+std::vector<int> FireTicks(const LevelData& level, const SearchOptions& options);
+
+AimRun LongestRun(const std::vector<bool>& values);
+
+// Sweeps single shots over every fire time and angle, measures the windows, then, if no single
+// shot wins, builds a win shot by shot, each time taking the shot that clears most. `progress`
+// gets the share done.
 LevelVerdict SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
-                              const SearchOptions& options, const std::function<void(double)>& progress);
+                         const SearchOptions& options, const std::function<void(double)>& progress);
 
 // Plays the shots from a fresh build; true when the level ends won.
 bool ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& shots);

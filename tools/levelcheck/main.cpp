@@ -1,5 +1,7 @@
 // levelcheck: plays every level of the catalogue with the real play scene in a headless engine and
-// reports whether it can be won, in how few shots, and how precise a three-star shot must be.
+// reports whether it can be won, in how few shots, and how wide its three-star window is. It fails
+// (exit status 1), naming the level, when a level cannot be won with three stars in one shot, when
+// its window is below its chapter's floor, or when a level is unfair.
 // The physics core keeps its state in statics, so each level runs in a process of its own; as many
 // run at once as there are cores.
 
@@ -24,18 +26,32 @@
 #include "tools/levelcheck/JobOrder.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelReport.h"
+#include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
+#include "tools/levelcheck/TargetTuner.h"
 
 namespace {
 
 struct Options {
     std::string assets = MORVA_ASSETS_DIR;
-    std::string solutions = "tools/levelcheck/solutions.txt";
-    std::string report = "docs/levels-report.md";
+    // Written only after a check of every level, unless named.
+    std::string solutions;
+    std::string report;
     std::string seconds = "tools/levelcheck/level-seconds.txt";
     int jobs = 0;
     std::vector<std::pair<int, int>> levels;
     SearchOptions search;
+    // A designer's aid instead of the check: where one level's standing targets would give a window.
+    bool tune = false;
+    std::pair<int, int> tuneLevel;
+    TuneOptions tuning;
+    // Changes tried on the level before its targets are placed: row (from 1), field, value.
+    struct Change {
+        int row;
+        std::string field;
+        float value;
+    };
+    std::vector<Change> changes;
 };
 
 void Usage() {
@@ -45,15 +61,37 @@ void Usage() {
         "  --jobs N           levels checked at once (default: every core)\n"
         "  --level C-L        check only this level, shown numbering (1-1 .. 4-20); repeatable\n"
         "  --chapter C        check only this chapter (1..4); repeatable\n"
-        "  --step DEGREES     aim step (default 0.1)\n"
+        "  --step DEGREES     aim step the windows are measured in (default 0.05)\n"
+        "  --sweep DEGREES    look at every aim this far apart first and follow only the runs of\n"
+        "                     wins it meets at the fine step (quicker; default: every aim)\n"
         "  --phases N         fire times tried on levels with orbits (default 8)\n"
-        "  --solutions FILE   where the winning shots go (default tools/levelcheck/solutions.txt)\n"
-        "  --report FILE      where the Markdown report goes (default docs/levels-report.md)\n"
+        "  --slack N          steps early and late a shot must also work where anything moves\n"
+        "                     (default 4)\n"
+        "  --solutions FILE   where the winning shots go, other levels' lines kept (default, after\n"
+        "                     a check of every level:\n"
+        "                     tools/levelcheck/solutions.txt)\n"
+        "  --report FILE      where the Markdown report goes (default, after a check of every\n"
+        "                     level: docs/levels-report.md)\n"
+        "  --tune C-L         instead of the check: propose places for the level's standing targets,\n"
+        "                     as near as can be, that give one shot a wanted three-star window\n"
+        "    --tune-window DEG    the window wanted (default 2)\n"
+        "    --tune-widest DEG    and no wider than this (default: any)\n"
+        "    --tune-aim DEG       around this aim (default 0) ...\n"
+        "    --tune-span DEG      ... this far either way (default 10)\n"
+        "    --tune-tick N        fired at this step (default the first of a steady aim, and the\n"
+        "                         slack added where anything moves)\n"
+        "    --tune-reach PX      a target moves at most this far (default 70)\n"
+        "    --set ROW:FIELD=V    first change row ROW (from 1) of the level: x, y, mass, range,\n"
+        "                         start, speed or radius (of its orbit); repeatable\n"
         "  --seconds FILE     each level's CPU seconds in the last run: the slowest start first\n"
-        "                     (default tools/levelcheck/level-seconds.txt; updated after the run)");
+        "                     (default tools/levelcheck/level-seconds.txt; updated after the run)\n"
+        "exit status: 0 when every level checked passes, 1 when one fails (named on the output),\n"
+        "2 on bad options");
 }
 
 bool ParseOptions(int argc, char** argv, Options* options) {
+    double tuneAim = 0, tuneSpan = 10;
+    int tuneTick = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -77,9 +115,41 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         } else if (arg == "--step" && hasValue) {
             options->search.angleStep = std::atof(argv[++i]);
             if (!(options->search.angleStep > 0)) return false;
+        } else if (arg == "--sweep" && hasValue) {
+            options->search.sweepStep = std::atof(argv[++i]);
+            if (!(options->search.sweepStep >= 0)) return false;
+        } else if (arg == "--slack" && hasValue) {
+            options->search.slackTicks = std::atoi(argv[++i]);
+            if (options->search.slackTicks < 0) return false;
         } else if (arg == "--phases" && hasValue) {
             options->search.phases = std::atoi(argv[++i]);
             if (options->search.phases < 1) return false;
+        } else if (arg == "--tune" && hasValue) {
+            int c = 0, l = 0;
+            if (std::sscanf(argv[++i], "%d-%d", &c, &l) != 2 || c < 1 || c > core::kChapterCount || l < 1 ||
+                l > core::kLevelsPerChapter)
+                return false;
+            options->tune = true;
+            options->tuneLevel = {c - 1, l - 1};
+        } else if (arg == "--tune-window" && hasValue) {
+            options->tuning.window = std::atof(argv[++i]);
+        } else if (arg == "--tune-widest" && hasValue) {
+            options->tuning.widest = std::atof(argv[++i]);
+        } else if (arg == "--tune-aim" && hasValue) {
+            tuneAim = std::atof(argv[++i]);
+        } else if (arg == "--tune-span" && hasValue) {
+            tuneSpan = std::atof(argv[++i]);
+        } else if (arg == "--tune-tick" && hasValue) {
+            tuneTick = std::atoi(argv[++i]);
+        } else if (arg == "--set" && hasValue) {
+            char field[16] = {};
+            Options::Change change;
+            if (std::sscanf(argv[++i], "%d:%15[a-z]=%f", &change.row, field, &change.value) != 3 || change.row < 1)
+                return false;
+            change.field = field;
+            options->changes.push_back(change);
+        } else if (arg == "--tune-reach" && hasValue) {
+            options->tuning.reach = static_cast<float>(std::atof(argv[++i]));
         } else if (arg == "--solutions" && hasValue) {
             options->solutions = argv[++i];
         } else if (arg == "--report" && hasValue) {
@@ -91,9 +161,22 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             return false;
         }
     }
-    if (options->levels.empty())
+    if (options->tune) {
+        const LevelData& level = *levels::FindLevel(options->tuneLevel.first, options->tuneLevel.second);
+        const bool moving = levelcheck::LevelMoves(level);
+        options->tuning.slackTicks = moving ? options->search.slackTicks : 0;
+        options->tuning.fireTick =
+            tuneTick >= 0 ? tuneTick : HeadlessPlay::kSteadyAimTick + options->tuning.slackTicks;
+        options->tuning.aimFrom = tuneAim - tuneSpan;
+        options->tuning.aimTo = tuneAim + tuneSpan;
+        options->tuning.angleStep = options->search.angleStep;
+    }
+    if (options->levels.empty()) {
         for (int c = 0; c < core::kChapterCount; ++c)
             for (int l = 0; l < core::kLevelsPerChapter; ++l) options->levels.push_back({c, l});
+        if (options->solutions.empty()) options->solutions = "tools/levelcheck/solutions.txt";
+        if (options->report.empty()) options->report = "docs/levels-report.md";
+    }
     if (options->jobs <= 0) options->jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return true;
 }
@@ -133,6 +216,59 @@ struct Child {
 
 std::string Address(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
 
+int Tune(const Options& options) {
+    std::string error;
+    if (!HeadlessPlay::StartEngine(options.assets, &error)) {
+        std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+        return 1;
+    }
+    const auto [chapter, level] = options.tuneLevel;
+    LevelData changed = *levels::FindLevel(chapter, level);
+    for (const Options::Change& change : options.changes) {
+        if (change.row > static_cast<int>(changed.objects.size())) {
+            std::fprintf(stderr, "levelcheck: the level has no row %d\n", change.row);
+            return 2;
+        }
+        LevelObject& o = changed.objects[static_cast<std::size_t>(change.row - 1)];
+        const std::string& f = change.field;
+        if (f == "x") o.position.x = change.value;
+        else if (f == "y") o.position.y = change.value;
+        else if (f == "mass") o.mass = change.value;
+        else if (f == "range") o.range = change.value;
+        else if (o.orbit && f == "start") o.orbit->startAngle = change.value;
+        else if (o.orbit && f == "speed") o.orbit->speed = change.value;
+        else if (o.orbit && f == "radius") o.orbit->radius = change.value;
+        else {
+            std::fprintf(stderr, "levelcheck: row %d has no field '%s'\n", change.row, f.c_str());
+            return 2;
+        }
+    }
+    for (const FairnessFault& fault : levelcheck::CheckFairness(changed)) {
+        // Targets are placed fairly by the tuner; any other fault makes the change useless.
+        if (fault.text.find("target") == std::string::npos) {
+            std::printf("tune %s: the change is unfair: %s\n", Address(chapter, level).c_str(), fault.text.c_str());
+            return 1;
+        }
+    }
+    TuneResult result;
+    {
+        HeadlessPlay play;
+        result = levelcheck::TuneTargets(play, changed, options.tuning);
+    }
+    HeadlessPlay::StopEngine();
+    if (!result.found) {
+        std::printf("tune %s: no places within %.0f px give %.2f°\n", Address(chapter, level).c_str(),
+                    options.tuning.reach, options.tuning.window);
+        return 1;
+    }
+    std::printf("tune %s: window %.2f° around %.2f° at step %d, targets moved at most %.0f px:",
+                Address(chapter, level).c_str(), result.window, result.centreAim, options.tuning.fireTick,
+                result.moved);
+    for (const engine::Vec2& at : result.targets) std::printf(" {%.0f, %.0f}", at.x, at.y);
+    std::printf("\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +277,7 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    if (options.tune) return Tune(options);
 
     std::vector<std::string> faults;
     for (const auto& [chapter, level] : options.levels)
@@ -220,11 +357,11 @@ int main(int argc, char** argv) {
                 failed = true;
             } else {
                 const LevelVerdict& v = found->second;
-                std::printf("[%zu/%zu] %s: %s, best single shot %d, %s, three-star share %.3f %% (%.1f s)\n", done,
-                            options.levels.size(), Address(v.chapter, v.level).c_str(),
-                            v.winnable ? ("won in " + std::to_string(v.shotsToWin)).c_str() : "NOT WINNABLE",
-                            v.bestSingleScore, v.threeStars ? "three stars" : "no three stars",
-                            v.threeStarShare * 100, childCpu);
+                const std::string won = v.winnable ? "won in " + std::to_string(v.shotsToWin) : "NOT WINNABLE";
+                std::printf("[%zu/%zu] %s: %s, best single shot %d, three-star window %.2f° (slack -%d/+%d), "
+                            "win window %.2f° (%.1f s)\n",
+                            done, options.levels.size(), Address(v.chapter, v.level).c_str(), won.c_str(),
+                            v.bestSingleScore, v.threeStarWindow, v.slackEarlier, v.slackLater, v.winWindow, childCpu);
             }
             std::fflush(stdout);
             running.erase(p.fd);
@@ -240,20 +377,48 @@ int main(int argc, char** argv) {
 
     std::vector<LevelVerdict> ordered;
     for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);
-    std::ofstream solutions(options.solutions);
-    levelcheck::WriteSolutions(solutions, ordered);
-    std::ofstream report(options.report);
-    levelcheck::WriteMarkdownReport(report, ordered, faults, options.search);
-    if (!solutions || !report) {
-        std::fprintf(stderr, "levelcheck: could not write %s or %s\n", options.solutions.c_str(), options.report.c_str());
-        return 1;
+    const std::vector<std::string> checkFaults = levelcheck::CheckFailures(ordered, {});
+    const std::vector<std::string> failures = levelcheck::CheckFailures(ordered, faults);
+
+    if (!options.solutions.empty()) {
+        // A check of some levels keeps the recorded shots of the others.
+        std::map<std::pair<int, int>, LevelVerdict> kept = verdicts;
+        std::ifstream existing(options.solutions);
+        for (const Solution& old : levelcheck::ReadSolutions(existing, nullptr)) {
+            LevelVerdict v;
+            v.chapter = old.chapter;
+            v.level = old.level;
+            v.winnable = true;
+            v.shotsToWin = static_cast<int>(old.shots.size());
+            v.solution = old.shots;
+            kept.insert({{old.chapter, old.level}, v});
+        }
+        existing.close();
+        std::vector<LevelVerdict> all;
+        for (const auto& [address, verdict] : kept) all.push_back(verdict);
+        std::ofstream solutions(options.solutions);
+        levelcheck::WriteSolutions(solutions, all);
+        if (!solutions) {
+            std::fprintf(stderr, "levelcheck: could not write %s\n", options.solutions.c_str());
+            return 1;
+        }
+    }
+    if (!options.report.empty()) {
+        std::ofstream report(options.report);
+        levelcheck::WriteMarkdownReport(report, ordered, faults, checkFaults, options.search);
+        if (!report) {
+            std::fprintf(stderr, "levelcheck: could not write %s\n", options.report.c_str());
+            return 1;
+        }
     }
 
-    const std::vector<double> medians = levelcheck::MedianSharePerChapter(ordered, core::kChapterCount);
-    std::printf("median three-star share by chapter:");
-    for (double m : medians) std::printf(" %.3f %%", m * 100);
+    std::printf("three-star windows by chapter (narrowest / median / widest):");
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        const WindowSpread spread = levelcheck::ChapterWindows(ordered, chapter);
+        if (spread.levels > 0)
+            std::printf("  %d: %.2f / %.2f / %.2f", chapter + 1, spread.narrowest, spread.median, spread.widest);
+    }
     std::printf("\n");
-    bool allWon = true;
-    for (const LevelVerdict& v : ordered) allWon = allWon && v.winnable;
-    return failed || !allWon || !faults.empty() ? 1 : 0;
+    for (const std::string& failure : failures) std::printf("FAIL %s\n", failure.c_str());
+    return failed || !failures.empty() ? 1 : 0;
 }
