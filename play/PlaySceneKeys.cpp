@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/GameState.h"
 #include "core/PlayLayout.h"
@@ -15,7 +16,6 @@
 // The play scene on a desktop keyboard. Every key takes the path of the button it stands for.
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 // The keys turn the aim this much per press, and ten times as much with Shift held.
 constexpr double kFineAimStep = 0.1;
 constexpr double kCoarseAimStep = 1.0;
@@ -25,7 +25,7 @@ constexpr double kAimLimitDegrees = 89.9;
 constexpr float kKeyAimLineLength = 300;
 
 engine::Vec2 AimDirection(double degrees) {
-    const double radians = degrees * kPi / 180;
+    const double radians = degrees * std::numbers::pi / 180;
     return {float(std::cos(radians)), float(std::sin(radians))};
 }
 }  // namespace

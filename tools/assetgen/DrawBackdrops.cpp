@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/ArtRegions.h"
+#include "tools/assetgen/Paint.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/ObjectArt.h"
@@ -13,7 +14,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kPale{0.82, 0.9, 1.0};
 

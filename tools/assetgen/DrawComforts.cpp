@@ -167,26 +167,33 @@ constexpr const char* kHelpPages[art::kHelpPageCount] = {
     "F11: fullscreen and back. In these pages: the arrows turn the page.",
 };
 
-void DrawHelpPages(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetHelpPages);
+// How a sheet of text pages is set: the margins inside each page's plate, the type size and the
+// line spacing.
+struct PageText {
+    double left, top, size, lineGap;
+};
+
+// One sheet of text pages: each page's words on a tip plate in its rectangle.
+void DrawTextPages(const art::Sheet& sheet, const art::Region* rects, const char* const* pages, int count,
+                   const PageText& style, const std::filesystem::path& file) {
+    Canvas canvas(sheet);
     cairo_t* cr = canvas.cr();
-    for (int page = 0; page < art::kHelpPageCount; ++page)
-        InRect(cr, art::kHelpText[page].rect, [&](double w, double h) {
+    for (int page = 0; page < count; ++page)
+        InRect(cr, rects[page].rect, [&](double w, double h) {
             TipPlate(cr, w, h);
-            WrapText(cr, kHelpPages[page], 18, 10, w - 36, 19, 1.3);
+            WrapText(cr, pages[page], style.left, style.top, w - 2 * style.left, style.size, style.lineGap);
         });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileHelpPages);
+    WriteScrambledPng(canvas.surface(), file);
+}
+
+void DrawHelpPages(const std::filesystem::path& dir) {
+    DrawTextPages(art::kSheetHelpPages, art::kHelpText, kHelpPages, art::kHelpPageCount, {18, 10, 19, 1.3},
+                  dir / art::kFileHelpPages);
 }
 
 void DrawLicences(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetLicences);
-    cairo_t* cr = canvas.cr();
-    for (int page = 0; page < art::kLicencePageCount; ++page)
-        InRect(cr, art::kLicenceText[page].rect, [&](double w, double h) {
-            TipPlate(cr, w, h);
-            WrapText(cr, kLicencePages[page], 14, 2, w - 28, 11.5, 1.22);
-        });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileLicences);
+    DrawTextPages(art::kSheetLicences, art::kLicenceText, kLicencePages, art::kLicencePageCount,
+                  {14, 2, 11.5, 1.22}, dir / art::kFileLicences);
 }
 
 }  // namespace

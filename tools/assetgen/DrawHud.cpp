@@ -5,6 +5,7 @@
 
 #include "art/ArtRegions.h"
 #include "core/PlayLayout.h"
+#include "tools/assetgen/Paint.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/Widgets.h"
@@ -12,7 +13,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kGoldText{1.0, 0.85, 0.3};
 

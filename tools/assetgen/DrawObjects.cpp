@@ -12,7 +12,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Each chapter has its own planet colours: ocean, desert, ice, jungle.
 struct PlanetColors {

@@ -9,7 +9,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 
 // The black hole's sparks are drawn only about 11 pixels wide and added onto the sky, so the

@@ -1,3 +1,4 @@
+#include "tools/assetgen/Paint.h"
 #include "tools/assetgen/Icons.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 namespace assetgen {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 // A thick arc ending in an arrow head, the shape of restart and retry.
 void CircularArrow(cairo_t* cr, double cx, double cy, double s, double start, double end) {

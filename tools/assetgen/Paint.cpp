@@ -6,7 +6,6 @@
 namespace assetgen {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const char* kFontFamily = "DejaVu Sans";
 
 void SelectFont(cairo_t* cr, double size, Weight weight) {

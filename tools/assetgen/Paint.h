@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -10,6 +11,9 @@
 // Drawing helpers shared by every picture of the generator. Coordinates are cairo's: pixels,
 // y down, as the art manifest gives rectangles.
 namespace assetgen {
+
+// Every drawing and sound of the generator measures its angles with this one constant.
+inline constexpr double kPi = std::numbers::pi;
 
 struct Rgb {
     double r, g, b;

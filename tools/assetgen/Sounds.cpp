@@ -11,7 +11,6 @@
 namespace assetgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Peak level of every sound: below full scale with room for the encoder's ripple.
 constexpr double kPeak = 0.8;

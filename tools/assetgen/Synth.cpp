@@ -8,7 +8,6 @@
 namespace assetgen {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 double WaveValue(Wave w, double phase) {  // phase in cycles
     const double p = phase - std::floor(phase);

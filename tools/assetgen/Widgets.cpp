@@ -6,7 +6,6 @@
 namespace assetgen {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kPale{0.82, 0.9, 1.0};
 
