@@ -29,8 +29,8 @@ const std::vector<LevelEntry>& levels::Chapter2Levels() {
               levels::Planet(2, {640, 410}, 4, 90, GravityLaw::InverseDistance),
               levels::Planet(1, {820, 270}, 4, 120, GravityLaw::InverseDistance),
               levels::Target({367, 261}),
-              levels::Target({630, 252}),
-              levels::Target({692, 143}),
+              levels::Target({627, 246}),
+              levels::Target({686, 173}),
               levels::Protected({950, 240}).Around(2, 34, 0.004f, 0, true, true),
           }}},
         // Five planets, two of them circling their own points.
