@@ -252,7 +252,7 @@ const std::vector<LevelEntry>& levels::Chapter2Levels() {
               levels::Planet(2, {830, 110}, 4, 80),
               levels::Target({185, 131}),
               levels::Target({255, 51}),
-              levels::Target({422, 74}),
+              levels::Target({482, 44}),
               levels::Protected({950, 240}).Around(0, 54, 0.002f, 1.1f, true, true),
               levels::Protected({950, 240}).Around(5, 34, 0.005f, 0, true, true),
           }}},
