@@ -96,7 +96,7 @@ const std::vector<LevelEntry>& levels::Chapter0Levels() {
               levels::Planet(0, {470, 230}, 5, 180, GravityLaw::InverseDistance),
               levels::Target({319, 119}),
               levels::Target({596, 280}),
-              levels::Target({503, 324}),
+              levels::Target({479, 339}),
               levels::Protected({950, 240}).Around(0, 54, 0.002f, 1.1f, true, true),
               levels::Protected({950, 240}).Around(0, 54, 0.002f, 4.186f, true, true),
           }}},
