@@ -13,17 +13,3 @@ void BodySprite::DestroyBody(b2World* world) {
 }
 
 void BodySprite::BeforeStep(const float&) {}
-
-BodySprite* BodySprite::FromBody(b2Body* body) {
-    return reinterpret_cast<BodySprite*>(body->GetUserData().pointer);
-}
-
-bool BodySprite::MovedSinceLastPosted() {
-    const b2Vec2 at = body_->GetPosition();
-    const float angle = body_->GetAngle();
-    if (hasPosted && at == postedPosition && angle == postedAngle) return false;
-    hasPosted = true;
-    postedPosition = at;
-    postedAngle = angle;
-    return true;
-}

@@ -25,20 +25,33 @@ public:
     // Destroys the body in `world` (once); the sprite stays on screen until the scene removes it.
     void DestroyBody(b2World* world);
 
-    // Per-tick hook, called by the world step before the world moves. `stepRatio` is
-    // (1/60) ÷ (step length), so 1 for the standard step.
+    // Per-tick hook, called by the world step before the world moves, for a body whose kind has
+    // set HasStepHook. `stepRatio` is (1/60) ÷ (step length), so 1 for the standard step.
     virtual void BeforeStep(const float& stepRatio);
+    // True when BeforeStep does something for this body (the shot, an orbiting body). Most bodies
+    // stand still, and the step skips their call.
+    bool HasStepHook() const { return hasStepHook; }
 
     // The sprite a body of the world belongs to.
-    static BodySprite* FromBody(b2Body* body);
+    static BodySprite* FromBody(b2Body* body) { return reinterpret_cast<BodySprite*>(body->GetUserData().pointer); }
 
     // True when the body stands elsewhere or turned since the last time this was asked (and the
     // first time): a position message for a body that has not moved would change nothing.
-    bool MovedSinceLastPosted();
+    // Inline: the world step asks it of every body every tick.
+    bool MovedSinceLastPosted() {
+        const b2Vec2 at = body_->GetPosition();
+        const float angle = body_->GetAngle();
+        if (hasPosted && at == postedPosition && angle == postedAngle) return false;
+        hasPosted = true;
+        postedPosition = at;
+        postedAngle = angle;
+        return true;
+    }
 
 protected:
     float mass = 0;  // mass in the game's own gravity law, not the Box2D mass
     std::uint8_t species;
+    bool hasStepHook = false;  // set by a kind whose BeforeStep moves the body
     b2Body* body_;
 
 private:

@@ -22,12 +22,6 @@ void MessageQueue::Close() {
     isOpen = false;
 }
 
-void MessageQueue::Post(std::uint8_t type, void* object, float x, float y, float z) {
-    // A closed queue has nobody listening (the level is being torn down): the message is dropped.
-    if (!isOpen) return;
-    posted.push_back({object, type, x, y, z});
-}
-
 void MessageQueue::HandOver() {
     std::lock_guard lock(handOverLock);
     handedOver.insert(handedOver.end(), posted.begin(), posted.end());

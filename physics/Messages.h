@@ -62,7 +62,12 @@ public:
     void Clear();
 
     // Appends a message to `posted` (the caller holds the world lock, or the thread is stopped).
-    void Post(std::uint8_t type, void* object, float x, float y, float z);
+    // Inline: the world step posts several a tick.
+    void Post(std::uint8_t type, void* object, float x, float y, float z) {
+        // A closed queue has nobody listening (the level is being torn down): the message is dropped.
+        if (!isOpen) return;
+        posted.push_back({object, type, x, y, z});
+    }
     // Moves the posted messages over to the scene, under handOverLock.
     void HandOver();
     // Calls `handle` for every handed-over message in order, under handOverLock, and forgets them.

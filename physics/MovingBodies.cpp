@@ -35,6 +35,7 @@ void TeleportableBody::RearmTeleportIfClear() {
 ShotSprite::ShotSprite(b2Body* body, bool isSteered)
     : TeleportableBody(body, physics::SpeciesShot), isSteered(isSteered) {
     mass = kShotMass;
+    hasStepHook = true;
 }
 
 void ShotSprite::SetSteeredVelocity(const b2Vec2& velocity) {

@@ -57,6 +57,7 @@ void OrbitingBody::StartOrbit(BodySprite* center, float radiusPixels, float step
     if (body_) body_->SetTransform(p, angle);
 
     isOrbiting = true;
+    hasStepHook = true;
     // The centre is kept alive for as long as it is circled, even once the scene has removed it.
     if (center) center->retain();
     if (orbitCentre) orbitCentre->release();

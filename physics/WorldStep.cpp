@@ -41,14 +41,16 @@ void World::EndPlayObject(TeleportableBody* object, bool withExplosion) {
 void World::UpdateBodies(float stepRatio) {
     for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
         BodySprite* sprite = BodySprite::FromBody(body);
-        sprite->BeforeStep(stepRatio);
-        const b2Vec2 at = ScreenPosition(body);
+        if (sprite->HasStepHook()) sprite->BeforeStep(stepRatio);
         if (sprite->GetSpecies() == physics::SpeciesShot) {
+            const b2Vec2 at = ScreenPosition(body);
             PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
             PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
             continue;
         }
+        // Most bodies stand still: they are passed over before anything is worked out for them.
         if (!sprite->MovedSinceLastPosted()) continue;
+        const b2Vec2 at = ScreenPosition(body);
         if (physics::IsGravitySource(sprite->GetSpecies())) {
             if (RangeCircle* circle = static_cast<GravitySource*>(sprite)->GetRangeCircle()) {
                 messages.Post(physics::MsgMoveCircle, circle, at.x, at.y, 0);

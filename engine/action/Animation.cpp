@@ -83,7 +83,7 @@ void Animate::stop() {
 }
 
 void Animate::show(int frame) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = target_ ? target_->asSprite() : nullptr;
     if (!sprite) return;
     const AnimationFrame& f = animation_->getFrames()[std::size_t(frame)];
     if (f.texture) sprite->setTexture(f.texture);

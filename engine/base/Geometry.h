@@ -83,8 +83,11 @@ struct Color4F {
     constexpr bool operator==(const Color4F&) const = default;
     Color4B toBytes() const {
         auto c = [](float v) {
-            v = v < 0 ? 0 : (v > 1 ? 1 : v);
-            return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+            v = v > 0 ? (v < 1 ? v : 1) : 0;  // NaN gives 0
+            // Rounds half away from zero, as lround does, without its library call (the particle
+            // systems convert every particle's colour every frame): in double, adding the half to
+            // a float in 0..255 is exact.
+            return static_cast<std::uint8_t>(static_cast<double>(v * 255.0f) + 0.5);
         };
         return {c(r), c(g), c(b), c(a)};
     }

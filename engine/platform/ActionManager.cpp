@@ -35,11 +35,15 @@ void ActionManager::drop(Entry& entry, std::size_t index, bool callStop) {
     Action* action = entry.actions[index];
     if (!action) return;
     entry.actions[index] = nullptr;
+    // Stopping or releasing the action may remove other actions; those removals must not free
+    // entries (this one among them) while it is held here.
+    ++dropping_;
     if (callStop)
         action->stop();
     else
         action->forgetTarget();
     action->release();
+    --dropping_;
 }
 
 void ActionManager::stopAction(Action* action) {
@@ -49,7 +53,7 @@ void ActionManager::stopAction(Action* action) {
     auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
     if (it == entry->actions.end()) return;  // outside an update the table is already compact
     drop(*entry, std::size_t(it - entry->actions.begin()), true);
-    if (!updating_) compact();
+    if (!updating_) tidy(*entry);
 }
 
 void ActionManager::stopActionByTag(int tag, Node* target) {
@@ -58,7 +62,7 @@ void ActionManager::stopActionByTag(int tag, Node* target) {
     for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         if (entry->actions[i] && entry->actions[i]->getTag() == tag) {
             drop(*entry, i, true);
-            if (!updating_) compact();
+            if (!updating_) tidy(*entry);
             return;
         }
     }
@@ -68,7 +72,7 @@ void ActionManager::stopAllActionsFromTarget(Node* target) {
     Entry* entry = find(target);
     if (!entry) return;  // outside an update the table is already compact
     for (std::size_t i = 0; i < entry->actions.size(); ++i) drop(*entry, i, true);
-    if (!updating_) compact();
+    if (!updating_) tidy(*entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -78,7 +82,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // The node may be dying: make sure nothing reaches it through this entry again.
     entry->target = nullptr;
     byTarget_.erase(target);
-    if (!updating_) compact();
+    if (!updating_) tidy(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -129,6 +133,16 @@ void ActionManager::update(float dt) {
     compact();
 }
 
+void ActionManager::tidy(Entry& entry) {
+    std::erase(entry.actions, nullptr);
+    if (entry.target && entry.actions.empty()) {
+        byTarget_.erase(entry.target);
+        entry.target = nullptr;
+    }
+    if (!entry.target) ++retired_;
+    if (dropping_ == 0 && 2 * retired_ > entries_.size()) compact();
+}
+
 void ActionManager::compact() {
     for (auto& entry : entries_) {
         std::erase(entry->actions, nullptr);
@@ -138,6 +152,7 @@ void ActionManager::compact() {
         }
     }
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->target; });
+    retired_ = 0;
 }
 
 void ActionManager::clear() {

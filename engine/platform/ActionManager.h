@@ -39,10 +39,17 @@ private:
     };
     Entry* find(const Node* target) const;
     void drop(Entry& entry, std::size_t index, bool callStop);
+    // After a removal outside an update: tidies the one entry it touched.
+    void tidy(Entry& entry);
     void compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;  // in the order targets got their first action
     std::unordered_map<const Node*, Entry*> byTarget_;
+    // Entries left without a target since the last compact(). They stay in place (an update
+    // passes over them) until they are half the table, so that releasing N nodes costs O(N),
+    // not a walk over the whole table for each.
+    std::size_t retired_ = 0;
+    int dropping_ = 0;  // actions being stopped or released right now
     bool updating_ = false;
 };
 

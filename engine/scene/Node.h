@@ -10,6 +10,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Sprite;
 
 // A thing on the stage: it has a place, a size, a look and children, and it can run actions and a
 // per-frame update. Positions are in the parent's space (design units, y up); rotation is in
@@ -93,6 +94,10 @@ public:
     virtual void onExit();
     virtual void onEnterTransitionDidFinish();
     bool isRunning() const { return running_; }
+
+    // This node as a sprite, or null: what dynamic_cast<Sprite*> gives, without its type search,
+    // for the sprite batch that asks it of every child every frame.
+    virtual Sprite* asSprite() { return nullptr; }
 
     // Draws the node itself; the renderer's transform is the node's world transform.
     virtual void draw(Renderer& renderer) {}

@@ -24,6 +24,8 @@ public:
     Sprite();
     ~Sprite() override;
 
+    Sprite* asSprite() override { return this; }
+
     // False (and the sprite unchanged) when the picture cannot be loaded.
     bool initWithFile(const std::string& file);
     bool initWithFile(const std::string& file, Rect rect);

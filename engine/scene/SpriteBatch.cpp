@@ -57,7 +57,7 @@ void SpriteBatch::collect(Sprite* sprite, const Affine& parentWorld, Renderer& r
     const std::vector<Node*>& children = sprite->getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(child, world, renderer);
+        if (auto* child = children[i]->asSprite()) collect(child, world, renderer);
     if (Texture* texture = sprite->getTexture()) {
         // A sprite on another texture cannot join the current run.
         if (texture != runTexture_) {
@@ -67,7 +67,7 @@ void SpriteBatch::collect(Sprite* sprite, const Affine& parentWorld, Renderer& r
         quads_.push_back(sprite->quadFor(world));
     }
     for (; i < children.size(); ++i)
-        if (auto* child = dynamic_cast<Sprite*>(children[i])) collect(child, world, renderer);
+        if (auto* child = children[i]->asSprite()) collect(child, world, renderer);
 }
 
 void SpriteBatch::visit(Renderer& renderer, const Affine& parentTransform) {
@@ -76,7 +76,7 @@ void SpriteBatch::visit(Renderer& renderer, const Affine& parentTransform) {
     runTexture_ = texture_;
     quads_.clear();
     for (Node* child : getChildren())
-        if (auto* sprite = dynamic_cast<Sprite*>(child)) collect(sprite, worldTransform_, renderer);
+        if (auto* sprite = child->asSprite()) collect(sprite, worldTransform_, renderer);
     flush(renderer);
 }
 

@@ -246,4 +246,106 @@ TEST_F(ActionTest, StopAllActionsAndTagsFindTheirAction) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
+// An endless action that writes its node's number into a log each time it is stepped.
+class StepLog : public Action {
+public:
+    StepLog(std::vector<int>* log, int id) : log_(log), id_(id) { autorelease(); }
+    bool isDone() const override { return false; }
+    void step(float) override { log_->push_back(id_); }
+    void update(float) override {}
+
+private:
+    std::vector<int>* log_;
+    int id_;
+};
+
+struct RemovalCase {
+    const char* name;
+    // Takes node `i`'s actions away (its first action is `first`, tagged 1) and says whether the
+    // node itself is gone.
+    bool (*remove)(Node* node, Action* first);
+};
+
+class ActionRemoval : public ActionTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+// Many nodes lose their actions one after another, in an order that sweeps the table more than
+// once: the others keep running, in the order they got their first action, and nothing removed
+// is stepped again.
+TEST_P(ActionRemoval, TheOtherNodesKeepRunningInTheirOrder) {
+    constexpr int kNodes = 24;
+    std::vector<int> log;
+    std::vector<Node*> nodes;
+    std::vector<Action*> firsts;
+    for (int i = 0; i < kNodes; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        Action* first = n->runAction(new StepLog(&log, i));
+        first->setTag(1);
+        if (i % 3 == 0) n->runAction(new StepLog(&log, i));  // some nodes run two
+        nodes.push_back(n);
+        firsts.push_back(first);
+    }
+    ActionManager& manager = Director::instance().getActionManager();
+    std::vector<int> running;
+    for (int i = 0; i < kNodes; ++i) running.push_back(i);
+    // Every other node from the back, then the rest from the front.
+    std::vector<int> order;
+    for (int i = kNodes - 1; i >= 0; i -= 2) order.push_back(i);
+    for (int i = 0; i < kNodes; i += 2) order.push_back(i);
+    bool firstNodeGone = false;
+    for (int gone : order) {
+        const bool nodeGone = GetParam().remove(nodes[std::size_t(gone)], firsts[std::size_t(gone)]);
+        if (gone == 0) firstNodeGone = nodeGone;
+        std::erase(running, gone);
+        // Outside an update the table is tidy at once, not only after the next frame.
+        ASSERT_EQ(manager.targetCount(), running.size());
+        if (!nodeGone) ASSERT_EQ(nodes[std::size_t(gone)]->numberOfRunningActions(), 0u);
+        log.clear();
+        frames(1);
+        std::vector<int> expected;
+        for (int i : running) {
+            expected.push_back(i);
+            if (i % 3 == 0) expected.push_back(i);
+        }
+        ASSERT_EQ(log, expected) << "after node " << gone << " lost its actions";
+        ASSERT_EQ(manager.targetCount(), running.size());
+    }
+    // A node that lost its actions can run new ones; it comes last.
+    if (!firstNodeGone) {
+        nodes[0]->runAction(new StepLog(&log, 0));
+        log.clear();
+        frames(1);
+        EXPECT_EQ(log, std::vector<int>{0});
+        EXPECT_EQ(manager.targetCount(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionRemoval,
+    ::testing::Values(
+        RemovalCase{"NodeReleased",
+                    [](Node* node, Action*) {
+                        node->removeFromParentAndCleanup(true);
+                        return true;
+                    }},
+        RemovalCase{"StopAllActions",
+                    [](Node* node, Action*) {
+                        node->stopAllActions();
+                        return false;
+                    }},
+        RemovalCase{"StopEachAction",
+                    [](Node* node, Action* first) {
+                        Director::instance().getActionManager().stopAction(first);
+                        while (Action* other = Director::instance().getActionManager().getActionByTag(Action::kInvalidTag, node))
+                            Director::instance().getActionManager().stopAction(other);
+                        return false;
+                    }},
+        RemovalCase{"StopByTagThenTheRest",
+                    [](Node* node, Action*) {
+                        node->stopActionByTag(1);
+                        node->stopAllActions();
+                        return false;
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
