@@ -19,6 +19,7 @@
 #include "physics/Simulation.h"
 #include "bench/GLReplay.h"
 #include "bench/HeaviestLevel.h"
+#include "bench/Spread.h"
 #include "bench/SurfacelessGL.h"
 #include "bench/UnbatchedRenderer.h"
 #include "engine/platform/Director.h"
@@ -223,8 +224,7 @@ void Spread(benchmark::internal::Benchmark* b, int repetitions) {
     b->Unit(benchmark::kMicrosecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+        ->Apply(AddSpread);
 }
 
 BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply([](auto* b) { Spread(b, 15); });

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Launch.h"
+#include "Spread.h"
 
 namespace {
 
@@ -149,8 +150,7 @@ void OneRunEach(Registered* benchmark) {
         ->Iterations(1)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+        ->Apply(AddSpread);
 }
 
 const bool registered = [] {

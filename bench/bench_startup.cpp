@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Launch.h"
+#include "Spread.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
@@ -155,8 +156,7 @@ BENCHMARK(BM_Startup_DecodeEveryPicture)
     ->UseRealTime()
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    ->Apply(AddSpread);
 
 BENCHMARK(BM_Startup_ToFirstMainMenuFrame)
     ->Unit(benchmark::kMillisecond)
@@ -164,8 +164,7 @@ BENCHMARK(BM_Startup_ToFirstMainMenuFrame)
     ->Iterations(3)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    ->Apply(AddSpread);
 
 // Interleaved with each other (--benchmark_enable_random_interleaving=true).
 BENCHMARK(BM_Startup_Game_AudioAndWindow)
@@ -174,24 +173,21 @@ BENCHMARK(BM_Startup_Game_AudioAndWindow)
     ->Iterations(3)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    ->Apply(AddSpread);
 BENCHMARK(BM_Startup_Bare_AudioAndWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    ->Apply(AddSpread);
 BENCHMARK(BM_Startup_BareWithoutMixer_AudioAndWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+    ->Apply(AddSpread);
 
 }  // namespace
 

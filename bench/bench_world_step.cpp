@@ -35,6 +35,7 @@
 
 #include "bench/FairWorld.h"
 #include "bench/HeaviestLevel.h"
+#include "bench/Spread.h"
 #include "physics/Simulation.h"
 
 namespace {
@@ -305,8 +306,7 @@ void BM_Step_Bare_Mixed(benchmark::State& state) {
 void Spread(benchmark::internal::Benchmark* b, int repetitions) {
     b->Repetitions(repetitions)
         ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+        ->Apply(AddSpread);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
