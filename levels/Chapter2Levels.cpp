@@ -72,9 +72,9 @@ const std::vector<LevelEntry>& levels::Chapter2Levels() {
               levels::Teleporter({560, 110}, {470, 450}),
               levels::Planet(1, {610, 300}, 4, 120, GravityLaw::InverseDistance),
               levels::Planet(2, {950, 240}, 4, 90, GravityLaw::InverseDistance).AroundPoint({810, 420}, 50, 0.012f, 0, true, false),
-              levels::Target({733, 114}),
-              levels::Target({380, 428}),
-              levels::Target({617, 70}),
+              levels::Target({703, 75}),
+              levels::Target({359, 446}),
+              levels::Target({623, 58}),
               levels::Protected({950, 240}).Around(2, 44, 0.003f, 0, true, true),
           }}},
         // The teleporter's first ring circles the planet.
