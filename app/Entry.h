@@ -33,6 +33,9 @@ void Entry_BackKey();
 void Entry_KeyPressed(const engine::KeyPress& press);  // a desktop key
 void Entry_EnterBackground();
 void Entry_EnterForeground();
+// Before Entry_EnterBackground on a host whose player may come back unawares (a hidden browser
+// tab): a level in play opens its pause menu, so it waits for the player instead of going on.
+void Entry_PauseWhileAway();
 // Writes the save now (once it has been read in this run), as going to the background does: for a
 // host that must stop the game at once, such as after a picture that cannot be loaded.
 void Entry_SaveProgress();

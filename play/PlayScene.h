@@ -86,12 +86,16 @@ public:
     void OnShop(engine::Ref* sender);
     void OnRetry(engine::Ref* sender);
     void OnNextLevel(engine::Ref* sender);
+    // The player is away (a hidden browser tab): a level in play waits for them behind its pause
+    // menu, opened without a sound. Over a panel, or before the level is ready, nothing changes.
+    void PauseWhileAway();
 
     // --- queries: the scene's parts, read only ---
     // Past the entry fade, and not yet leaving.
     bool IsReady() const { return isReady; }
     // The pause menu or a summary is up.
     bool IsPanelShown() const;
+    bool IsPauseMenuOpen() const;
     int Score() const { return hud.score; }
     int Stars() const { return hud.stars; }
     const play::Field& Field() const { return field; }
@@ -149,7 +153,6 @@ private:
     void FireAimedShotAlong(const engine::Vec2& direction);
     void TurnKeyAim(double degrees);
     void FireKeyAim();
-    bool IsPauseMenuOpen() const;
     bool IsSummaryOpen() const;
     // The pause button: from a summary to the level select, else the pause menu opens.
     void PauseOrLeaveSummary();

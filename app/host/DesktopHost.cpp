@@ -15,6 +15,7 @@
 #include "app/host/AudioTap.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
+#include "app/host/GameInputCallbacks.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
 #include "app/host/MessageBoxTap.h"
@@ -154,12 +155,7 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
         KnockSoundLimiter::Shared().SetClock(&VirtualClockSecond);
     }
 
-    engine::SdlEventCallbacks callbacks;
-    callbacks.touchBegan = [](float x, float y) { Entry_TouchBegin(x, y); };
-    callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
-    callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
-    callbacks.backKey = [] { Entry_BackKey(); };
-    callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
+    engine::SdlEventCallbacks callbacks = GameInputCallbacks();
     callbacks.toggleFullscreen = [this] {
         window_->toggleFullscreen();
         core::Game().fullscreen = window_->isFullscreen();

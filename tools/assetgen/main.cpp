@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     assetgen::AddDigitPictures(jobs);
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
+    assetgen::AddTurnPicture(jobs);
 
     try {
         std::filesystem::create_directories(dir);
