@@ -11,15 +11,12 @@
 //            browser's own means keeps the switch on
 // phone      upright, the turn picture; sideways on a 20:9 screen, the design keeps its shape;
 //            the first tap asks for fullscreen and the landscape lock
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
-import {
-  defaultSite, launchChromium, listen, probeSound, readPng, repoRoot, sleep, startServer, stopByPid,
-  stopChromium,
-} from './harness.mjs';
-import { At, Scene, Visit, check, checks, kAfterFade } from './visit.mjs';
+import { defaultSite, listen, probeSound, readPng, repoRoot, sleep } from './harness.mjs';
+import { At, Scene, Visit, check, kAfterFade, runBrowserTest } from './visit.mjs';
 
 const parts = ['keys', 'hidden', 'clock', 'fullscreen', 'phone'];
 const { values: options } = parseArgs({
@@ -78,11 +75,23 @@ const pressWithShift = async (page, key) => {
   await page.keyboard.up('Shift');
 };
 
-// Hides the page behind another tab, or brings it back, as a player switching tabs does.
-async function hide(browser) {
+// Hides the page behind another tab, as a player switching tabs does, and `then` brings it back.
+// Resolves to the game's state and sound while hidden, whether the progress was handed to
+// IndexedDB, and the state once shown again.
+async function awayAndBack(visit, browser) {
+  const { page } = visit;
+  const stored = await page.evaluate(() => Module.morvaSavesStored);
   const other = await browser.newPage();
   await other.bringToFront();
-  return other;
+  await sleep(300);  // what the speakers were given before
+  const away = await visit.state();
+  const sound = await listen(page, 800);
+  const saved = await page.evaluate((before) => Module.morvaSavesStored > before, stored);
+  const still = await visit.state();
+  await page.bringToFront();
+  await other.close();
+  await sleep(500);
+  return { away, still, sound, saved, back: await visit.state() };
 }
 
 async function keys(visit, browser) {
@@ -130,6 +139,15 @@ async function keys(visit, browser) {
   await page.keyboard.press('Enter');
   const won = await visit.waitFor((s) => s.play.levelWon && s.play.panelShown, 'the level won', 20000).catch(() => null);
   check(won && won.play.stars === 3, 'Enter fires the aimed shot: 1-1 won with three stars', won && `${won.play.stars} stars`);
+
+  // Away while the summary's fanfare (a sound effect) plays: silent at once, the summary kept.
+  const fanfare = await listen(page, 200);
+  check(fanfare.peak > 0.01, 'the summary\'s fanfare is heard', `peak ${fanfare.peak.toFixed(3)}`);
+  let trip = await awayAndBack(visit, browser);
+  check(trip.sound.peak < kSilence && trip.away.paused, 'a hidden page silences the sound effects and pauses',
+        `peak ${trip.sound.peak.toFixed(4)}`);
+  check(trip.back.play.panelShown && trip.back.play.levelWon && !trip.back.play.pauseMenu && !trip.back.paused,
+        'coming back to a summary shows the summary');
   await sleep(kAfterFade);
   await page.keyboard.press('n');
   const next = await visit.waitFor((s) => s.scene === Scene.play && s.level === 1 && s.play.ready, 'level 1-2', 10000)
@@ -145,27 +163,17 @@ async function keys(visit, browser) {
   // Away while the shot flies: silent and paused at once, and back to the pause menu.
   const flight = await listen(page, 300);
   check(flight.peak > 0.01, 'the flight is heard', `peak ${flight.peak.toFixed(3)}`);
-  const stored = await page.evaluate(() => Module.morvaSavesStored);
-  const other = await hide(browser);
-  await sleep(300);
-  const away = await visit.state();
-  const sound = await listen(page, 800);
-  check(away.paused && away.play.pauseMenu, 'a hidden page pauses the level behind its pause menu',
-        `paused ${away.paused}, pause menu ${away.play.pauseMenu}`);
-  check(sound.peak < kSilence, 'a hidden page is silent', `peak ${sound.peak.toFixed(4)}`);
-  check(await page.evaluate(() => Module.morvaSavesStored) > stored, 'a hidden page writes the progress');
-  const ticksAway = (await visit.state()).play.ticks;
-  await sleep(500);
-  check((await visit.state()).play.ticks === ticksAway, 'the world stands still while the page is hidden');
-  await page.bringToFront();
-  await other.close();
-  await sleep(500);
-  const back = await visit.state();
-  check(back.paused && back.play.pauseMenu && !back.backgroundPause,
-        'coming back shows the pause menu', `paused ${back.paused}, pause menu ${back.play.pauseMenu}`);
+  trip = await awayAndBack(visit, browser);
+  check(trip.away.paused && trip.away.play.pauseMenu, 'a hidden page pauses the level behind its pause menu',
+        `paused ${trip.away.paused}, pause menu ${trip.away.play.pauseMenu}`);
+  check(trip.sound.peak < kSilence, 'a hidden page is silent', `peak ${trip.sound.peak.toFixed(4)}`);
+  check(trip.saved, 'a hidden page writes the progress');
+  check(trip.still.play.ticks === trip.away.play.ticks, 'the world stands still while the page is hidden');
+  check(trip.back.paused && trip.back.play.pauseMenu && !trip.back.backgroundPause,
+        'coming back shows the pause menu', `paused ${trip.back.paused}, pause menu ${trip.back.play.pauseMenu}`);
   await visit.screenshot('back-to-the-pause-menu');
   await page.keyboard.press('p');
-  const goesOn = await visit.waitFor((s) => !s.paused && s.play.ticks > ticksAway + 10, 'play going on', 5000)
+  const goesOn = await visit.waitFor((s) => !s.paused && s.play.ticks > trip.back.play.ticks + 10, 'play going on', 5000)
     .catch(() => null);
   check(goesOn !== null, 'the player continues from the pause menu');
 }
@@ -176,19 +184,12 @@ async function hiddenMenu(visit, browser) {
   await visit.tap(At.emptyMenuSpot);  // the browser lets the sound start
   let sound = await listen(page, 1500);
   check(sound.peak > 0.01, 'the menu music plays', `peak ${sound.peak.toFixed(3)}`);
-  const other = await hide(browser);
-  await sleep(300);
-  sound = await listen(page, 800);
-  const away = await visit.state();
-  check(sound.peak < kSilence && away.paused, 'a hidden page silences the menu music and pauses',
-        `peak ${sound.peak.toFixed(4)}, paused ${away.paused}`);
-  await page.bringToFront();
-  await other.close();
-  await sleep(300);
+  const trip = await awayAndBack(visit, browser);
+  check(trip.sound.peak < kSilence && trip.away.paused, 'a hidden page silences the menu music and pauses',
+        `peak ${trip.sound.peak.toFixed(4)}, paused ${trip.away.paused}`);
   sound = await listen(page, 1500);
-  const back = await visit.state();
-  check(sound.peak > 0.01 && !back.paused && back.scene === Scene.mainMenu, 'shown again, the menu plays on',
-        `peak ${sound.peak.toFixed(3)}, paused ${back.paused}`);
+  check(sound.peak > 0.01 && !trip.back.paused && trip.back.scene === Scene.mainMenu, 'shown again, the menu plays on',
+        `peak ${sound.peak.toFixed(3)}, paused ${trip.back.paused}`);
 }
 
 // The frames the game drew during one scene fade: from the frame that took the tap (or key) to
@@ -311,91 +312,75 @@ function columnsBrightness(png, x0, x1) {
   return sum / (png.height * (x1 - x0) * 3);
 }
 
-async function phone(visit) {
+const phoneScreen = { deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+
+// Opened upright: the turn picture, the game waiting behind it until the phone is turned.
+async function phoneUpright(visit) {
   const { page } = visit;
-  const phoneScreen = { deviceScaleFactor: 1, isMobile: true, hasTouch: true };
-  visit.touch = true;
   await page.setViewport({ width: 540, height: 960, ...phoneScreen });
   await page.goto(visit.url);
-  await page.waitForFunction(() => window.morvaFirstFrameMs || window.morvaError, { timeout: 30000 });
-  await page.waitForFunction(() => { const p = document.getElementById('turn-picture'); return p && p.complete; });
-  const picture = await page.evaluate(() => {
+  const seen = await page.waitForFunction(() => {
     const p = document.getElementById('turn-picture');
-    return { shown: getComputedStyle(p).display !== 'none', width: p.naturalWidth };
-  });
+    return window.morvaFirstFrameMs && p && p.complete && getComputedStyle(p).display !== 'none';
+  }, { timeout: 30000 }).catch(() => null);
   const bytes = await page.screenshot({ type: 'png' });
   writeFileSync(join(options.shots, 'phone-upright.png'), bytes);
   const likeness = meanDifference(grid(readPng(bytes), 27, 48), grid(readPng(kTurnPicture), 27, 48));
-  check(picture.shown && picture.width > 0 && likeness < 8, 'a phone held upright shows the turn picture',
-        `${JSON.stringify(picture)}, ${likeness.toFixed(1)} from the picture`);
+  check(seen && likeness < 8, 'a phone held upright shows the turn picture', `${likeness.toFixed(1)} from the picture`);
   let state = await visit.state();
-  check(state.paused && state.backgroundPause, 'behind the turn picture the game waits');
+  check(state && state.paused && state.backgroundPause, 'behind the turn picture the game waits');
 
   await page.setViewport({ width: 960, height: 540, ...phoneScreen });
   state = await visit.waitForScene(Scene.mainMenu).catch(() => null);
   const hidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn-picture')).display === 'none');
   check(state && hidden && !state.paused, 'turned sideways, the game comes out from behind it');
+}
+
+// A 20:9 phone on its side: the design keeps its shape, bands at the sides; the first tap asks
+// for fullscreen and the landscape lock.
+async function phoneSideways(visit) {
+  const { page } = visit;
+  await page.setViewport({ width: 1200, height: 540, ...phoneScreen });
+  await visit.open(visit.url);
+  const state = await visit.state();
+  const { viewport } = state;
+  const bytes = await page.screenshot({ type: 'png' });
+  writeFileSync(join(options.shots, 'phone-20x9.png'), bytes);
+  const shot = readPng(bytes);
+  const bands = [columnsBrightness(shot, 0, 110), columnsBrightness(shot, 1090, 1200)];
+  const middle = columnsBrightness(shot, 300, 900);
+  check(state.frame.width === 1200 && !state.border && viewport.width === 960 && viewport.height === 540 &&
+        viewport.x === 120, 'a 20:9 screen shows the design at its own shape, planets round', JSON.stringify(viewport));
+  check(bands.every((b) => b < 3) && middle > 10, 'with dark bands at the sides',
+        `bands ${bands.map((b) => b.toFixed(1))}, middle ${middle.toFixed(1)}`);
 
   const before = await asked(page);
-  await visit.tap(At.emptyMenuSpot);
+  await page.touchscreen.tap(600, 500);
   await sleep(500);
   const now = await asked(page);
   check(now.fullscreen === before.fullscreen + 1 && now.lock === before.lock + 1,
         'the first tap asks for fullscreen and the landscape lock', JSON.stringify(now));
-  await visit.tap(At.emptyMenuSpot);
+  await page.touchscreen.tap(600, 500);
   await sleep(300);
   check((await asked(page)).fullscreen === now.fullscreen, 'later taps ask nothing more');
   await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
-
-  // A 20:9 phone on its side: the design keeps its shape, bands at the sides.
-  await page.setViewport({ width: 1200, height: 540, ...phoneScreen });
-  await sleep(500);
-  state = await visit.state();
-  const { viewport } = state;
-  const shot = readPng(await page.screenshot({ type: 'png' }));
-  writeFileSync(join(options.shots, 'phone-20x9.png'), await page.screenshot({ type: 'png' }));
-  const bands = [columnsBrightness(shot, 0, 110), columnsBrightness(shot, 1090, 1200)];
-  const middle = columnsBrightness(shot, 300, 900);
-  check(state.frame.width === 1200 && viewport.width === 960 && viewport.height === 540 && viewport.x === 120,
-        'a 20:9 screen shows the design at its own shape, planets round', JSON.stringify(viewport));
-  check(bands.every((b) => b < 3) && middle > 10, 'with dark bands at the sides',
-        `bands ${bands.map((b) => b.toFixed(1))}, middle ${middle.toFixed(1)}`);
 }
 
-async function run(url) {
-  const chromium = await launchChromium();
-  const errors = [];
-  try {
-    const page = await chromium.browser.newPage();
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.on('dialog', (dialog) => dialog.dismiss());
-    await probeSound(page);
-    await instrument(page);
-    await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1 });
-    const visit = new Visit(page, options.shots);
-    visit.url = url;
-    const steps = {
-      keys: () => keys(visit, chromium.browser),
-      hidden: () => hiddenMenu(visit, chromium.browser),
-      clock: () => clock(visit),
-      fullscreen: () => fullscreen(visit),
-      phone: () => phone(visit),
-    };
-    for (const part of parts) if (chosen.includes(part)) await steps[part]();
-  } finally {
-    check(errors.length === 0, 'no script errors on the page', errors.join('; '));
-    await stopChromium(chromium);
-  }
-}
-
-mkdirSync(options.shots, { recursive: true });
-const server = await startServer(options.site);
-try {
-  await run(server.url);
-} catch (error) {
-  check(false, 'the play test ran to its end', error.stack || String(error));
-} finally {
-  await stopByPid(server.pid, 'the server');
-}
-console.log(`play test: ${checks.passed} passed, ${checks.failed} failed (screenshots in ${options.shots})`);
-process.exit(checks.failed === 0 ? 0 : 1);
+await runBrowserTest('play test', options, async (page, url, browser) => {
+  await probeSound(page);
+  await instrument(page);
+  await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 1 });
+  const visit = new Visit(page, options.shots);
+  visit.url = url;
+  const steps = {
+    keys: () => keys(visit, browser),
+    hidden: () => hiddenMenu(visit, browser),
+    clock: () => clock(visit),
+    fullscreen: () => fullscreen(visit),
+    phone: async () => {
+      await phoneSideways(visit);
+      await phoneUpright(visit);
+    },
+  };
+  for (const part of parts) if (chosen.includes(part)) await steps[part]();
+});

@@ -1,9 +1,13 @@
 // What the browser tests share: the scenes' codes and the places to press, the checks and their
-// count, and a visit of the page that reads the game's state and plays with mouse or finger.
-import { writeFileSync } from 'node:fs';
+// count, a visit of the page that reads the game's state and plays with mouse or finger, and the
+// run of a test against the locally served site.
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { difference, readPng, repoRoot, showsSomething, sleep, thumbnail } from './harness.mjs';
+import {
+  difference, launchChromium, readPng, repoRoot, showsSomething, sleep, startServer, stopByPid, stopChromium,
+  thumbnail,
+} from './harness.mjs';
 
 // Scene codes of the game's state.
 export const Scene = { mainMenu: 1, chapters: 2, levels: 5, story: 6, play: 7 };
@@ -146,4 +150,31 @@ export class Visit {
     await this.page.waitForFunction((before) => Module.morvaSavesStored > before, { timeout: 10000 }, stored);
     return won;
   }
+}
+
+// Serves `site`, opens a page in a fresh Chromium and runs `play(page, url, browser)` on it, with
+// the page's script errors counted and its dialogs dismissed; then ends the process, failing if
+// any check failed.
+export async function runBrowserTest(name, { site, shots }, play) {
+  mkdirSync(shots, { recursive: true });
+  const server = await startServer(site);
+  try {
+    const chromium = await launchChromium();
+    const errors = [];
+    try {
+      const page = await chromium.browser.newPage();
+      page.on('pageerror', (error) => errors.push(error.message));
+      page.on('dialog', (dialog) => dialog.dismiss());
+      await play(page, server.url, chromium.browser);
+    } finally {
+      check(errors.length === 0, 'no script errors on the page', errors.join('; '));
+      await stopChromium(chromium);
+    }
+  } catch (error) {
+    check(false, `the ${name} ran to its end`, error.stack || String(error));
+  } finally {
+    await stopByPid(server.pid, 'the server');
+  }
+  console.log(`${name}: ${checks.passed} passed, ${checks.failed} failed (screenshots in ${shots})`);
+  process.exit(checks.failed === 0 ? 0 : 1);
 }
