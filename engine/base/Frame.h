@@ -11,6 +11,6 @@ inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 // A host that times its frames on the clock counts a longer frame as this long: slower than two
 // frames a second is a stall, not a device's pace, and one stall never jumps an animation or a
 // countdown to its end.
-inline constexpr double kLongestFrameSeconds = 0.5;
+inline constexpr double kMaxFrameSeconds = 0.5;
 
 }  // namespace engine

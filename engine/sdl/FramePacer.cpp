@@ -36,7 +36,7 @@ bool FramePacer::takeFrameIfDue(Clock::time_point now, Clock::duration slack) {
 double FramePacer::measureFrame(Clock::time_point now) {
     const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
     lastFrame_ = now;
-    return std::clamp(elapsed, 0.0, kLongestFrameSeconds);
+    return std::clamp(elapsed, 0.0, kMaxFrameSeconds);
 }
 
 double FramePacer::waitForNextFrame() {

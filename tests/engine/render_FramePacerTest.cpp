@@ -42,7 +42,7 @@ TEST(FramePacerTest, AFrameStandsForTheTimeSinceTheLastOneCappedAfterAStall) {
     const Case cases[] = {
         {400ms, 0.4},                    // a slow device's frame: all of it
         {416ms, 0.016},                  // a quick one after it
-        {5416ms, kLongestFrameSeconds},  // a stall: capped
+        {5416ms, kMaxFrameSeconds},  // a stall: capped
         {5400ms, 0},                     // never backwards
     };
     for (const Case& c : cases)

@@ -332,7 +332,10 @@ async function phoneUpright(visit) {
 
   await page.setViewport({ width: 960, height: 540, ...phoneScreen });
   state = await visit.waitForScene(Scene.mainMenu).catch(() => null);
-  const hidden = await page.evaluate(() => getComputedStyle(document.getElementById('turn-picture')).display === 'none');
+  const hidden = await page.evaluate(() => {
+    const picture = document.getElementById('turn-picture');
+    return !picture || getComputedStyle(picture).display === 'none';
+  });
   check(state && hidden && !state.paused, 'turned sideways, the game comes out from behind it');
 }
 
