@@ -239,7 +239,7 @@ async function clock(visit) {
         `frames every ${fade.gaps} ms`);
 }
 
-async function fullscreen(visit) {
+async function fullscreen(visit, browser) {
   const { page } = visit;
   await visit.open(visit.url);
   let before = await asked(page);
@@ -257,7 +257,10 @@ async function fullscreen(visit) {
   state = await visit.state();
   check(state.fullscreen && await page.evaluate(() => !document.fullscreenElement),
         'leaving fullscreen by the browser\'s own means keeps the switch on');
-  // The next visit asks again at its first gesture.
+  // The next visit asks again at its first gesture. (The player leaves the tab first, which has
+  // the settings stored for certain before the reload.)
+  const trip = await awayAndBack(visit, browser);
+  check(trip.saved && trip.back.fullscreen, 'the switch is stored');
   await visit.open(visit.url);
   before = await asked(page);
   await visit.tap(At.emptyMenuSpot);
@@ -379,7 +382,7 @@ await runBrowserTest('play test', options, async (page, url, browser) => {
     keys: () => keys(visit, browser),
     hidden: () => hiddenMenu(visit, browser),
     clock: () => clock(visit),
-    fullscreen: () => fullscreen(visit),
+    fullscreen: () => fullscreen(visit, browser),
     phone: async () => {
       await phoneSideways(visit);
       await phoneUpright(visit);
