@@ -222,9 +222,12 @@ async function clock(visit) {
   const there = () => visit.tap(At.start);
   const back = () => visit.page.keyboard.press('Escape');
   let rate = 60;
+  let used = rate;
   let fade = null;
-  for (let attempt = 0; attempt < 6; ++attempt) {
+  // The machine's own load moves the frame rate too: a few fades may be needed to settle.
+  for (let attempt = 0; attempt < 10; ++attempt) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    used = rate;
     fade = attempt % 2 === 0 ? await fadeFrames(visit, there, Scene.chapters)
                              : await fadeFrames(visit, back, Scene.mainMenu);
     if (!fade || (fade.fps >= 4 && fade.fps <= 6)) break;
@@ -232,7 +235,7 @@ async function clock(visit) {
   }
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   if (!check(fade && fade.fps >= 4 && fade.fps <= 6, 'the CPU throttle brings a fade to about 5 frames a second',
-             fade ? `${fade.fps.toFixed(1)} fps at ${rate}× slower` : 'no fade seen'))
+             fade ? `${fade.fps.toFixed(1)} fps at ${used}× slower` : 'no fade seen'))
     return;
   check(Math.abs(fade.seconds - kFadeSeconds) <= kFadeSeconds * 0.2,
         `at ${fade.fps.toFixed(1)} frames a second the 0.8 s fade lasts ${fade.seconds.toFixed(2)} s`,
