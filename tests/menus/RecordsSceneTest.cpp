@@ -69,6 +69,21 @@ TEST_F(RecordsSceneTest, AChaptersPageSumsItsLevelsAndPrintsEveryBestScore) {
     EXPECT_EQ(PrintedOnPage(*records)[0], "0/60");
 }
 
+// A stored star count above three (its mirror in step) is three stars as far as the records go.
+TEST_F(RecordsSceneTest, ThreeStarsCountAsThreeOrMore) {
+    SaveRecord& save = core::SaveRecord();
+    const std::uint8_t stars[] = {2, 3, 4, 255};
+    for (int level = 0; level < 4; ++level) {
+        save.SetBestScore(2, level, 6000);
+        save.SetLevelStars(2, level, stars[level]);
+    }
+    RecordsScene* records = Open();
+    ASSERT_NE(records, nullptr);
+    records->TurnTo(2);
+    ASSERT_GE(PrintedOnPage(*records).size(), 3u);
+    EXPECT_EQ(PrintedOnPage(*records)[2], "3/20");
+}
+
 // Looking is not checking: a best score out of step with its mirror is shown as stored and stays
 // so (reading it through the checked getter would reset the whole record, coins and all).
 TEST_F(RecordsSceneTest, LookingNeverResetsARecordOutOfStepWithItsMirror) {
