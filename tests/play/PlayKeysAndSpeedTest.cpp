@@ -35,6 +35,19 @@ protected:
         for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(kFrame);
     }
 
+    // Past the first second, a shot out through the top: the view follows it, the world stands still.
+    static void FollowAShot(PlayScene& game) {
+        Frames(61);
+        physics::Sim().StopLogicThread();
+        game.FireShot(layout::kCannonPos, b2Vec2(1, 0), false);
+        {
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(engine::kFrameSeconds);  // the launch tick
+        }
+        physics::Sim().ShotInFlight()->setPosition({480, 500});
+        Frames(1);
+    }
+
     int VisibleSpeedButton() const {
         int shown = -1, count = 0;
         for (int i = 0; i < 3; ++i)
@@ -153,12 +166,6 @@ TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAim) {
     EXPECT_TRUE(core::Game().isPaused);
 }
 
-// One world step on the main thread, with the logic thread stopped.
-void StepWorld() {
-    std::lock_guard worldLock(physics::Sim().worldLock);
-    physics::Sim().world->Step(engine::kFrameSeconds);
-}
-
 TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
     struct Case {
         const char* when;
@@ -170,23 +177,13 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
         {"past the first second", [](PlayScene&) { Frames(61); }, true},
         {"while the view follows a shot",
          [](PlayScene& game) {
-             Frames(61);
-             physics::Sim().StopLogicThread();
-             game.FireShot(layout::kCannonPos, b2Vec2(1, 0), false);
-             StepWorld();  // the launch tick
-             physics::Sim().ShotInFlight()->setPosition({480, 500});
-             Frames(1);
+             FollowAShot(game);
              ASSERT_EQ(game.Camera().state, 2);
          },
          false},
         {"with the follow dismissed",
          [](PlayScene& game) {
-             Frames(61);
-             physics::Sim().StopLogicThread();
-             game.FireShot(layout::kCannonPos, b2Vec2(1, 0), false);
-             StepWorld();
-             physics::Sim().ShotInFlight()->setPosition({480, 500});
-             Frames(1);
+             FollowAShot(game);
              Tap({600, 300});  // a tap while following only brings the view back
              ASSERT_EQ(game.Camera().state, 1);
          },
