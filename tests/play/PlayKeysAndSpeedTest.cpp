@@ -197,6 +197,7 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
         {"while the steering wheel is shown",
          [](PlayScene& game) {
              Frames(61);
+             Press(Key::Up);  // the prop shot ends this key aim
              game.OnPropShot(game.Hud().prop.item);
          },
          false},
