@@ -227,7 +227,7 @@ void WebHost::comeToForeground() {
 
 void WebHost::toggleFullscreen() {
     fullscreen_->setFullscreen(!PageFullscreen::isShown());
-    core::Game().fullscreen = fullscreen_->isFullscreen();
+    core::ChooseFullscreen(fullscreen_->isFullscreen());
     core::RememberSettings();
 }
 
