@@ -45,12 +45,12 @@ void TurnArrow(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, start, end);
     SetColor(cr, kGoldBottom);
     cairo_stroke(cr);
-    const double tipX = cx + r * std::cos(end), tipY = cy + r * std::sin(end);
+    const double tipX = cx + r * std::cos(end), tipY = cy + r * std::sin(end);  // the head's base
     const double along = end + kPi / 2;  // the arc's direction at its end
-    const double head = width * 1.8;
-    cairo_move_to(cr, tipX + head * std::cos(along), tipY + head * std::sin(along));
-    cairo_line_to(cr, tipX + head * std::cos(end), tipY + head * std::sin(end));
-    cairo_line_to(cr, tipX - head * std::cos(end), tipY - head * std::sin(end));
+    const double length = width * 2.4, halfWidth = width * 1.3;
+    cairo_move_to(cr, tipX + length * std::cos(along), tipY + length * std::sin(along));
+    cairo_line_to(cr, tipX + halfWidth * std::cos(end), tipY + halfWidth * std::sin(end));
+    cairo_line_to(cr, tipX - halfWidth * std::cos(end), tipY - halfWidth * std::sin(end));
     cairo_close_path(cr);
     SetColor(cr, kGoldTop);
     cairo_fill(cr);
