@@ -24,7 +24,9 @@ void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 void Entry_SurfaceCreated(int width, int height);
 
 // What a host needs beyond the two entry points to drive the game.
-void Entry_DrawFrame(float seconds);          // one frame of the engine (engine::kFrameSeconds)
+// One frame of the engine, `seconds` long: engine::kFrameSeconds on a host that paces its frames,
+// the time since the frame before (FramePacer::measureFrame) in the browser.
+void Entry_DrawFrame(float seconds);
 void Entry_SurfaceResized(int width, int height);
 void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
