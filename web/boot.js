@@ -87,6 +87,7 @@
   // While the rest of the game is still arriving, the menu takes no input: every scene after it
   // needs those files. A tap or key in that time shows the bar at the foot of the menu instead.
   var complete = later.length === 0;
+  window.morvaComplete = complete;
   var gated = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'touchstart', 'touchend',
                'keydown', 'keyup', 'wheel'];
   function holdInput(event) {
