@@ -87,18 +87,34 @@ async function visit(browser, url, network) {
   return { ms, before, whole, repeat };
 }
 
-async function waitForState(page, test, what, timeout = 20000) {
+async function waitForState(page, test, what, timeout = 20000, keepPicture = true) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     const state = await page.evaluate(() => window.morvaState && window.morvaState());
     if (state && test(state)) return state;
     await sleep(50);
   }
-  throw new Error(`timed out waiting for ${what}`);
+  if (!keepPicture) throw new Error(`timed out waiting for ${what}`);
+  const picture = join(repoRoot, 'build-web', 'bench-failure.png');
+  await page.screenshot({ path: picture });
+  throw new Error(`timed out waiting for ${what} (the page as it was: ${picture})`);
 }
 
 async function tap(page, at) {
   await page.mouse.click(...toPage(at));
+}
+
+// Taps until the scene changes: a tap during a fade (longer on a loaded machine) is not taken.
+async function tapTowards(page, at, test, what) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tap(page, at);
+    try {
+      return await waitForState(page, test, what, 3000, false);
+    } catch {
+      // not yet
+    }
+  }
+  return waitForState(page, test, what, 1000);
 }
 
 async function playFps(browser, url, seconds, cpuSlowdown) {
@@ -127,17 +143,14 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
   const afterFade = () => sleep(1300);
   await waitForState(page, (s) => s.scene === 1, 'the main menu');
   await afterFade();
-  await tap(page, At.start);
-  await waitForState(page, (s) => s.scene === 2, 'the chapter select');
+  await tapTowards(page, At.start, (s) => s.scene === 2, 'the chapter select');
   await afterFade();
-  await tap(page, At.pageTwo);
-  await waitForState(page, (s) => s.scene === 3, 'page two');
+  await tapTowards(page, At.pageTwo, (s) => s.scene === 3, 'page two');
   await afterFade();
-  await tap(page, At.pageTwoChapter);
-  await waitForState(page, (s) => s.scene === 5 && s.chapter === Heaviest.chapter, 'the level select of chapter 4');
+  await tapTowards(page, At.pageTwoChapter, (s) => s.scene === 5 && s.chapter === Heaviest.chapter,
+    'the level select of chapter 4');
   await afterFade();
-  await tap(page, At.levelButton(Heaviest.level));
-  const next = await waitForState(page, (s) => s.scene === 6 || s.scene === 7, 'the level');
+  const next = await tapTowards(page, At.levelButton(Heaviest.level), (s) => s.scene === 6 || s.scene === 7, 'the level');
   if (next.scene === 6) {
     await afterFade();
     await tap(page, At.story);
