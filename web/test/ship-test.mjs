@@ -71,35 +71,43 @@ async function loadingBarMoves(browser, url) {
   await context.close();
 }
 
-async function playsOffline(browser, url) {
+// Offline for real: the page's network is switched off and the server is gone (the page's offline
+// switch does not reach the service worker's own requests).
+async function playsOffline(browser) {
+  const server = await startServer(options.site);
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ width: 960, height: 540 });
-  await page.goto(url);
-  await mainMenu(page);
-  await page.waitForFunction(() => window.morvaComplete, { timeout: 60000 });
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async () => {
-    const keys = await caches.keys();
-    if (keys.length !== 1) return false;
-    const kept = await (await caches.open(keys[0])).keys();
-    return kept.length === window.morvaBuild.cached.length;
-  }, { timeout: 60000, polling: 200 });
-  // The worker takes the page over once it is active.
-  await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
-  await page.setOfflineMode(true);
-  await page.reload();
-  await mainMenu(page);
-  await page.waitForFunction(() => window.morvaComplete, { timeout: 20000 });
-  const started = await page.evaluate(() => window.morvaFirstFrameMs);
-  check(true, `offline, the reload reaches the main menu from the service worker (${started.toFixed(0)} ms)`);
-  // The files of play came from the cache too: a chapter select needs them.
-  const missing = await page.evaluate(() => {
-    const FS = Module.FS;
-    return ['0001.png', '1.png', 'androidMusic/gw1.ogg'].filter((f) => !FS.analyzePath('/assets/' + f).exists);
-  });
-  check(missing.length === 0, `offline, the files that arrive after the menu are there (${missing.join(', ') || 'all'})`);
-  await context.close();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 960, height: 540 });
+    await page.goto(server.url);
+    await mainMenu(page);
+    await page.waitForFunction(() => window.morvaComplete, { timeout: 60000 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => {
+      const keys = await caches.keys();
+      if (keys.length !== 1) return false;
+      const kept = await (await caches.open(keys[0])).keys();
+      return kept.length === window.morvaBuild.cached.length;
+    }, { timeout: 60000, polling: 200 });
+    // The worker takes the page over once it is active.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
+    await stopByPid(server.pid, 'the server');
+    await page.setOfflineMode(true);
+    await page.reload();
+    await mainMenu(page);
+    await page.waitForFunction(() => window.morvaComplete, { timeout: 20000 });
+    const started = await page.evaluate(() => window.morvaFirstFrameMs);
+    check(true, `offline, the reload reaches the main menu from the service worker (${started.toFixed(0)} ms)`);
+    // The files of play came from the cache too: a chapter select needs them.
+    const missing = await page.evaluate(() => {
+      const FS = Module.FS;
+      return ['0001.png', '1.png', 'androidMusic/gw1.ogg'].filter((f) => !FS.analyzePath('/assets/' + f).exists);
+    });
+    check(missing.length === 0, `offline, the files that arrive after the menu are there (${missing.join(', ') || 'all'})`);
+  } finally {
+    await context.close();
+    await stopByPid(server.pid, 'the server');
+  }
 }
 
 // A second build of the same game: the same files with a different page script.
@@ -163,7 +171,7 @@ let chromium = null;
 try {
   chromium = await launchChromium();
   await loadingBarMoves(chromium.browser, server.url);
-  await playsOffline(chromium.browser, server.url);
+  await playsOffline(chromium.browser);
   await newBuildTakesOver(chromium.browser);
 } catch (error) {
   failures.push(String(error.stack || error));
