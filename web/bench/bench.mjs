@@ -59,9 +59,21 @@ async function countBytes(page) {
   return counter;
 }
 
-const firstFrame = (page, timeout = 180000) => page.waitForFunction(
-  () => window.morvaState && window.morvaState() && window.morvaState().scene === 1, { timeout, polling: 20 })
-  .then(() => page.evaluate(() => window.morvaFirstFrameMs));
+// The first main-menu frame's time after navigation (the page notes it; the state is read only
+// once the game runs).
+async function firstFrame(page, timeout = 180000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    try {
+      const ms = await page.evaluate(() => window.morvaFirstFrameMs);
+      if (ms && (await page.evaluate(() => window.morvaState().scene)) === 1) return ms;
+    } catch {
+      // the page is between documents
+    }
+    await sleep(50);
+  }
+  throw new Error('no main menu');
+}
 
 // A fresh visitor on `network`: first-frame time, bytes before it and bytes of the whole game.
 async function visit(browser, url, network) {
