@@ -144,9 +144,13 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
   rmSync(dir, { recursive: true, force: true });
   await page.evaluate(async (bytes) => {
     Module.FS.writeFile('/save/MorvaV2.vok', new Uint8Array(bytes));
-    const before = Module.morvaSavesStored;
-    Module.morvaPersistSave();
-    while (Module.morvaSavesStored === before) await new Promise((resolve) => setTimeout(resolve, 20));
+    // Two stores: a store the game had started before the file was written may be the first to
+    // finish, and it need not hold the file.
+    for (let round = 0; round < 2; ++round) {
+      const before = Module.morvaSavesStored;
+      Module.morvaPersistSave();
+      while (Module.morvaSavesStored === before) await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     Module.morvaSaveDisabled = true;
   }, save);
   await page.reload();

@@ -18,8 +18,9 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
+// (The state is read only once the game has drawn: before, its functions exist but not its runtime.)
 async function mainMenu(page, timeout = 60000) {
-  await page.waitForFunction(() => window.morvaState && window.morvaState() && window.morvaState().scene === 1,
+  await page.waitForFunction(() => window.morvaFirstFrameMs && window.morvaState().scene === 1,
     { timeout, polling: 50 });
 }
 
@@ -68,6 +69,25 @@ async function loadingBarMoves(browser, url) {
   check(widths.every((w, i) => i === 0 || w >= widths[i - 1]), 'the bar never goes back');
   const hidden = await page.evaluate(() => document.getElementById('loading').hidden);
   check(hidden, 'the loading screen is gone once the menu is up');
+
+  // The rest of the game is still on its way (a megabyte at 1.6 Mbit/s): the menu's play button
+  // waits for it behind the bar instead of opening a scene without its pictures.
+  await sleep(1500);
+  const early = await page.evaluate(() => window.morvaComplete);
+  await page.mouse.click(830, 540 - 150);
+  await sleep(600);
+  const held = await page.evaluate(() => ({
+    scene: window.morvaState().scene, bar: !document.getElementById('loading').hidden,
+  }));
+  check(early === false && held.scene === 1 && held.bar,
+    `a tap before the rest of the game is in stays on the menu and shows the bar (scene ${held.scene}, bar ${held.bar})`);
+  await page.waitForFunction(() => window.morvaComplete, { timeout: 60000 });
+  await page.mouse.click(830, 540 - 150);
+  await page.waitForFunction(() => window.morvaState().scene === 2, { timeout: 10000 }).catch(() => {});
+  const after = await page.evaluate(() => ({
+    scene: window.morvaState().scene, bar: !document.getElementById('loading').hidden,
+  }));
+  check(after.scene === 2 && !after.bar, `once it is in, the same tap opens the chapter select (scene ${after.scene})`);
   await context.close();
 }
 
