@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
     assetgen::AddTurnPicture(jobs);
+    assetgen::AddWebIcons(jobs);
 
     try {
         std::filesystem::create_directories(dir);
