@@ -137,7 +137,8 @@ function secondBuild(into) {
   writeFileSync(join(page, 'boot.js'), readFileSync(join(page, 'boot.js'), 'utf8') + '\n// the second build\n');
   execFileSync(join(repoRoot, 'web', 'package-site'), [
     '--link', join(repoRoot, 'build-web', 'link'), '--assets', join(repoRoot, 'build', 'web-assets'),
-    '--icons', join(repoRoot, 'build', 'assets', 'web-icons'), '--page', page, '--out', into,
+    '--icons', join(repoRoot, 'build', 'assets', 'web-icons'),
+    '--page-pictures', join(repoRoot, 'build', 'assets', 'page'), '--page', page, '--out', into,
     '--file-packager', '/usr/share/emscripten/tools/file_packager.py',
     ...packagesOf(options.site).flatMap((p) => ['--package', p]),
   ]);
