@@ -119,7 +119,6 @@ private:
     std::string screenshotError_;
     std::string assetError_;
     bool quit_ = false;
-    bool toldUnreadableSave_ = false;
 };
 
 DesktopHost::~DesktopHost() {
@@ -235,12 +234,6 @@ bool DesktopHost::frame(bool paced) {
     if (over()) return false;
     if (options_.fast) stepLogicOnVirtualClock();
     Entry_DrawFrame(engine::kFrameSeconds);
-    if (!toldUnreadableSave_ && core::Game().save && core::Game().save->IsUnreadable()) {
-        // The player sees the game's own message box; whoever started the game learns why.
-        Complain(SaveGame::UnreadableReason() + " (the file is left as it is; this run plays from the "
-                 "start and saves nothing)");
-        toldUnreadableSave_ = true;
-    }
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         // The game stops here; what was won so far is kept.
