@@ -7,7 +7,8 @@ namespace core {
 // The one read of the save in a run, when the main menu first shows.
 void ReadSave();
 // Writes the save (nothing before it has been read in this run). Every save point comes here:
-// going to the background, the end of the game, a level's summary, a purchase.
+// going to the background, the end of the game, a level's summary, a purchase. Settings whose
+// last write failed are written again with it.
 void WriteSave();
 
 }  // namespace core

@@ -17,6 +17,23 @@ void PutSettingsInForce(const PlayerSettings& settings) {
     game.fullscreen = settings.fullscreen;
 }
 
-bool RememberSettings() { return WriteSettingsFile(SettingsInForce()); }
+void ReadSettings() {
+    std::string unreadable;
+    PutSettingsInForce(ReadSettingsFile(&unreadable));
+    if (!unreadable.empty()) Game().saveStatus.ReportUnreadable(SavedFile::Settings, unreadable, {});
+}
+
+bool RememberSettings() {
+    SaveStatus& status = Game().saveStatus;
+    if (status.IsUnreadable(SavedFile::Settings)) {
+        // The file the player may have edited stays as it is.
+        status.ReportWriteFailure(SavedFile::Settings, "the settings are not saved: their file could not be read at start");
+        return false;
+    }
+    const SaveFileWrite write = WriteSettingsFile(SettingsInForce());
+    if (write.written) status.ReportWriteSuccess(SavedFile::Settings);
+    else status.ReportWriteFailure(SavedFile::Settings, write.failure);
+    return write.written;
+}
 
 }  // namespace core

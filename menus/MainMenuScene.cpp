@@ -177,10 +177,8 @@ void MainMenuScene::OnFifthButton(engine::Ref*) {
 }
 
 void MainMenuScene::EndGame() {
-    if (core::Game().save) {
-        core::Game().save->Write(false);
-        core::Game().save.reset();
-    }
+    core::WriteSave();
+    core::Game().save.reset();
     core::Art().ReleaseAll();
     engine::AudioEngine::instance()->end();
 }

@@ -44,14 +44,14 @@ TEST_F(SettingsFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
     std::filesystem::create_directory(file(kSettingsFileName));  // a directory where the file should be
     EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
-    EXPECT_FALSE(WriteSettingsFile(PlayerSettings{1, 2, false, false})) << "cannot write over a directory";
+    EXPECT_FALSE(WriteSettingsFile(PlayerSettings{1, 2, false, false}).written) << "cannot write over a directory";
 }
 
 TEST_F(SettingsFileTest, TheFileIsReplacedWholeAndTheSaveIsNotTouched) {
     const PlayerSettings chosen{4, 6, false, true};
-    ASSERT_TRUE(WriteSettingsFile(chosen));
+    ASSERT_TRUE(WriteSettingsFile(chosen).written);
     EXPECT_EQ(ReadSettingsFile(), chosen);
-    ASSERT_TRUE(WriteSettingsFile(PlayerSettings{}));
+    ASSERT_TRUE(WriteSettingsFile(PlayerSettings{}).written);
     EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
     // Only the settings file: no save, no temporary file left behind.
     std::vector<std::string> names;
