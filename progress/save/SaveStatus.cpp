@@ -18,7 +18,8 @@ const char* BoxText(SavedFile file, bool unreadable) {
 
 void SaveStatus::ReportWriteFailure(SavedFile file, const std::string& reason) {
     FileState& s = state(file);
-    Tell(reason + " (tried again at the next save)");
+    // A file kept because it could not be read is not tried again in this run.
+    Tell(s.unreadable ? reason : reason + " (tried again at the next save)");
     // One box for a run of failures: a full disk fails at every save point until it is cleared.
     if (!s.failing) engine::messageBox(BoxText(file, s.unreadable), kSaveNoticeTitle);
     s.failing = true;
