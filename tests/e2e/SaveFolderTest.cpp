@@ -138,6 +138,8 @@ struct Planted {
     bool saveIsADirectory = false;  // the save itself cannot be read either
 };
 
+void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
+
 enum class Kind { Link, Directory, Fifo };
 
 void Plant(Kind kind, const fs::path& at, const fs::path& outside) {
