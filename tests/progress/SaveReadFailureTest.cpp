@@ -193,4 +193,55 @@ TEST_F(SaveReadFailureTest, AFailedWriteLeavesTheOldFileWhole) {
     }
 }
 
+TEST_F(SaveReadFailureTest, AnUnreadableSavesRunGoesBesideItAndTheNextSuchRunGoesOnFromThere) {
+    storeProgress();
+    const SaveBytes stored = readFile(kSaveV2FileName);
+    inject({FileCall::Open, EACCES, kSaveV2FileName});
+    {
+        SaveGame v2;
+        v2.Read();
+        EXPECT_EQ(v2.KeptIn(), kSaveRecoveredFileName);
+        v2.Record()->SetCoins(55);
+        const std::optional<SaveFileWrite> write = v2.Write(false);
+        ASSERT_TRUE(write && write->written);
+    }
+    const SaveBytes recovered = readFile(kSaveRecoveredFileName);
+    ASSERT_EQ(recovered.size(), kV2Size);
+    EXPECT_EQ(recovered[kV2Loaded], 1) << "the same layout as a save, ready to take its place";
+    {
+        SaveGame next;  // the save still cannot be read
+        next.Read();
+        EXPECT_TRUE(next.IsUnreadable());
+        EXPECT_EQ(next.Record()->GetCoins(), 55);
+    }
+    engine::SetFileFaultHook({});
+    EXPECT_EQ(readFile(kSaveV2FileName), stored) << "never written over";
+    // The recovered file put in the save's place is a save like any other.
+    writeFile(kSaveV2FileName, recovered);
+    SaveGame moved;
+    EXPECT_TRUE(moved.Read());
+    EXPECT_EQ(moved.Record()->GetCoins(), 55);
+}
+
+TEST_F(SaveReadFailureTest, WhenTheRecoveredFileCannotBeReadEitherNothingIsWritten) {
+    std::filesystem::create_directory(file(kSaveV2FileName));
+    inject({FileCall::Open, EIO, kSaveRecoveredFileName});
+    writeFile(kSaveRecoveredFileName, SaveBytes(kV2Size, 7));
+    SaveGame v2;
+    v2.Read();
+    EXPECT_TRUE(v2.IsUnreadable());
+    EXPECT_EQ(v2.KeptIn(), "");
+    EXPECT_NE(SaveGame::UnreadableReason().find(kSaveRecoveredFileName), std::string::npos);
+    engine::SetFileFaultHook({});
+    tryEveryWrite(v2);
+    EXPECT_FALSE(v2.Write(false)) << "no write is due";
+    EXPECT_EQ(readFile(kSaveRecoveredFileName), SaveBytes(kV2Size, 7));
+}
+
+TEST_F(SaveReadFailureTest, TheGamesFilesAreTheOwnersAlone) {
+    storeProgress();
+    const auto perms = std::filesystem::status(file(kSaveV2FileName)).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace
