@@ -142,6 +142,11 @@ private:
 
     bool AcceptsInput() const;   // ready, and the play scene is the scene in charge
     bool AcceptsAiming() const;  // ...and neither a panel nor the pause is in the way
+    // ...and neither the steering wheel nor the first second's delay: an aim may begin and fire.
+    // The touches and the keys share this rule.
+    bool MayAim() const;
+    // ...and the view is not following a shot: the cannon may turn and the aim line show.
+    bool MayTurnCannon() const;
     void TurnCannonToward(const engine::Vec2& p);
     void DrawAimLineTo(const engine::Vec2& p);
     void FireAimedShot(const engine::Vec2& p);

@@ -176,8 +176,9 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     engine::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
-    // The command line's fullscreen, or the one the player chose last time.
-    window.fullscreen = options_.fullscreen || core::Game().fullscreen;
+    // The command line's fullscreen (for this run only), or the one the player chose last time.
+    if (options_.fullscreen) core::FullscreenForThisRun();
+    window.fullscreen = core::Game().fullscreen;
     window.headless = options_.headless;
     std::string error;
     CatchEndingSignals();
@@ -203,7 +204,7 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
     callbacks.toggleFullscreen = [this] {
         window_->toggleFullscreen();
-        core::Game().fullscreen = window_->isFullscreen();
+        core::ChooseFullscreen(window_->isFullscreen());
         core::RememberSettings();
     };
     callbacks.enterBackground = [] { Entry_EnterBackground(); };
@@ -232,8 +233,8 @@ void DesktopHost::installAudio() {
     audio_ = std::make_unique<AudioTap>(*audioBackend_);
     engine::AudioEngine::setInstance(audio_.get());
     if (options_.mute) {
-        // As if the player had pressed the main menu's sound switch before it appeared.
-        core::Game().soundOn = false;
+        // Silent for this run, as if the sound switch were off; the settings file is not told.
+        core::MuteForThisRun();
         audio_->setBackgroundMusicVolume(0);
         audio_->setEffectsVolume(0);
     }
