@@ -23,6 +23,7 @@ inline constexpr int kZAmbient = 4;
 // Inside the play field.
 inline constexpr int kZHint = 1;
 inline constexpr int kZTrail = 1;
+inline constexpr int kZLastTrail = kZTrail;  // added before the live trail, so drawn under it
 inline constexpr int kZTrailEmitters = 3;
 inline constexpr int kZObjectBatch = 4;
 inline constexpr int kZAimLine = 5;
@@ -36,6 +37,10 @@ inline constexpr int kZSteeringWheel = 9;
 inline constexpr int kUiBatchCapacity = 30;
 inline constexpr int kObjectBatchCapacity = 50;
 inline constexpr float kLightTurnSeconds = 60;
+
+// The last attempt's trail: fainter, bluer and thinner than the live one.
+inline constexpr engine::Color4F kLastTrailColour{0.55f, 0.8f, 1.0f, 0.4f};
+inline constexpr float kLastTrailPenScale = 0.6f;
 
 // Head-up display.
 inline constexpr engine::Vec2 kRestartButtonPos{45, 40};

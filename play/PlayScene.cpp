@@ -22,6 +22,7 @@
 #include "play/PlaySave.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
+#include "core/draw/ShotTrail.h"
 
 namespace {
 // Empty for a chapter picture that could not be loaded (the texture cache has reported it).
@@ -123,6 +124,10 @@ bool PlayScene::init() {
 
     field.playField = NewCentredNode();
     addChild(field.playField, layout::kZPlayField);
+    field.lastTrail = ShotTrail::create();
+    field.lastTrail->ScalePenWidth(core::Game().displayScale);
+    field.lastTrail->SetLook(layout::kLastTrailColour, layout::kLastTrailPenScale);
+    field.playField->addChild(field.lastTrail, layout::kZLastTrail);
     field.objects = engine::SpriteBatch::createWithTexture(core::Art().objectAtlas->getTexture(),
                                                          layout::kObjectBatchCapacity);
     field.objects->setContentSize(engine::kDesignSize);

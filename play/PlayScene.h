@@ -104,6 +104,10 @@ public:
 private:
     PlayScene() = default;
 
+    // The level in play as one number, chapter by chapter.
+    static int CurrentLevelKey();
+    // The live trail's dashes become the last attempt's, in place of the attempt before.
+    void KeepTrailAsLastAttempt();
     // Back to a level's start: score, HUD, panels, cannon, aim and sound.
     void ResetForLevel();
     // Gives up every node the scene keeps (exit and destruction).

@@ -14,7 +14,18 @@
 #include <mutex>
 
 void PlayScene::BuildCurrentLevel() {
+    // The last attempt is only a guide in the level it was flown in.
+    if (field.lastTrailLevel != CurrentLevelKey()) field.lastTrail->Clear();
     if (const LevelData* level = levels::FindLevel(core::Game().chapter, core::Game().level)) BuildLevel(*level);
+}
+
+int PlayScene::CurrentLevelKey() { return core::Game().chapter * core::kLevelsPerChapter + core::Game().level; }
+
+void PlayScene::KeepTrailAsLastAttempt() {
+    // A trail of no dash (a restart before any shot flew) leaves the last attempt in view.
+    if (!field.trail || field.trail->GetTrailPoints().size() < 2) return;
+    field.lastTrail->TakePointsOf(*field.trail);
+    field.lastTrailLevel = CurrentLevelKey();
 }
 
 void PlayScene::BuildLevel(const LevelData& level) {
@@ -34,6 +45,7 @@ void PlayScene::StopLevel() {
     HandleMessages();
     sim.messages.Close();
     if (field.trail) {
+        KeepTrailAsLastAttempt();
         field.trail.Reset();
         // The flight sound ends with the level.
         sound::StopMusic();
@@ -51,6 +63,7 @@ ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool
     if (!shot) return nullptr;
     // The shot replaced is taken off the screen at once, its trail with it.
     HandleMessages();
+    KeepTrailAsLastAttempt();
     if (field.trail) field.trail->Clear();
     StartLaunchEffects(from);
     return shot;

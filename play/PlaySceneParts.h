@@ -37,6 +37,10 @@ struct Field {
     core::Held<engine::SpriteBatch> objects;
     // The shot's dashed trail, from the level's build to its stop.
     core::Held<ShotTrail> trail;
+    // The attempt before, dimmed: the trail a firing or a restart takes off the live one, kept
+    // until the next attempt has flown and gives up its own. Gone when another level is built.
+    core::Held<ShotTrail> lastTrail;
+    int lastTrailLevel = -1;  // PlayScene::CurrentLevelKey of the level it was flown in
     // The level's hint, until the next build or the exit.
     core::Held<engine::Sprite> hint;
     // Everything that moves with the camera: bodies, cannon, aim line, trails, bursts, texts.
