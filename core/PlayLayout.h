@@ -42,6 +42,13 @@ inline constexpr float kLightTurnSeconds = 60;
 inline constexpr engine::Color4F kLastTrailColour{0.55f, 0.8f, 1.0f, 0.4f};
 inline constexpr float kLastTrailPenScale = 0.6f;
 
+// The aim's angle, beside the cannon while the player aims, and the faint ray of the angle last
+// fired, shown after a restart until the next shot.
+inline constexpr engine::Vec2 kAimAngleReadoutPos{100, 205};
+inline constexpr float kAimAngleReadoutScale = 0.8f;
+inline constexpr engine::Color4F kLastFiredMarkerColour{1.0f, 1.0f, 1.0f, 0.3f};
+inline constexpr float kLastFiredMarkerLength = 180;
+
 // Head-up display.
 inline constexpr engine::Vec2 kRestartButtonPos{45, 40};
 inline constexpr engine::Vec2 kPauseButtonPos{115, 40};

@@ -138,6 +138,7 @@ bool PlayScene::init() {
     aim.aimLine->ScalePenWidth(core::Game().displayScale);
     aim.aimLine->setVisible(false);
     field.playField->addChild(aim.aimLine, layout::kZAimLine);
+    BuildAimGuides();
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;

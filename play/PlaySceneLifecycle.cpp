@@ -58,7 +58,7 @@ void PlayScene::update(float dt) {
     ReleaseFinishedScoreTexts();
     CountDownToSummary(dt);
     const signed char cameraState = FollowShotWithCamera();
-    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) aim.aimLine->setVisible(false);
+    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) HideAimLine();
 }
 
 void PlayScene::HidePanel() {
@@ -76,7 +76,7 @@ void PlayScene::ResetForLevel() {
     aim.fireDelay = layout::kFireDelaySeconds;
     aim.isAiming = false;
     aim.isKeyAiming = false;
-    aim.aimLine->setVisible(false);
+    HideAimLine();
 
     panels.summaryDelay = layout::kSummaryDelaySeconds;
     panels.isLevelOver = false;
@@ -109,6 +109,7 @@ void PlayScene::ClearLevel() {
 void PlayScene::RestartInPlace() {
     ClearLevel();
     BuildCurrentLevel();
+    ShowLastFiredMarker();
     physics::Sim().StartLogicThread();
 }
 

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Button.h"
@@ -61,6 +62,15 @@ struct Aim {
     // press starts from the angle the cannon shows; any firing or restart ends the key aim.
     bool isKeyAiming = false;
     double keyAimDegrees = 0;
+    // The cannon's angle while the player aims, to a tenth of a degree, beside the cannon.
+    core::Held<engine::LabelAtlas> angleReadout;
+    // The angle of the level's last aimed shot (degrees as keyAimDegrees) and the level it was
+    // fired in: after a restart its faint ray shows it until the next firing, and the first
+    // arrow press turns on from there.
+    core::Held<AimLine> lastFiredMarker;
+    std::optional<double> lastFiredDegrees;
+    int lastFiredLevel = -1;
+    bool keysStartFromMarker = false;
     // Seconds until the first aimed shot of a level may leave; below zero once it may.
     float fireDelay = layout::kFireDelaySeconds;
 };

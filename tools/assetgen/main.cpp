@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     assetgen::AddMenuPictures(jobs);
     assetgen::AddShopPictures(jobs);
     assetgen::AddDigitPictures(jobs);
+    assetgen::AddTextFontPicture(jobs);
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
 
