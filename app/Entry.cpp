@@ -16,6 +16,7 @@ namespace {
 
 void* javaVm = nullptr;
 engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
+bool hostTouchScreen = false;
 std::unique_ptr<engine::GLES2Renderer> renderer;
 std::unique_ptr<GameApplication> application;
 
@@ -28,6 +29,7 @@ void StartGame(int width, int height) {
     engine::GLView::instance().setFrameSize(float(width), float(height));
     application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
+    application->setTouchScreen(hostTouchScreen);
     application->run();
 }
 
@@ -51,6 +53,8 @@ int Entry_LibraryLoaded(void* vm) {
 void* Entry_JavaVm() { return javaVm; }
 
 void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = platform; }
+
+void Entry_SetTouchScreen(bool touch) { hostTouchScreen = touch; }
 
 void Entry_SurfaceCreated(int width, int height) {
     if (!application) StartGame(width, height);

@@ -46,6 +46,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setOpenGLView(&view);
 
     core::Game().targetPlatform = getTargetPlatform();
+    core::Game().hasTouchScreen = hasTouchScreen();
     FitDesignToFrame();
 
     director.setAnimationInterval(engine::kFrameInterval);

@@ -26,6 +26,7 @@ inline constexpr int kZTrail = 1;
 inline constexpr int kZLastTrail = kZTrail;  // added before the live trail, so drawn under it
 inline constexpr int kZTrailEmitters = 3;
 inline constexpr int kZObjectBatch = 4;
+inline constexpr int kZGuideMarks = 4;  // added after the bodies' batch, so drawn over it
 inline constexpr int kZAimLine = 5;
 inline constexpr int kZCannon = 6;
 inline constexpr int kZHitBursts = 7;
@@ -48,6 +49,18 @@ inline constexpr engine::Vec2 kAimAngleReadoutPos{100, 205};
 inline constexpr float kAimAngleReadoutScale = 0.8f;
 inline constexpr engine::Color4F kLastFiredMarkerColour{1.0f, 1.0f, 1.0f, 0.3f};
 inline constexpr float kLastFiredMarkerLength = 180;
+
+// The level's rules as it opens: its number at the top of the HUD; for a level lost with its last
+// friendly ship, a line that fades in and out below it and a guard mark beside every ship.
+inline constexpr engine::Vec2 kLevelNumberPos{480, 521};
+inline constexpr float kLevelNumberScale = 0.75f;
+inline constexpr engine::Vec2 kOpeningLinePos{480, 462};
+inline constexpr float kOpeningLineScale = 0.62f;
+inline constexpr float kOpeningLineFadeSeconds = 0.5f;
+inline constexpr float kOpeningLineSeconds = 4;
+inline constexpr engine::Vec2 kShipGuardMarkOffset{0, 26};
+// Where a teleporter pair's mark sits by each of its ends, once the colours have run out.
+inline constexpr engine::Vec2 kTwinMarkOffset{26, 26};
 
 // Head-up display.
 inline constexpr engine::Vec2 kRestartButtonPos{45, 40};

@@ -94,6 +94,7 @@ bool PlayScene::init() {
     hud.scoreLabel = core::DigitLabel("0", art::kScoreDigits);
     hud.scoreLabel->setPosition(layout::kScoreLabelPos);
     addChild(hud.scoreLabel, layout::kZHudLabels);
+    BuildLevelNumber();
     hud.starWidget.Build(field.ui, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
 
     panels.veil = PanelVeil::create();

@@ -29,6 +29,11 @@ struct WorldMessage;
 namespace play {
 // An aim angle as the readout prints it: "12.3°", to a tenth of a degree.
 std::string AimAngleText(double degrees);
+// Whether the level is lost when its last friendly ship is hit: it says so as it opens.
+bool LosesWithLastShip(const LevelData& level);
+inline constexpr const char* kGuardShipsLine = "Guard the friendly ships: the level is lost when the last one is hit";
+// The level's number as the HUD shows it: "1-5" for chapter 0, level 4.
+std::string LevelNumberText(int chapter, int level);
 // The unit vector `degrees` counter-clockwise from straight ahead.
 engine::Vec2 AimDirection(double degrees);
 }  // namespace play
@@ -116,6 +121,11 @@ private:
     static int CurrentLevelKey();
     // The live trail's dashes become the last attempt's, in place of the attempt before.
     void KeepTrailAsLastAttempt();
+    // The level's number, its rule's line and marks, its hint for the device, the twins' rings
+    // (PlaySceneGuides.cpp).
+    void BuildLevelNumber();
+    void BuildLevelGuides(const LevelData& level);
+    void ShowOpeningLine();
     // Back to a level's start: score, HUD, panels, cannon, aim and sound.
     void ResetForLevel();
     // Gives up every node the scene keeps (exit and destruction).

@@ -36,6 +36,7 @@ void PlayScene::BuildLevel(const LevelData& level) {
     physics::Sim().messages.Open();
     if (level.hint) field.hint = levels::CreateLevelHint(*level.hint, field.ui->getTexture(), field.playField);
     levels::PlaceLevelObjects(level, field.objects, field.playField);
+    BuildLevelGuides(level);
 }
 
 void PlayScene::StopLevel() {
@@ -44,6 +45,7 @@ void PlayScene::StopLevel() {
     sim.messages.HandOver();
     HandleMessages();
     sim.messages.Close();
+    field.marks.Clear();
     if (field.trail) {
         KeepTrailAsLastAttempt();
         field.trail.Reset();

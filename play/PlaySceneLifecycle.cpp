@@ -54,6 +54,7 @@ void PlayScene::update(float dt) {
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;
     HandleMessages();
+    field.marks.Follow();
     FadeFlightSound(dt);
     ReleaseFinishedScoreTexts();
     CountDownToSummary(dt);

@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "play/CameraFollow.h"
+#include "play/FollowMarks.h"
 #include "play/ScoreText.h"
 #include "play/StarWidget.h"
 #include "play/SteeringWheel.h"
@@ -44,6 +45,11 @@ struct Field {
     int lastTrailLevel = -1;  // PlayScene::CurrentLevelKey of the level it was flown in
     // The level's hint, until the next build or the exit.
     core::Held<engine::Sprite> hint;
+    // The guard marks of the friendly ships and the teleporter twins' rings (PlaySceneGuides.cpp).
+    FollowMarks marks;
+    // The line that tells a level's rule as it opens, and the level it was last shown for.
+    core::Held<engine::LabelAtlas> openingLine;
+    int openingLineLevel = -1;
     // Everything that moves with the camera: bodies, cannon, aim line, trails, bursts, texts.
     core::Held<engine::Node> playField;
     // The head-up display's pictures, in one batch.
@@ -86,6 +92,7 @@ struct Hud {
     core::Held<engine::Sprite> scoreCaption;
     core::Held<engine::LabelAtlas> scoreLabel;
     core::Held<engine::Sprite> propCount;  // the digit on the prop button
+    core::Held<engine::LabelAtlas> levelNumber;  // "1-5"
     Button restart, pause, prop;
     Button speeds[layout::kMaxSpeed];  // ×1, ×2, ×3: the one of the speed in force is shown
     int speed = 1;                     // the world's speed, 1 to layout::kMaxSpeed

@@ -46,6 +46,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     // Whoever loads the library through the VM is the app's Java side.
     Entry_SetTargetPlatform(engine::kTargetAndroid);
+    Entry_SetTouchScreen(true);
     loadedVersion = Entry_LibraryLoaded(vm);
     return loadedVersion;
 }

@@ -124,6 +124,8 @@ std::optional<std::string> WebHost::start() {
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_SetTargetPlatform(engine::kTargetWeb);
+    // A phone or tablet browser plays by touch; a desktop browser by mouse.
+    Entry_SetTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0; }) != 0);
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));

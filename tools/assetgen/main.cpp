@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     assetgen::AddShopPictures(jobs);
     assetgen::AddDigitPictures(jobs);
     assetgen::AddTextFontPicture(jobs);
+    assetgen::AddGuidePictures(jobs);
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
 
