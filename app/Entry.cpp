@@ -4,6 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "core/GameState.h"
+#include "core/SettingsInForce.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/NotificationCenter.h"
@@ -88,7 +89,13 @@ void Entry_BackKey() {
 }
 
 void Entry_KeyPressed(const engine::KeyPress& press) {
-    if (application) engine::GLView::instance().handleKeyPress(press);
+    if (!application) return;
+    // M mutes and unmutes in every scene, over a message box too.
+    if (press.key == engine::Key::M) {
+        core::SwitchSound();
+        return;
+    }
+    engine::GLView::instance().handleKeyPress(press);
 }
 
 void Entry_EnterBackground() {

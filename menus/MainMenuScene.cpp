@@ -10,6 +10,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
+#include "core/MessagePanel.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -24,11 +25,15 @@
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
 #include "core/SettingsInForce.h"
+#include "engine/platform/NotificationCenter.h"
 #include "progress/save/SaveNotices.h"
 
 namespace {
 
 constexpr int kMenuBatchCapacity = 20;
+// Asked on a keyboard before Esc ends the game.
+constexpr const char* kQuitTitle = "Quit";
+constexpr const char* kQuitQuestion = "Leave the game now? Your progress is saved.";
 constexpr engine::Vec2 kTitleAt{450, 280};
 constexpr engine::Vec2 kMenuPictureAt{630, 270};
 constexpr float kMenuPictureRotation = -90;
@@ -67,7 +72,7 @@ engine::Scene* MainMenuScene::scene() { return core::SceneWithLayer(create()); }
 
 MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>(); }
 
-MainMenuScene::~MainMenuScene() = default;
+MainMenuScene::~MainMenuScene() { engine::NotificationCenter::instance().removeObserver(this); }
 
 void MainMenuScene::StartUpOnce() {
     // The pictures of the start-up, decoded side by side before the shared art and this scene
@@ -130,6 +135,9 @@ bool MainMenuScene::init() {
     soundOffMark->setPosition(kSoundOffMarkAt);
     soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
     soundOffMark->setVisible(!core::Game().soundOn);
+    engine::NotificationCenter::instance().addObserver(core::kSoundSwitchedNotice, this, [this] {
+        if (soundOffMark) soundOffMark->setVisible(!core::Game().soundOn);
+    });
 
     core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
                       &MainMenuScene::OnFifthButton);
@@ -163,10 +171,7 @@ void MainMenuScene::OnMenuButton(engine::Ref* sender) {
         sound::PlayButtonSound();
         LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
     } else if (sender == soundButton.item) {
-        core::ChooseSoundOn(!core::Game().soundOn);
-        soundOffMark->setVisible(!core::Game().soundOn);
-        sound::ApplyVolumes();
-        core::RememberSettings();  // the settings scene's switch too, and the next start
+        core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
         sound::PlayButtonSound();
     }
 }
@@ -188,11 +193,25 @@ void MainMenuScene::EndGame() {
 
 void MainMenuScene::onBackKey() {
     if (!TakesInput()) return;
+    // A phone's back button ends the game at once; Esc on a keyboard is easily pressed once too
+    // often, so there the game asks first.
+    if (core::Game().hasTouchScreen) {
+        Quit();
+        return;
+    }
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+        scene->addChild(MessagePanel::create(kQuitTitle, kQuitQuestion,
+                                             {{&art::kBoxYesButton, [] { Quit(); }}, {&art::kBoxNoButton, {}}}),
+                        MessagePanel::kZOverScene);
+}
+
+void MainMenuScene::Quit() {
     EndGame();
     engine::Director::instance().end();
 }
 
 void MainMenuScene::onExit() {
+    engine::NotificationCenter::instance().removeObserver(this);
     kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.

@@ -22,6 +22,7 @@
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/MessageBoxTap.h"
+#include "core/PanelMessageBox.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/RecordingAudioEngine.h"
@@ -74,7 +75,8 @@ private:
     std::unique_ptr<engine::SdlEventPump> pump_;
     std::unique_ptr<engine::AudioEngine> audioBackend_;
     std::unique_ptr<AudioTap> audio_;
-    std::unique_ptr<engine::MessageBox> boxBackend_;
+    std::unique_ptr<engine::MessageBox> boxBackend_;  // the host's own: only what the game cannot draw
+    std::unique_ptr<PanelMessageBox> panels_;
     std::unique_ptr<MessageBoxTap> boxes_;
     FrameLoopTicker ticker_;
     Clock::time_point due_{};
@@ -98,7 +100,8 @@ std::optional<std::string> WebHost::start() {
 
     installAudio();
     boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
-    boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
+    panels_ = std::make_unique<PanelMessageBox>(*boxBackend_);
+    boxes_ = std::make_unique<MessageBoxTap>(*panels_);
     engine::MessageBox::setInstance(boxes_.get());
 
     engine::SdlEventCallbacks callbacks;
