@@ -47,14 +47,14 @@ inline constexpr float kLastTrailPenScale = 0.6f;
 // fired, shown after a restart until the next shot.
 inline constexpr engine::Vec2 kAimAngleReadoutPos{100, 205};
 inline constexpr float kAimAngleReadoutScale = 0.8f;
-inline constexpr engine::Color4F kLastFiredMarkerColour{1.0f, 1.0f, 1.0f, 0.3f};
-inline constexpr float kLastFiredMarkerLength = 180;
+inline constexpr engine::Color4F kLastFiredMarkerColour{1.0f, 1.0f, 1.0f, 0.4f};
+inline constexpr float kLastFiredMarkerLength = 240;
 
 // The level's rules as it opens: its number at the top of the HUD; for a level lost with its last
-// friendly ship, a line that fades in and out below it and a guard mark beside every ship.
+// friendly ship, a line that fades in and out and a guard mark beside every ship.
 inline constexpr engine::Vec2 kLevelNumberPos{480, 521};
 inline constexpr float kLevelNumberScale = 0.75f;
-inline constexpr engine::Vec2 kOpeningLinePos{480, 462};
+inline constexpr engine::Vec2 kOpeningLinePos{480, 100};  // above the HUD buttons, clear of the hints
 inline constexpr float kOpeningLineScale = 0.62f;
 inline constexpr float kOpeningLineFadeSeconds = 0.5f;
 inline constexpr float kOpeningLineSeconds = 4;
