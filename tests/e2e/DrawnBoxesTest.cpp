@@ -63,4 +63,24 @@ TEST(DrawnBoxes, MMutesAndUnmutesAnywhere) {
     EXPECT_TRUE((*on)["soundOn"].flag);
 }
 
+bool Holds(const Json& state, const std::string& picture) {
+    for (const Json& texture : state["texturePictures"].items)
+        if (texture["file"].text == picture) return true;
+    return false;
+}
+
+// The desktop has no touch screen: the story ends on "Click to begin".
+TEST(DrawnBoxes, TheDesktopsStorySaysClick) {
+    MorvaRun run("story_words");
+    ASSERT_EQ(run.run(std::string("wait 1\ntap ") + kStartButton + "\n" + kAfterFade + "tap " + kFrontChapter + "\n" +
+                      kAfterFade + "tap " + kLevelOne + "\n" + kAfterFade + "state story.json\nquit\n"),
+              0)
+        << run.errors();
+    auto story = run.state("story.json");
+    ASSERT_TRUE(story);
+    ASSERT_EQ((*story)["scene"].asInt(), 6);
+    EXPECT_TRUE(Holds(*story, "juqing_click.png"));
+    EXPECT_FALSE(Holds(*story, "juqing.png"));
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(MessagePanelTest, BoxesWaitForASceneAndComeOneAtATime) {
     boxes.show("Amount exceeds the limit !", "Warning!");
     EXPECT_EQ(boxes.WaitingCount(), 2u);
     stage.Run(MainMenuScene::scene());
-    stage.Frames(1);
+    stage.Frames(3);
     ASSERT_NE(Showing(), nullptr);
     EXPECT_EQ(Showing()->Title(), "Warning!");
     EXPECT_EQ(Showing()->Text(), "Gold coin is not enough !");
