@@ -35,8 +35,7 @@ protected:
     void SetUp() override {
         PlayStage::SetUp();
         if (HasFatalFailure()) return;
-        Frames(61);
-        physics::Sim().StopLogicThread();
+        ReadyToFireWithoutThread();
     }
 
     static void Press(Key key) { engine::GLView::instance().handleKeyPress({key, false}); }

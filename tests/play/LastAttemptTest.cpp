@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         PlayStage::SetUp();
         if (HasFatalFailure()) return;
-        Frames(61);
-        physics::Sim().StopLogicThread();
+        ReadyToFireWithoutThread();
     }
 
     // The live trail as a shot flying along y = `y` would leave it: four points, two dashes.
