@@ -5,6 +5,7 @@
 #include "app/GameApplication.h"
 #include "core/GameState.h"
 #include "core/Saving.h"
+#include "core/SettingsInForce.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/NotificationCenter.h"
@@ -17,6 +18,7 @@ namespace {
 
 void* javaVm = nullptr;
 engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
+bool hostTouchScreen = false;
 std::unique_ptr<engine::GLES2Renderer> renderer;
 std::unique_ptr<GameApplication> application;
 
@@ -29,6 +31,7 @@ void StartGame(int width, int height) {
     engine::GLView::instance().setFrameSize(float(width), float(height));
     application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
+    application->setTouchScreen(hostTouchScreen);
     application->run();
 }
 
@@ -52,6 +55,8 @@ int Entry_LibraryLoaded(void* vm) {
 void* Entry_JavaVm() { return javaVm; }
 
 void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = platform; }
+
+void Entry_SetTouchScreen(bool touch) { hostTouchScreen = touch; }
 
 void Entry_SurfaceCreated(int width, int height) {
     if (!application) StartGame(width, height);
@@ -85,7 +90,13 @@ void Entry_BackKey() {
 }
 
 void Entry_KeyPressed(const engine::KeyPress& press) {
-    if (application) engine::GLView::instance().handleKeyPress(press);
+    if (!application) return;
+    // M mutes and unmutes in every scene, over a message box too.
+    if (press.key == engine::Key::M) {
+        core::SwitchSound();
+        return;
+    }
+    engine::GLView::instance().handleKeyPress(press);
 }
 
 void Entry_EnterBackground() {

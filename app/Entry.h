@@ -18,6 +18,8 @@ void* Entry_JavaVm();
 
 // What the host is; the launch reads it (the desktop unless the host says otherwise).
 void Entry_SetTargetPlatform(engine::TargetPlatform platform);
+// Before the surface: whether the player plays by touch (false, the desktop's, unless set).
+void Entry_SetTouchScreen(bool touch);
 
 // The drawing surface exists. The first call gives the view its frame size and starts the game;
 // a later one means the GL context was lost and made again: every GL object is rebuilt.

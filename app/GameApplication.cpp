@@ -47,6 +47,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setOpenGLView(&view);
 
     core::Game().targetPlatform = getTargetPlatform();
+    core::Game().hasTouchScreen = hasTouchScreen();
     FitDesignToFrame();
 
     director.setAnimationInterval(engine::kFrameInterval);

@@ -10,6 +10,7 @@
 #include "art/BackdropRegions.h"
 #include "art/ComfortRegions.h"
 #include "art/DigitAtlases.h"
+#include "art/GuideRegions.h"
 #include "art/HudRegions.h"
 #include "art/MenuRegions.h"
 #include "art/ObjectRegions.h"
@@ -27,7 +28,8 @@ inline constexpr const Sheet* kAllSheets[] = {
     &kSheetCannon,         &kSheetMenuBackground,    &kSheetMenuTitle,      &kSheetShopButton,
     &kSheetBorderBands,    &kSheetOpeningStory,      &kSheetClosingStory,   &kSheetParticleFire,
     &kSheetParticleRing,   &kSheetParticleSmoke,     &kSheetParticleGlow,   &kSheetParticleStar,
-    &kSheetParticleSparkle, &kSheetComfortAtlas,    &kSheetHelpPages,      &kSheetLicences};
+    &kSheetParticleSparkle, &kSheetComfortAtlas,    &kSheetHelpPages,      &kSheetLicences,
+    &kSheetGuideAtlas,     &kSheetOpeningStoryNoTouch, &kSheetClosingStoryNoTouch};
 
 inline constexpr const Region* kAllRegions[] = {
     // 1U.png
@@ -67,8 +69,12 @@ inline constexpr const Region* kAllRegions[] = {
     &kCaptionMusic, &kCaptionSound, &kCaptionFullscreen, &kCaptionStars, &kCaptionWon, &kCaptionThreeStars,
     &kCaptionBestScores, &kCaptionChapter[0], &kCaptionChapter[1], &kCaptionChapter[2], &kCaptionChapter[3],
     &kVolumeDown, &kVolumeUp, &kVolumeStepLit, &kVolumeStepUnlit, &kSwitchOn, &kSwitchOff, &kLicencesButton,
-    &kPagePrevious, &kPageNext, &kRecordCell, &kRecordCellStar, &kNoticeNotSaved, &kNoticeSavedBeside, &kHelpText[0], &kHelpText[1], &kHelpText[2],
-    &kHelpText[3], &kHelpText[4], &kHelpText[5], &kHelpText[6], &kLicenceText[0], &kLicenceText[1]};
+    &kPagePrevious, &kPageNext, &kRecordCell, &kRecordCellStar, &kNoticeNotSaved, &kNoticeSavedBeside,
+    &kHelpText[0], &kHelpText[1], &kHelpText[2],
+    &kHelpText[3], &kHelpText[4], &kHelpText[5], &kHelpText[6], &kLicenceText[0], &kLicenceText[1],
+    // 7U.png and the stories for a mouse
+    &kHintAimAndFireNoTouch, &kShipGuardMark, &kTwinRing, &kTwinMark, &kBoxOkButton, &kBoxYesButton,
+    &kBoxNoButton, &kOpeningStoryNoTouch, &kClosingStoryNoTouch};
 
 // Every picture file of the game: the sheets' files, then the number fonts'.
 inline constexpr std::size_t kPictureFileCount = [] {

@@ -26,8 +26,17 @@ inline constexpr DigitAtlas kStarCountDigits{"xingxingshuzi.png", 18, 18, '/', 1
 inline constexpr DigitAtlas kShopCoinDigits{"qianshuzi.png", 13, 20, '.', 12, "0123456789", false,
                                             "shop coins"};
 
+// The game's words where no picture holds them (message boxes, the aim's angle, the level's
+// number and its opening line): every printable ASCII character from ' ', one cell each, and in
+// the last cell (the character kDegreeSign) a degree sign.
+inline constexpr char kDegreeSign = '\x7f';
+inline constexpr DigitAtlas kTextFont{"wenzi.png", 18, 30, ' ', 96,
+                                      "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                      "abcdefghijklmnopqrstuvwxyz{|}~\x7f",
+                                      false, "text: message boxes, aim angle, level number and opening line"};
+
 inline constexpr const DigitAtlas* kAllDigitAtlases[] = {&kCoinDigits,  &kScoreDigits,     &kLossDigits,
                                                          &kGainDigits,  &kLevelDigits,     &kStarCountDigits,
-                                                         &kShopCoinDigits};
+                                                         &kShopCoinDigits, &kTextFont};
 
 }  // namespace art

@@ -10,6 +10,7 @@ GameState::~GameState() = default;
 
 void GameState::Reset() {
     targetPlatform = 3;
+    hasTouchScreen = true;
     isBorder = false;
     displaySize = {0, 0};
     displayScale = 1.0f;

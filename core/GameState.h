@@ -61,6 +61,9 @@ struct GameState {
     void Reset();
 
     int targetPlatform = 3;               // engine platform code taken at launch (3 on Android)
+    // The host takes touches: the hints and the story say "Touch" and "Tap"; without a touch
+    // screen (the desktop, a browser without one) they say "Click", and Esc asks before quitting.
+    bool hasTouchScreen = true;
     bool isBorder = false;                // screen squarer than the design: scenes add border bands
     engine::Size displaySize{0, 0};       // frame size in pixels
     float displayScale = 1.0f;            // mean display scale, the pen width of circles and trails

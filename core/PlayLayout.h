@@ -23,8 +23,10 @@ inline constexpr int kZAmbient = 4;
 // Inside the play field.
 inline constexpr int kZHint = 1;
 inline constexpr int kZTrail = 1;
+inline constexpr int kZLastTrail = kZTrail;  // added before the live trail, so drawn under it
 inline constexpr int kZTrailEmitters = 3;
 inline constexpr int kZObjectBatch = 4;
+inline constexpr int kZGuideMarks = 4;  // added after the bodies' batch, so drawn over it
 inline constexpr int kZAimLine = 5;
 inline constexpr int kZCannon = 6;
 inline constexpr int kZHitBursts = 7;
@@ -36,6 +38,29 @@ inline constexpr int kZSteeringWheel = 9;
 inline constexpr int kUiBatchCapacity = 30;
 inline constexpr int kObjectBatchCapacity = 50;
 inline constexpr float kLightTurnSeconds = 60;
+
+// The last attempt's trail: fainter, bluer and thinner than the live one.
+inline constexpr engine::Color4F kLastTrailColour{0.55f, 0.8f, 1.0f, 0.4f};
+inline constexpr float kLastTrailPenScale = 0.6f;
+
+// The aim's angle, beside the cannon while the player aims, and the faint ray of the angle last
+// fired, shown after a restart until the next shot.
+inline constexpr engine::Vec2 kAimAngleReadoutPos{100, 205};
+inline constexpr float kAimAngleReadoutScale = 0.8f;
+inline constexpr engine::Color4F kLastFiredMarkerColour{1.0f, 1.0f, 1.0f, 0.4f};
+inline constexpr float kLastFiredMarkerLength = 240;
+
+// The level's rules as it opens: its number at the top of the HUD; for a level lost with its last
+// friendly ship, a line that fades in and out and a guard mark beside every ship.
+inline constexpr engine::Vec2 kLevelNumberPos{480, 521};
+inline constexpr float kLevelNumberScale = 0.75f;
+inline constexpr engine::Vec2 kOpeningLinePos{480, 100};  // above the HUD buttons, clear of the hints
+inline constexpr float kOpeningLineScale = 0.62f;
+inline constexpr float kOpeningLineFadeSeconds = 0.5f;
+inline constexpr float kOpeningLineSeconds = 4;
+inline constexpr engine::Vec2 kShipGuardMarkOffset{0, 26};
+// Where a teleporter pair's mark sits by each of its ends, once the colours have run out.
+inline constexpr engine::Vec2 kTwinMarkOffset{26, 26};
 
 // Head-up display.
 inline constexpr engine::Vec2 kRestartButtonPos{45, 40};

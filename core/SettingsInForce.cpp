@@ -1,6 +1,8 @@
 #include "core/SettingsInForce.h"
 
 #include "core/GameState.h"
+#include "core/Sound.h"
+#include "engine/platform/NotificationCenter.h"
 
 namespace core {
 
@@ -64,3 +66,10 @@ bool RememberSettings() {
 }
 
 }  // namespace core
+
+void core::SwitchSound() {
+    ChooseSoundOn(!Game().soundOn);
+    sound::ApplyVolumes();
+    RememberSettings();
+    engine::NotificationCenter::instance().postNotification(kSoundSwitchedNotice);
+}

@@ -18,6 +18,10 @@ void FullscreenForThisRun();
 // The player turns the sound or fullscreen: in force, and from now on what the file keeps.
 void ChooseSoundOn(bool on);
 void ChooseFullscreen(bool on);
+// The sound switch turned over from anywhere (the main menu's button, the M key): in force at
+// once, remembered, and posted as kSoundSwitchedNotice for the switches on screen.
+void SwitchSound();
+inline constexpr const char* kSoundSwitchedNotice = "event_sound_switched";
 
 // What the settings file is to keep: the settings in force, but the player's own choice wherever
 // a launch option covers it for this run.

@@ -11,6 +11,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
+#include "core/MessagePanel.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -25,10 +26,14 @@
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
 #include "core/SettingsInForce.h"
+#include "engine/platform/NotificationCenter.h"
 
 namespace {
 
 constexpr int kMenuBatchCapacity = 20;
+// Asked on a keyboard before Esc ends the game.
+constexpr const char* kQuitTitle = "Quit";
+constexpr const char* kQuitQuestion = "Leave the game now? Your progress is saved.";
 constexpr engine::Vec2 kTitleAt{450, 280};
 constexpr engine::Vec2 kMenuPictureAt{630, 270};
 constexpr float kMenuPictureRotation = -90;
@@ -67,7 +72,7 @@ engine::Scene* MainMenuScene::scene() { return core::SceneWithLayer(create()); }
 
 MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>(); }
 
-MainMenuScene::~MainMenuScene() = default;
+MainMenuScene::~MainMenuScene() { engine::NotificationCenter::instance().removeObserver(this); }
 
 void MainMenuScene::StartUpOnce() {
     // The pictures of the start-up, decoded side by side before the shared art and this scene
@@ -129,6 +134,9 @@ bool MainMenuScene::init() {
     soundOffMark->setPosition(kSoundOffMarkAt);
     soundButton.sprite->addChild(soundOffMark, kSoundOffMarkZ);
     soundOffMark->setVisible(!core::Game().soundOn);
+    engine::NotificationCenter::instance().addObserver(core::kSoundSwitchedNotice, this, [this] {
+        if (soundOffMark) soundOffMark->setVisible(!core::Game().soundOn);
+    });
 
     core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
                       &MainMenuScene::OnFifthButton);
@@ -162,10 +170,7 @@ void MainMenuScene::OnMenuButton(engine::Ref* sender) {
         sound::PlayButtonSound();
         LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
     } else if (sender == soundButton.item) {
-        core::ChooseSoundOn(!core::Game().soundOn);
-        soundOffMark->setVisible(!core::Game().soundOn);
-        sound::ApplyVolumes();
-        core::RememberSettings();  // the settings scene's switch too, and the next start
+        core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
         sound::PlayButtonSound();
     }
 }
@@ -185,11 +190,25 @@ void MainMenuScene::EndGame() {
 
 void MainMenuScene::onBackKey() {
     if (!TakesInput()) return;
+    // A phone's back button ends the game at once; Esc on a keyboard is easily pressed once too
+    // often, so there the game asks first.
+    if (core::Game().hasTouchScreen) {
+        Quit();
+        return;
+    }
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+        scene->addChild(MessagePanel::create(kQuitTitle, kQuitQuestion,
+                                             {{&art::kBoxYesButton, [] { Quit(); }}, {&art::kBoxNoButton, {}}}),
+                        MessagePanel::kZOverScene);
+}
+
+void MainMenuScene::Quit() {
     EndGame();
     engine::Director::instance().end();
 }
 
 void MainMenuScene::onExit() {
+    engine::NotificationCenter::instance().removeObserver(this);
     kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.

@@ -47,6 +47,8 @@ private:
     static void StartUpOnce();
     // Saves (if the save object is still there), releases the shared resources, ends the audio.
     static void EndGame();
+    // Ends the game and the process's frame loop.
+    static void Quit();
 
     Button button0;
     Button button1;

@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "core/SceneNodes.h"
 #include "core/SettingsInForce.h"
+#include "engine/platform/NotificationCenter.h"
 #include "core/SharedArt.h"
 #include "core/Sound.h"
 #include "engine/platform/WindowMode.h"
@@ -81,6 +82,8 @@ bool SettingsScene::init() {
     core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kButtonZ, kBackAt,
                     backButton, &SettingsScene::OnBack);
     ShowSettings();
+    // The M key switches the sound from anywhere; the switch shows it at once.
+    engine::NotificationCenter::instance().addObserver(core::kSoundSwitchedNotice, this, [this] { ShowSettings(); });
     core::AddBorderBands(this);
     scheduleUpdate();
     return true;
@@ -180,7 +183,10 @@ bool SettingsScene::ShowsFullscreenOn() const {
     return fullscreenSwitch.sprite && fullscreenSwitch.sprite->getTextureRect() == art::kSwitchOn.rect;
 }
 
+SettingsScene::~SettingsScene() { engine::NotificationCenter::instance().removeObserver(this); }
+
 void SettingsScene::onExit() {
+    engine::NotificationCenter::instance().removeObserver(this);
     unscheduleUpdate();
     kept = {};
     engine::TextureCache::instance().removeTextureForKey(art::kFileComfortAtlas);

@@ -30,6 +30,7 @@ public:
     bool init();
     void onBackKey() override;
     void onExit() override;
+    ~SettingsScene() override;
     void update(float dt) override;
 
     void OnEffectsDown(engine::Ref* sender);

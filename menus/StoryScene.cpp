@@ -27,10 +27,15 @@ bool StoryScene::init() {
     return true;
 }
 
+const char* StoryScene::StoryPictureFile(bool opening, bool touch) {
+    // The pictures end on "Tap to ..." or, for a mouse, "Click to ...".
+    if (opening) return touch ? art::kFileOpeningStory : art::kFileOpeningStoryNoTouch;
+    return touch ? art::kFileClosingStory : art::kFileClosingStoryNoTouch;
+}
+
 void StoryScene::onEnter() {
     MenuLayer::onEnter();
-    picture =
-        engine::Sprite::create(origin == core::SceneLevelSelect ? art::kFileOpeningStory : art::kFileClosingStory);
+    picture = engine::Sprite::create(StoryPictureFile(origin == core::SceneLevelSelect, core::Game().hasTouchScreen));
     if (!picture) return;
     picture->setPosition(engine::kDesignCentre);
     addChild(picture, kPictureZ);

@@ -20,6 +20,8 @@ class StoryScene : public MenuLayer {
 public:
     static engine::Scene* scene(int origin);
     static StoryScene* create(int origin);
+    // The opening story or the closing picture, worded for touch or for a mouse.
+    static const char* StoryPictureFile(bool opening, bool touch);
     ~StoryScene() override;
 
     bool init();

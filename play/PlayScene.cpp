@@ -22,6 +22,7 @@
 #include "play/PlaySave.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
+#include "core/draw/ShotTrail.h"
 
 namespace {
 // Empty for a chapter picture that could not be loaded (the texture cache has reported it).
@@ -93,6 +94,7 @@ bool PlayScene::init() {
     hud.scoreLabel = core::DigitLabel("0", art::kScoreDigits);
     hud.scoreLabel->setPosition(layout::kScoreLabelPos);
     addChild(hud.scoreLabel, layout::kZHudLabels);
+    BuildLevelNumber();
     hud.starWidget.Build(field.ui, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
 
     panels.veil = PanelVeil::create();
@@ -123,6 +125,10 @@ bool PlayScene::init() {
 
     field.playField = NewCentredNode();
     addChild(field.playField, layout::kZPlayField);
+    field.lastTrail = ShotTrail::create();
+    field.lastTrail->ScalePenWidth(core::Game().displayScale);
+    field.lastTrail->SetLook(layout::kLastTrailColour, layout::kLastTrailPenScale);
+    field.playField->addChild(field.lastTrail, layout::kZLastTrail);
     field.objects = engine::SpriteBatch::createWithTexture(core::Art().objectAtlas->getTexture(),
                                                          layout::kObjectBatchCapacity);
     field.objects->setContentSize(engine::kDesignSize);
@@ -133,6 +139,7 @@ bool PlayScene::init() {
     aim.aimLine->ScalePenWidth(core::Game().displayScale);
     aim.aimLine->setVisible(false);
     field.playField->addChild(aim.aimLine, layout::kZAimLine);
+    BuildAimGuides();
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;

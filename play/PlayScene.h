@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -25,6 +26,18 @@ struct WorldMessage;
 //
 // Once per frame (and whenever a level stops or a shot is fired) the scene drains the world's
 // messages and turns each into sprite moves, effects, sounds and score (PlayMessages.cpp).
+namespace play {
+// An aim angle as the readout prints it: "12.3°", to a tenth of a degree.
+std::string AimAngleText(double degrees);
+// Whether the level is lost when its last friendly ship is hit: it says so as it opens.
+bool LosesWithLastShip(const LevelData& level);
+inline constexpr const char* kGuardShipsLine = "Guard the friendly ships: the level is lost when the last one is hit";
+// The level's number as the HUD shows it: "1-5" for chapter 0, level 4.
+std::string LevelNumberText(int chapter, int level);
+// The unit vector `degrees` counter-clockwise from straight ahead.
+engine::Vec2 AimDirection(double degrees);
+}  // namespace play
+
 class PlayScene : public engine::Layer {
 public:
     static engine::Scene* scene();
@@ -108,6 +121,15 @@ public:
 private:
     PlayScene() = default;
 
+    // The level in play as one number, chapter by chapter.
+    static int CurrentLevelKey();
+    // The live trail's dashes become the last attempt's, in place of the attempt before.
+    void KeepTrailAsLastAttempt();
+    // The level's number, its rule's line and marks, its hint for the device, the twins' rings
+    // (PlaySceneGuides.cpp).
+    void BuildLevelNumber();
+    void BuildLevelGuides(const LevelData& level);
+    void ShowOpeningLine();
     // Back to a level's start: score, HUD, panels, cannon, aim and sound.
     void ResetForLevel();
     // Gives up every node the scene keeps (exit and destruction).
@@ -152,7 +174,17 @@ private:
     // ...and the view is not following a shot: the cannon may turn and the aim line show.
     bool MayTurnCannon() const;
     void TurnCannonToward(const engine::Vec2& p);
+    // The cannon's angle as the player reads it: degrees counter-clockwise from straight ahead.
+    double ShownCannonDegrees() const;
+    // The aim line and the angle readout (PlaySceneAimGuides.cpp).
+    void BuildAimGuides();
     void DrawAimLineTo(const engine::Vec2& p);
+    void HideAimLine();
+    // The aimed shot just fired leaves its angle for the marker of the next restart.
+    void RememberFiredAngle();
+    // After a restart: the faint ray of the angle last fired in this level, if one was.
+    void ShowLastFiredMarker();
+    void HideLastFiredMarker();
     void FireAimedShot(const engine::Vec2& p);
     // Fires the aimed shot along `direction` from the muzzle.
     void FireAimedShotAlong(const engine::Vec2& direction);

@@ -31,24 +31,21 @@ void PlayScene::TurnCannonToward(const engine::Vec2& p) {
     aim.cannon->setRotation(-core::SignedAngleDegrees(layout::kCannonFacing, d));
 }
 
-void PlayScene::DrawAimLineTo(const engine::Vec2& p) {
-    aim.aimLine->setVisible(true);
-    aim.aimLine->SetRay(layout::kCannonPos, aim.aimLine->convertToNodeSpace(p));
-}
-
 void PlayScene::AfterFiring() {
     aim.isKeyAiming = false;
     ClearHitMarks();
     if (aim.cannonFiring) aim.cannon->stopAction(aim.cannonFiring);
     aim.cannon->setTextureRect(art::kCannonRest.rect);
     if (aim.cannonFiring) aim.cannon->runAction(aim.cannonFiring);
-    aim.aimLine->setVisible(false);
+    HideAimLine();
+    HideLastFiredMarker();
 }
 
 void PlayScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
     aim.isKeyAiming = false;  // the finger takes over the aim
+    aim.keysStartFromMarker = false;
     aim.steeringWheel.TouchBegin(p);
     if (!MayAim()) return;
     aim.isAiming = true;
@@ -88,7 +85,7 @@ void PlayScene::FireAimedShot(const engine::Vec2& p) {
 }
 
 void PlayScene::FireAimedShotAlong(const engine::Vec2& d) {
-    FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false);
+    if (FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false)) RememberFiredAngle();
     AfterFiring();
 }
 

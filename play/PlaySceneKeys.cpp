@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/GameState.h"
 #include "core/PlayLayout.h"
@@ -28,11 +27,6 @@ constexpr float kKeyAimLineLength = 300;
 // read as that tenth.
 constexpr double kOnATenth = 1e-3;
 
-engine::Vec2 AimDirection(double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return {float(std::cos(radians)), float(std::sin(radians))};
-}
-
 // An angle near a whole tenth of a degree is put exactly on it, so that any angle the keys reach
 // is reached again press by press; an angle a finger left between tenths stays where it is.
 double OnItsTenth(double degrees) {
@@ -44,21 +38,22 @@ double OnItsTenth(double degrees) {
 void PlayScene::TurnKeyAim(double degrees) {
     if (!MayTurnCannon()) return;
     // The keys turn the cannon on from the angle it shows, wherever a finger, a restart or the
-    // last key left it.
-    const double shown = -double(aim.cannon->getRotation());
-    aim.keyAimDegrees = std::clamp(OnItsTenth(shown + degrees), -kAimLimitDegrees, kAimLimitDegrees);
+    // last key left it; the first press after a restart turns on from the marked angle last fired.
+    const double from = aim.keysStartFromMarker ? *aim.lastFiredDegrees : ShownCannonDegrees();
+    aim.keysStartFromMarker = false;
+    aim.keyAimDegrees = std::clamp(OnItsTenth(from + degrees), -kAimLimitDegrees, kAimLimitDegrees);
     aim.isKeyAiming = true;
     aim.isAiming = false;
     aim.cannon->setRotation(float(-aim.keyAimDegrees));
     aim.cannon->setTextureRect(art::kCannonCocked.rect);
-    DrawAimLineTo(layout::kCannonPos + AimDirection(aim.keyAimDegrees) * kKeyAimLineLength);
+    DrawAimLineTo(layout::kCannonPos + play::AimDirection(aim.keyAimDegrees) * kKeyAimLineLength);
 }
 
 void PlayScene::FireKeyAim() {
     if (!MayAim()) return;
     // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
     if (!CameraAllowsFiring()) return;
-    FireAimedShotAlong(AimDirection(aim.keyAimDegrees));
+    FireAimedShotAlong(play::AimDirection(aim.keyAimDegrees));
 }
 
 void PlayScene::onKeyPressed(const engine::KeyPress& press) {

@@ -14,7 +14,18 @@
 #include <mutex>
 
 void PlayScene::BuildCurrentLevel() {
+    // The last attempt is only a guide in the level it was flown in.
+    if (field.lastTrailLevel != CurrentLevelKey()) field.lastTrail->Clear();
     if (const LevelData* level = levels::FindLevel(core::Game().chapter, core::Game().level)) BuildLevel(*level);
+}
+
+int PlayScene::CurrentLevelKey() { return core::Game().chapter * core::kLevelsPerChapter + core::Game().level; }
+
+void PlayScene::KeepTrailAsLastAttempt() {
+    // A trail of no dash (a restart before any shot flew) leaves the last attempt in view.
+    if (!field.trail || field.trail->GetTrailPoints().size() < 2) return;
+    field.lastTrail->TakePointsOf(*field.trail);
+    field.lastTrailLevel = CurrentLevelKey();
 }
 
 void PlayScene::BuildLevel(const LevelData& level) {
@@ -25,6 +36,7 @@ void PlayScene::BuildLevel(const LevelData& level) {
     physics::Sim().messages.Open();
     if (level.hint) field.hint = levels::CreateLevelHint(*level.hint, field.ui->getTexture(), field.playField);
     levels::PlaceLevelObjects(level, field.objects, field.playField);
+    BuildLevelGuides(level);
 }
 
 void PlayScene::StopLevel() {
@@ -33,7 +45,9 @@ void PlayScene::StopLevel() {
     sim.messages.HandOver();
     HandleMessages();
     sim.messages.Close();
+    field.marks.Clear();
     if (field.trail) {
+        KeepTrailAsLastAttempt();
         field.trail.Reset();
         // The flight sound ends with the level.
         sound::StopMusic();
@@ -51,6 +65,7 @@ ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool
     if (!shot) return nullptr;
     // The shot replaced is taken off the screen at once, its trail with it.
     HandleMessages();
+    KeepTrailAsLastAttempt();
     if (field.trail) field.trail->Clear();
     StartLaunchEffects(from);
     return shot;

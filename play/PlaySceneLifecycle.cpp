@@ -54,11 +54,12 @@ void PlayScene::update(float dt) {
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;
     HandleMessages();
+    field.marks.Follow();
     FadeFlightSound(dt);
     ReleaseFinishedScoreTexts();
     CountDownToSummary(dt);
     const signed char cameraState = FollowShotWithCamera();
-    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) aim.aimLine->setVisible(false);
+    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) HideAimLine();
 }
 
 void PlayScene::HidePanel() {
@@ -76,7 +77,7 @@ void PlayScene::ResetForLevel() {
     aim.fireDelay = layout::kFireDelaySeconds;
     aim.isAiming = false;
     aim.isKeyAiming = false;
-    aim.aimLine->setVisible(false);
+    HideAimLine();
 
     panels.summaryDelay = layout::kSummaryDelaySeconds;
     panels.isLevelOver = false;
@@ -109,6 +110,7 @@ void PlayScene::ClearLevel() {
 void PlayScene::RestartInPlace() {
     ClearLevel();
     BuildCurrentLevel();
+    ShowLastFiredMarker();
     physics::Sim().StartLogicThread();
 }
 

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "play/CameraFollow.h"
+#include "play/FollowMarks.h"
 #include "play/ScoreText.h"
 #include "play/StarWidget.h"
 #include "play/SteeringWheel.h"
@@ -37,8 +39,17 @@ struct Field {
     core::Held<engine::SpriteBatch> objects;
     // The shot's dashed trail, from the level's build to its stop.
     core::Held<ShotTrail> trail;
+    // The attempt before, dimmed: the trail a firing or a restart takes off the live one, kept
+    // until the next attempt has flown and gives up its own. Gone when another level is built.
+    core::Held<ShotTrail> lastTrail;
+    int lastTrailLevel = -1;  // PlayScene::CurrentLevelKey of the level it was flown in
     // The level's hint, until the next build or the exit.
     core::Held<engine::Sprite> hint;
+    // The guard marks of the friendly ships and the teleporter twins' rings (PlaySceneGuides.cpp).
+    FollowMarks marks;
+    // The line that tells a level's rule as it opens, and the level it was last shown for.
+    core::Held<engine::LabelAtlas> openingLine;
+    int openingLineLevel = -1;
     // Everything that moves with the camera: bodies, cannon, aim line, trails, bursts, texts.
     core::Held<engine::Node> playField;
     // The head-up display's pictures, in one batch.
@@ -57,6 +68,15 @@ struct Aim {
     // press starts from the angle the cannon shows; any firing or restart ends the key aim.
     bool isKeyAiming = false;
     double keyAimDegrees = 0;
+    // The cannon's angle while the player aims, to a tenth of a degree, beside the cannon.
+    core::Held<engine::LabelAtlas> angleReadout;
+    // The angle of the level's last aimed shot (degrees as keyAimDegrees) and the level it was
+    // fired in: after a restart its faint ray shows it until the next firing, and the first
+    // arrow press turns on from there.
+    core::Held<AimLine> lastFiredMarker;
+    std::optional<double> lastFiredDegrees;
+    int lastFiredLevel = -1;
+    bool keysStartFromMarker = false;
     // Seconds until the first aimed shot of a level may leave; below zero once it may.
     float fireDelay = layout::kFireDelaySeconds;
 };
@@ -72,6 +92,7 @@ struct Hud {
     core::Held<engine::Sprite> scoreCaption;
     core::Held<engine::LabelAtlas> scoreLabel;
     core::Held<engine::Sprite> propCount;  // the digit on the prop button
+    core::Held<engine::LabelAtlas> levelNumber;  // "1-5"
     Button restart, pause, prop;
     Button speeds[layout::kMaxSpeed];  // ×1, ×2, ×3: the one of the speed in force is shown
     int speed = 1;                     // the world's speed, 1 to layout::kMaxSpeed

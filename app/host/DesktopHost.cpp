@@ -21,6 +21,7 @@
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
 #include "app/host/MessageBoxTap.h"
+#include "core/PanelMessageBox.h"
 #include "app/host/Script.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/FileUtils.h"
@@ -140,7 +141,8 @@ private:
     std::unique_ptr<engine::SdlEventPump> pump_;
     std::unique_ptr<engine::AudioEngine> audioBackend_;
     std::unique_ptr<AudioTap> audio_;
-    std::unique_ptr<engine::MessageBox> boxBackend_;
+    std::unique_ptr<engine::MessageBox> boxBackend_;  // the host's own: only what the game cannot draw
+    std::unique_ptr<PanelMessageBox> panels_;
     std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
     FrameLoopTicker ticker_;
@@ -239,7 +241,8 @@ void DesktopHost::installAudio() {
 void DesktopHost::installMessageBox() {
     if (options_.headless) boxBackend_ = std::make_unique<engine::RecordingMessageBox>();
     else boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
-    boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
+    panels_ = std::make_unique<PanelMessageBox>(*boxBackend_);
+    boxes_ = std::make_unique<MessageBoxTap>(*panels_);
     engine::MessageBox::setInstance(boxes_.get());
 }
 
@@ -330,7 +333,8 @@ void DesktopHost::injectWindowEvent(Uint8 which) {
 
 void DesktopHost::injectKey(ScriptKey key, bool shift) {
     static constexpr SDL_Keycode kCodes[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F11,
-                                             SDLK_p,     SDLK_r,      SDLK_n,      SDLK_LEFT,      SDLK_RIGHT,
+                                             SDLK_p,     SDLK_r,      SDLK_n,      SDLK_m,         SDLK_LEFT,
+                                             SDLK_RIGHT,
                                              SDLK_UP,    SDLK_DOWN};
     static_assert(std::size(kCodes) == std::size_t(ScriptKey::Down) + 1, "one code for every script key");
     SDL_Event event{};

@@ -11,6 +11,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
+#include "core/PanelMessageBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/SdlWindow.h"
@@ -24,7 +25,8 @@ int loadedVersion = 0;
 struct HeadlessSurface {
     std::unique_ptr<engine::SdlWindow> window;
     engine::RecordingAudioEngine audio;
-    engine::RecordingMessageBox boxes;
+    engine::RecordingMessageBox boxes;     // what the game never got to draw
+    PanelMessageBox panels{boxes};         // the game's drawn boxes, as on every host
 };
 std::unique_ptr<HeadlessSurface> surface;
 
@@ -46,6 +48,7 @@ extern "C" {
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     // Whoever loads the library through the VM is the app's Java side.
     Entry_SetTargetPlatform(engine::kTargetAndroid);
+    Entry_SetTouchScreen(true);
     loadedVersion = Entry_LibraryLoaded(vm);
     return loadedVersion;
 }
@@ -77,7 +80,7 @@ JNIEXPORT jstring JNICALL Java_org_morva_MorvaNative_openHeadlessSurface(JNIEnv*
     if (!opened->window) return env->NewStringUTF(("cannot open the surface: " + error).c_str());
 
     engine::AudioEngine::setInstance(&opened->audio);
-    engine::MessageBox::setInstance(&opened->boxes);
+    engine::MessageBox::setInstance(&opened->panels);
     surface = std::move(opened);
     return nullptr;
 }

@@ -78,7 +78,7 @@ struct KeyName {
 constexpr KeyName kKeys[] = {
     {"space", ScriptKey::Space}, {"enter", ScriptKey::Enter}, {"escape", ScriptKey::Escape},
     {"backspace", ScriptKey::Backspace}, {"f11", ScriptKey::F11}, {"p", ScriptKey::P},
-    {"r", ScriptKey::R}, {"n", ScriptKey::N}, {"left", ScriptKey::Left},
+    {"r", ScriptKey::R}, {"n", ScriptKey::N}, {"m", ScriptKey::M}, {"left", ScriptKey::Left},
     {"right", ScriptKey::Right}, {"up", ScriptKey::Up}, {"down", ScriptKey::Down},
 };
 constexpr std::string_view kShiftPrefix = "shift+";

@@ -30,7 +30,7 @@ enum class ScriptOp {
 };
 
 // The keys a script can press.
-enum class ScriptKey { Space, Enter, Escape, Backspace, F11, P, R, N, Left, Right, Up, Down };
+enum class ScriptKey { Space, Enter, Escape, Backspace, F11, P, R, N, M, Left, Right, Up, Down };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;

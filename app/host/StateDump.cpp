@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/Entry.h"
 #include "core/GameState.h"
+#include "core/PanelMessageBox.h"
 #include "app/host/AudioTap.h"
 #include "app/host/JsonWriter.h"
 #include "app/host/MessageBoxTap.h"
@@ -185,6 +186,9 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
         }
     }
     json.endArray();
+    // The drawn box over the scene, by its title ("" when none is up).
+    const MessagePanel* panel = PanelMessageBox::Showing(engine::Director::instance().getRunningScene());
+    json.value("messagePanel", panel ? panel->Title() : std::string());
 
     engine::Renderer* renderer = engine::Renderer::current();
     const engine::TextureCache& cache = engine::TextureCache::instance();

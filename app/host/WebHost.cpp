@@ -27,6 +27,7 @@
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
 #include "app/host/MessageBoxTap.h"
+#include "core/PanelMessageBox.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/RecordingAudioEngine.h"
@@ -122,7 +123,8 @@ private:
     std::unique_ptr<engine::AudioEngine> audioBackend_;
     std::unique_ptr<AudioTap> audio_;
     engine::SdlAudioEngine* sdlAudio_ = nullptr;  // the backend, when the browser gave us sound
-    std::unique_ptr<engine::MessageBox> boxBackend_;
+    std::unique_ptr<engine::MessageBox> boxBackend_;  // the host's own: only what the game cannot draw
+    std::unique_ptr<PanelMessageBox> panels_;
     std::unique_ptr<MessageBoxTap> boxes_;
     std::unique_ptr<PageFullscreen> fullscreen_;
     FrameLoopTicker ticker_;
@@ -150,7 +152,8 @@ std::optional<std::string> WebHost::start() {
     fullscreen_ = std::make_unique<PageFullscreen>(core::Game().fullscreen);
     engine::WindowMode::setInstance(fullscreen_.get());
     boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
-    boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
+    panels_ = std::make_unique<PanelMessageBox>(*boxBackend_);
+    boxes_ = std::make_unique<MessageBoxTap>(*panels_);
     engine::MessageBox::setInstance(boxes_.get());
 
     engine::SdlEventCallbacks callbacks = GameInputCallbacks();
@@ -168,6 +171,8 @@ std::optional<std::string> WebHost::start() {
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_SetTargetPlatform(engine::kTargetWeb);
+    // A phone or tablet browser plays by touch; a desktop browser by mouse.
+    Entry_SetTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0; }) != 0);
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));

@@ -3,10 +3,6 @@
 #include "engine/render/DrawPrimitives.h"
 #include "core/VectorMath.h"
 
-namespace {
-constexpr engine::Color4F kAimColour{1, 0, 0, 0.5f};
-}
-
 AimLine* AimLine::create() { return engine::autoreleased(new AimLine()); }
 
 float AimLine::ScalePenWidth(float k) {
@@ -22,14 +18,19 @@ void AimLine::SetRay(const engine::Vec2& a, const engine::Vec2& b) {
         endPoint = a;
         return;
     }
-    core::SetLength(&ray, kRayLength);
+    core::SetLength(&ray, rayLength);
     endPoint = a + ray;
+}
+
+void AimLine::SetLook(const engine::Color4F& newColour, float newRayLength) {
+    colour = newColour;
+    rayLength = newRayLength;
 }
 
 void AimLine::draw(engine::Renderer&) {
     if (startPoint == endPoint) return;
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);
-    draw::setDrawColor(kAimColour);
+    draw::setDrawColor(colour);
     draw::drawLine(startPoint, endPoint);
 }

@@ -3,10 +3,6 @@
 #include "engine/render/DrawPrimitives.h"
 #include "core/draw/DrawSegments.h"
 
-namespace {
-constexpr engine::Color4F kTrailColour{1, 1, 1, 1};
-}
-
 ShotTrail::ShotTrail() {
     trailPoints.reserve(kReservedPoints);
     vertices.reserve(kReservedPoints);
@@ -40,6 +36,16 @@ void ShotTrail::Clear() {
     trailPoints.clear();
 }
 
+void ShotTrail::TakePointsOf(ShotTrail& other) {
+    Clear();
+    trailPoints.swap(other.trailPoints);
+}
+
+void ShotTrail::SetLook(const engine::Color4F& newColour, float penScale) {
+    colour = newColour;
+    penWidth *= penScale;
+}
+
 void ShotTrail::draw(engine::Renderer&) {
     if (trailPoints.size() < 2) return;
     const std::size_t n = trailPoints.size() & ~std::size_t{1};
@@ -47,6 +53,6 @@ void ShotTrail::draw(engine::Renderer&) {
     for (std::size_t i = 0; i < n; ++i) vertices.push_back(*trailPoints[i]);
     namespace draw = engine::DrawPrimitives;
     draw::setLineWidth(penWidth);
-    draw::setDrawColor(kTrailColour);
+    draw::setDrawColor(colour);
     DrawSegments(vertices.data(), static_cast<int>(n));
 }

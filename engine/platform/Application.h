@@ -24,9 +24,13 @@ public:
     TargetPlatform getTargetPlatform() const { return platform_; }
     // The host says what it is (the desktop host by default).
     void setTargetPlatform(TargetPlatform platform) { platform_ = platform; }
+    // Whether the player plays by touch (not on the desktop by default).
+    bool hasTouchScreen() const { return touchScreen_; }
+    void setTouchScreen(bool touch) { touchScreen_ = touch; }
 
 private:
     TargetPlatform platform_ = kTargetDesktop;
+    bool touchScreen_ = false;
 };
 
 }  // namespace engine

@@ -29,13 +29,20 @@ Scene* inputScene() {
 
 // Front-most first.
 template <class T>
-std::vector<T*> nodesOf(Scene* scene) {
+std::vector<T*> nodesOf(Node* root) {
     std::vector<Node*> all;
-    collectInDrawOrder(scene, all);
+    collectInDrawOrder(root, all);
     std::vector<T*> found;
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (auto* node = dynamic_cast<T*>(*it)) found.push_back(node);
     return found;
+}
+
+// Where input goes in the scene: the front-most modal layer on the stage, or the whole scene.
+Node* inputRoot(Scene* scene) {
+    for (Layer* layer : nodesOf<Layer>(scene))
+        if (layer->isModal() && layer->isRunning()) return layer;
+    return scene;
 }
 
 template <class Deliver>
@@ -67,7 +74,8 @@ void TouchDispatcher::finish(std::size_t index) {
 void TouchDispatcher::touchBegan(const Touch& touch) {
     Scene* scene = inputScene();
     if (!scene || find(touch.id)) return;
-    for (Menu* menu : nodesOf<Menu>(scene)) {
+    Node* root = inputRoot(scene);
+    for (Menu* menu : nodesOf<Menu>(root)) {
         if (!menu->acceptsTouches() || !menu->itemAt(touch.location)) continue;
         menu->retain();
         active_.push_back({touch.id, menu, {}});
@@ -75,7 +83,7 @@ void TouchDispatcher::touchBegan(const Touch& touch) {
         return;
     }
     std::vector<Layer*> layers;
-    for (Layer* layer : nodesOf<Layer>(scene))
+    for (Layer* layer : nodesOf<Layer>(root))
         if (layer->isTouchEnabled() && layer->isRunning()) layers.push_back(layer);
     for (Layer* layer : layers) layer->retain();
     active_.push_back({touch.id, nullptr, layers});
@@ -133,7 +141,7 @@ template <class Handle>
 void deliverToKeypadLayers(Scene* scene, Handle handle) {
     if (!scene) return;
     std::vector<Layer*> layers;
-    for (Layer* layer : nodesOf<Layer>(scene))
+    for (Layer* layer : nodesOf<Layer>(inputRoot(scene)))
         if (layer->isKeypadEnabled() && layer->isRunning()) layers.push_back(layer);
     for (Layer* layer : layers) layer->retain();
     for (Layer* layer : layers)

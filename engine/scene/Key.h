@@ -3,7 +3,7 @@
 namespace engine {
 
 // The keys of a desktop keyboard that the game answers, beyond the back key.
-enum class Key { Space, Enter, P, R, N, Left, Right, Up, Down };
+enum class Key { Space, Enter, P, R, N, M, Left, Right, Up, Down };
 
 struct KeyPress {
     Key key = Key::Space;

@@ -19,6 +19,10 @@ public:
     bool isTouchEnabled() const { return touchEnabled_; }
     void setKeypadEnabled(bool enabled) { keypadEnabled_ = enabled; }
     bool isKeypadEnabled() const { return keypadEnabled_; }
+    // A modal layer (a message box) takes all input while it is on the stage: nothing beneath
+    // it, menus included, gets a touch or a key.
+    void setModal(bool modal) { modal_ = modal; }
+    bool isModal() const { return modal_; }
 
     virtual void onTouchesBegan(const std::vector<Touch>& touches) {}
     virtual void onTouchesMoved(const std::vector<Touch>& touches) {}
@@ -30,6 +34,7 @@ public:
 private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
+    bool modal_ = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ std::optional<KeyPress> gameKey(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_p: press.key = Key::P; break;
         case SDLK_r: press.key = Key::R; break;
         case SDLK_n: press.key = Key::N; break;
+        case SDLK_m: press.key = Key::M; break;
         case SDLK_LEFT: press.key = Key::Left; break;
         case SDLK_RIGHT: press.key = Key::Right; break;
         case SDLK_UP: press.key = Key::Up; break;

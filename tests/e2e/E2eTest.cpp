@@ -189,10 +189,11 @@ TEST(Morva, AStateDumpLeavesATamperedSaveAsItIs) {
     EXPECT_TRUE(Shows(*chapters, "5/180"));
 }
 
+// On the desktop Esc asks first; its "yes" (Enter) ends the game.
 TEST(Morva, BackKeyOnTheMainMenuSavesAndEnds) {
     MorvaRun run("back_key");
     // The game ends on the back key, so the dump after it is never written.
-    ASSERT_EQ(run.run("wait 1\nback\nwait 2\nstate after.json\n"), 0) << run.errors();
+    ASSERT_EQ(run.run("wait 1\nback\nwait 0.5\nkey enter\nwait 2\nstate after.json\n"), 0) << run.errors();
     EXPECT_FALSE(fs::exists(run.file("after.json")));
     const fs::path save = run.dataDir() / kSaveFile;
     ASSERT_TRUE(fs::exists(save));

@@ -56,10 +56,14 @@ int ChosenCannon(const fs::path& path) {
 
 // Progress that is only in memory until the game saves: cannon 2 chosen in the shop. The main
 // menu's sound switch first, which writes the settings.
-std::string SwitchSoundAndChooseCannonTwo() {
-    return std::string("wait 1\n") + "tap " + kMainMenuSoundButton + "\nwait 0.5\n" + "tap " + kStartButton +
-           "\nwait 1.2\n" + "tap " + kChapterShopButton + "\nwait 1.2\n" + "tap " + kShopCannonTwoRow +
-           "\nwait 0.5\n";
+// Where a drawn message box stands in the way of that walk: it is modal, so it is answered first.
+enum class BoxAt { Nowhere, Start, SoundSwitch };
+
+std::string SwitchSoundAndChooseCannonTwo(BoxAt box = BoxAt::Nowhere) {
+    const std::string answer = "key enter\nwait 0.3\n";
+    return std::string("wait 1\n") + (box == BoxAt::Start ? answer : "") + "tap " + kMainMenuSoundButton +
+           "\nwait 0.5\n" + (box == BoxAt::SoundSwitch ? answer : "") + "tap " + kStartButton + "\nwait 1.2\n" +
+           "tap " + kChapterShopButton + "\nwait 1.2\n" + "tap " + kShopCannonTwoRow + "\nwait 0.5\n";
 }
 
 bool WaitForFile(const fs::path& path, double seconds) {
@@ -136,6 +140,7 @@ struct Planted {
     bool stays;            // the planted entry is still there afterwards
     const char* told;      // on standard error
     bool saveIsADirectory = false;  // the save itself cannot be read either
+    BoxAt box = BoxAt::Nowhere;     // the box that tells the player, on the way
 };
 
 void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
@@ -174,7 +179,7 @@ TEST_P(PlantedEntry, IsNeitherWrittenThroughNorWaitedOn) {
         if (p.saveIsADirectory) fs::create_directory(run.dataDir() / kSave);
         Plant(kind, run.dataDir() / p.name, outside);
 
-        const int status = MorvaRun::finish(run.start(SwitchSoundAndChooseCannonTwo() + "state end.json\nquit\n"), kMostSeconds);
+        const int status = MorvaRun::finish(run.start(SwitchSoundAndChooseCannonTwo(p.box) + "state end.json\nquit\n"), kMostSeconds);
         ASSERT_NE(status, -1) << "the game hung or crashed: " << run.errors();
         // A directory at the write probe's name is the one entry the game cannot replace.
         const bool blocksTheStart = std::string(p.name) == ".morva-write-probe" && kind == Kind::Directory;
@@ -192,10 +197,11 @@ TEST_P(PlantedEntry, IsNeitherWrittenThroughNorWaitedOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveFolder, PlantedEntry,
-    ::testing::Values(Planted{"MorvaV2.vok", 0, kRecovered, true, "cannot read the saved progress"},
-                      Planted{"Morva.vok", 0, kRecovered, true, "cannot read the saved progress"},
-                      Planted{"MorvaV2.vok.recovered", 4, "", true, "nor can", true},
-                      Planted{"MorvaSettings.txt", 0, kSave, true, "cannot read the settings"},
+    ::testing::Values(Planted{"MorvaV2.vok", 0, kRecovered, true, "cannot read the saved progress", false, BoxAt::Start},
+                      Planted{"Morva.vok", 0, kRecovered, true, "cannot read the saved progress", false, BoxAt::Start},
+                      Planted{"MorvaV2.vok.recovered", 4, "", true, "nor can", true, BoxAt::Start},
+                      Planted{"MorvaSettings.txt", 0, kSave, true, "cannot read the settings", false,
+                              BoxAt::SoundSwitch},
                       Planted{".morva-write-probe", 0, kSave, false, ""},
                       Planted{".morva-lock", 2, "", true, "cannot lock the data directory"},
                       Planted{"MorvaV2.vok.tmp", 0, kSave, true, ""},

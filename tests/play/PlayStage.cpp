@@ -112,3 +112,8 @@ std::vector<std::string> PlayStage::TakeAudioCalls() {
     }
     return calls;
 }
+
+void PlayStage::ReadyToFireWithoutThread() {
+    Frames(61);
+    physics::Sim().StopLogicThread();
+}

@@ -29,6 +29,9 @@ protected:
     static PlayScene* FindGame();
     // Frames of 1/60 s; `paced` sleeps a frame's time after each so the logic thread ticks alongside.
     static void Frames(int n, bool paced = false);
+    // Past the level's first second, when shots may leave, with the logic thread stopped: the
+    // world steps only when a test steps it.
+    static void ReadyToFireWithoutThread();
     // Touches at design point p through the window's touch path; a tap is a touch down and up.
     static void TouchBegin(engine::Vec2 p);
     static void TouchMove(engine::Vec2 p);

@@ -171,7 +171,9 @@ void StoryText(cairo_t* cr, const std::string& title, const std::array<std::stri
     Label(cr, prompt, 480, 520, 22, 400, kWhite, {0.6, 1.0, 0.7}, Weight::Bold, 2);
 }
 
-void OpeningStory(const std::filesystem::path& dir) {
+// The stories end on a prompt the player's device decides: "Tap" where there is touch, "Click"
+// where there is a mouse.
+void OpeningStory(const std::filesystem::path& file, const char* prompt) {
     Canvas canvas(art::kSheetOpeningStory);
     cairo_t* cr = canvas.cr();
     SpaceBackground(cr, 960, 540, kChapterSkies[0], 0x0b);
@@ -192,11 +194,11 @@ void OpeningStory(const std::filesystem::path& dir) {
               {"Strange beacons have locked onto our planets.",
                                      "Fire through gravity, break every beacon",
                                      "and keep the friendly ships safe!"},
-              "Tap to begin");
-    WriteScrambledPng(canvas.surface(), dir / art::kFileOpeningStory);
+              prompt);
+    WriteScrambledPng(canvas.surface(), file);
 }
 
-void ClosingStory(const std::filesystem::path& dir) {
+void ClosingStory(const std::filesystem::path& file, const char* prompt) {
     Canvas canvas(art::kSheetClosingStory);
     cairo_t* cr = canvas.cr();
     SpaceBackground(cr, 960, 540, kChapterSkies[2], 0x5e);
@@ -208,8 +210,8 @@ void ClosingStory(const std::filesystem::path& dir) {
     StoryText(cr, "PEACE AT LAST",
               {"Every beacon is silent, and the planets",
                                      "sleep safely on their orbits.", "Thank you, commander!"},
-              "Tap to continue");
-    WriteScrambledPng(canvas.surface(), dir / art::kFileClosingStory);
+              prompt);
+    WriteScrambledPng(canvas.surface(), file);
 }
 
 // Each band's bright rim faces the play area: the top band's lower edge, the bottom band's upper edge.
@@ -328,8 +330,13 @@ void AddBackdropPictures(JobList& jobs) {
     for (int c = 0; c < 4; ++c)
         jobs.push_back({art::kSheetChapterBackground.files[c], [c](const auto& dir) { ChapterBackground(c, dir); }});
     jobs.push_back({art::kFileMenuBackground, MenuBackground});
-    jobs.push_back({art::kFileOpeningStory, OpeningStory});
-    jobs.push_back({art::kFileClosingStory, ClosingStory});
+    using Dir = std::filesystem::path;
+    jobs.push_back({art::kFileOpeningStory, [](const Dir& dir) { OpeningStory(dir / art::kFileOpeningStory, "Tap to begin"); }});
+    jobs.push_back({art::kFileOpeningStoryNoTouch,
+                    [](const Dir& dir) { OpeningStory(dir / art::kFileOpeningStoryNoTouch, "Click to begin"); }});
+    jobs.push_back({art::kFileClosingStory, [](const Dir& dir) { ClosingStory(dir / art::kFileClosingStory, "Tap to continue"); }});
+    jobs.push_back({art::kFileClosingStoryNoTouch,
+                    [](const Dir& dir) { ClosingStory(dir / art::kFileClosingStoryNoTouch, "Click to continue"); }});
     jobs.push_back({art::kFilePageTwoAtlas, PageTwoAtlas});
     jobs.push_back({art::kFileLight, Light});
     jobs.push_back({art::kFileMenuTitle, Title});

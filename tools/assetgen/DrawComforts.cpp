@@ -148,7 +148,8 @@ void DrawComfortAtlas(const std::filesystem::path& dir) {
 constexpr const char* kHelpPages[art::kHelpPageCount] = {
     "## Aim and fire\n"
     "Press anywhere and drag to aim: the red line shows where the shot leaves the cannon. Let go to fire.\n\n"
-    "The first shot of a level waits one second. A dashed trail shows where your last shot flew.\n\n"
+    "The first shot of a level waits one second. A dashed trail shows where your shot flew, and "
+    "a fainter one the shot before. The angle shows beside the cannon.\n\n"
     "On a keyboard the arrow keys turn the aim a tenth of a degree (a whole degree with Shift) and "
     "Space or Enter fires.",
     "## Planets\n"
@@ -157,15 +158,16 @@ constexpr const char* kHelpPages[art::kHelpPageCount] = {
     "A shot that hits a planet is spent, and the planet cracks.",
     "## Black holes and teleporters\n"
     "A black hole swallows a shot that comes too close.\n\n"
-    "A teleporter ring moves the shot to its twin, and it flies on from there in the same direction.",
+    "A teleporter ring moves the shot to its twin, and it flies on from there in the same direction. "
+    "Twins wear the same colour and mark.",
     "## The rock\n"
     "A shot that strikes a rock is used up, but the rock flies on in its place: whatever it hits "
     "scores as if the shot had hit it.",
     "## Targets, ships and stars\n"
     "Destroy all three targets to win. The more targets one shot takes, the more each scores: "
     "5000, then 11000, then 17000.\n\n"
-    "Hitting a small friendly ship costs 3000 points, and where a level says so, losing the last one "
-    "loses the level.\n\n"
+    "Hitting a small friendly ship costs 3000 points. Where a green shield marks the ships, and the "
+    "level says so as it opens, the level is lost when the last one is hit.\n\n"
     "5000 points earn one star, 16000 two, 30000 three. Stars pay coins to spend in the shop.",
     "## The steered shot\n"
     "The wheel button fires a shot you steer yourself: the wheel appears, and pushing its knob turns "
@@ -175,7 +177,8 @@ constexpr const char* kHelpPages[art::kHelpPageCount] = {
     "Space or P: pause and continue. Esc: back, or continue from the pause menu.\n\n"
     "R: restart the level. Enter or N: the next level from the summary.\n\n"
     "Arrows: turn the aim (Shift: faster). Space or Enter: fire it.\n\n"
-    "F11: fullscreen and back. In these pages: the arrows turn the page.",
+    "M: sound off and on. F11: fullscreen and back. Esc on the main menu asks before quitting. "
+    "In these pages: the arrows turn the page.",
 };
 
 // How a sheet of text pages is set: the margins inside each page's plate, the type size and the

@@ -20,6 +20,8 @@ void AddMenuPictures(JobList& jobs);      // 1U.png
 void AddBackdropPictures(JobList& jobs);  // 3U.png, 5U.png, backgrounds, light, title, story, bands
 void AddShopPictures(JobList& jobs);      // 4U.png, shop button
 void AddDigitPictures(JobList& jobs);     // number fonts
+void AddTextFontPicture(JobList& jobs);   // the text font
+void AddGuidePictures(JobList& jobs);     // 7U.png
 void AddParticlePictures(JobList& jobs);  // particle pictures
 void AddComfortPictures(JobList& jobs);  // 6U.png, help pages, licences
 void AddSounds(JobList& jobs);            // every sound

@@ -137,6 +137,24 @@ void TipPlate(cairo_t* cr, double w, double h, const std::string& line1, const s
     }
 }
 
+void AimHint(cairo_t* cr, double w, double h, const std::string& firstLine) {
+    TipPlate(cr, w, h);
+    Label(cr, firstLine, w / 2, 22, 17, w - 14, kWhite, {1.0, 0.92, 0.6}, Weight::Bold, 1.0);
+    Label(cr, "to aim,", w / 2, 44, 17, w - 14, kWhite, {1.0, 0.92, 0.6}, Weight::Bold, 1.0);
+    Label(cr, "release to fire!", w / 2, 66, 17, w - 14, kWhite, {1.0, 0.92, 0.6}, Weight::Bold, 1.0);
+    // A dashed shot path curving round a little planet.
+    const double dash[] = {5, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 22, 108);
+    cairo_curve_to(cr, 60, 70, 110, 78, 150, 100);
+    cairo_set_source_rgba(cr, 0.6, 0.95, 1.0, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    Sphere(cr, 88, 102, 9, {0.2, 0.5, 0.9});
+    Sphere(cr, 156, 102, 7, {0.95, 0.15, 0.15});
+}
+
 void PointerArrow(cairo_t* cr, double w, double h, const std::string& word) {
     const double head = h * 0.95;
     cairo_move_to(cr, 1, h * 0.22);

@@ -19,6 +19,9 @@ void StarBadge(cairo_t* cr, double w, double h, int stars);
 void Ribbon(cairo_t* cr, double w, double h, Rgb base, const std::string& text, double textSize);
 // A dark translucent plate with up to two lines of white text, filling (0, 0, w, h).
 void TipPlate(cairo_t* cr, double w, double h, const std::string& line1 = "", const std::string& line2 = "");
+// The first level's hint: `firstLine` ("Touch and drag"), "to aim,", "release to fire!" on a tip
+// plate over a dashed shot curving round a little planet, filling (0, 0, w, h).
+void AimHint(cairo_t* cr, double w, double h, const std::string& firstLine);
 // A yellow arrow pointing right with a word on it, filling (0, 0, w, h).
 void PointerArrow(cairo_t* cr, double w, double h, const std::string& word);
 // A padlock, upright in (0, 0, w, h).

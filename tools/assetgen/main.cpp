@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     assetgen::AddMenuPictures(jobs);
     assetgen::AddShopPictures(jobs);
     assetgen::AddDigitPictures(jobs);
+    assetgen::AddTextFontPicture(jobs);
+    assetgen::AddGuidePictures(jobs);
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
     assetgen::AddTurnPicture(jobs);
