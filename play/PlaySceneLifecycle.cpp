@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
@@ -50,6 +51,8 @@ void PlayScene::SlideCannonIn() {
 }
 
 void PlayScene::update(float dt) {
+    // Under the pause menu or the summary only the backdrop's light keeps turning.
+    engine::Director::instance().setResting(panels.veil->isVisible());
     if (!isReady || core::Game().sceneState != core::ScenePlay) return;
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;

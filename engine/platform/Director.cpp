@@ -71,6 +71,7 @@ void Director::setNextScene() {
     }
     if (running_) running_->release();
     running_ = incoming;
+    resting_ = false;
     running_->onEnter();
     if (!transition) running_->onEnterTransitionDidFinish();
     handOverFinishedTransition();  // a fade of no length is over as soon as it starts
@@ -102,7 +103,7 @@ void Director::mainLoop(float dt) {
         scheduler_.update(delta_);
         actionManager_.update(delta_);
         setNextScene();
-        drewLastFrame_ = !showsNothingNew();
+        drewLastFrame_ = isFrameToDraw();
         if (drewLastFrame_) drawScene();
         ++frames_;
     }
@@ -117,6 +118,19 @@ void Director::drawScene() {
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine::identity());
     renderer_->endFrame();
+}
+
+bool Director::isFrameToDraw() {
+    const bool changed = !showsNothingNew() || changeNotDrawn_;
+    sinceDrawn_ += delta_;
+    const bool awake = !skipUnchangedFrames_ || !resting_ || sinceInput_ < kAwakeAfterInputSeconds || sinceDrawn_ >= kRestingFrameSeconds;
+    sinceInput_ += delta_;
+    const bool draw = mustDraw_ || (changed && awake);
+    // A change left undrawn still has to reach the screen, however still the next frames are.
+    changeNotDrawn_ = changed && !draw;
+    mustDraw_ = false;
+    if (draw) sinceDrawn_ = 0;
+    return draw;
 }
 
 // The scene visited once more into the detector (the current renderer meanwhile, as some nodes
@@ -173,6 +187,10 @@ void Director::reset() {
     frames_ = 0;
     skipUnchangedFrames_ = false;
     drewLastFrame_ = false;
+    resting_ = false;
+    changeNotDrawn_ = false;
+    sinceDrawn_ = 0;
+    sinceInput_ = kAwakeAfterInputSeconds;
     redrawNextFrame();
 }
 

@@ -63,7 +63,18 @@ public:
     bool drewLastFrame() const { return drewLastFrame_; }
     // The next frame is drawn however unchanged it is: what is on screen was lost (the window
     // was uncovered, the GL context is new) or is about to be read back.
-    void redrawNextFrame() { unchanged_.forget(); }
+    void redrawNextFrame() {
+        unchanged_.forget();
+        mustDraw_ = true;
+    }
+    // A scene at rest (a panel open over a backdrop that keeps turning slowly) is drawn at a low
+    // rate: a changed frame at most every kRestingFrameSeconds, but at the full rate for
+    // kAwakeAfterInputSeconds after any input, so that what a touch or key does shows at once.
+    // Over at the next scene change; only while unchanged frames are skipped.
+    void setResting(bool resting) { resting_ = resting; }
+    void noteInput() { sinceInput_ = 0; }
+    static constexpr float kRestingFrameSeconds = 0.25f;
+    static constexpr float kAwakeAfterInputSeconds = 0.5f;
     float getDeltaTime() const { return delta_; }
     unsigned long long getTotalFrames() const { return frames_; }
 
@@ -85,6 +96,7 @@ private:
     void handOverFinishedTransition();
     void drawScene();
     bool showsNothingNew();
+    bool isFrameToDraw();
     void purge();
 
     Renderer* renderer_ = nullptr;
@@ -101,6 +113,11 @@ private:
     unsigned long long frames_ = 0;
     bool skipUnchangedFrames_ = false;
     bool drewLastFrame_ = false;
+    bool mustDraw_ = true;
+    bool resting_ = false;
+    bool changeNotDrawn_ = false;
+    float sinceDrawn_ = 0;
+    float sinceInput_ = kAwakeAfterInputSeconds;
     FrameChangeDetector unchanged_;
     Scheduler scheduler_;
     ActionManager actionManager_;

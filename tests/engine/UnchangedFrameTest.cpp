@@ -95,4 +95,41 @@ TEST_F(UnchangedFrameTest, AnActionIsDrawnEveryFrameItMovesAndNoLonger) {
     EXPECT_EQ(drawnOf(30), 0);
 }
 
+// At rest, a scene that keeps changing is drawn a few times a second; input wakes it at once.
+TEST_F(UnchangedFrameTest, AtRestAMovingSceneIsDrawnAtALowRateUntilInput) {
+    Director& director = Director::instance();
+    sprite->runAction(RepeatForever::create(RotateBy::create(60, 360)));
+    EXPECT_EQ(drawnOf(60), 60);
+    director.setResting(true);
+    const int perSecond = int(1 / Director::kRestingFrameSeconds);
+    EXPECT_EQ(drawnOf(60), perSecond);
+    director.noteInput();
+    EXPECT_EQ(drawnOf(int(Director::kAwakeAfterInputSeconds * 60)), int(Director::kAwakeAfterInputSeconds * 60));
+    EXPECT_LE(drawnOf(60), perSecond + 1);
+    drawnOf(1);
+    director.redrawNextFrame();
+    EXPECT_EQ(drawnOf(1), 1);
+    director.setSkipUnchangedFrames(false);  // every frame drawn means every frame
+    EXPECT_EQ(drawnOf(30), 30);
+    director.setSkipUnchangedFrames(true);
+
+    // A change just after a drawn frame is not lost when the scene then stands still: it shows
+    // within the rate, and then nothing more is drawn.
+    while (drawnOf(1) == 0) {
+    }
+    sprite->stopAllActions();
+    sprite->setPosition(300, 300);
+    EXPECT_EQ(drawnOf(int(Director::kRestingFrameSeconds * 60) + 1), 1);
+    EXPECT_EQ(drawnOf(30), 0);
+
+    // The next scene is not at rest.
+    Scene* next = Scene::create();
+    Sprite* turning = Sprite::createWithTexture(picture);
+    next->addChild(turning);
+    turning->runAction(RepeatForever::create(RotateBy::create(60, 360)));
+    director.replaceScene(next);
+    drawnOf(1);
+    EXPECT_EQ(drawnOf(30), 30);
+}
+
 }  // namespace
