@@ -1,7 +1,8 @@
 #pragma once
 
-// The catalogue's heaviest level (the one whose world step costs most, measured) and a world of
-// it with a shot just launched, shared by the benchmarks that measure the play of that level.
+// The catalogue's heaviest levels (the one whose world step costs most, measured, and the one whose
+// world holds the most bodies) and a world of a level with a shot just launched, shared by the
+// benchmarks that measure the play of those levels.
 
 #include <box2d/box2d.h>
 
@@ -89,6 +90,21 @@ private:
     std::vector<BodySprite*> created_;
 };
 
+// Every level of the catalogue is built once; the one with the most bodies wins (the first of
+// equals): the most to draw in a frame.
+inline LevelAddress FindMostBodiesLevel() {
+    LevelAddress most;
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            if (!levels::FindLevel(chapter, level)) continue;
+            LevelAddress address{chapter, level, 0};
+            address.bodies = LevelWorld(address).bodyCount();
+            if (address.bodies > most.bodies) most = address;
+        }
+    }
+    return most;
+}
+
 // What the play scene does with the messages of a tick it has shown: forgets them, and lets go
 // of every sprite they removed (left alone, removed sprites and their running actions pile up
 // over the thousands of flights a benchmark runs).
@@ -106,7 +122,7 @@ inline void ForgetMessages() {
 // end; the level whose ticks cost most on average wins. Each level flies a few times and keeps its
 // cheapest mean, so that a load spike on a shared machine does not choose the level; a shot that
 // ends within a few ticks says nothing about a level's step and is not counted.
-inline LevelAddress FindHeaviestLevel() {
+inline LevelAddress FindCostliestStepLevel() {
     constexpr int kRounds = 5, kFewestTicks = 20, kMostTicks = 20000;
     LevelAddress heaviest;
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {

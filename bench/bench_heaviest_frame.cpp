@@ -1,9 +1,10 @@
-// One frame of the play scene on the catalogue's heaviest level with a shot in flight: message
-// drain, updates, actions, particles, visit and draw. With the null renderer (geometry not kept)
-// it should cost at most 10 µs. The same frame is drawn with the GLES2 renderer (Mesa, no window),
-// waited for as the game's window waits (glFinish), against its peer: each of those very frames'
-// draw calls recorded and replayed at once by bare GL (bench/GLReplay.h), which must give the same
-// pixels. Once more with every quad sent on its own, to show what batching saves.
+// One frame of the play scene on the catalogue's heaviest level to draw (the most bodies), a shot
+// in flight: message drain, updates, actions, particles, visit and draw. With the null renderer
+// (geometry not kept) it should cost at most 10 µs. The same frame is drawn with the GLES2
+// renderer (Mesa, no window), waited for as the game's window waits (glFinish), against its peer:
+// each of those very frames' draw calls recorded and replayed at once by bare GL
+// (bench/GLReplay.h), which must give the same pixels. Once more with every quad sent on its own,
+// to show what batching saves.
 //
 // The world is stepped between the measured frames, outside the timing, so the figures do not
 // depend on the logic thread's timing.
@@ -43,7 +44,7 @@ constexpr int kWarmUpFrames = 10;
 // The heaviest level's play scene on the headless stage, started once for every benchmark of the
 // program.
 struct PlayStage {
-    PlayStage() : level(bench::FindHeaviestLevel()) {
+    PlayStage() : level(bench::FindMostBodiesLevel()) {
         // Only the counts of the calls are read here, not their geometry.
         headless.renderer.setRecordGeometry(false);
         if (!headless.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return;

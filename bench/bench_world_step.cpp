@@ -64,7 +64,7 @@ namespace {
 constexpr int kMaxFlightTicks = 20000;
 
 const bench::LevelAddress& Heaviest() {
-    static const bench::LevelAddress address = bench::FindHeaviestLevel();
+    static const bench::LevelAddress address = bench::FindCostliestStepLevel();
     return address;
 }
 
