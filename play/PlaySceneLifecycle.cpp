@@ -51,8 +51,8 @@ void PlayScene::SlideCannonIn() {
 }
 
 void PlayScene::update(float dt) {
-    // Under the pause menu or the summary only the backdrop's light keeps turning.
-    engine::Director::instance().setResting(panels.veil->isVisible());
+    // Under the pause menu or the summary the backdrop's light turns on: a few steps a second do.
+    engine::Director::instance().setSlowPicture(panels.veil->isVisible() ? field.light->getTexture() : nullptr);
     if (!isReady || core::Game().sceneState != core::ScenePlay) return;
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;

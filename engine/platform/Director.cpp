@@ -71,7 +71,7 @@ void Director::setNextScene() {
     }
     if (running_) running_->release();
     running_ = incoming;
-    resting_ = false;
+    unchanged_.setSlowPicture(nullptr);
     running_->onEnter();
     if (!transition) running_->onEnterTransitionDidFinish();
     handOverFinishedTransition();  // a fade of no length is over as soon as it starts
@@ -121,13 +121,12 @@ void Director::drawScene() {
 }
 
 bool Director::isFrameToDraw() {
-    const bool changed = !showsNothingNew() || changeNotDrawn_;
+    const bool changed = !showsNothingNew();
+    const bool slowChanged = (skipUnchangedFrames_ && unchanged_.slowPictureChanged()) || slowChangeNotDrawn_;
     sinceDrawn_ += delta_;
-    const bool awake = !skipUnchangedFrames_ || !resting_ || sinceInput_ < kAwakeAfterInputSeconds || sinceDrawn_ >= kRestingFrameSeconds;
-    sinceInput_ += delta_;
-    const bool draw = mustDraw_ || (changed && awake);
-    // A change left undrawn still has to reach the screen, however still the next frames are.
-    changeNotDrawn_ = changed && !draw;
+    const bool draw = mustDraw_ || changed || (slowChanged && sinceDrawn_ >= kSlowPictureFrameSeconds);
+    // A move left undrawn still has to reach the screen, however still the next frames are.
+    slowChangeNotDrawn_ = slowChanged && !draw;
     mustDraw_ = false;
     if (draw) sinceDrawn_ = 0;
     return draw;
@@ -187,10 +186,9 @@ void Director::reset() {
     frames_ = 0;
     skipUnchangedFrames_ = false;
     drewLastFrame_ = false;
-    resting_ = false;
-    changeNotDrawn_ = false;
+    unchanged_.setSlowPicture(nullptr);
+    slowChangeNotDrawn_ = false;
     sinceDrawn_ = 0;
-    sinceInput_ = kAwakeAfterInputSeconds;
     redrawNextFrame();
 }
 

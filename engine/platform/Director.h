@@ -15,6 +15,7 @@ namespace engine {
 class GLView;
 class Renderer;
 class Scene;
+class Texture;
 
 // Runs the stage: one running scene, a pending replacement, and the frame loop.
 // A frame (mainLoop): input has already been dispatched by the host → scheduled updates, then
@@ -67,14 +68,12 @@ public:
         unchanged_.forget();
         mustDraw_ = true;
     }
-    // A scene at rest (a panel open over a backdrop that keeps turning slowly) is drawn at a low
-    // rate: a changed frame at most every kRestingFrameSeconds, but at the full rate for
-    // kAwakeAfterInputSeconds after any input, so that what a touch or key does shows at once.
-    // Over at the next scene change; only while unchanged frames are skipped.
-    void setResting(bool resting) { resting_ = resting; }
-    void noteInput() { sinceInput_ = 0; }
-    static constexpr float kRestingFrameSeconds = 0.25f;
-    static constexpr float kAwakeAfterInputSeconds = 0.5f;
+    // A picture whose motion is slow enough to be shown a few times a second (a backdrop's light
+    // turning under a panel): a frame in which only its quads moved is drawn at most every
+    // kSlowPictureFrameSeconds, while any other change is drawn at once. Null: none; cleared at
+    // the next scene change. Only while unchanged frames are skipped.
+    void setSlowPicture(const Texture* picture) { unchanged_.setSlowPicture(picture); }
+    static constexpr float kSlowPictureFrameSeconds = 0.25f;
     float getDeltaTime() const { return delta_; }
     unsigned long long getTotalFrames() const { return frames_; }
 
@@ -114,10 +113,8 @@ private:
     bool skipUnchangedFrames_ = false;
     bool drewLastFrame_ = false;
     bool mustDraw_ = true;
-    bool resting_ = false;
-    bool changeNotDrawn_ = false;
+    bool slowChangeNotDrawn_ = false;
     float sinceDrawn_ = 0;
-    float sinceInput_ = kAwakeAfterInputSeconds;
     FrameChangeDetector unchanged_;
     Scheduler scheduler_;
     ActionManager actionManager_;

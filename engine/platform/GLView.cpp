@@ -61,7 +61,6 @@ Vec2 GLView::designToWindow(Vec2 design) const {
 }
 
 void GLView::handleTouchBegin(float px, float py) {
-    Director::instance().noteInput();
     if (touch_) return;
     Vec2 p = windowToDesign(px, py);
     touch_ = Touch{0, p, p, p};
@@ -69,7 +68,6 @@ void GLView::handleTouchBegin(float px, float py) {
 }
 
 void GLView::handleTouchMove(float px, float py) {
-    Director::instance().noteInput();
     if (!touch_) return;
     touch_->previousLocation = touch_->location;
     touch_->location = windowToDesign(px, py);
@@ -77,7 +75,6 @@ void GLView::handleTouchMove(float px, float py) {
 }
 
 void GLView::handleTouchEnd(float px, float py) {
-    Director::instance().noteInput();
     if (!touch_) return;
     Touch ended = *touch_;
     touch_.reset();
@@ -86,13 +83,9 @@ void GLView::handleTouchEnd(float px, float py) {
     Director::instance().getTouchDispatcher().touchEnded(ended);
 }
 
-void GLView::handleBackKey() {
-    Director::instance().noteInput();
-    Director::instance().getTouchDispatcher().backKey();
-}
+void GLView::handleBackKey() { Director::instance().getTouchDispatcher().backKey(); }
 
 void GLView::handleKeyPress(const KeyPress& press) {
-    Director::instance().noteInput();
     Director::instance().getTouchDispatcher().keyPressed(press);
 }
 

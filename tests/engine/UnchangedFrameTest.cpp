@@ -95,17 +95,20 @@ TEST_F(UnchangedFrameTest, AnActionIsDrawnEveryFrameItMovesAndNoLonger) {
     EXPECT_EQ(drawnOf(30), 0);
 }
 
-// At rest, a scene that keeps changing is drawn a few times a second; input wakes it at once.
-TEST_F(UnchangedFrameTest, AtRestAMovingSceneIsDrawnAtALowRateUntilInput) {
+// A slow picture that keeps moving is drawn a few times a second; anything else that changes is
+// drawn at once.
+TEST_F(UnchangedFrameTest, ASlowPictureAloneIsDrawnAtALowRate) {
     Director& director = Director::instance();
-    sprite->runAction(RepeatForever::create(RotateBy::create(60, 360)));
+    Sprite* light = Sprite::createWithTexture(other);
+    director.getRunningScene()->addChild(light);
+    light->runAction(RepeatForever::create(RotateBy::create(60, 360)));
     EXPECT_EQ(drawnOf(60), 60);
-    director.setResting(true);
-    const int perSecond = int(1 / Director::kRestingFrameSeconds);
+    director.setSlowPicture(other);
+    const int perSecond = int(1 / Director::kSlowPictureFrameSeconds);
     EXPECT_EQ(drawnOf(60), perSecond);
-    director.noteInput();
-    EXPECT_EQ(drawnOf(int(Director::kAwakeAfterInputSeconds * 60)), int(Director::kAwakeAfterInputSeconds * 60));
-    EXPECT_LE(drawnOf(60), perSecond + 1);
+    drawnOf(1);
+    sprite->runAction(MoveBy::create(0.5f, {60, 0}));  // the other picture moves: full rate
+    EXPECT_EQ(drawnOf(30), 30);
     drawnOf(1);
     director.redrawNextFrame();
     EXPECT_EQ(drawnOf(1), 1);
@@ -113,18 +116,18 @@ TEST_F(UnchangedFrameTest, AtRestAMovingSceneIsDrawnAtALowRateUntilInput) {
     EXPECT_EQ(drawnOf(30), 30);
     director.setSkipUnchangedFrames(true);
 
-    // A change just after a drawn frame is not lost when the scene then stands still: it shows
+    // A move just after a drawn frame is not lost when the picture then stands still: it shows
     // within the rate, and then nothing more is drawn.
     while (drawnOf(1) == 0) {
     }
-    sprite->stopAllActions();
-    sprite->setPosition(300, 300);
-    EXPECT_EQ(drawnOf(int(Director::kRestingFrameSeconds * 60) + 1), 1);
+    light->stopAllActions();
+    light->setRotation(10);
+    EXPECT_EQ(drawnOf(int(Director::kSlowPictureFrameSeconds * 60) + 1), 1);
     EXPECT_EQ(drawnOf(30), 0);
 
-    // The next scene is not at rest.
+    // The next scene has no slow picture.
     Scene* next = Scene::create();
-    Sprite* turning = Sprite::createWithTexture(picture);
+    Sprite* turning = Sprite::createWithTexture(other);
     next->addChild(turning);
     turning->runAction(RepeatForever::create(RotateBy::create(60, 360)));
     director.replaceScene(next);
