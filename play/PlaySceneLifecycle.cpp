@@ -3,7 +3,6 @@
 #include "core/GameState.h"
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
@@ -51,8 +50,6 @@ void PlayScene::SlideCannonIn() {
 }
 
 void PlayScene::update(float dt) {
-    // Under the pause menu or the summary the backdrop's light turns on: a few steps a second do.
-    engine::Director::instance().setSlowPicture(panels.veil->isVisible() ? field.light->getTexture() : nullptr);
     if (!isReady || core::Game().sceneState != core::ScenePlay) return;
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;

@@ -71,7 +71,6 @@ void Director::setNextScene() {
     }
     if (running_) running_->release();
     running_ = incoming;
-    unchanged_.setSlowPicture(nullptr);
     running_->onEnter();
     if (!transition) running_->onEnterTransitionDidFinish();
     handOverFinishedTransition();  // a fade of no length is over as soon as it starts
@@ -103,7 +102,7 @@ void Director::mainLoop(float dt) {
         scheduler_.update(delta_);
         actionManager_.update(delta_);
         setNextScene();
-        drewLastFrame_ = isFrameToDraw();
+        drewLastFrame_ = !showsNothingNew();
         if (drewLastFrame_) drawScene();
         ++frames_;
     }
@@ -118,18 +117,6 @@ void Director::drawScene() {
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine::identity());
     renderer_->endFrame();
-}
-
-bool Director::isFrameToDraw() {
-    const bool changed = !showsNothingNew();
-    const bool slowChanged = (skipUnchangedFrames_ && unchanged_.slowPictureChanged()) || slowChangeNotDrawn_;
-    sinceDrawn_ += delta_;
-    const bool draw = mustDraw_ || changed || (slowChanged && sinceDrawn_ >= kSlowPictureFrameSeconds);
-    // A move left undrawn still has to reach the screen, however still the next frames are.
-    slowChangeNotDrawn_ = slowChanged && !draw;
-    mustDraw_ = false;
-    if (draw) sinceDrawn_ = 0;
-    return draw;
 }
 
 // The scene visited once more into the detector (the current renderer meanwhile, as some nodes
@@ -186,9 +173,6 @@ void Director::reset() {
     frames_ = 0;
     skipUnchangedFrames_ = false;
     drewLastFrame_ = false;
-    unchanged_.setSlowPicture(nullptr);
-    slowChangeNotDrawn_ = false;
-    sinceDrawn_ = 0;
     redrawNextFrame();
 }
 

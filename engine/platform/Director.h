@@ -15,7 +15,6 @@ namespace engine {
 class GLView;
 class Renderer;
 class Scene;
-class Texture;
 
 // Runs the stage: one running scene, a pending replacement, and the frame loop.
 // A frame (mainLoop): input has already been dispatched by the host → scheduled updates, then
@@ -64,16 +63,7 @@ public:
     bool drewLastFrame() const { return drewLastFrame_; }
     // The next frame is drawn however unchanged it is: what is on screen was lost (the window
     // was uncovered, the GL context is new) or is about to be read back.
-    void redrawNextFrame() {
-        unchanged_.forget();
-        mustDraw_ = true;
-    }
-    // A picture whose motion is slow enough to be shown a few times a second (a backdrop's light
-    // turning under a panel): a frame in which only its quads moved is drawn at most every
-    // kSlowPictureFrameSeconds, while any other change is drawn at once. Null: none; cleared at
-    // the next scene change. Only while unchanged frames are skipped.
-    void setSlowPicture(const Texture* picture) { unchanged_.setSlowPicture(picture); }
-    static constexpr float kSlowPictureFrameSeconds = 0.25f;
+    void redrawNextFrame() { unchanged_.forget(); }
     float getDeltaTime() const { return delta_; }
     unsigned long long getTotalFrames() const { return frames_; }
 
@@ -95,7 +85,6 @@ private:
     void handOverFinishedTransition();
     void drawScene();
     bool showsNothingNew();
-    bool isFrameToDraw();
     void purge();
 
     Renderer* renderer_ = nullptr;
@@ -112,9 +101,6 @@ private:
     unsigned long long frames_ = 0;
     bool skipUnchangedFrames_ = false;
     bool drewLastFrame_ = false;
-    bool mustDraw_ = true;
-    bool slowChangeNotDrawn_ = false;
-    float sinceDrawn_ = 0;
     FrameChangeDetector unchanged_;
     Scheduler scheduler_;
     ActionManager actionManager_;

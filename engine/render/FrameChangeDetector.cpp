@@ -14,12 +14,10 @@ static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex));
 static_assert(sizeof(Vec2) == 2 * sizeof(float));
 }  // namespace
 
-void FrameChangeDetector::putBytes(const void* data, std::size_t size, std::vector<std::uint8_t>& into) {
+void FrameChangeDetector::putBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    into.insert(into.end(), bytes, bytes + size);
+    current_.insert(current_.end(), bytes, bytes + size);
 }
-
-void FrameChangeDetector::putBytes(const void* data, std::size_t size) { putBytes(data, size, current_); }
 
 template <class T>
 void FrameChangeDetector::put(const T& value) {
@@ -35,15 +33,12 @@ void FrameChangeDetector::setDesignSize(Size design) {
 
 void FrameChangeDetector::beginFrame() {
     current_.clear();
-    currentSlow_.clear();
     drawCalls_ = 0;
 }
 
 void FrameChangeDetector::endFrame() {
     changed_ = !havePrevious_ || current_ != previous_;
-    slowChanged_ = currentSlow_ != previousSlow_;
     current_.swap(previous_);
-    currentSlow_.swap(previousSlow_);
     havePrevious_ = true;
     drawCallsLastFrame_ = drawCalls_;
 }
@@ -74,7 +69,7 @@ void FrameChangeDetector::drawQuads(Texture& texture, std::span<const Quad> quad
     putBytes(texture.key().data(), texture.key().size());
     put(blend);
     put(quads.size());
-    putBytes(quads.data(), quads.size_bytes(), &texture == slow_ ? currentSlow_ : current_);
+    putBytes(quads.data(), quads.size_bytes());
 }
 
 void FrameChangeDetector::drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color, float lineWidth) {

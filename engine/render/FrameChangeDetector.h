@@ -32,30 +32,18 @@ public:
     void invalidateDeviceObjects() override { forget(); }
 
     // After endFrame: whether the frame's calls differ from the previous frame's (always true for
-    // the first frame, and after forget()), apart from where the slow picture's quads are.
+    // the first frame, and after forget()).
     bool changed() const { return changed_; }
-    // Whether the slow picture's quads moved.
-    bool slowPictureChanged() const { return slowChanged_; }
-    // Quads of this picture are told apart from the rest (null: none is).
-    void setSlowPicture(const Texture* picture) { slow_ = picture; }
     // The next frame counts as changed whatever it holds.
-    void forget() {
-        previous_.clear();
-        previousSlow_.clear();
-        havePrevious_ = false;
-    }
+    void forget() { previous_.clear(); havePrevious_ = false; }
 
 private:
     enum class Tag : std::uint8_t { Design, Viewport, Transform, Quads, Lines, Polygon };
     template <class T>
     void put(const T& value);
     void putBytes(const void* data, std::size_t size);
-    void putBytes(const void* data, std::size_t size, std::vector<std::uint8_t>& into);
 
     std::vector<std::uint8_t> current_, previous_;
-    std::vector<std::uint8_t> currentSlow_, previousSlow_;  // the slow picture's quads
-    const Texture* slow_ = nullptr;
-    bool slowChanged_ = false;
     bool havePrevious_ = false;
     bool changed_ = true;
     RectI viewport_;

@@ -95,44 +95,4 @@ TEST_F(UnchangedFrameTest, AnActionIsDrawnEveryFrameItMovesAndNoLonger) {
     EXPECT_EQ(drawnOf(30), 0);
 }
 
-// A slow picture that keeps moving is drawn a few times a second; anything else that changes is
-// drawn at once.
-TEST_F(UnchangedFrameTest, ASlowPictureAloneIsDrawnAtALowRate) {
-    Director& director = Director::instance();
-    Sprite* light = Sprite::createWithTexture(other);
-    director.getRunningScene()->addChild(light);
-    light->runAction(RepeatForever::create(RotateBy::create(60, 360)));
-    EXPECT_EQ(drawnOf(60), 60);
-    director.setSlowPicture(other);
-    const int perSecond = int(1 / Director::kSlowPictureFrameSeconds);
-    EXPECT_EQ(drawnOf(60), perSecond);
-    drawnOf(1);
-    sprite->runAction(MoveBy::create(0.5f, {60, 0}));  // the other picture moves: full rate
-    EXPECT_EQ(drawnOf(30), 30);
-    drawnOf(1);
-    director.redrawNextFrame();
-    EXPECT_EQ(drawnOf(1), 1);
-    director.setSkipUnchangedFrames(false);  // every frame drawn means every frame
-    EXPECT_EQ(drawnOf(30), 30);
-    director.setSkipUnchangedFrames(true);
-
-    // A move just after a drawn frame is not lost when the picture then stands still: it shows
-    // within the rate, and then nothing more is drawn.
-    while (drawnOf(1) == 0) {
-    }
-    light->stopAllActions();
-    light->setRotation(10);
-    EXPECT_EQ(drawnOf(int(Director::kSlowPictureFrameSeconds * 60) + 1), 1);
-    EXPECT_EQ(drawnOf(30), 0);
-
-    // The next scene has no slow picture.
-    Scene* next = Scene::create();
-    Sprite* turning = Sprite::createWithTexture(other);
-    next->addChild(turning);
-    turning->runAction(RepeatForever::create(RotateBy::create(60, 360)));
-    director.replaceScene(next);
-    drawnOf(1);
-    EXPECT_EQ(drawnOf(30), 30);
-}
-
 }  // namespace
