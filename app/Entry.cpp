@@ -43,6 +43,7 @@ void RebuildGlObjects() {
     engine::NotificationCenter::instance().postNotification(kComeToForeground);
     // Line width and draw colour back to their defaults, as a new context has them.
     engine::DrawPrimitives::reinitialize();
+    engine::Director::instance().redrawNextFrame();
 }
 
 }  // namespace
@@ -67,8 +68,15 @@ void Entry_DrawFrame(float seconds) {
     if (application) engine::Director::instance().mainLoop(seconds);
 }
 
+void Entry_SkipUnchangedFrames(bool skip) { engine::Director::instance().setSkipUnchangedFrames(skip); }
+
+bool Entry_FrameWasDrawn() { return !application || engine::Director::instance().drewLastFrame(); }
+
+void Entry_SurfaceExposed() { engine::Director::instance().redrawNextFrame(); }
+
 void Entry_SurfaceResized(int width, int height) {
     if (!application) return;
+    engine::Director::instance().redrawNextFrame();
     engine::GLView::instance().setFrameSize(float(width), float(height));
     application->applicationFrameResized();
 }

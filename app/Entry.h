@@ -30,6 +30,13 @@ void Entry_SurfaceCreated(int width, int height);
 // the time since the frame before (FramePacer::measureFrame) in the browser.
 void Entry_DrawFrame(float seconds);
 void Entry_SurfaceResized(int width, int height);
+// Frames that would show nothing new are left undrawn, once the host asks for it after the surface
+// is made: such a host shows a frame only when Entry_FrameWasDrawn says it was drawn, and tells
+// the game when its surface lost the picture it showed. (A host whose view swaps after every frame
+// by itself, as Android's does, leaves it off.)
+void Entry_SkipUnchangedFrames(bool skip);
+bool Entry_FrameWasDrawn();
+void Entry_SurfaceExposed();
 void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
 void Entry_TouchEnd(float x, float y);

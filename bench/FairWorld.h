@@ -124,6 +124,7 @@ public:
     bool IsDecided() const { return decided_; }
     b2Vec2 ShotPosition() const { return Alive(shot_) ? shot_->body->GetPosition() : b2Vec2(0, 0); }
     int BodyCount() const { return world_.GetBodyCount(); }
+    const b2Profile& Profile() const { return world_.GetProfile(); }
 
 private:
     struct Entry;
@@ -277,19 +278,31 @@ private:
         return Touched::Nothing;
     }
 
+    // The game's contact pass: an object's contacts are copied before any is handled (a hit
+    // destroys bodies, and Box2D frees their contacts with them); one contact's effect per object
+    // and tick, the rest still looked at for teleporter ends, which keep the object from re-arming.
     void HandleContacts() {
         for (std::size_t i = 0; i < playObjects_.size();) {
             Entry* o = playObjects_[i];
             o->rearm = true;
-            Touched touched = Touched::Nothing;
-            for (b2ContactEdge* edge = o->body ? o->body->GetContactList() : nullptr; edge; edge = edge->next) {
-                Entry* other = EntryOf(edge->other);
-                if (o->kind == physics::SpeciesWeapon && other->kind == physics::SpeciesTeleporterEnd) o->rearm = false;
-                if (!edge->contact->IsTouching()) continue;
-                touched = Touch(o, other);
-                if (touched != Touched::Nothing) break;
+            CopyContacts(o->body);
+            bool handled = false, ends = false;
+            for (const Seen& contact : seen_) {
+                const bool isTeleporterEnd = contact.kind == physics::SpeciesTeleporterEnd;
+                if (o->kind == physics::SpeciesWeapon && isTeleporterEnd) o->rearm = false;
+                if (!contact.isTouching) continue;
+                if (handled) {
+                    if (isTeleporterEnd) o->rearm = false;
+                    continue;
+                }
+                const Touched touched = Touch(o, contact.other);
+                if (touched == Touched::Ends) {
+                    ends = true;
+                    break;
+                }
+                handled = touched == Touched::Stop;
             }
-            if (touched == Touched::Ends) {
+            if (ends) {
                 if (o->body) End(o);
                 playObjects_.erase(playObjects_.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
@@ -299,10 +312,26 @@ private:
         }
     }
 
+    struct Seen {
+        Entry* other;
+        std::uint8_t kind;
+        bool isTouching;
+    };
+
+    void CopyContacts(b2Body* body) {
+        seen_.clear();
+        if (!body) return;
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            Entry* other = EntryOf(edge->other);
+            seen_.push_back({other, other->kind, edge->contact->IsTouching()});
+        }
+    }
+
     b2World world_{b2Vec2(0, 0)};
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> sources_;
     std::vector<Entry*> playObjects_;
+    std::vector<Seen> seen_;
     Entry* shot_ = nullptr;
     b2Vec2 launchForce_{0, 0};
     int targets_ = 0, protected_ = 0;

@@ -1,13 +1,18 @@
 #pragma once
 
-// The catalogue's heaviest level (the one whose world holds the most bodies) and a world of it
-// with a shot just launched, shared by the benchmarks that measure the play of that level.
+// The catalogue's heaviest levels (the one whose world step costs most, measured, and the one whose
+// world holds the most bodies) and a world of a level with a shot just launched, shared by the
+// benchmarks that measure the play of those levels.
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteBatch.h"
@@ -25,6 +30,7 @@ struct LevelAddress {
     int chapter = 0;
     int level = 0;
     int bodies = 0;
+    double stepSeconds = 0;  // a tick of its flight, as measured when it was chosen
     // As the player reads it: "2-14" for chapter 1, level 13.
     std::string name() const { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
 };
@@ -49,6 +55,9 @@ public:
         batch_->release();
         field_->release();
         texture_->release();
+        // The factories autoreleased what they made; a frame of the game would drain them by now,
+        // and a benchmark rebuilding its level thousands of times must too.
+        engine::AutoreleasePool::drain();
     }
     LevelWorld(const LevelWorld&) = delete;
     LevelWorld& operator=(const LevelWorld&) = delete;
@@ -82,18 +91,18 @@ private:
 };
 
 // Every level of the catalogue is built once; the one with the most bodies wins (the first of
-// equals).
-inline LevelAddress FindHeaviestLevel() {
-    LevelAddress heaviest;
+// equals): the most to draw in a frame.
+inline LevelAddress FindMostBodiesLevel() {
+    LevelAddress most;
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
         for (int level = 0; level < core::kLevelsPerChapter; ++level) {
             if (!levels::FindLevel(chapter, level)) continue;
             LevelAddress address{chapter, level, 0};
             address.bodies = LevelWorld(address).bodyCount();
-            if (address.bodies > heaviest.bodies) heaviest = address;
+            if (address.bodies > most.bodies) most = address;
         }
     }
-    return heaviest;
+    return most;
 }
 
 // What the play scene does with the messages of a tick it has shown: forgets them, and lets go
@@ -107,6 +116,40 @@ inline void ForgetMessages() {
         sprite->removeFromParentAndCleanup(true);
         sprite->release();
     });
+}
+
+// Every level of the catalogue is built and its shot fired as launchShot fires it and flown to its
+// end; the level whose ticks cost most on average wins. Each level flies a few times and keeps its
+// cheapest mean, so that a load spike on a shared machine does not choose the level; a shot that
+// ends within a few ticks says nothing about a level's step and is not counted.
+inline LevelAddress FindCostliestStepLevel() {
+    constexpr int kRounds = 5, kFewestTicks = 20, kMostTicks = 20000;
+    LevelAddress heaviest;
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter) {
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) {
+            if (!levels::FindLevel(chapter, level)) continue;
+            LevelAddress address{chapter, level, 0, std::numeric_limits<double>::infinity()};
+            for (int round = 0; round < kRounds; ++round) {
+                LevelWorld world(address);
+                address.bodies = world.bodyCount();
+                if (!world.launchShot()) break;
+                int ticks = 0;
+                const auto start = std::chrono::steady_clock::now();
+                while (physics::Sim().ShotInFlight() && !physics::Sim().world->isDecided && ticks < kMostTicks) {
+                    physics::Sim().world->Step(core::kStepSeconds);
+                    ForgetMessages();
+                    ++ticks;
+                }
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (ticks < kFewestTicks) break;
+                address.stepSeconds = std::min(address.stepSeconds, seconds / ticks);
+            }
+            if (address.stepSeconds != std::numeric_limits<double>::infinity() &&
+                address.stepSeconds > heaviest.stepSeconds)
+                heaviest = address;
+        }
+    }
+    return heaviest;
 }
 
 // The shot's state at one moment, put back before every measured step so each step sees the

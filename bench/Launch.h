@@ -75,9 +75,9 @@ struct RunResult {
     long peakKilobytes = 0;  // the process's peak resident set, from wait4
 };
 
-// Runs `words` (the program first) in the workspace with `environment` added to this process's,
-// its standard output thrown away.
-inline RunResult Run(std::vector<std::string> words, const Workspace& work, std::vector<std::string> environment = {}) {
+// Starts `words` (the program first) in the workspace with `environment` added to this process's,
+// its standard output thrown away. Returns its process id, or 0.
+inline pid_t Spawn(std::vector<std::string> words, const Workspace& work, std::vector<std::string> environment = {}) {
     const std::string exe = words.front();
     std::vector<char*> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
@@ -94,12 +94,32 @@ inline RunResult Run(std::vector<std::string> words, const Workspace& work, std:
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
+    return spawned == 0 ? pid : 0;
+}
 
+// Waits for a process Spawn started.
+inline RunResult Wait(pid_t pid) {
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid) return {};
     return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+inline RunResult Run(std::vector<std::string> words, const Workspace& work, std::vector<std::string> environment = {}) {
+    return Wait(Spawn(std::move(words), work, std::move(environment)));
+}
+
+// The CPU time a running process has had so far, every thread of it, in seconds (the
+// scheduler's own nanoseconds, finer than the clock ticks of /proc/PID/stat).
+inline double CpuSecondsOf(pid_t pid) {
+    double total = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        unsigned long long onCpu = 0;
+        if (in >> onCpu) total += static_cast<double>(onCpu) * 1e-9;
+    }
+    return total;
 }
 
 }  // namespace bench

@@ -1,18 +1,22 @@
-// One frame of the play scene on the catalogue's heaviest level with a shot in flight: message
-// drain, updates, actions, particles, visit and draw. With the null renderer (geometry not kept)
-// it should cost at most 10 µs. The same frame is drawn with the GLES2 renderer (Mesa, no window),
-// waited for as the game's window waits (glFinish), against its peer: the same frames' draw calls
-// recorded and replayed by bare GL (bench/GLReplay.h), which must give the same pixels. Once more
-// with every quad sent on its own, to show what batching saves.
+// One frame of the play scene on the catalogue's heaviest level to draw (the most bodies), a shot
+// in flight: message drain, updates, actions, particles, visit and draw. With the null renderer
+// (geometry not kept) it should cost at most 10 µs. The same frame is drawn with the GLES2
+// renderer (Mesa, no window), waited for as the game's window waits (glFinish), against its peer:
+// each of those very frames' draw calls recorded and replayed at once by bare GL
+// (bench/GLReplay.h), which must give the same pixels. Once more with every quad sent on its own,
+// to show what batching saves.
 //
 // The world is stepped between the measured frames, outside the timing, so the figures do not
 // depend on the logic thread's timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "core/GameState.h"
 #include "engine/base/Frame.h"
@@ -24,6 +28,7 @@
 #include "bench/UnbatchedRenderer.h"
 #include "engine/platform/Director.h"
 #include "engine/render/GLES2Renderer.h"
+#include "engine/scene/Scene.h"
 #include "play/PlayScene.h"
 #include "tools/headless/HeadlessStage.h"
 
@@ -39,7 +44,7 @@ constexpr int kWarmUpFrames = 10;
 // The heaviest level's play scene on the headless stage, started once for every benchmark of the
 // program.
 struct PlayStage {
-    PlayStage() : level(bench::FindHeaviestLevel()) {
+    PlayStage() : level(bench::FindMostBodiesLevel()) {
         // Only the counts of the calls are read here, not their geometry.
         headless.renderer.setRecordGeometry(false);
         if (!headless.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return;
@@ -110,46 +115,16 @@ void RunFrames(benchmark::State& state, engine::Renderer& renderer, bool finish 
 
 void BM_PlayFrame_HeaviestLevel_NullRenderer(benchmark::State& state) { RunFrames(state, stage->headless.renderer); }
 
-// Frames recorded for the bare replay: a whole cycle of shots (one every kTicksPerShot ticks).
-constexpr int kRecordedFrames = kTicksPerShot;
-
 // The GLES2 renderer and its unbatched twin share one context, made when first needed; the bare
-// replay draws in a second one that shares its textures.
+// replay draws in a second one that shares its textures and the surface.
 struct GLStage {
     GLStage() : gl(960, 540) {
         if (!gl.ok()) return;
         gles2 = std::make_unique<engine::GLES2Renderer>();
         replayContext = gl.MakeSharedContext();
         if (replayContext == EGL_NO_CONTEXT) return;
-        RecordFrames();
-    }
-
-    // The game draws kRecordedFrames frames through the recorder; the last one is read back and
-    // drawn again by the replay, which must give the same pixels.
-    void RecordFrames() {
-        bench::RecordingRenderer recorder(*gles2);
-        stage->use(recorder);
-        for (int i = 0; i < kWarmUpFrames; ++i) {
-            stage->stepWorld();
-            engine::Director::instance().mainLoop(kFrame);
-        }
-        frames.resize(kRecordedFrames);
-        for (bench::RecordedFrame& frame : frames) {
-            stage->stepWorld();
-            recorder.record(&frame);
-            engine::Director::instance().mainLoop(kFrame);
-            recorder.record(nullptr);
-            glFinish();
-            if (frame.draws.size() != static_cast<std::size_t>(recorder.drawCallsLastFrame())) callsDiffer = true;
-        }
-        stage->use(stage->headless.renderer);
-        const std::vector<std::uint8_t> game = ReadPixels();
         gl.Use(replayContext);
         replay = std::make_unique<bench::BareReplay>();
-        if (replay->ok()) {
-            replay->Draw(frames.back());
-            samePixels = ReadPixels() == game;
-        }
         gl.Use();
     }
 
@@ -162,10 +137,7 @@ struct GLStage {
     bench::SurfacelessGL gl;
     std::unique_ptr<engine::GLES2Renderer> gles2;
     EGLContext replayContext = EGL_NO_CONTEXT;
-    std::vector<bench::RecordedFrame> frames;
     std::unique_ptr<bench::BareReplay> replay;
-    bool samePixels = false;
-    bool callsDiffer = false;
 };
 
 GLStage* glStage() {
@@ -173,40 +145,92 @@ GLStage* glStage() {
     return &made;
 }
 
-void BM_PlayFrame_HeaviestLevel_GLES2(benchmark::State& state) {
-    GLStage* gl = glStage();
-    if (!gl->gles2) {
-        state.SkipWithError(gl->gl.error().c_str());
-        return;
-    }
-    RunFrames(state, *gl->gles2, true);
+// The scene as it stands drawn once more, through `renderer` (the current renderer meanwhile, as
+// some nodes draw through that), without advancing it: what the frame just drawn sent to GL.
+void RedrawScene(engine::Renderer& renderer) {
+    engine::Director& director = engine::Director::instance();
+    engine::Renderer* drawing = director.getRenderer();
+    director.setRenderer(&renderer);
+    renderer.setDesignSize(director.getWinSize());
+    renderer.beginFrame();
+    if (engine::Scene* running = director.getRunningScene()) running->visit(renderer, engine::Affine::identity());
+    renderer.endFrame();
+    director.setRenderer(drawing);
 }
 
-// The same frames' GL work alone: the recorded draw calls replayed, each frame waited for.
-void BM_PlayFrame_HeaviestLevel_BareGLReplay(benchmark::State& state) {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The GLES2 frame and its bare replay, on the same frames: each iteration the game draws a frame
+// (timed, waited for), the same scene is drawn once more through the recorder to keep its calls
+// (not timed), and the replay sends exactly those calls from its own context (timed, waited for).
+// The benchmark's time is the game's frame; the counters give the replay's and the ratio. Each
+// repetition checks once that the replayed frame's pixels are the game's and every frame that the
+// recorder kept the calls the renderer counted.
+void BM_PlayFrame_HeaviestLevel_GLES2(benchmark::State& state) {
     GLStage* gl = glStage();
-    if (!gl->replay || !gl->replay->ok()) {
-        state.SkipWithError("no bare replay");
+    if (!gl->gles2 || !gl->replay || !gl->replay->ok()) {
+        state.SkipWithError(gl->gl.ok() ? "no bare replay" : gl->gl.error().c_str());
         return;
     }
-    if (!gl->samePixels || gl->callsDiffer) {
-        state.SkipWithError("the replay does not draw what the game drew");
-        return;
+    stage->use(*gl->gles2);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        stage->stepWorld();
+        engine::Director::instance().mainLoop(kFrame);
     }
-    gl->gl.Use(gl->replayContext);
-    std::size_t next = 0;
-    std::size_t fewest = ~std::size_t(0), most = 0;
+    bench::RecordingRenderer recorder(*gl->gles2);
+    bench::RecordedFrame frame;
+    double gameSeconds = 0, replaySeconds = 0;
+    int fewest = 1 << 30, most = 0;
+    bool pixelsChecked = false;
     for (auto _ : state) {
-        const bench::RecordedFrame& frame = gl->frames[next];
-        next = (next + 1) % gl->frames.size();
+        stage->stepWorld();
+        const auto gameStart = std::chrono::steady_clock::now();
+        engine::Director::instance().mainLoop(kFrame);
+        glFinish();
+        const double game = SecondsSince(gameStart);
+        const int calls = gl->gles2->drawCallsLastFrame();
+        std::vector<std::uint8_t> gamePixels;
+        if (!pixelsChecked) gamePixels = GLStage::ReadPixels();
+
+        frame.draws.clear();
+        recorder.record(&frame);
+        RedrawScene(recorder);
+        recorder.record(nullptr);
+        glFinish();
+        if (frame.draws.size() != static_cast<std::size_t>(calls)) {
+            state.SkipWithError("the recorder did not keep the frame's draw calls");
+            break;
+        }
+
+        gl->gl.Use(gl->replayContext);
+        const auto replayStart = std::chrono::steady_clock::now();
         gl->replay->Draw(frame);
-        fewest = std::min(fewest, frame.draws.size());
-        most = std::max(most, frame.draws.size());
+        const double replayed = SecondsSince(replayStart);
+        if (!pixelsChecked) {
+            pixelsChecked = true;
+            if (GLStage::ReadPixels() != gamePixels) {
+                gl->gl.Use();
+                state.SkipWithError("the replay does not draw what the game drew");
+                break;
+            }
+        }
+        gl->gl.Use();
+        state.SetIterationTime(game);
+        gameSeconds += game;
+        replaySeconds += replayed;
+        fewest = std::min(fewest, calls);
+        most = std::max(most, calls);
     }
-    gl->gl.Use();
+    stage->use(stage->headless.renderer);
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetLabel("level " + stage->level.name());
-    state.counters["draw_calls_min"] = static_cast<double>(fewest);
-    state.counters["draw_calls_max"] = static_cast<double>(most);
+    state.counters["game_ms"] = 1e3 * gameSeconds / frames;
+    state.counters["replay_ms"] = 1e3 * replaySeconds / frames;
+    state.counters["game_per_replay"] = replaySeconds > 0 ? gameSeconds / replaySeconds : 0;
+    state.counters["draw_calls_min"] = fewest;
+    state.counters["draw_calls_max"] = most;
 }
 
 void BM_PlayFrame_HeaviestLevel_GLES2_Unbatched(benchmark::State& state) {
@@ -228,11 +252,9 @@ void Spread(benchmark::internal::Benchmark* b, int repetitions) {
 }
 
 BENCHMARK(BM_PlayFrame_HeaviestLevel_NullRenderer)->Apply([](auto* b) { Spread(b, 15); });
-// The GLES2 frame and its bare replay, their repetitions interleaved
-// (--benchmark_enable_random_interleaving=true); the unbatched frame only for its counts.
-// Wall time: the driver's own threads rasterise while the frame is waited for.
-BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Apply([](auto* b) { Spread(b->UseRealTime(), 15); });
-BENCHMARK(BM_PlayFrame_HeaviestLevel_BareGLReplay)->Apply([](auto* b) { Spread(b->UseRealTime(), 15); });
+// The GLES2 frame with its bare replay on the same frames; the unbatched frame only for its
+// counts. Wall time: the driver's own threads rasterise while a frame is waited for.
+BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2)->Apply([](auto* b) { Spread(b->UseManualTime(), 15); });
 BENCHMARK(BM_PlayFrame_HeaviestLevel_GLES2_Unbatched)->Apply([](auto* b) { Spread(b, 3); });
 
 }  // namespace

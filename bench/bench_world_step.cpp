@@ -2,7 +2,8 @@
 // the same physical work and nothing more. Both are measured in one run, their repetitions
 // interleaved (--benchmark_enable_random_interleaving=true, as scripts/bench-report runs it).
 //
-//   BM_Step_*_Heaviest     one tick of the catalogue's heaviest level with its shot in flight:
+//   BM_Step_*_Heaviest     one tick of the catalogue's heaviest level (the costliest step, see
+//                          bench/HeaviestLevel.h) with its shot in flight:
 //                          the shot is fired from the cannon towards the middle of the field and
 //                          flies on; when its flight ends the level is built again and the shot
 //                          fired again, outside the timing.
@@ -15,6 +16,10 @@
 // flights take the same ticks and end at the same place, and fails when they do not; and every
 // measured flight must take those ticks, or the benchmark fails (a side that skipped its launch
 // push would otherwise be timed on another flight).
+//
+// bench_world_step_untimed is this program with Box2D's profile timers stubbed in both worlds
+// (bench/StubbedBox2dTimers.cpp): the same comparison without the clock reads that Box2D adds to
+// every step of either side.
 //
 // The counter heap_allocations_per_step counts the operator-new calls made inside the measured
 // steps (this program replaces the global operator new to count them; Box2D's own allocator is
@@ -59,7 +64,7 @@ namespace {
 constexpr int kMaxFlightTicks = 20000;
 
 const bench::LevelAddress& Heaviest() {
-    static const bench::LevelAddress address = bench::FindHeaviestLevel();
+    static const bench::LevelAddress address = bench::FindCostliestStepLevel();
     return address;
 }
 
@@ -174,11 +179,20 @@ struct BareSide {
     std::unique_ptr<bench::FairBareWorld> bare;
 };
 
-// Both flights from the start, tick for tick: the same length and the same end, or an error.
+#ifdef MORVA_BENCH_STUBBED_TIMERS
+constexpr bool kTimersStubbed = true;
+#else
+constexpr bool kTimersStubbed = false;
+#endif
+
+// Both flights from the start, tick for tick: the same length and the same end, or an error. Also
+// that Box2D's profile timers are what this program says (stubbed, or reading the clock) in both
+// worlds: their steps' profile adds up to nothing exactly when they are stubbed.
 std::string CheckSameFlight(const LevelData& level, int* ticks) {
     Pair pair(level);
     physics::Sim().world->Step(core::kStepSeconds);
     pair.bare->Launch();
+    float gameProfile = 0, bareProfile = 0;
     int n = 0;
     for (; n < kMaxFlightTicks; ++n) {
         ShotSprite* shot = physics::Sim().ShotInFlight();
@@ -191,8 +205,12 @@ std::string CheckSameFlight(const LevelData& level, int* ticks) {
         physics::Sim().world->Step(core::kStepSeconds);
         bench::ForgetMessages();
         pair.bare->Step();
+        gameProfile += physics::Sim().world->Box2d().GetProfile().step;
+        bareProfile += pair.bare->Profile().step;
     }
     if (n == kMaxFlightTicks) return "the flight does not end";
+    if ((gameProfile == 0) != kTimersStubbed || (bareProfile == 0) != kTimersStubbed)
+        return kTimersStubbed ? "Box2D's profile timers are not stubbed" : "Box2D's profile timers read nothing";
     *ticks = n;
     return {};
 }
@@ -286,7 +304,9 @@ void Flights(benchmark::State& state, const LevelData& level, const std::string&
     state.counters["ticks_per_flight"] = benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations()));
 }
 
-std::string HeaviestLabel() { return "level " + Heaviest().name(); }
+std::string HeaviestLabel() {
+    return "level " + Heaviest().name() + (kTimersStubbed ? ", Box2D's timers stubbed" : "");
+}
 
 void BM_Step_Game_Heaviest(benchmark::State& state) { Steps<GameSide>(state, HeaviestRecord(), HeaviestLabel()); }
 void BM_Step_Bare_Heaviest(benchmark::State& state) { Steps<BareSide>(state, HeaviestRecord(), HeaviestLabel()); }

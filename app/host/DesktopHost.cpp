@@ -211,12 +211,14 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
         pacer_.restart();
     };
     callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    callbacks.frameExposed = [] { Entry_SurfaceExposed(); };
     callbacks.quitRequested = [this] { closeWindow(); };
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    Entry_SkipUnchangedFrames(!options_.drawEveryFrame);
     return std::nullopt;
 }
 
@@ -276,6 +278,8 @@ bool DesktopHost::frame(bool paced) {
     if (endingSignal && !quit_) closeWindow();
     if (over()) return false;
     if (options_.fast) stepLogicOnVirtualClock();
+    // A screenshot reads the frame back before it is shown: that frame is drawn in full.
+    if (!pendingScreenshot_.empty()) Entry_SurfaceExposed();
     Entry_DrawFrame(engine::kFrameSeconds);
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
@@ -291,7 +295,8 @@ bool DesktopHost::frame(bool paced) {
         }
         pendingScreenshot_.clear();
     }
-    window_->swap();
+    // An undrawn frame leaves the picture on screen as it is.
+    if (Entry_FrameWasDrawn()) window_->swap();
     if (paced && !options_.fast) pacer_.waitForNextFrame();
     return !over();
 }

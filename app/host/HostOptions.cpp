@@ -37,6 +37,8 @@ HostOptionsParse ParseHostOptions(const std::vector<std::string>& arguments) {
             o.mute = true;
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (arg == "--assets") {
@@ -84,6 +86,8 @@ std::string HostUsage() {
            "                   time with the frames and random draws start from one seed, so\n"
            "                   the same script always gives the same frames and state\n"
            "  --mute           sound off for this run only (the settings are not changed)\n"
+           "  --draw-every-frame  draw each frame even when nothing on screen changed (by\n"
+           "                   default such a frame is left as it is on screen)\n"
            "  --help           this text\n"
            "\n"
            "Script lines ('#' starts a comment; coordinates are design units, 960 x 540,\n"

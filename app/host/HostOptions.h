@@ -12,6 +12,7 @@ struct HostOptions {
     bool headless = false;  // offscreen window, recording audio and message boxes
     bool mute = false;
     bool fast = false;      // scripted frames as fast as they can be drawn, not at 60 per second
+    bool drawEveryFrame = false;  // draw frames that show nothing new too (to measure what idle saves)
     bool help = false;
     std::string dataDir;    // empty: the user's data directory
     std::string assetsDir;  // empty: the assets the build made

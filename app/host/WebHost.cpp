@@ -176,6 +176,7 @@ std::optional<std::string> WebHost::start() {
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    Entry_SkipUnchangedFrames(true);
     pacer_.restart();
     return std::nullopt;
 }
@@ -288,7 +289,7 @@ void WebHost::frame() {
         EM_ASM({ if (Module.morvaFailed) Module.morvaFailed(UTF8ToString($0)); }, textureError.c_str());
         return;
     }
-    window_->swap();
+    if (Entry_FrameWasDrawn()) window_->swap();
     if (!firstFrameShown_ && engine::Director::instance().getRunningScene()) {
         firstFrameShown_ = true;
         EM_ASM({ if (Module.morvaFirstFrame) Module.morvaFirstFrame(); });

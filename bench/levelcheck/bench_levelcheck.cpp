@@ -22,7 +22,7 @@ constexpr double kAngles[] = {-30, -15, -5, 0, 5, 15, 30};
 
 void BM_LevelCheck_HeaviestLevel(benchmark::State& state) {
     // Found once: Google Benchmark calls this function again for every run and repetition.
-    static const bench::LevelAddress heaviest = bench::FindHeaviestLevel();
+    static const bench::LevelAddress heaviest = bench::FindCostliestStepLevel();
     std::int64_t ticks = 0;
     {
         HeadlessPlay play;

@@ -17,6 +17,12 @@ Director& Director::instance() {
 void Director::setRenderer(Renderer* renderer) {
     renderer_ = renderer;
     Renderer::setCurrent(renderer);
+    redrawNextFrame();
+}
+
+void Director::setSkipUnchangedFrames(bool skip) {
+    skipUnchangedFrames_ = skip;
+    redrawNextFrame();
 }
 
 bool Director::isInTransition() const { return dynamic_cast<TransitionFade*>(running_) != nullptr; }
@@ -73,6 +79,7 @@ void Director::setNextScene() {
 void Director::startAnimation() {
     animating_ = true;
     lastFrame_.reset();  // the time spent in the background is not a frame
+    redrawNextFrame();   // nor is what the surface showed then kept
 }
 
 void Director::mainLoop() {
@@ -95,7 +102,8 @@ void Director::mainLoop(float dt) {
         scheduler_.update(delta_);
         actionManager_.update(delta_);
         setNextScene();
-        drawScene();
+        drewLastFrame_ = !showsNothingNew();
+        if (drewLastFrame_) drawScene();
         ++frames_;
     }
     AutoreleasePool::drain();
@@ -109,6 +117,20 @@ void Director::drawScene() {
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine::identity());
     renderer_->endFrame();
+}
+
+// The scene visited once more into the detector (the current renderer meanwhile, as some nodes
+// draw through that): a few microseconds, where drawing a frame costs milliseconds.
+bool Director::showsNothingNew() {
+    if (!skipUnchangedFrames_ || !renderer_) return false;
+    Renderer::setCurrent(&unchanged_);
+    unchanged_.beginFrame();
+    if (view_) unchanged_.setViewport(view_->getViewPortRect());
+    unchanged_.setDesignSize(getWinSize());
+    if (running_) running_->visit(unchanged_, Affine::identity());
+    unchanged_.endFrame();
+    Renderer::setCurrent(renderer_);
+    return !unchanged_.changed();
 }
 
 Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : kDesignSize; }
@@ -149,6 +171,9 @@ void Director::reset() {
     lastFrame_.reset();
     delta_ = 0;
     frames_ = 0;
+    skipUnchangedFrames_ = false;
+    drewLastFrame_ = false;
+    redrawNextFrame();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/platform/ActionManager.h"
 #include "engine/platform/Scheduler.h"
 #include "engine/platform/TouchDispatcher.h"
+#include "engine/render/FrameChangeDetector.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ class Scene;
 // Runs the stage: one running scene, a pending replacement, and the frame loop.
 // A frame (mainLoop): input has already been dispatched by the host → scheduled updates, then
 // actions → the pending scene change → visit and draw through the renderer → autorelease drain.
+// A frame that would send the renderer exactly what the last one sent can be left undrawn.
 class Director {
 public:
     static Director& instance();
@@ -51,6 +53,17 @@ public:
     void mainLoop();
     void mainLoop(float dt);
     void setNextDeltaTime(float dt) { nextDelta_ = dt; }
+
+    // While nothing on screen changes (a paused level, a still menu page), the frame is not drawn
+    // again: the scene is visited into a FrameChangeDetector first, and only a frame that differs
+    // from the last reaches the renderer. The picture on screen stays, so a host swaps only after
+    // a drawn frame (drewLastFrame). Off until a host turns it on: tests and tools count the
+    // renderer's calls of every frame.
+    void setSkipUnchangedFrames(bool skip);
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // The next frame is drawn however unchanged it is: what is on screen was lost (the window
+    // was uncovered, the GL context is new) or is about to be read back.
+    void redrawNextFrame() { unchanged_.forget(); }
     float getDeltaTime() const { return delta_; }
     unsigned long long getTotalFrames() const { return frames_; }
 
@@ -71,6 +84,7 @@ private:
     void setNextScene();
     void handOverFinishedTransition();
     void drawScene();
+    bool showsNothingNew();
     void purge();
 
     Renderer* renderer_ = nullptr;
@@ -85,6 +99,9 @@ private:
     float delta_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     unsigned long long frames_ = 0;
+    bool skipUnchangedFrames_ = false;
+    bool drewLastFrame_ = false;
+    FrameChangeDetector unchanged_;
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touches_;

@@ -107,6 +107,7 @@ void SdlEventPump::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MINIMIZED: goToBackground(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED: goToForeground(); break;
+                case SDL_WINDOWEVENT_EXPOSED: notify(callbacks_.frameExposed); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     Size frame = window_.frameSize();
                     notify(callbacks_.frameResized, int(frame.width), int(frame.height));

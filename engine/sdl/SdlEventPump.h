@@ -23,6 +23,7 @@ struct SdlEventCallbacks {
     std::function<void()> enterBackground;    // focus lost or minimised
     std::function<void()> enterForeground;    // focus gained or restored
     std::function<void(int width, int height)> frameResized;  // new frame size in pixels
+    std::function<void()> frameExposed;       // the window's picture must be drawn again
     std::function<void()> quitRequested;      // the window was closed
 };
 

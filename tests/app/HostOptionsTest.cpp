@@ -11,6 +11,7 @@ TEST(HostOptions, NoneGivesTheDefaultWindow) {
     EXPECT_EQ(parse.options.height, 540);
     EXPECT_FALSE(parse.options.headless);
     EXPECT_FALSE(parse.options.mute);
+    EXPECT_FALSE(parse.options.drawEveryFrame);
     EXPECT_TRUE(parse.options.dataDir.empty());
     EXPECT_TRUE(parse.options.assetsDir.empty());
 }
@@ -18,12 +19,12 @@ TEST(HostOptions, NoneGivesTheDefaultWindow) {
 TEST(HostOptions, ReadsEveryOption) {
     HostOptionsParse parse =
         ParseHostOptions({"--size", "1024x768", "--fullscreen", "--data-dir", "d", "--assets", "a",
-                          "--headless", "--script", "s.txt", "--mute", "--fast", "--help"});
+                          "--headless", "--script", "s.txt", "--mute", "--fast", "--draw-every-frame", "--help"});
     ASSERT_FALSE(parse.error) << *parse.error;
     const HostOptions& o = parse.options;
     EXPECT_EQ(o.width, 1024);
     EXPECT_EQ(o.height, 768);
-    EXPECT_TRUE(o.fullscreen && o.headless && o.mute && o.fast && o.help);
+    EXPECT_TRUE(o.fullscreen && o.headless && o.mute && o.fast && o.drawEveryFrame && o.help);
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.assetsDir, "a");
     EXPECT_EQ(o.scriptPath, "s.txt");

@@ -68,6 +68,7 @@ protected:
         callbacks.enterBackground = say("background");
         callbacks.enterForeground = say("foreground");
         callbacks.quitRequested = say("quit");
+        callbacks.frameExposed = say("exposed");
         callbacks.frameResized = [this](int w, int h) {
             heard.push_back("resized " + std::to_string(w) + "x" + std::to_string(h));
         };
@@ -116,16 +117,17 @@ TEST_F(SdlEventPumpTest, GoingAwayMidTouchDropsTheTouchWithoutALift) {
     EXPECT_EQ(heard, (std::vector<std::string>{"began 10,10", "background", "foreground"}));
 }
 
-TEST_F(SdlEventPumpTest, QuitAndResizeComeThroughTheQueue) {
+TEST_F(SdlEventPumpTest, QuitResizeAndExposureComeThroughTheQueue) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_PushEvent(&quit);
     pump->pollEvents();
     pump->handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    pump->handle(windowEvent(SDL_WINDOWEVENT_EXPOSED));
     const std::string size =
         std::to_string(kOffscreenWidth) + "x" + std::to_string(kOffscreenHeight);
-    EXPECT_EQ(heard, (std::vector<std::string>{"quit", "resized " + size}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"quit", "resized " + size, "exposed"}));
 }
 
 }  // namespace
