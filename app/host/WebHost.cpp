@@ -1,7 +1,7 @@
 // The browser host: the game on the page's canvas, driven by the browser's frame callback.
 //
-// The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, mounts the
-// save folder on IndexedDB and reads it back before main() runs. Everything here runs on the
+// The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, and reads
+// the save folder back from the browser's store before main() runs. Everything here runs on the
 // browser's one thread: the level's logic ticks run from the frame callback, before the frame
 // that handles their messages, at the logic thread's 13 ms rate.
 #include <emscripten.h>
@@ -18,12 +18,14 @@
 
 #include "app/Entry.h"
 #include "core/GameState.h"
+#include "core/SettingsInForce.h"
 #include "app/host/AudioTap.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/MessageBoxTap.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
@@ -37,8 +39,15 @@
 namespace {
 
 constexpr const char* kAssetsDir = "/assets/";
-// Must match the folder web/pre.js mounts on IndexedDB.
+// Must match the folder web/pre.js keeps in the browser's store.
 constexpr const char* kSaveDir = "/save/";
+
+// What the page's store (web/pre.js) says of the save folder: stored, a store that failed (it
+// is tried again), or no store in this browser at all.
+enum class BrowserStore { Stored = 0, Failed = 1, Unavailable = 2 };
+constexpr const char* kStoreNoticeTitle = "Warning!";
+constexpr const char* kStoreFailedText = "Progress could not be saved ! The game tries again.";
+constexpr const char* kStoreUnavailableText = "Progress cannot be saved in this browser.";
 
 using Clock = engine::FramePacer::Clock;
 const Clock::duration kFrameInterval = std::chrono::duration_cast<Clock::duration>(
@@ -60,6 +69,8 @@ public:
     int touchesBegun() const { return touchesBegun_; }
     // The page is going away: what the player has is written now.
     void leave();
+    // The page's store has a new outcome: the player is told when progress stops being kept.
+    void tellStoreOutcome(BrowserStore outcome);
 
 private:
     void installAudio();
@@ -67,6 +78,10 @@ private:
     void runLogicTicks();
     // Writes the save if it changed since it was last written; true if it did.
     bool keepSave();
+    // Whether the settings changed since the last look (the game writes their file itself).
+    bool settingsChanged();
+    // Starts hearing the page's store, and what it has said so far.
+    void listenToStore();
     // Hands what was written to IndexedDB (web/pre.js).
     static void persist();
 
@@ -82,12 +97,16 @@ private:
     int touchesBegun_ = 0;
     // The save as last written: a change to it is written at once (see keepSave).
     std::array<unsigned char, sizeof(SaveGame)> savedBytes_{};
+    PlayerSettings settingsSeen_{};
+    // The player has been told that progress is not being kept, and it still is not.
+    bool storeFailing_ = false;
 };
 
 WebHost* host = nullptr;
 
 std::optional<std::string> WebHost::start() {
     if (auto problem = PrepareGameFiles(kAssetsDir, kSaveDir)) return problem;
+    settingsSeen_ = core::SettingsInForce();
 
     engine::WindowOptions options;
     // The page sizes the canvas; the game's frame follows it (and the device's pixel ratio).
@@ -127,6 +146,7 @@ std::optional<std::string> WebHost::start() {
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    listenToStore();
     due_ = Clock::now();
     return std::nullopt;
 }
@@ -186,8 +206,33 @@ bool WebHost::keepSave() {
     return true;
 }
 
+bool WebHost::settingsChanged() {
+    const PlayerSettings now = core::SettingsInForce();
+    if (now == settingsSeen_) return false;
+    settingsSeen_ = now;
+    return true;
+}
+
 void WebHost::persist() {
     EM_ASM({ if (Module.morvaPersistSave) Module.morvaPersistSave(); });
+}
+
+void WebHost::listenToStore() {
+    const int outcome = EM_ASM_INT({ return Module.morvaListenToStore ? Module.morvaListenToStore() : -1; });
+    if (outcome >= 0) tellStoreOutcome(BrowserStore(outcome));
+}
+
+// The page's script has said on the console what failed and why; the player hears it once, when
+// it begins.
+void WebHost::tellStoreOutcome(BrowserStore outcome) {
+    if (outcome == BrowserStore::Stored) {
+        storeFailing_ = false;
+        return;
+    }
+    if (storeFailing_) return;
+    storeFailing_ = true;
+    engine::messageBox(outcome == BrowserStore::Unavailable ? kStoreUnavailableText : kStoreFailedText,
+                       kStoreNoticeTitle);
 }
 
 void WebHost::leave() {
@@ -216,7 +261,9 @@ void WebHost::frame() {
         firstFrameShown_ = true;
         EM_ASM({ if (Module.morvaFirstFrame) Module.morvaFirstFrame(); });
     }
-    if (keepSave()) persist();
+    // A save written now, or settings the game has just written, go to the browser's store.
+    const bool saveWritten = keepSave();
+    if (settingsChanged() || saveWritten) persist();
 }
 
 int EnterBackgroundWatch(void*, SDL_Event* event) {
@@ -243,6 +290,11 @@ EMSCRIPTEN_KEEPALIVE int morva_back() { return host && host->backGesture() ? 1 :
 
 // How many touches (mouse presses or fingers) the game has been given.
 EMSCRIPTEN_KEEPALIVE int morva_touches_begun() { return host ? host->touchesBegun() : 0; }
+
+// The page's store has a new outcome (web/pre.js: 0 stored, 1 failed, 2 no store).
+EMSCRIPTEN_KEEPALIVE void morva_store_outcome(int outcome) {
+    if (host && outcome >= 0 && outcome <= int(BrowserStore::Unavailable)) host->tellStoreOutcome(BrowserStore(outcome));
+}
 
 }  // extern "C"
 
