@@ -122,6 +122,15 @@ var morvaSaveFolder = (function () {
     });
   }
 
+  // Said once for each new reason, however often the store is tried again.
+  var lastUnavailable = '';
+  function warnUnavailable(error) {
+    var why = describe(error);
+    if (why !== lastUnavailable) console.warn('morva: progress cannot be saved in this browser: ' + why);
+    lastUnavailable = why;
+    tell(Outcome.unavailable);
+  }
+
   // The store could not be opened when the game started: tried again at each save. Only a store
   // that holds none of the game's files may take this visit's; one that does holds progress
   // this visit never read, and is not written over.
@@ -142,8 +151,7 @@ var morvaSaveFolder = (function () {
       persist();
     }, function (error) {
       reopening = false;
-      console.warn('morva: progress cannot be saved in this browser: ' + describe(error));
-      tell(Outcome.unavailable);
+      warnUnavailable(error);
       retryLater();
     });
   }
@@ -200,10 +208,7 @@ var morvaSaveFolder = (function () {
         });
         return;
       }
-      openWithin(kOpenWaitMs).then(readStoredFiles, function (error) {
-        console.warn('morva: progress cannot be saved in this browser: ' + describe(error));
-        tell(Outcome.unavailable);
-      }).then(done);
+      openWithin(kOpenWaitMs).then(readStoredFiles, warnUnavailable).then(done);
     });
   }
 
