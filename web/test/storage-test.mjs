@@ -301,6 +301,26 @@ const cases = {
   'open throws once': (browser, url) =>
     failingOnce(browser, url, 'an open() that throws once', { ...Faults.throwingOpen, arg: 1 }, 'SecurityError',
                 kUnavailableNotice),
+  // An open() that fails at the start of a visit whose progress is stored: the game plays from
+  // the start, and what it writes never replaces the progress it did not read.
+  'open throws once over progress': (browser, url) => withContext(browser, async (context) => {
+    const first = await Tab.open(context, url);
+    const won = await first.winLevelOne();
+    await first.page.waitForFunction(() => Module.morvaSavesStored > 0);
+    await first.page.close();
+    const second = await Tab.open(context, url, { ...Faults.throwingOpen, arg: 1 });
+    check(second.told(kUnavailableNotice) && (await second.state()).save.coins === 0,
+          'an open() that fails over stored progress: the game says so and plays from the start');
+    await second.tap(At.soundSwitch);
+    await second.waitFor((s) => !s.soundOn, 'the sound switched off');
+    await sleep(1500);
+    await second.page.close();
+    const third = await Tab.open(context, url);
+    const state = await third.state();
+    check(state.save.coins === won.save.coins && state.save.openLevels[0].includes(1) && state.soundOn,
+          'the stored progress is not written over by that visit', `coins ${state.save.coins} of ${won.save.coins}`);
+    check(second.said('this visit is not saved over it'), 'the console says why that visit is not saved');
+  }),
   'open always throws': (browser, url) => withoutStore(browser, url, 'an open() that always throws', Faults.throwingOpen),
   'no IndexedDB': (browser, url) => withoutStore(browser, url, 'no IndexedDB', Faults.noIndexedDB),
 
@@ -401,34 +421,32 @@ const cases = {
     check(choice && /open in another tab/.test(words), 'a second tab says the game is open elsewhere', words);
     check(!(await newer.page.evaluate(() => window.morvaFirstFrameMs)), 'the second tab waits for the player\'s choice');
 
-    // The older tab fires its winning shot, and the newer one takes over while it flies.
+    // The older tab fires its winning shot, and the newer one takes over while it flies (the
+    // older tab, hidden now, holds its shot in the air).
     await older.fire();
     await newer.page.click('#tab-choice-play-here');
     await newer.waitForGame();
-    const loaded = await newer.folderBytes('MorvaV2.vok');
     const olderWords = await older.page.waitForSelector('#tab-choice', { timeout: 10000 })
       .then(() => older.page.$eval('#tab-choice', (e) => e.textContent), () => '');
     check(/another tab/.test(olderWords) && /no longer saves/.test(olderWords), 'the older tab says it no longer saves', olderWords);
-    // The player looks at the older tab again (a hidden tab's game is paused): its shot lands.
-    await older.page.bringToFront();
-    const olderWon = await older.waitForWin();
-    await sleep(1500);
-    let stored = (await readStore(newer.page))['/save/MorvaV2.vok'];
-    check(sameBytes(stored.contents, loaded), 'the older tab\'s win after the take-over is not stored',
-          `older tab coins ${olderWon.save.coins}`);
 
-    // The newer tab wins, then the older tab is closed: the store keeps the newer tab's save.
-    await newer.page.bringToFront();
+    // The newer tab wins; then the player looks at the older tab again, where the shot lands
+    // and wins too; then the older tab is closed. The store keeps the newer tab's save.
     const storedBefore = await newer.storedCount();
     await newer.winLevelOne();
     await newer.page.waitForFunction((n) => Module.morvaSavesStored > n, { timeout: 10000 }, storedBefore);
     const newerBytes = await newer.folderBytes('MorvaV2.vok');
+    await older.page.bringToFront();
+    const olderWon = await older.waitForWin();
+    await sleep(1500);
     const olderBytes = await older.folderBytes('MorvaV2.vok');
+    let stored = (await readStore(newer.page))['/save/MorvaV2.vok'];
+    check(!sameBytes(olderBytes, newerBytes) && sameBytes(stored.contents, newerBytes),
+          'the older tab\'s win after the take-over is not stored', `older tab coins ${olderWon.save.coins}`);
     await older.page.close({ runBeforeUnload: true });
     await sleep(1500);
     stored = (await readStore(newer.page))['/save/MorvaV2.vok'];
-    check(!sameBytes(olderBytes, newerBytes) && sameBytes(stored.contents, newerBytes),
-          'closing the older tab does not write over the newer tab\'s win');
+    check(sameBytes(stored.contents, newerBytes), 'closing the older tab does not write over the newer tab\'s win');
     check(older.errors.length === 0 && newer.errors.length === 0, 'two tabs: no script errors',
           older.errors.concat(newer.errors).join('; '));
   }),
