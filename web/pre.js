@@ -32,15 +32,29 @@ var morvaSaveFolder = (function () {
   var keptUnread = false; // the store opened late and holds progress this visit never read
   var retryTimer = null;
   var retryMs = kRetryFirstMs;
-  var outcome = null;     // the last outcome, null before the first
+  var outcome = null;     // the last outcome told, null before the first
+  var outcomeWhy = '';
   var gameListens = false;
 
   var describe = morvaSaveStore.describe;
 
-  function tell(code) {
-    if (code === outcome) return;
+  // The game tells the player, and says on the console what failed and why (WebHost.cpp).
+  function tellGame() {
+    if (!gameListens || outcome === null || !Module._morva_store_outcome) return;
+    var size = lengthBytesUTF8(outcomeWhy) + 1;
+    var stack = stackSave();
+    var why = stackAlloc(size);
+    stringToUTF8(outcomeWhy, why, size);
+    Module._morva_store_outcome(outcome, why);
+    stackRestore(stack);
+  }
+
+  // Every failure is told; a success only when it ends failures.
+  function tell(code, why) {
+    if (code === Outcome.stored && (outcome === null || outcome === Outcome.stored)) return;
     outcome = code;
-    if (gameListens && Module._morva_store_outcome) Module._morva_store_outcome(code);
+    outcomeWhy = why || '';
+    tellGame();
   }
 
   // Temporary files of a write are never stored (nor dot files such as a write probe).
@@ -115,9 +129,8 @@ var morvaSaveFolder = (function () {
         lose();
         return;
       }
-      console.warn('morva: the progress could not be stored: ' + describe(error) + ' (tried again at the next ' +
-                   'save, when the page is hidden, and in ' + retryMs / 1000 + ' s)');
-      tell(Outcome.failed);
+      tell(Outcome.failed, 'the progress could not be stored in the browser: ' + describe(error) +
+                           ' (tried again at the next save, when the page is hidden, and in ' + retryMs / 1000 + ' s)');
       retryLater();
     });
   }
@@ -126,9 +139,8 @@ var morvaSaveFolder = (function () {
   var lastUnavailable = '';
   function warnUnavailable(error) {
     var why = describe(error);
-    if (why !== lastUnavailable) console.warn('morva: progress cannot be saved in this browser: ' + why);
+    if (why !== lastUnavailable) tell(Outcome.unavailable, 'progress cannot be saved in this browser: ' + why);
     lastUnavailable = why;
-    tell(Outcome.unavailable);
   }
 
   // The store could not be opened when the game started: tried again at each save. Only a store
@@ -230,10 +242,10 @@ var morvaSaveFolder = (function () {
 
   return {
     persist: persist,
-    // The game starts listening; the outcome so far (-1 when there is none yet).
+    // The game starts listening, and hears the outcome so far.
     listen: function () {
       gameListens = true;
-      return outcome === null ? -1 : outcome;
+      tellGame();
     },
   };
 })();

@@ -42,11 +42,11 @@ constexpr const char* kAssetsDir = "/assets/";
 // Must match the folder web/pre.js keeps in the browser's store.
 constexpr const char* kSaveDir = "/save/";
 
-// What the page's store (web/pre.js) says of the save folder: stored, a store that failed (it
-// is tried again), or no store in this browser at all.
+// What the page's store (web/pre.js) says of the save folder: stored (after failures), a store
+// that failed (it is tried again), or no store in this browser at all.
 enum class BrowserStore { Stored = 0, Failed = 1, Unavailable = 2 };
 constexpr const char* kStoreNoticeTitle = "Warning!";
-constexpr const char* kStoreFailedText = "Progress could not be saved ! The game tries again.";
+constexpr const char* kStoreFailedText = "Progress could not be saved ! It is tried again at the next save.";
 constexpr const char* kStoreUnavailableText = "Progress cannot be saved in this browser.";
 
 using Clock = engine::FramePacer::Clock;
@@ -69,8 +69,11 @@ public:
     int touchesBegun() const { return touchesBegun_; }
     // The page is going away: what the player has is written now.
     void leave();
-    // The page's store has a new outcome: the player is told when progress stops being kept.
-    void tellStoreOutcome(BrowserStore outcome);
+    // Starts hearing the page's store, and what it has said so far (once the game is running).
+    void listenToStore();
+    // The page's store has a new outcome, with what failed and why: the player is told when
+    // progress stops being kept.
+    void tellStoreOutcome(BrowserStore outcome, const std::string& why);
 
 private:
     void installAudio();
@@ -80,9 +83,7 @@ private:
     bool keepSave();
     // Whether the settings changed since the last look (the game writes their file itself).
     bool settingsChanged();
-    // Starts hearing the page's store, and what it has said so far.
-    void listenToStore();
-    // Hands what was written to IndexedDB (web/pre.js).
+    // Hands what was written to the browser's store (web/pre.js).
     static void persist();
 
     std::unique_ptr<engine::SdlWindow> window_;
@@ -146,7 +147,6 @@ std::optional<std::string> WebHost::start() {
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height));
-    listenToStore();
     due_ = Clock::now();
     return std::nullopt;
 }
@@ -218,17 +218,16 @@ void WebHost::persist() {
 }
 
 void WebHost::listenToStore() {
-    const int outcome = EM_ASM_INT({ return Module.morvaListenToStore ? Module.morvaListenToStore() : -1; });
-    if (outcome >= 0) tellStoreOutcome(BrowserStore(outcome));
+    EM_ASM({ if (Module.morvaListenToStore) Module.morvaListenToStore(); });
 }
 
-// The page's script has said on the console what failed and why; the player hears it once, when
-// it begins.
-void WebHost::tellStoreOutcome(BrowserStore outcome) {
+// Every failure goes to the console; the player's box comes once, when failures begin.
+void WebHost::tellStoreOutcome(BrowserStore outcome, const std::string& why) {
     if (outcome == BrowserStore::Stored) {
         storeFailing_ = false;
         return;
     }
+    Complain(why);
     if (storeFailing_) return;
     storeFailing_ = true;
     engine::messageBox(outcome == BrowserStore::Unavailable ? kStoreUnavailableText : kStoreFailedText,
@@ -291,9 +290,10 @@ EMSCRIPTEN_KEEPALIVE int morva_back() { return host && host->backGesture() ? 1 :
 // How many touches (mouse presses or fingers) the game has been given.
 EMSCRIPTEN_KEEPALIVE int morva_touches_begun() { return host ? host->touchesBegun() : 0; }
 
-// The page's store has a new outcome (web/pre.js: 0 stored, 1 failed, 2 no store).
-EMSCRIPTEN_KEEPALIVE void morva_store_outcome(int outcome) {
-    if (host && outcome >= 0 && outcome <= int(BrowserStore::Unavailable)) host->tellStoreOutcome(BrowserStore(outcome));
+// The page's store has a new outcome (web/pre.js: 0 stored, 1 failed, 2 no store) and says why.
+EMSCRIPTEN_KEEPALIVE void morva_store_outcome(int outcome, const char* why) {
+    if (host && outcome >= 0 && outcome <= int(BrowserStore::Unavailable))
+        host->tellStoreOutcome(BrowserStore(outcome), why ? why : "");
 }
 
 }  // extern "C"
@@ -306,6 +306,7 @@ int main() {
         return 1;
     }
     host = &webHost;
+    webHost.listenToStore();
     SDL_AddEventWatch(EnterBackgroundWatch, nullptr);
     emscripten_set_main_loop_arg([](void* h) { static_cast<WebHost*>(h)->frame(); }, &webHost, 0, true);
     return 0;
