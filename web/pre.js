@@ -94,7 +94,9 @@ var morvaSaveFolder = (function () {
   }
 
   function persist() {
-    if (lostToAnotherTab || keptUnread) return;
+    // (Module.morvaSaveDisabled: a visit told to store nothing more, as the benchmark's after it
+    // has stored a save of its own for the next visit.)
+    if (lostToAnotherTab || keptUnread || Module.morvaSaveDisabled) return;
     if (!store) {
       reopen();
       return;
