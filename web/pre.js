@@ -206,6 +206,10 @@ var morvaSaveFolder = (function () {
       FS.writeFile(kFolder + '/' + name, found.files[name]);
       stored[name] = found.files[name];
     });
+    if (found.unclaimed) {
+      console.warn('morva: the progress was read, but this tab could not claim the browser\'s store (' +
+                   describe(found.unclaimed) + '); it is claimed with the first save');
+    }
     if (found.setAside.length) {
       console.warn('morva: stored records that were not well formed are kept aside under ' +
                    found.setAside.map(function (key) { return '"' + key + '"'; }).join(', '));

@@ -48,13 +48,13 @@ var morvaSaveStore = (function () {
     });
   }
 
-  // Runs `work(store, guard)` in one read-write transaction; resolves when it has been
-  // committed, rejects with why when it was aborted (by the browser, as at a full quota, or by a
+  // Runs `work(store, guard)` in one transaction (read-write unless `mode` says otherwise);
+  // resolves when it has been committed, rejects with why when it was aborted (by the browser, as at a full quota, or by a
   // refusal or an exception of `work`). `work` runs its request callbacks through guard.run, so
   // that whatever they throw aborts the whole transaction with that reason.
-  function inTransaction(db, work) {
+  function inTransaction(db, work, mode) {
     return new Promise(function (resolve, reject) {
-      var transaction = db.transaction(kStore, 'readwrite');
+      var transaction = db.transaction(kStore, mode || 'readwrite');
       var refusal = null;
       var guard = {
         refuse: function (why) {
@@ -101,6 +101,19 @@ var morvaSaveStore = (function () {
   function Store(db, tab) {
     this.db = db;
     this.tab = tab;
+    // Whether this tab's claim is in the store; until then, the claim it saw when it read
+    // (another tab's, or none), which the first write replaces if nobody has changed it since.
+    this.claimed = false;
+    this.seenWriter = null;
+  }
+
+  // A record of the save folder: its file name and bytes (null when it holds none), and whether
+  // it is well formed; null for any other record (the folder's own, the claim, set-aside ones).
+  function folderFile(key, value) {
+    var name = fileName(key);
+    if (name === null || isDirectory(value)) return null;
+    var bytes = value && typeof value === 'object' ? bytesOf(value.contents) : null;
+    return { name: name, bytes: bytes, wellFormed: isWellFormed(value, bytes) };
   }
 
   // Claims the store for this tab and reads every file of the save folder, in one transaction.
@@ -108,68 +121,96 @@ var morvaSaveStore = (function () {
   // still bytes they are read, and written back under the file's name in good form.
   // Resolves to { files: { name: bytes }, setAside: [keys] }.
   Store.prototype.claimAndRead = function () {
-    var tab = this.tab;
+    var self = this;
     var found = { files: {}, setAside: [] };
     return inTransaction(this.db, function (store, guard) {
-      store.put({ tab: tab, since: new Date() }, kWriterKey);
+      store.put({ tab: self.tab, since: new Date() }, kWriterKey);
       var cursorRequest = store.openCursor();
       cursorRequest.onsuccess = guard.run(function () {
         var cursor = cursorRequest.result;
         if (!cursor) return;
-        var name = fileName(cursor.key);
-        var value = cursor.value;
-        if (name !== null && !isDirectory(value)) {
-          var bytes = value && typeof value === 'object' ? bytesOf(value.contents) : null;
-          if (!isWellFormed(value, bytes)) {
-            var aside = kSetAsidePrefix + new Date().toISOString() + ' ' + cursor.key;
-            store.put({ setAside: value, from: cursor.key, at: new Date() }, aside);
-            found.setAside.push(aside);
-            if (bytes) cursor.update(fileRecord(bytes));
-            else cursor.delete();
-          }
-          if (bytes) found.files[name] = bytes;
+        var file = folderFile(cursor.key, cursor.value);
+        if (file && !file.wellFormed) {
+          var aside = kSetAsidePrefix + new Date().toISOString() + ' ' + cursor.key;
+          store.put({ setAside: cursor.value, from: cursor.key, at: new Date() }, aside);
+          found.setAside.push(aside);
+          if (file.bytes) cursor.update(fileRecord(file.bytes));
+          else cursor.delete();
         }
+        if (file && file.bytes) found.files[file.name] = file.bytes;
         cursor.continue();
       });
-    }).then(function () { return found; });
+    }).then(function () {
+      self.claimed = true;
+      return found;
+    });
+  };
+
+  // Only reads, when the claim could not be written (a full quota): the files with bytes, as
+  // they are, and whose claim the store holds.
+  Store.prototype.readOnly = function () {
+    var self = this;
+    var found = { files: {}, setAside: [] };
+    return inTransaction(this.db, function (store, guard) {
+      var writerRequest = store.get(kWriterKey);
+      writerRequest.onsuccess = function () {
+        self.seenWriter = writerRequest.result ? writerRequest.result.tab : null;
+      };
+      var cursorRequest = store.openCursor();
+      cursorRequest.onsuccess = guard.run(function () {
+        var cursor = cursorRequest.result;
+        if (!cursor) return;
+        var file = folderFile(cursor.key, cursor.value);
+        if (file && file.bytes) found.files[file.name] = file.bytes;
+        cursor.continue();
+      });
+    }, 'readonly').then(function () { return found; });
   };
 
   // Writes the changed files ({ name: bytes, or null for a file that was removed }) in one
-  // transaction, only while this tab is still the one that claimed the store.
+  // transaction, only while this tab is still the one that claimed the store (or, before its
+  // claim was written, while nobody else has claimed it since this tab read it).
   Store.prototype.write = function (changes) {
-    var tab = this.tab;
+    var self = this;
     return inTransaction(this.db, function (store, guard) {
       var writerRequest = store.get(kWriterKey);
       writerRequest.onsuccess = guard.run(function () {
-        var writer = writerRequest.result;
-        if (!writer || writer.tab !== tab) {
+        var writer = writerRequest.result ? writerRequest.result.tab : null;
+        if (writer !== (self.claimed ? self.tab : self.seenWriter)) {
           guard.refuse(new ClaimLost());
           return;
         }
+        if (!self.claimed) store.put({ tab: self.tab, since: new Date() }, kWriterKey);
         Object.keys(changes).forEach(function (name) {
           if (changes[name]) store.put(fileRecord(changes[name]), kFolder + name);
           else store.delete(kFolder + name);
         });
       });
-    });
+    }).then(function () { self.claimed = true; });
   };
 
   return {
     ClaimLost: ClaimLost,
     describe: describe,
-    // Resolves to a Store claimed for `tab` and the files it holds ({ store, files, setAside });
-    // rejects with why when there is no IndexedDB or it cannot be opened or read.
+    // Resolves to a Store claimed for `tab` and the files it holds ({ store, files, setAside,
+    // unclaimed }: `unclaimed` says why the claim could not be written when the files could
+    // still be read); rejects with why when there is no IndexedDB or it cannot be opened or read.
     open: function (tab) {
       return new Promise(function (resolve) {
         if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('this browser has no IndexedDB');
         resolve(openDatabase());
       }).then(function (db) {
         var store = new Store(db, tab);
-        return store.claimAndRead().then(function (found) {
-          return { store: store, files: found.files, setAside: found.setAside };
-        }, function (error) {
-          db.close();
-          throw error;
+        var opened = function (unclaimed) {
+          return function (found) {
+            return { store: store, files: found.files, setAside: found.setAside, unclaimed: unclaimed };
+          };
+        };
+        return store.claimAndRead().then(opened(null), function (claimError) {
+          return store.readOnly().then(opened(claimError), function () {
+            db.close();
+            throw claimError;
+          });
         });
       });
     },

@@ -15,6 +15,15 @@ export const chromiumPath = process.env.MORVA_CHROMIUM || '/usr/bin/chromium';
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A test's checks, each printed as it is made; `checks` counts them.
+export const checks = { passed: 0, failed: 0 };
+export function check(ok, what, detail = '') {
+  if (ok) ++checks.passed;
+  else ++checks.failed;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ` (${detail})` : ''}`);
+  return ok;
+}
+
 // Starts web/serve on a free port of 127.0.0.1 (with any further options); resolves to
 // { url, port, pid }.
 export function startServer(site, options = []) {

@@ -7,18 +7,10 @@ import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { sleep, startServer, stopByPid } from './harness.mjs';
+import { check, checks, sleep, startServer, stopByPid } from './harness.mjs';
 
 const kIdleSeconds = 1;
 const kThreads = 4;
-
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) ++passed;
-  else ++failed;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ` (${detail})` : ''}`);
-}
 
 // Sends raw bytes on a fresh connection; resolves to what came back before the server closed
 // it (or '' after `waitMs` without an answer) and how long the connection lived.
@@ -98,5 +90,5 @@ try {
   await stopByPid(server.pid, 'the server');
   rmSync(site, { recursive: true, force: true });
 }
-console.log(`serve test: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+console.log(`serve test: ${checks.passed} passed, ${checks.failed} failed`);
+process.exit(checks.failed === 0 ? 0 : 1);

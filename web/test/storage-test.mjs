@@ -12,7 +12,7 @@
 // taking over works, and the older tab never writes over the newer one's win.
 import { parseArgs } from 'node:util';
 
-import { defaultSite, launchChromium, sleep, startServer, stopByPid, stopChromium } from './harness.mjs';
+import { check, checks, defaultSite, launchChromium, sleep, startServer, stopByPid, stopChromium } from './harness.mjs';
 
 const { values: options } = parseArgs({
   options: { site: { type: 'string', default: defaultSite }, only: { type: 'string' } },
@@ -26,15 +26,6 @@ const Drag = [[300, 300], [350, 330], [388, 352]];
 const kAfterFade = 1300;
 const kFailedNotice = 'could not be saved';
 const kUnavailableNotice = 'cannot be saved in this browser';
-
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail = '') {
-  if (ok) ++passed;
-  else ++failed;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ` (${detail})` : ''}`);
-  return ok;
-}
 
 const toPage = ([x, y]) => [x, 540 - y];
 
@@ -133,6 +124,14 @@ class Tab {
     return this.waitForWin();
   }
 
+  // A first visit that wins 1-1 and has it stored; resolves to { tab, won } (the won state).
+  static async storeAWin(context, url) {
+    const tab = await Tab.open(context, url);
+    const won = await tab.winLevelOne();
+    await tab.page.waitForFunction(() => Module.morvaSavesStored > 0);
+    return { tab, won };
+  }
+
   storedCount() { return this.page.evaluate(() => Module.morvaSavesStored); }
 
   // The save folder's bytes as the game has them.
@@ -204,14 +203,15 @@ const Faults = {
       };
     },
   },
-  // The next `arg` writes of a file throw, as put does at a full quota in some browsers.
+  // The next `arg.times` puts of a key that starts with `arg.key` throw, as put does at a full
+  // quota in some browsers (a file of the save folder; the tab's claim).
   throwingPuts: {
-    arg: 1,
-    script: (times) => {
+    arg: { times: 1, key: '/save/' },
+    script: ({ times, key: start }) => {
       let left = times;
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (value, key) {
-        if (left > 0 && typeof key === 'string' && key.startsWith('/save/')) {
+        if (left > 0 && typeof key === 'string' && key.startsWith(start)) {
           --left;
           throw new DOMException('the quota has been exceeded', 'QuotaExceededError');
         }
@@ -304,9 +304,7 @@ const cases = {
   // An open() that fails at the start of a visit whose progress is stored: the game plays from
   // the start, and what it writes never replaces the progress it did not read.
   'open throws once over progress': (browser, url) => withContext(browser, async (context) => {
-    const first = await Tab.open(context, url);
-    const won = await first.winLevelOne();
-    await first.page.waitForFunction(() => Module.morvaSavesStored > 0);
+    const { tab: first, won } = await Tab.storeAWin(context, url);
     await first.page.close();
     const second = await Tab.open(context, url, { ...Faults.throwingOpen, arg: 1 });
     check(second.told(kUnavailableNotice) && (await second.state()).save.coins === 0,
@@ -321,15 +319,31 @@ const cases = {
           'the stored progress is not written over by that visit', `coins ${state.save.coins} of ${won.save.coins}`);
     check(second.said('this visit is not saved over it'), 'the console says why that visit is not saved');
   }),
+  // A full quota at the start of a visit: the tab's claim cannot be written, but the progress is
+  // read all the same, and the next win stored.
+  'claim throws': (browser, url) => withContext(browser, async (context) => {
+    const { tab: first, won } = await Tab.storeAWin(context, url);
+    await first.page.close();
+    const second = await Tab.open(context, url, { ...Faults.throwingPuts, arg: { times: 1, key: 'morva-writer' } });
+    const state = await second.state();
+    check(state.save.coins === won.save.coins && state.save.openLevels[0].includes(1),
+          'a claim that cannot be written: the progress is read all the same', `coins ${state.save.coins} of ${won.save.coins}`);
+    const again = await second.winLevelOne();
+    await second.page.waitForFunction(() => Module.morvaSavesStored > 0, { timeout: 10000 }).catch(() => {});
+    await second.page.close();
+    const third = await Tab.open(context, url);
+    const coins = (await third.state()).save.coins;
+    check(again.save.coins > won.save.coins && coins === again.save.coins,
+          'a claim that cannot be written: the next win is stored', `coins ${won.save.coins}, ${again.save.coins}, ${coins}`);
+    check(second.said('could not claim'), 'a claim that cannot be written: the console says so');
+  }),
   'open always throws': (browser, url) => withoutStore(browser, url, 'an open() that always throws', Faults.throwingOpen),
   'no IndexedDB': (browser, url) => withoutStore(browser, url, 'no IndexedDB', Faults.noIndexedDB),
 
   // A record with a string timestamp (which the earlier builds' store threw on forever after):
   // kept under another key, its progress still read, and later wins stored.
   'malformed record': (browser, url) => withContext(browser, async (context) => {
-    const first = await Tab.open(context, url);
-    const won = await first.winLevelOne();
-    await first.page.waitForFunction(() => Module.morvaSavesStored > 0);
+    const { tab: first, won } = await Tab.storeAWin(context, url);
     const save = (await readStore(first.page))['/save/MorvaV2.vok'];
     await putRecord(first.page, '/save/MorvaV2.vok', { ...save, timestamp: 'yesterday' });
     await putRecord(first.page, '/save/MorvaSettings.txt', { timestamp: 'Date 2026-01-01T00:00:00.000Z', mode: 33206, contents: 'not bytes' });
@@ -363,9 +377,7 @@ const cases = {
   // The layout the earlier builds' IDBFS mount kept (a record for the folder, one per file) is
   // what the store reads: a visit's progress carries over.
   'earlier layout': (browser, url) => withContext(browser, async (context) => {
-    const first = await Tab.open(context, url);
-    const won = await first.winLevelOne();
-    await first.page.waitForFunction(() => Module.morvaSavesStored > 0);
+    const { tab: first, won } = await Tab.storeAWin(context, url);
     const save = (await readStore(first.page))['/save/MorvaV2.vok'];
     await first.page.evaluate((contents) => new Promise((resolve, reject) => {
       indexedDB.deleteDatabase('/save').onsuccess = () => {
@@ -482,5 +494,5 @@ try {
   await stopChromium(chromium);
   await stopByPid(server.pid, 'the server');
 }
-console.log(`storage test: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+console.log(`storage test: ${checks.passed} passed, ${checks.failed} failed`);
+process.exit(checks.failed === 0 ? 0 : 1);
