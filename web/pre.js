@@ -23,6 +23,7 @@ var morvaSaveFolder = (function () {
   // What the game is told (WebHost.cpp's BrowserStore).
   var Outcome = { stored: 0, failed: 1, unavailable: 2 };
 
+  var started = false;    // this tab keeps the progress, and has read the store (or found none)
   var store = null;       // the claimed store; null while there is none
   var stored = {};        // file name -> its bytes as the store holds them
   var storing = false;
@@ -96,7 +97,7 @@ var morvaSaveFolder = (function () {
   function persist() {
     // (Module.morvaSaveDisabled: a visit told to store nothing more, as the benchmark's after it
     // has stored a save of its own for the next visit.)
-    if (lostToAnotherTab || keptUnread || Module.morvaSaveDisabled) return;
+    if (!started || lostToAnotherTab || keptUnread || Module.morvaSaveDisabled) return;
     if (!store) {
       reopen();
       return;
@@ -226,7 +227,10 @@ var morvaSaveFolder = (function () {
         });
         return;
       }
-      openWithin(kOpenWaitMs).then(readStoredFiles, warnUnavailable).then(done);
+      openWithin(kOpenWaitMs).then(readStoredFiles, warnUnavailable).then(function () {
+        started = true;
+        done();
+      });
     });
   }
 

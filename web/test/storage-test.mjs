@@ -432,6 +432,13 @@ const cases = {
     const words = choice ? await newer.page.$eval('#tab-choice', (e) => e.textContent) : '';
     check(choice && /open in another tab/.test(words), 'a second tab says the game is open elsewhere', words);
     check(!(await newer.page.evaluate(() => window.morvaFirstFrameMs)), 'the second tab waits for the player\'s choice');
+    // Hidden while it waits (the player goes back to the first tab), it takes nothing over.
+    const claim = (await readStore(older.page))['morva-writer'];
+    await older.page.bringToFront();
+    await sleep(800);
+    check(claim && (await readStore(older.page))['morva-writer'].tab === claim.tab,
+          'a waiting tab that is hidden leaves the store to the first tab');
+    await newer.page.bringToFront();
 
     // The older tab fires its winning shot, and the newer one takes over while it flies (the
     // older tab, hidden now, holds its shot in the air).
