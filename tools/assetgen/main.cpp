@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     assetgen::AddDigitPictures(jobs);
     assetgen::AddParticlePictures(jobs);
     assetgen::AddComfortPictures(jobs);
+    assetgen::AddTurnPicture(jobs);
+    assetgen::AddWebIcons(jobs);
 
     try {
         std::filesystem::create_directories(dir);
