@@ -132,6 +132,17 @@ class Tab {
     return { tab, won };
   }
 
+  // Brings the tab to the front; back in a level, the game shows its pause menu, and P plays on.
+  async playOnInFront() {
+    await this.page.bringToFront();
+    const back = await this.waitFor((s) => s.scene !== Scene.play || (s.play && (s.play.pauseMenu || s.play.levelWon)),
+                                    'the tab in front again', 5000).catch(() => null);
+    if (back && back.play && back.play.pauseMenu) {
+      await this.page.keyboard.press('p');
+      await this.waitFor((s) => !s.play.pauseMenu && !s.paused, 'the level playing on');
+    }
+  }
+
   storedCount() { return this.page.evaluate(() => Module.morvaSavesStored); }
 
   // The save folder's bytes as the game has them.
@@ -434,15 +445,15 @@ const cases = {
     check(!(await newer.page.evaluate(() => window.morvaFirstFrameMs)), 'the second tab waits for the player\'s choice');
     // Hidden while it waits (the player goes back to the first tab), it takes nothing over.
     const claim = (await readStore(older.page))['morva-writer'];
-    await older.page.bringToFront();
+    await older.playOnInFront();
     await sleep(800);
     check(claim && (await readStore(older.page))['morva-writer'].tab === claim.tab,
           'a waiting tab that is hidden leaves the store to the first tab');
-    await newer.page.bringToFront();
 
     // The older tab fires its winning shot, and the newer one takes over while it flies (the
     // older tab, hidden now, holds its shot in the air).
     await older.fire();
+    await newer.page.bringToFront();
     await newer.page.click('#tab-choice-play-here');
     await newer.waitForGame();
     const olderWords = await older.page.waitForSelector('#tab-choice', { timeout: 10000 })
@@ -455,7 +466,7 @@ const cases = {
     await newer.winLevelOne();
     await newer.page.waitForFunction((n) => Module.morvaSavesStored > n, { timeout: 10000 }, storedBefore);
     const newerBytes = await newer.folderBytes('MorvaV2.vok');
-    await older.page.bringToFront();
+    await older.playOnInFront();
     const olderWon = await older.waitForWin();
     await sleep(1500);
     const olderBytes = await older.folderBytes('MorvaV2.vok');
