@@ -9,6 +9,7 @@
 // and to the console, and is tried again at the next change, when the page is hidden, and after
 // a while. Without a store the game plays all the same, and says that nothing is saved.
 Module.preRun = Module.preRun || [];
+// How often the store has been brought up to date with the save folder (for the tests).
 Module.morvaSavesStored = 0;
 
 var morvaSaveFolder = (function () {
@@ -108,6 +109,8 @@ var morvaSaveFolder = (function () {
     }
     var changes = changesSinceStored();
     if (!changes) {
+      // The store already holds what the game has: as good as stored.
+      ++Module.morvaSavesStored;
       if (outcome === Outcome.failed) tell(Outcome.stored);
       return;
     }
