@@ -24,6 +24,7 @@ const At = { start: [830, 150], soundSwitch: [925, 30], frontChapter: [300, 270]
 // Level 1-1's winning drag (the level checker's solution).
 const Drag = [[300, 300], [350, 330], [388, 352]];
 const kAfterFade = 1300;
+const kSpeciesShot = 3;
 const kFailedNotice = 'could not be saved';
 const kUnavailableNotice = 'cannot be saved in this browser';
 
@@ -453,6 +454,8 @@ const cases = {
     // The older tab fires its winning shot, and the newer one takes over while it flies (the
     // older tab, hidden now, holds its shot in the air).
     await older.fire();
+    // (The shot must have left the cannon before the tab is hidden and its game paused.)
+    await older.waitFor((s) => s.play && s.play.bodies.some((b) => b.species === kSpeciesShot), 'the shot in flight', 3000);
     await newer.page.bringToFront();
     await newer.page.click('#tab-choice-play-here');
     await newer.waitForGame();
