@@ -92,6 +92,8 @@
                'keydown', 'keyup', 'wheel'];
   function holdInput(event) {
     if (complete) return;
+    // The page's own choice over the game (another tab's "Play here", web/pre.js) is no input of it.
+    if (event.target instanceof Element && event.target.closest('#tab-choice')) return;
     if (event.type.indexOf('key') === 0 && (event.ctrlKey || event.metaKey || event.altKey)) return;
     event.stopImmediatePropagation();
     event.preventDefault();

@@ -13,6 +13,35 @@ var Module = (function () {
     status.style.display = text ? '' : 'none';
   }
 
+  // Over the game when another tab keeps the progress (web/pre.js): what is the matter, and the
+  // button that moves the game to this tab.
+  var tabChoice = null;
+  function showTabChoice(text, buttonText, onPress) {
+    hideTabChoice();
+    tabChoice = document.createElement('div');
+    tabChoice.id = 'tab-choice';
+    tabChoice.style.cssText = 'position:fixed;inset:0;display:flex;flex-direction:column;align-items:center;' +
+      'justify-content:center;gap:24px;background:rgba(4,8,20,0.88);color:#b8c4d8;font:20px sans-serif;' +
+      'text-align:center;padding:24px;z-index:10';
+    var words = document.createElement('p');
+    words.textContent = text;
+    words.style.margin = '0';
+    var button = document.createElement('button');
+    button.id = 'tab-choice-play-here';
+    button.textContent = buttonText;
+    button.style.cssText = 'font:bold 20px sans-serif;color:#0b1430;background:#f2c94c;border:0;' +
+      'border-radius:22px;padding:10px 32px;cursor:pointer';
+    button.addEventListener('click', onPress);
+    tabChoice.appendChild(words);
+    tabChoice.appendChild(button);
+    document.body.appendChild(tabChoice);
+    show('');
+  }
+  function hideTabChoice() {
+    if (tabChoice) tabChoice.remove();
+    tabChoice = null;
+  }
+
   return {
     canvas: canvas,
     // Emscripten reports the download of the game and its pictures here.
@@ -31,6 +60,8 @@ var Module = (function () {
       show('The game cannot start: ' + message);
     },
     printErr: function (text) { console.warn(text); },
+    morvaShowTabChoice: showTabChoice,
+    morvaHideTabChoice: hideTabChoice,
     // The game is running: it learns at once whether the page can be seen.
     postRun: [function () { window.dispatchEvent(new Event('morva-running')); }],
   };

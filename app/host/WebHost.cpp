@@ -1,7 +1,7 @@
 // The browser host: the game on the page's canvas, driven by the browser's frame callback.
 //
-// The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, mounts the
-// save folder on IndexedDB and reads it back before main() runs. Everything here runs on the
+// The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, and reads
+// the save folder back from the browser's store before main() runs. Everything here runs on the
 // browser's one thread: the level's logic ticks run from the frame callback, before the frame
 // that handles their messages, at the logic thread's 13 ms rate. Each frame advances the game by
 // the time that really passed since the one before, so a slow device shows slow frames, never
@@ -30,6 +30,7 @@
 #include "core/PanelMessageBox.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/WindowMode.h"
 #include "engine/render/TextureCache.h"
@@ -44,8 +45,15 @@
 namespace {
 
 constexpr const char* kAssetsDir = "/assets/";
-// Must match the folder web/pre.js mounts on IndexedDB.
+// Must match the folder web/pre.js keeps in the browser's store.
 constexpr const char* kSaveDir = "/save/";
+
+// What the page's store (web/pre.js) says of the save folder: stored (after failures), a store
+// that failed (it is tried again), or no store in this browser at all.
+enum class BrowserStore { Stored = 0, Failed = 1, Unavailable = 2 };
+constexpr const char* kStoreNoticeTitle = "Warning!";
+constexpr const char* kStoreFailedText = "Progress could not be saved ! It is tried again at the next save.";
+constexpr const char* kStoreUnavailableText = "Progress cannot be saved in this browser.";
 
 using Clock = engine::FramePacer::Clock;
 // A display refresh this close to the next frame's time draws it; an earlier one (a screen
@@ -104,6 +112,11 @@ public:
     bool wantsFullscreen() const { return fullscreen_ && fullscreen_->isFullscreen(); }
     // The page is going away: what the player has is written now.
     void leave();
+    // Starts hearing the page's store, and what it has said so far (once the game is running).
+    void listenToStore();
+    // The page's store has a new outcome, with what failed and why: the player is told when
+    // progress stops being kept.
+    void tellStoreOutcome(BrowserStore outcome, const std::string& why);
 
 private:
     void installAudio();
@@ -115,7 +128,9 @@ private:
     void runLogicTicks();
     // Writes the save if it changed since it was last written; true if it did.
     bool keepSave();
-    // Hands what was written to IndexedDB (web/pre.js).
+    // Whether the settings changed since the last look (the game writes their file itself).
+    bool settingsChanged();
+    // Hands what was written to the browser's store (web/pre.js).
     static void persist();
 
     std::unique_ptr<engine::SdlWindow> window_;
@@ -133,12 +148,16 @@ private:
     int touchesBegun_ = 0;
     // The save as last written: a change to it is written at once (see keepSave).
     std::array<unsigned char, sizeof(SaveGame)> savedBytes_{};
+    PlayerSettings settingsSeen_{};
+    // The player has been told that progress is not being kept, and it still is not.
+    bool storeFailing_ = false;
 };
 
 WebHost* host = nullptr;
 
 std::optional<std::string> WebHost::start() {
     if (auto problem = PrepareGameFiles(kAssetsDir, kSaveDir)) return problem;
+    settingsSeen_ = core::SettingsInForce();
 
     engine::WindowOptions options;
     // The page sizes the canvas; the game's frame follows it (and the device's pixel ratio).
@@ -265,8 +284,32 @@ bool WebHost::keepSave() {
     return true;
 }
 
+bool WebHost::settingsChanged() {
+    const PlayerSettings now = core::SettingsInForce();
+    if (now == settingsSeen_) return false;
+    settingsSeen_ = now;
+    return true;
+}
+
 void WebHost::persist() {
     EM_ASM({ if (Module.morvaPersistSave) Module.morvaPersistSave(); });
+}
+
+void WebHost::listenToStore() {
+    EM_ASM({ if (Module.morvaListenToStore) Module.morvaListenToStore(); });
+}
+
+// Every failure goes to the console; the player's box comes once, when failures begin.
+void WebHost::tellStoreOutcome(BrowserStore outcome, const std::string& why) {
+    if (outcome == BrowserStore::Stored) {
+        storeFailing_ = false;
+        return;
+    }
+    Complain(why);
+    if (storeFailing_) return;
+    storeFailing_ = true;
+    engine::messageBox(outcome == BrowserStore::Unavailable ? kStoreUnavailableText : kStoreFailedText,
+                       kStoreNoticeTitle);
 }
 
 void WebHost::leave() {
@@ -294,7 +337,9 @@ void WebHost::frame() {
         firstFrameShown_ = true;
         EM_ASM({ if (Module.morvaFirstFrame) Module.morvaFirstFrame(); });
     }
-    if (keepSave()) persist();
+    // A save written now, or settings the game has just written, go to the browser's store.
+    const bool saveWritten = keepSave();
+    if (settingsChanged() || saveWritten) persist();
 }
 
 int EnterBackgroundWatch(void*, SDL_Event* event) {
@@ -322,6 +367,12 @@ EMSCRIPTEN_KEEPALIVE int morva_back() { return host && host->backGesture() ? 1 :
 // How many touches (mouse presses or fingers) the game has been given.
 EMSCRIPTEN_KEEPALIVE int morva_touches_begun() { return host ? host->touchesBegun() : 0; }
 
+// The page's store has a new outcome (web/pre.js: 0 stored, 1 failed, 2 no store) and says why.
+EMSCRIPTEN_KEEPALIVE void morva_store_outcome(int outcome, const char* why) {
+    if (host && outcome >= 0 && outcome <= int(BrowserStore::Unavailable))
+        host->tellStoreOutcome(BrowserStore(outcome), why ? why : "");
+}
+
 // The page's visibility (or its turn picture covering the game): 1 hidden, 0 seen again.
 EMSCRIPTEN_KEEPALIVE void morva_set_away(int away) {
     if (host) host->setAway(away != 0);
@@ -340,6 +391,7 @@ int main() {
         return 1;
     }
     host = &webHost;
+    webHost.listenToStore();
     SDL_AddEventWatch(EnterBackgroundWatch, nullptr);
     emscripten_set_main_loop_arg([](void* h) { static_cast<WebHost*>(h)->frame(); }, &webHost, 0, true);
     return 0;

@@ -15,9 +15,19 @@ export const chromiumPath = process.env.MORVA_CHROMIUM || '/usr/bin/chromium';
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Starts web/serve on a free port of 127.0.0.1; resolves to { url, pid }.
-export function startServer(site) {
-  const child = spawn(join(repoRoot, 'web', 'serve'), ['--port', '0', '--dir', site, '--quiet'], {
+// A test's checks, each printed as it is made; `checks` counts them.
+export const checks = { passed: 0, failed: 0 };
+export function check(ok, what, detail = '') {
+  if (ok) ++checks.passed;
+  else ++checks.failed;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ` (${detail})` : ''}`);
+  return ok;
+}
+
+// Starts web/serve on a free port of 127.0.0.1 (with any further options); resolves to
+// { url, port, pid }.
+export function startServer(site, options = []) {
+  const child = spawn(join(repoRoot, 'web', 'serve'), ['--port', '0', '--dir', site, '--quiet', ...options], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   return new Promise((resolve, reject) => {
@@ -29,7 +39,7 @@ export function startServer(site) {
       const found = text.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
       if (found) {
         clearTimeout(timer);
-        resolve({ url: found[0], pid: child.pid });
+        resolve({ url: found[0], port: Number(found[1]), pid: child.pid });
       }
     });
   });
