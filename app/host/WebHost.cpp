@@ -51,8 +51,6 @@ constexpr const char* kSaveDir = "/save/";
 // What the page's store (web/pre.js) says of the save folder: stored (after failures), a store
 // that failed (it is tried again), or no store in this browser at all.
 enum class BrowserStore { Stored = 0, Failed = 1, Unavailable = 2 };
-constexpr const char* kStoreNoticeTitle = "Warning!";
-constexpr const char* kStoreFailedText = "Progress could not be saved ! It is tried again at the next save.";
 constexpr const char* kStoreUnavailableText = "Progress cannot be saved in this browser.";
 
 using Clock = engine::FramePacer::Clock;
@@ -150,7 +148,6 @@ private:
     std::array<unsigned char, sizeof(SaveGame)> savedBytes_{};
     PlayerSettings settingsSeen_{};
     // The player has been told that progress is not being kept, and it still is not.
-    bool storeFailing_ = false;
 };
 
 WebHost* host = nullptr;
@@ -299,17 +296,15 @@ void WebHost::listenToStore() {
     EM_ASM({ if (Module.morvaListenToStore) Module.morvaListenToStore(); });
 }
 
-// Every failure goes to the console; the player's box comes once, when failures begin.
+// The game's save status tells the player: the console hears every failure, the box comes once
+// when failures begin, and the summary and the shop say so until a store succeeds.
 void WebHost::tellStoreOutcome(BrowserStore outcome, const std::string& why) {
-    if (outcome == BrowserStore::Stored) {
-        storeFailing_ = false;
-        return;
-    }
-    Complain(why);
-    if (storeFailing_) return;
-    storeFailing_ = true;
-    engine::messageBox(outcome == BrowserStore::Unavailable ? kStoreUnavailableText : kStoreFailedText,
-                       kStoreNoticeTitle);
+    SaveStatus& status = core::Game().saveStatus;
+    if (outcome == BrowserStore::Stored)
+        status.ReportWriteSuccess(SavedFile::Progress);
+    else
+        status.ReportWriteFailure(SavedFile::Progress, why,
+                                  outcome == BrowserStore::Unavailable ? kStoreUnavailableText : nullptr);
 }
 
 void WebHost::leave() {

@@ -16,12 +16,12 @@ const char* BoxText(SavedFile file, bool unreadable) {
 
 }  // namespace
 
-void SaveStatus::ReportWriteFailure(SavedFile file, const std::string& reason) {
+void SaveStatus::ReportWriteFailure(SavedFile file, const std::string& reason, const char* boxText) {
     FileState& s = state(file);
     // A file kept because it could not be read is not tried again in this run.
     Tell(s.unreadable ? reason : reason + " (tried again at the next save)");
     // One box for a run of failures: a full disk fails at every save point until it is cleared.
-    if (!s.failing) engine::messageBox(BoxText(file, s.unreadable), kSaveNoticeTitle);
+    if (!s.failing) engine::messageBox(boxText ? boxText : BoxText(file, s.unreadable), kSaveNoticeTitle);
     s.failing = true;
 }
 

@@ -20,8 +20,9 @@ enum class ProgressNotice {
 class SaveStatus {
 public:
     // A write of `file` failed or could not be made (or was not made because the file could not
-    // be read at start); `reason` names the file and the cause.
-    void ReportWriteFailure(SavedFile file, const std::string& reason);
+    // be read at start); `reason` names the file and the cause. `boxText`, when given, is what the
+    // box says in place of the usual notice (a browser without storage says so).
+    void ReportWriteFailure(SavedFile file, const std::string& reason, const char* boxText = nullptr);
     // A write of `file` reached storage.
     void ReportWriteSuccess(SavedFile file);
     // At start: `file` is there but cannot be read, and is kept as it is. `keptIn` names the file

@@ -48,6 +48,17 @@ TEST_F(SaveStatusTest, ARunOfFailuresShowsOneBoxAndASuccessEndsIt) {
     EXPECT_FALSE(status_.IsFailing(SavedFile::Settings)) << "the settings are apart";
 }
 
+// A host that knows better words for its failure (a browser with no storage) gives them to the box;
+// the notice and the run of failures stay the status's own.
+TEST_F(SaveStatusTest, AHostsOwnWordsReplaceTheBoxTextOnly) {
+    ::testing::internal::CaptureStderr();
+    status_.ReportWriteFailure(SavedFile::Progress, "no IndexedDB", "Progress cannot be saved in this browser.");
+    status_.ReportWriteFailure(SavedFile::Progress, "no IndexedDB", "Progress cannot be saved in this browser.");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Progress cannot be saved in this browser."});
+    EXPECT_EQ(status_.Progress(), ProgressNotice::NotSaved);
+}
+
 TEST_F(SaveStatusTest, AnUnreadableSaveIsToldAtOnceAndNamesWhereThisRunGoes) {
     ::testing::internal::CaptureStderr();
     status_.ReportUnreadable(SavedFile::Progress, "cannot read the saved progress MorvaV2.vok: is a directory",
