@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Pictures come in sets by pixel density: set s holds every picture drawn with s texels per
+// design unit, so a picture's rectangles are the same numbers in every set (design units) and
+// only its texels differ. The 1× set lies at the top of the assets folder; set s beside it in
+// the folder "<s>x/" under the same file names.
+namespace engine {
+
+inline constexpr int kPictureSetScales[] = {1, 2, 3};
+inline constexpr int kLargestPictureSet = 3;
+// A set may be shown magnified this much before the next denser one is taken.
+inline constexpr float kMostPictureMagnification = 1.5f;
+
+// The folder of set `scale` relative to the assets folder, with its trailing slash ("" for 1×).
+inline std::string PictureSetFolder(int scale) { return scale <= 1 ? std::string() : std::to_string(scale) + "x/"; }
+
+// The set for a frame drawn with `pixelScale` frame pixels per design unit: the smallest set not
+// magnified more than 1.5×, and never denser than `largestSet`.
+constexpr int ChoosePictureSet(float pixelScale, int largestSet) {
+    int scale = 1;
+    while (scale < largestSet && scale < kLargestPictureSet && pixelScale > float(scale) * kMostPictureMagnification)
+        ++scale;
+    return scale;
+}
+
+}  // namespace engine
