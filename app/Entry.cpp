@@ -21,11 +21,12 @@ std::unique_ptr<GameApplication> application;
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
 
-void StartGame(int width, int height) {
+void StartGame(int width, int height, float pixelsPerPoint) {
     renderer = std::make_unique<engine::GLES2Renderer>();
     engine::Renderer::setCurrent(renderer.get());
     engine::Director::instance().setRenderer(renderer.get());
     engine::GLView::instance().setFrameSize(float(width), float(height));
+    engine::GLView::instance().setPixelsPerPoint(pixelsPerPoint);
     application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
     application->run();
@@ -52,8 +53,8 @@ void* Entry_JavaVm() { return javaVm; }
 
 void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = platform; }
 
-void Entry_SurfaceCreated(int width, int height) {
-    if (!application) StartGame(width, height);
+void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint) {
+    if (!application) StartGame(width, height, pixelsPerPoint);
     else RebuildGlObjects();
 }
 
@@ -61,9 +62,10 @@ void Entry_DrawFrame(float seconds) {
     if (application) engine::Director::instance().mainLoop(seconds);
 }
 
-void Entry_SurfaceResized(int width, int height) {
+void Entry_SurfaceResized(int width, int height, float pixelsPerPoint) {
     if (!application) return;
     engine::GLView::instance().setFrameSize(float(width), float(height));
+    engine::GLView::instance().setPixelsPerPoint(pixelsPerPoint);
     application->applicationFrameResized();
 }
 

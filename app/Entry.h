@@ -19,13 +19,14 @@ void* Entry_JavaVm();
 // What the host is; the launch reads it (the desktop unless the host says otherwise).
 void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 
-// The drawing surface exists. The first call gives the view its frame size and starts the game;
-// a later one means the GL context was lost and made again: every GL object is rebuilt.
-void Entry_SurfaceCreated(int width, int height);
+// The drawing surface exists. The first call gives the view its frame size (in pixels, with
+// `pixelsPerPoint` of them per window or CSS pixel) and starts the game; a later one means the GL
+// context was lost and made again: every GL object is rebuilt.
+void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint = 1);
 
 // What a host needs beyond the two entry points to drive the game.
 void Entry_DrawFrame(float seconds);          // one frame of the engine (engine::kFrameSeconds)
-void Entry_SurfaceResized(int width, int height);
+void Entry_SurfaceResized(int width, int height, float pixelsPerPoint = 1);
 void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
 void Entry_TouchEnd(float x, float y);

@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/TargetPlatform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include "menus/MainMenuScene.h"
 #include "menus/SceneDirectory.h"
 #include "engine/base/Frame.h"
+#include "physics/Simulation.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -29,6 +31,16 @@ void FitDesignToFrame() {
                                  policy.showAll ? engine::ResolutionPolicy::ShowAll
                                                 : engine::ResolutionPolicy::ExactFit);
 }
+// The browser downloads no set denser than this.
+constexpr int kLargestBrowserPictureSet = 2;
+
+// The densest picture set this host takes.
+int LargestPictureSet(int targetPlatform) {
+    return targetPlatform == engine::kTargetWeb ? kLargestBrowserPictureSet : engine::kLargestPictureSet;
+}
+
+// Pictures change set between shots, never while one flies.
+bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
 }  // namespace
 
 GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
@@ -47,6 +59,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     core::Game().targetPlatform = getTargetPlatform();
     FitDesignToFrame();
+    director.setPictureSets(LargestPictureSet(core::Game().targetPlatform), MaySwitchPictureSet);
 
     director.setAnimationInterval(engine::kFrameInterval);
     director.runWithScene(MainMenuScene::scene());

@@ -120,13 +120,13 @@ std::optional<std::string> WebHost::start() {
         Entry_EnterForeground();
         due_ = Clock::now();
     };
-    callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_SetTargetPlatform(engine::kTargetWeb);
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
-    Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
     due_ = Clock::now();
     return std::nullopt;
 }

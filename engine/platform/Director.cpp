@@ -2,7 +2,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -88,6 +90,19 @@ void Director::mainLoop() {
     mainLoop(dt);
 }
 
+void Director::setPictureSets(int largestSet, std::function<bool()> maySwitch) {
+    largestPictureSet_ = largestSet;
+    maySwitchPictureSet_ = std::move(maySwitch);
+    if (view_) TextureCache::instance().usePictureSet(ChoosePictureSet(view_->getPixelScale(), largestSet));
+}
+
+void Director::keepPictureSet() {
+    if (largestPictureSet_ < 1 || !view_) return;
+    TextureCache& cache = TextureCache::instance();
+    cache.requestPictureSet(ChoosePictureSet(view_->getPixelScale(), largestPictureSet_));
+    if (!maySwitchPictureSet_ || maySwitchPictureSet_()) cache.advancePictureSetSwitch();
+}
+
 void Director::mainLoop(float dt) {
     if (ended_) return;
     if (animating_) {
@@ -95,6 +110,7 @@ void Director::mainLoop(float dt) {
         scheduler_.update(delta_);
         actionManager_.update(delta_);
         setNextScene();
+        keepPictureSet();
         drawScene();
         ++frames_;
     }
@@ -149,6 +165,8 @@ void Director::reset() {
     lastFrame_.reset();
     delta_ = 0;
     frames_ = 0;
+    largestPictureSet_ = 0;
+    maySwitchPictureSet_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "engine/base/Frame.h"
@@ -46,6 +47,11 @@ public:
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
 
+    // Keeps the pictures on the set the frame's pixel scale wants (engine/render/PictureSet.h),
+    // never denser than `largestSet`: chosen at once now, and from then on each frame moves one
+    // picture of a switch over, on the frames `maySwitch` allows (null: every frame). A resize
+    // that crosses a threshold starts a switch. Without this call the pictures stay at 1×.
+    void setPictureSets(int largestSet, std::function<bool()> maySwitch);
     // One frame; its length is measured on the wall clock unless the host fixes it
     // (scripted runs pass 1/60).
     void mainLoop();
@@ -69,6 +75,7 @@ public:
 private:
     Director() = default;
     void setNextScene();
+    void keepPictureSet();
     void handOverFinishedTransition();
     void drawScene();
     void purge();
@@ -85,6 +92,8 @@ private:
     float delta_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     unsigned long long frames_ = 0;
+    int largestPictureSet_ = 0;  // 0: no set choice
+    std::function<bool()> maySwitchPictureSet_;
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touches_;

@@ -1,11 +1,13 @@
 #include "engine/render/TextureCache.h"
 
+#include <chrono>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,20 +41,50 @@ std::optional<DecodedImage> readPicture(const std::string& file, const std::stri
     return image;
 }
 
+// A picture of a denser set must hold a whole number of texels per design unit.
+bool fitsScale(const DecodedImage& image, int scale, const std::string& file, std::string* error) {
+    if (image.width % scale == 0 && image.height % scale == 0) return true;
+    *error = "Image file \"" + file + "\" of the " + std::to_string(scale) + "x set is " + std::to_string(image.width) +
+             " x " + std::to_string(image.height) + " texels, not a whole number of units";
+    return false;
+}
+
+// Decoding a picture of a switch: on another thread, except in a browser build without threads,
+// where it waits for the frame that asks for it.
+std::future<std::optional<DecodedImage>> decodeLater(std::vector<std::uint8_t> bytes) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto kLaunch = std::launch::deferred;
+#else
+    constexpr auto kLaunch = std::launch::async;
+#endif
+    return std::async(kLaunch, [bytes = std::move(bytes)] { return decodeImage(bytes); });
+}
+
 }  // namespace
+
+TextureCache::Source TextureCache::sourceFor(const std::string& file, int set) const {
+    const FileUtils& files = FileUtils::instance();
+    // A path of its own names one file, in no set.
+    if (set > 1 && !file.empty() && file.front() != '/') {
+        std::string dense = files.fullPathForFilename(PictureSetFolder(set) + file);
+        if (files.isFileExist(dense)) return {std::move(dense), set};
+    }
+    return {files.fullPathForFilename(file), 1};
+}
 
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* cached = textureForKey(file)) return cached;
 
-    std::string path = FileUtils::instance().fullPathForFilename(file);
-    auto image = readPicture(file, path, hook_, &lastError_);
-    if (!image) return nullptr;
-    return cache(file, path, image->width, image->height, std::move(image->rgba));
+    const Source source = sourceFor(file, set_);
+    auto image = readPicture(file, source.path, hook_, &lastError_);
+    if (!image || !fitsScale(*image, source.scale, file, &lastError_)) return nullptr;
+    return cache(file, source, std::move(*image));
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& files) {
     struct Job {
-        std::string file, path;
+        std::string file;
+        Source source;
         std::vector<std::uint8_t> bytes;
         std::optional<DecodedImage> image;
     };
@@ -62,9 +94,9 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     jobs.reserve(files.size());
     for (const std::string& file : files) {
         if (textureForKey(file)) continue;
-        Job job{file, FileUtils::instance().fullPathForFilename(file), {}, std::nullopt};
+        Job job{file, sourceFor(file, set_), {}, std::nullopt};
         std::string ignored;
-        auto bytes = FileUtils::instance().getFileData(job.path, &ignored);
+        auto bytes = FileUtils::instance().getFileData(job.source.path, &ignored);
         if (!bytes) continue;
         if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
         job.bytes = std::move(*bytes);
@@ -81,18 +113,19 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     if (!jobs.empty()) jobs[0].image = decodeImage(jobs[0].bytes);
     for (std::thread& decoder : decoders) decoder.join();
 #endif
+    std::string ignored;
     for (Job& job : jobs) {
-        if (job.image) cache(job.file, job.path, job.image->width, job.image->height, std::move(job.image->rgba));
+        if (job.image && fitsScale(*job.image, job.source.scale, job.file, &ignored))
+            cache(job.file, job.source, std::move(*job.image));
     }
 }
 
-Texture* TextureCache::cache(const std::string& file, const std::string& path, int width, int height,
-                             std::vector<std::uint8_t> rgba) {
-    auto* texture = new Texture(file, width, height, std::move(rgba));
+Texture::PixelSource TextureCache::pixelSourceFor(const std::string& file, const Source& source, int width,
+                                                  int height) {
     // Read again from the same file, through the same hook, when GL needs it after letting the
     // CPU copy go. A picture that changed size meanwhile is refused (and not drawn).
     // A picture that can no longer be read is reported like one that failed its first load.
-    texture->setPixelSource([this, file, path, hook = hook_, width, height] {
+    return [this, file, path = source.path, hook = hook_, width, height] {
         std::string error;
         auto again = readPicture(file, path, hook, &error);
         if (again && (again->width != width || again->height != height)) {
@@ -104,10 +137,73 @@ Texture* TextureCache::cache(const std::string& file, const std::string& path, i
             return std::vector<std::uint8_t>();
         }
         return std::move(again->rgba);
-    });
+    };
+}
+
+Texture* TextureCache::cache(const std::string& file, const Source& source, DecodedImage image) {
+    auto* texture = new Texture(file, image.width, image.height, std::move(image.rgba), source.scale);
+    texture->setPixelSource(pixelSourceFor(file, source, image.width, image.height));
     textures_[file] = texture;
+    inSet_.insert(file);
     if (Renderer* renderer = Renderer::current()) renderer->prepareTexture(*texture);
     return texture;
+}
+
+void TextureCache::usePictureSet(int scale) {
+    if (pending_) pending_->image.wait();
+    pending_.reset();
+    set_ = scale;
+    inSet_.clear();
+    while (startNextPicture()) {
+        PendingPicture picture = std::move(*pending_);
+        pending_.reset();
+        movePicture(picture.file, picture.source, picture.image.get());
+    }
+}
+
+void TextureCache::requestPictureSet(int scale) {
+    if (scale == set_) return;
+    set_ = scale;
+    inSet_.clear();
+}
+
+bool TextureCache::advancePictureSetSwitch() {
+    if (!pending_) return startNextPicture();
+    if (pending_->image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
+    PendingPicture picture = std::move(*pending_);
+    pending_.reset();
+    movePicture(picture.file, picture.source, picture.image.get());
+    return startNextPicture();
+}
+
+bool TextureCache::startNextPicture() {
+    for (const auto& [file, texture] : textures_) {
+        if (inSet_.count(file)) continue;
+        inSet_.insert(file);
+        Source source = sourceFor(file, set_);
+        if (texture->texelScale() == source.scale) continue;
+        std::string error;
+        auto bytes = FileUtils::instance().getFileData(source.path, &error);
+        if (!bytes) continue;  // it stays as it is, in the set it came from
+        if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
+        pending_ = PendingPicture{file, std::move(source), decodeLater(std::move(*bytes))};
+        return true;
+    }
+    return false;
+}
+
+void TextureCache::movePicture(const std::string& file, const Source& source, std::optional<DecodedImage> image) {
+    Texture* texture = textureForKey(file);
+    // Gone meanwhile, or the set changed again while it was decoded (the next pass takes it).
+    if (!texture || !image || sourceFor(file, set_).scale != source.scale) {
+        if (texture && image) inSet_.erase(file);
+        return;
+    }
+    const int width = image->width, height = image->height;
+    if (!texture->replacePicture(source.scale, width, height, std::move(image->rgba),
+                                 pixelSourceFor(file, source, width, height)))
+        return;  // not the same picture: it keeps its texels
+    if (Renderer* renderer = Renderer::current()) renderer->prepareTexture(*texture);
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {
