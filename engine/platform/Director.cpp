@@ -120,7 +120,10 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!renderer_) return;
-    if (view_) renderer_->setViewport(view_->getViewPortRect());
+    if (view_) {
+        renderer_->setViewport(view_->getViewPortRect());
+        renderer_->setThinnestLine(view_->getPixelsPerPoint());
+    }
     renderer_->setDesignSize(getWinSize());
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine::identity());

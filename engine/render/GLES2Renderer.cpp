@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/LineTriangles.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -233,13 +234,43 @@ void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, Ble
     }
 }
 
+Vec2 GLES2Renderer::pixelsPerUnit() const {
+    const float w = design_.width > 0 ? design_.width : kDesignSize.width;
+    const float h = design_.height > 0 ? design_.height : kDesignSize.height;
+    return {viewport_.width > 0 ? float(viewport_.width) / w : 1, viewport_.height > 0 ? float(viewport_.height) / h : 1};
+}
+
+void GLES2Renderer::drawLineTriangles(std::span<const Vec2> vertices, LineMode mode, Color4F color, float pixels) {
+    // Laid out in design space after the model-view, where the width is measured.
+    linePoints_.clear();
+    for (Vec2 v : vertices) linePoints_.push_back(modelView_.apply(v));
+    lineTriangles_.clear();
+    AppendLineTriangles(linePoints_, mode, pixels / 2, pixelsPerUnit(), lineTriangles_);
+    if (lineTriangles_.empty()) return;
+    const ShaderProgram* p = use(ShaderKind::UniformColor, Affine::identity());
+    if (!p) return;
+    applyBlend(BlendMode::Alpha);
+    glUniform4f(p->color, color.r, color.g, color.b, color.a);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), lineTriangles_.data());
+    ++drawCalls_;
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(lineTriangles_.size()));
+}
+
 void GLES2Renderer::drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                               float lineWidth) {
     if (vertices.size() < 2) return;
+    const Vec2 scale = pixelsPerUnit();
+    const float pixels = std::max(lineWidth * std::max(scale.x, scale.y), thinnestLine_);
+    // GL's own lines where the device draws them this wide; triangles where it cannot (WebGL's
+    // lines are one pixel, as are many phones').
+    if (pixels > lineWidthMax_) {
+        drawLineTriangles(vertices, mode, color, pixels);
+        return;
+    }
     const ShaderProgram* p = use(ShaderKind::UniformColor, modelView_);
     if (!p) return;
     applyBlend(BlendMode::Alpha);
-    applyLineWidth(lineWidth);
+    applyLineWidth(pixels);
     glUniform4f(p->color, color.r, color.g, color.b, color.a);
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), vertices.data());
     ++drawCalls_;

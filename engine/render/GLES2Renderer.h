@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
@@ -32,6 +33,7 @@ public:
     void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                    float lineWidth) override;
     void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) override;
+    void setThinnestLine(float framePixels) override { thinnestLine_ = framePixels > 0 ? framePixels : 1; }
     void prepareTexture(Texture& texture) override;
 
     int drawCallsThisFrame() const override { return drawCalls_; }
@@ -51,6 +53,9 @@ private:
         return texture.glName() != 0 && texture.glGeneration() == generation_;
     }
     void applyLineWidth(float width);
+    // Frame pixels per design unit on each axis, in the viewport in force.
+    Vec2 pixelsPerUnit() const;
+    void drawLineTriangles(std::span<const Vec2> vertices, LineMode mode, Color4F color, float pixels);
     void resetStateCache();
 
     static void releaseTextureName(unsigned name, unsigned generation);
@@ -61,6 +66,8 @@ private:
     RectI viewport_;
     Affine modelView_;
     float lineWidthMin_ = 1, lineWidthMax_ = 1;
+    float thinnestLine_ = 1;
+    std::vector<Vec2> linePoints_, lineTriangles_;  // kept between draws
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 

@@ -59,8 +59,13 @@ public:
     virtual const Affine& transform() const = 0;
 
     virtual void drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) = 0;
+    // `lineWidth` is in design units (measured on the screen, whatever the model-view does to
+    // the vertices), so a line looks the same at any frame size; never thinner than the thinnest
+    // line below.
     virtual void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                            float lineWidth) = 0;
+    // The thinnest line drawn, in frame pixels: one window pixel (one CSS pixel in a browser).
+    virtual void setThinnestLine(float /*framePixels*/) {}
     virtual void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) = 0;
 
     // A picture just loaded: a renderer with a device hands it over at once (GLES2 uploads it, so
