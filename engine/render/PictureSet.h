@@ -10,17 +10,18 @@ namespace engine {
 
 inline constexpr int kPictureSetScales[] = {1, 2, 3};
 inline constexpr int kLargestPictureSet = 3;
-// A set may be shown magnified this much before the next denser one is taken.
+// A set is taken while it is shown magnified less than this; from this much on, the next denser
+// one (so a frame of exactly three pixels a unit takes the 3× set, not the 2× one at 1.5×).
 inline constexpr float kMostPictureMagnification = 1.5f;
 
 // The folder of set `scale` relative to the assets folder, with its trailing slash ("" for 1×).
 inline std::string PictureSetFolder(int scale) { return scale <= 1 ? std::string() : std::to_string(scale) + "x/"; }
 
-// The set for a frame drawn with `pixelScale` frame pixels per design unit: the smallest set not
-// magnified more than 1.5×, and never denser than `largestSet`.
+// The set for a frame drawn with `pixelScale` frame pixels per design unit: the smallest set
+// magnified less than 1.5×, and never denser than `largestSet`.
 constexpr int ChoosePictureSet(float pixelScale, int largestSet) {
     int scale = 1;
-    while (scale < largestSet && scale < kLargestPictureSet && pixelScale > float(scale) * kMostPictureMagnification)
+    while (scale < largestSet && scale < kLargestPictureSet && pixelScale >= float(scale) * kMostPictureMagnification)
         ++scale;
     return scale;
 }
