@@ -178,7 +178,10 @@ TEST_F(PictureSetTest, AResizeAcrossAThresholdSwitchesTheSetWithEverySpriteInPla
     // A shot in flight: the frame grows, but no picture moves until it is over.
     held = true;
     view.setFrameSize(1920, 1080);
-    frames(5);
+    for (int frame = 0; frame < 50; ++frame) {  // time enough to decode, were it allowed
+        frames(1);
+        Pause();
+    }
     EXPECT_EQ(cache.pictureSet(), 2);
     EXPECT_EQ(whole->getTexture()->texelScale(), 1);
     held = false;
