@@ -198,6 +198,31 @@ void GLES2Renderer::bindTexture(Texture& texture) {
     }
 }
 
+unsigned GLES2Renderer::stageRows(unsigned staged, int width, int height, const std::uint8_t* rgba, int firstRow,
+                                  int rows) {
+    GLuint name = staged;
+    if (name == 0) {
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    currentTexture_ = name;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + std::size_t(firstRow) * std::size_t(width) * 4);
+    return name;
+}
+
+void GLES2Renderer::adoptStaged(Texture& texture, unsigned staged) {
+    texture.setGlName(staged, generation_);
+    texture.releasePixelsIfReloadable();
+}
+
 void GLES2Renderer::prepareTexture(Texture& texture) {
     if (holds(texture) || !texture.ensurePixels()) return;
     bindTexture(texture);

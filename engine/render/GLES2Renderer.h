@@ -35,6 +35,10 @@ public:
     void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) override;
     void setThinnestLine(float framePixels) override { thinnestLine_ = framePixels > 0 ? framePixels : 1; }
     void prepareTexture(Texture& texture) override;
+    unsigned stageRows(unsigned staged, int width, int height, const std::uint8_t* rgba, int firstRow,
+                       int rows) override;
+    void adoptStaged(Texture& texture, unsigned staged) override;
+    void dropStaged(unsigned staged) override { releaseTextureName(staged, generation_); }
 
     int drawCallsThisFrame() const override { return drawCalls_; }
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }

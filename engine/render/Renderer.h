@@ -72,6 +72,20 @@ public:
     // a picture that can be read again from its file is not held on the CPU until its first draw).
     virtual void prepareTexture(Texture&) {}
 
+    // A big picture handed to the device in steps, so that no frame pays for all of it: rows
+    // [firstRow, firstRow + rows) of a `width` × `height` RGBA picture go into the device's
+    // texture `staged` (0 on the first step, which makes one of the picture's size). Returns the
+    // texture to pass to the next step, 0 when this renderer has no device (nothing to stage).
+    virtual unsigned stageRows(unsigned /*staged*/, int /*width*/, int /*height*/, const std::uint8_t* /*rgba*/,
+                               int /*firstRow*/, int /*rows*/) {
+        return 0;
+    }
+    // The staged texture now holds the whole picture: it becomes `texture`'s, in place of the one
+    // it had.
+    virtual void adoptStaged(Texture& /*texture*/, unsigned /*staged*/) {}
+    // A staged texture no longer wanted.
+    virtual void dropStaged(unsigned /*staged*/) {}
+
     // Draw calls issued since the last beginFrame, and in the last complete frame.
     virtual int drawCallsThisFrame() const = 0;
     virtual int drawCallsLastFrame() const = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -150,14 +151,12 @@ Texture* TextureCache::cache(const std::string& file, const Source& source, Deco
 }
 
 void TextureCache::usePictureSet(int scale) {
-    if (pending_) pending_->image.wait();
-    pending_.reset();
+    dropPendingPicture();
     set_ = scale;
     inSet_.clear();
     while (startNextPicture()) {
-        PendingPicture picture = std::move(*pending_);
-        pending_.reset();
-        movePicture(picture.file, picture.source, picture.image.get());
+        pending_->image = pending_->decoding.get();
+        finishPicture();
     }
 }
 
@@ -169,10 +168,29 @@ void TextureCache::requestPictureSet(int scale) {
 
 bool TextureCache::advancePictureSetSwitch() {
     if (!pending_) return startNextPicture();
-    if (pending_->image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
-    PendingPicture picture = std::move(*pending_);
-    pending_.reset();
-    movePicture(picture.file, picture.source, picture.image.get());
+    PendingPicture& picture = *pending_;
+    if (!picture.image) {
+        if (picture.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
+        picture.image = picture.decoding.get();
+        if (!picture.image || !stillWanted(picture)) {
+            dropPendingPicture();
+            return startNextPicture();
+        }
+    }
+    const DecodedImage& image = *picture.image;
+    Renderer* renderer = Renderer::current();
+    if (renderer && picture.rowsStaged < image.height) {
+        const std::size_t rowBytes = std::size_t(image.width) * 4;
+        const int rows = std::min(image.height - picture.rowsStaged, int(std::max<std::size_t>(1, kStagedBytesPerStep / rowBytes)));
+        const unsigned staged =
+            renderer->stageRows(picture.staged, image.width, image.height, image.rgba.data(), picture.rowsStaged, rows);
+        if (staged != 0) {
+            picture.staged = staged;
+            picture.rowsStaged += rows;
+            if (picture.rowsStaged < image.height) return true;
+        }
+    }
+    finishPicture();
     return startNextPicture();
 }
 
@@ -186,24 +204,39 @@ bool TextureCache::startNextPicture() {
         auto bytes = FileUtils::instance().getFileData(source.path, &error);
         if (!bytes) continue;  // it stays as it is, in the set it came from
         if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
-        pending_ = PendingPicture{file, std::move(source), decodeLater(std::move(*bytes))};
+        pending_ = PendingPicture{file, std::move(source), decodeLater(std::move(*bytes)), std::nullopt, 0, 0};
         return true;
     }
     return false;
 }
 
-void TextureCache::movePicture(const std::string& file, const Source& source, std::optional<DecodedImage> image) {
-    Texture* texture = textureForKey(file);
-    // Gone meanwhile, or the set changed again while it was decoded (the next pass takes it).
-    if (!texture || !image || sourceFor(file, set_).scale != source.scale) {
-        if (texture && image) inSet_.erase(file);
+bool TextureCache::stillWanted(const PendingPicture& picture) const {
+    return textureForKey(picture.file) && sourceFor(picture.file, set_).scale == picture.source.scale;
+}
+
+void TextureCache::finishPicture() {
+    PendingPicture& picture = *pending_;
+    Texture* texture = textureForKey(picture.file);
+    Renderer* renderer = Renderer::current();
+    if (!picture.image || !stillWanted(picture) ||
+        !texture->replacePicture(picture.source.scale, picture.image->width, picture.image->height,
+                                 std::move(picture.image->rgba),
+                                 pixelSourceFor(picture.file, picture.source, picture.image->width, picture.image->height))) {
+        // Gone, wanted in another set by now (a later pass takes it), or not the same picture.
+        dropPendingPicture();
         return;
     }
-    const int width = image->width, height = image->height;
-    if (!texture->replacePicture(source.scale, width, height, std::move(image->rgba),
-                                 pixelSourceFor(file, source, width, height)))
-        return;  // not the same picture: it keeps its texels
-    if (Renderer* renderer = Renderer::current()) renderer->prepareTexture(*texture);
+    if (renderer && picture.staged != 0) renderer->adoptStaged(*texture, picture.staged);
+    else if (renderer) renderer->prepareTexture(*texture);
+    pending_.reset();
+}
+
+void TextureCache::dropPendingPicture() {
+    if (!pending_) return;
+    if (pending_->decoding.valid()) pending_->decoding.wait();
+    if (pending_->staged != 0)
+        if (Renderer* renderer = Renderer::current()) renderer->dropStaged(pending_->staged);
+    pending_.reset();
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {
@@ -231,6 +264,7 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 }
 
 void TextureCache::removeAllTextures() {
+    dropPendingPicture();
     auto textures = std::exchange(textures_, {});
     for (auto& entry : textures) entry.second->release();
 }
@@ -244,6 +278,11 @@ std::vector<const Texture*> TextureCache::textures() const {
 
 void TextureCache::reloadAllTextures() {
     for (auto& entry : textures_) entry.second->setGlName(0);
+    // A picture being staged was staged into the lost context: it starts over.
+    if (pending_) {
+        pending_->staged = 0;
+        pending_->rowsStaged = 0;
+    }
 }
 
 }  // namespace engine

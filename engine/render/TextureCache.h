@@ -51,13 +51,14 @@ public:
     int pictureSet() const { return set_; }
     // Takes every cached picture from set `scale` at once: before the first frame, and tests.
     void usePictureSet(int scale);
-    // Starts a switch to set `scale`: pictures loaded from now on come from it, and each
-    // advancePictureSetSwitch moves one cached picture over, decoded beforehand on another
-    // thread, so a frame pays for one upload at most. Asking for the set in force does nothing.
+    // Starts a switch to set `scale`: pictures loaded from now on come from it, and the cached
+    // ones move over one at a time through advancePictureSetSwitch, each decoded on another
+    // thread and then handed to the renderer a few rows a call, so that no frame pays for more
+    // than kStagedBytesPerStep of upload. Asking for the set in force does nothing.
     void requestPictureSet(int scale);
-    // Moves the next cached picture whose new texels are ready and starts decoding the one after;
-    // true while pictures are left to move.
+    // One frame's step of a switch; true while pictures are left to move.
     bool advancePictureSetSwitch();
+    static constexpr std::size_t kStagedBytesPerStep = 4u << 20;
     bool isSwitchingPictureSet() const { return pending_.has_value(); }
 
     std::size_t count() const { return textures_.size(); }
@@ -71,11 +72,14 @@ private:
         std::string path;
         int scale = 1;
     };
-    // A picture of the switch being decoded on another thread.
+    // The picture a switch is moving: decoded on another thread, then staged on the device.
     struct PendingPicture {
         std::string file;
         Source source;
-        std::future<std::optional<DecodedImage>> image;
+        std::future<std::optional<DecodedImage>> decoding;
+        std::optional<DecodedImage> image;  // once decoded
+        unsigned staged = 0;                // the device's texture it is staged into
+        int rowsStaged = 0;
     };
 
     Source sourceFor(const std::string& file, int set) const;
@@ -83,8 +87,11 @@ private:
     Texture::PixelSource pixelSourceFor(const std::string& file, const Source& source, int width, int height);
     // Begins decoding the next cached picture not yet in the set; false when there is none.
     bool startNextPicture();
-    // Puts the decoded picture into its texture, if that still wants it.
-    void movePicture(const std::string& file, const Source& source, std::optional<DecodedImage> image);
+    // Whether the picture's texture is still cached and still wants its set.
+    bool stillWanted(const PendingPicture& picture) const;
+    // Puts the decoded (and staged) picture into its texture, and gives up the pending one.
+    void finishPicture();
+    void dropPendingPicture();
 
     std::map<std::string, Texture*> textures_;  // one reference each
     BytesHook hook_;
