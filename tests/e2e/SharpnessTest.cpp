@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,12 +79,12 @@ std::string IntoLevelOne() {
            "\nwait 1.2\ntap " + kStoryPicture + "\nwait 3.5\n";
 }
 
-// Level 1-1's recorded shot: the aim turned up by 15.9 degrees.
+// Level 1-1's recorded shot (the aim turned up by 15.9 degrees) at speed x3, flown to the win.
 std::string RecordedShot() {
-    std::string keys;
+    std::string keys = "tap 185 40\ntap 185 40\n";  // the speed button: x2, x3
     for (int i = 0; i < 15; ++i) keys += "key shift+up\n";
     for (int i = 0; i < 9; ++i) keys += "key up\n";
-    return keys + "key space\n";
+    return keys + "key space\nticks 100000\n";
 }
 
 struct Size {
@@ -99,14 +101,23 @@ TEST(Sharpness, EdgesAreAsCrispAtEveryFrameSizeAsThe1xPicturesAt1x) {
                             {"play.png", kPlayAreas, std::size(kPlayAreas)},
                             {"summary.png", kSummaryAreas, std::size(kSummaryAreas)}};
     const std::string script = "wait 1.5\nscreenshot menu.png\n" + IntoLevelOne() + "screenshot play.png\n" +
-                               RecordedShot() + "wait 10\nscreenshot summary.png\nstate summary.json\nquit\n";
+                               RecordedShot() + "wait 3\nscreenshot summary.png\nstate summary.json\nquit\n";
+    const Size sizes[] = {{960, 540}, {1920, 1080}, {2880, 1620}};
+    // The three runs side by side: each is a process of its own.
+    std::vector<std::unique_ptr<MorvaRun>> runs;
+    std::vector<std::future<int>> statuses;
+    for (Size size : sizes) {
+        runs.push_back(std::make_unique<MorvaRun>("sharpness_" + std::to_string(size.width)));
+        statuses.push_back(std::async(std::launch::async, [&run = *runs.back(), &script, size] {
+            return run.run(script, {"--size", std::to_string(size.width) + "x" + std::to_string(size.height)});
+        }));
+    }
     std::vector<std::vector<double>> reference;  // per scene and area, at 960 × 540
-    for (Size size : {Size{960, 540}, Size{1920, 1080}, Size{2880, 1620}}) {
-        const std::string name = "sharpness_" + std::to_string(size.width);
-        SCOPED_TRACE(name);
-        MorvaRun run(name);
-        ASSERT_EQ(run.run(script, {"--size", std::to_string(size.width) + "x" + std::to_string(size.height)}), 0)
-            << run.errors();
+    for (std::size_t r = 0; r < std::size(sizes); ++r) {
+        const Size size = sizes[r];
+        MorvaRun& run = *runs[r];
+        SCOPED_TRACE(run.dir().filename().string());
+        ASSERT_EQ(statuses[r].get(), 0) << run.errors();
         auto summary = run.state("summary.json");
         ASSERT_TRUE(summary);
         ASSERT_TRUE((*summary)["play"]["panelShown"].flag) << "the level's summary is up";
@@ -120,8 +131,6 @@ TEST(Sharpness, EdgesAreAsCrispAtEveryFrameSizeAsThe1xPicturesAt1x) {
                     reference[s].push_back(sharpness);
                     continue;
                 }
-                std::printf("%s at %d: %.1f (1x at 1x: %.1f)\n", scenes[s].areas[i].what, size.width, sharpness,
-                            reference[s][i]);
                 EXPECT_NEAR(sharpness, reference[s][i], 0.1 * reference[s][i]) << scenes[s].areas[i].what;
             }
         }
