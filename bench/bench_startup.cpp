@@ -8,7 +8,11 @@
 //                                    GLES2 and SDL_mixer, and nothing more (run interleaved);
 //   BM_Startup_BareWithoutMixer_...  the same without SDL_mixer: what its unused decoders cost;
 //   BM_Startup_ToFirstMainMenuFrame  the game headless (recorded sound), with its peak memory;
-//   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do.
+//   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do;
+//   BM_Startup_GameInSet/S           the game with window and sound in a frame that takes picture
+//                                    set S (960 x 540, 1920 x 1080, 2880 x 1620), against
+//   BM_Startup_BareInSet/S           bench_gl_floor with a window of that size, the same sounds and
+//                                    blank pictures of the sizes the game held at that first frame.
 //
 // The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
 #include <benchmark/benchmark.h>
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,8 +43,12 @@ using bench::Workspace;
 
 constexpr const char* kFirstFrameScript = "frames 1\nstate state.json\nquit\n";
 
-RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true) {
+// The frame size that takes picture set `set`.
+std::string FrameForSet(int set) { return std::to_string(960 * set) + "x" + std::to_string(540 * set); }
+
+RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true, int set = 1) {
     std::vector<std::string> words = work.GameCommand(game);
+    if (set != 1) words.insert(words.end(), {"--size", FrameForSet(set)});
     if (headless) {
         words.insert(words.begin() + 1, "--headless");
         return Run(words, work);
@@ -116,6 +125,64 @@ void RunBare(benchmark::State& state, const fs::path& program) {
 
 void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, bench::BareProgram()); }
 
+// The game to its first main-menu frame in a frame that takes picture set S.
+void BM_Startup_GameInSet(benchmark::State& state) {
+    const fs::path game = bench::GameExecutable();
+    if (!fs::exists(game)) {
+        state.SkipWithError(("no game at " + game.string()).c_str());
+        return;
+    }
+    Workspace work(kFirstFrameScript);
+    for (auto _ : state) {
+        if (!RunGame(game, work, false, int(state.range(0))).ok) {
+            state.SkipWithError("the game did not start and quit cleanly");
+            return;
+        }
+    }
+    if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
+}
+
+// The sizes ("WIDTHxHEIGHT", texels) of the pictures the game holds at its first main-menu frame
+// in set S, from one run's state dump.
+std::vector<std::string> FirstFramePictures(int set) {
+    Workspace work(kFirstFrameScript);
+    if (!RunGame(bench::GameExecutable(), work, false, set).ok) return {};
+    const std::string dump = work.Read("state.json");
+    std::vector<std::string> sizes;
+    const auto pictures = dump.find("\"texturePictures\"");
+    if (pictures == std::string::npos) return sizes;
+    const std::regex size("\"width\":\\s*(\\d+),\\s*\"height\":\\s*(\\d+)");
+    const std::string tail = dump.substr(pictures);
+    for (std::sregex_iterator it(tail.begin(), tail.end(), size), end; it != end; ++it)
+        sizes.push_back((*it)[1].str() + "x" + (*it)[2].str());
+    return sizes;
+}
+
+void BM_Startup_BareInSet(benchmark::State& state) {
+    const int set = int(state.range(0));
+    const std::vector<std::string> pictures = FirstFramePictures(set);
+    if (pictures.empty()) {
+        state.SkipWithError("the game's first frame held no pictures to copy");
+        return;
+    }
+    std::vector<std::string> words = {bench::BareProgram().string(), "--frames", "1", "--window", FrameForSet(set),
+                                      "--music", (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
+    for (const char* sound : art::kAllSounds) {
+        if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
+        words.push_back("--sound");
+        words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
+    }
+    words.insert(words.end(), pictures.begin(), pictures.end());
+    Workspace work(kFirstFrameScript);
+    for (auto _ : state) {
+        if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
+            state.SkipWithError("the bare program did not run");
+            return;
+        }
+    }
+    state.counters["pictures"] = double(pictures.size());
+}
+
 // The same bare program through SDL's own sound device, decoding the Ogg Vorbis files itself:
 // next to the one above, what SDL_mixer's decoders the game never uses cost at start-up.
 void BM_Startup_BareWithoutMixer_AudioAndWindow(benchmark::State& state) {
@@ -179,6 +246,22 @@ BENCHMARK(BM_Startup_Bare_AudioAndWindow)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
+BENCHMARK(BM_Startup_GameInSet)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
+BENCHMARK(BM_Startup_BareInSet)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Apply(AddSpread);
 BENCHMARK(BM_Startup_BareWithoutMixer_AudioAndWindow)
