@@ -85,8 +85,9 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
     state.counters["peak_rss_MB"] = double(peak) / 1024;
 }
 
-// The game with its real window and sound, to its first main-menu frame and out.
-void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
+// The game with its real window and sound, in a frame that takes picture set `set`, to its first
+// main-menu frame and out.
+void RunGameWithWindow(benchmark::State& state, int set) {
     const fs::path game = bench::GameExecutable();
     if (!fs::exists(game)) {
         state.SkipWithError(("no game at " + game.string()).c_str());
@@ -94,7 +95,7 @@ void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
     }
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {
-        if (!RunGame(game, work, false).ok) {
+        if (!RunGame(game, work, false, set).ok) {
             state.SkipWithError("the game did not start and quit cleanly");
             return;
         }
@@ -102,17 +103,26 @@ void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
     if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
 }
 
-// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
-// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
-// start-up, presents one frame and quits.
-void RunBare(benchmark::State& state, const fs::path& program) {
-    std::vector<std::string> words = {program.string(), "--frames", "1", "--music",
+void BM_Startup_Game_AudioAndWindow(benchmark::State& state) { RunGameWithWindow(state, 1); }
+
+// The bare program's command: the window (960 x 540 unless given), the menu music and the 17
+// effects the game loads at start-up, one frame.
+std::vector<std::string> BareCommand(const fs::path& program, const std::string& window = "960x540") {
+    std::vector<std::string> words = {program.string(), "--frames", "1", "--window", window, "--music",
                                       (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
     for (const char* sound : art::kAllSounds) {
         if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
         words.push_back("--sound");
         words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
     }
+    return words;
+}
+
+// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
+// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
+// start-up, presents one frame and quits.
+void RunBare(benchmark::State& state, const fs::path& program) {
+    const std::vector<std::string> words = BareCommand(program);
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {
         if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
@@ -120,27 +130,12 @@ void RunBare(benchmark::State& state, const fs::path& program) {
             return;
         }
     }
-    state.counters["sounds"] = static_cast<double>(words.size() - 5) / 2;
+    state.counters["sounds"] = static_cast<double>(words.size() - 7) / 2;
 }
 
 void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, bench::BareProgram()); }
 
-// The game to its first main-menu frame in a frame that takes picture set S.
-void BM_Startup_GameInSet(benchmark::State& state) {
-    const fs::path game = bench::GameExecutable();
-    if (!fs::exists(game)) {
-        state.SkipWithError(("no game at " + game.string()).c_str());
-        return;
-    }
-    Workspace work(kFirstFrameScript);
-    for (auto _ : state) {
-        if (!RunGame(game, work, false, int(state.range(0))).ok) {
-            state.SkipWithError("the game did not start and quit cleanly");
-            return;
-        }
-    }
-    if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
-}
+void BM_Startup_GameInSet(benchmark::State& state) { RunGameWithWindow(state, int(state.range(0))); }
 
 // The sizes ("WIDTHxHEIGHT", texels) of the pictures the game holds at its first main-menu frame
 // in set S, from one run's state dump.
@@ -165,13 +160,7 @@ void BM_Startup_BareInSet(benchmark::State& state) {
         state.SkipWithError("the game's first frame held no pictures to copy");
         return;
     }
-    std::vector<std::string> words = {bench::BareProgram().string(), "--frames", "1", "--window", FrameForSet(set),
-                                      "--music", (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
-    for (const char* sound : art::kAllSounds) {
-        if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
-        words.push_back("--sound");
-        words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
-    }
+    std::vector<std::string> words = BareCommand(bench::BareProgram(), FrameForSet(set));
     words.insert(words.end(), pictures.begin(), pictures.end());
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {

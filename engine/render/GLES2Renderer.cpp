@@ -176,20 +176,25 @@ void GLES2Renderer::applyBlend(BlendMode blend) {
     currentBlend_ = wanted;
 }
 
+// A new texture of `width` × `height`, bound, filled from `rgba` (null: left for later).
+GLuint GLES2Renderer::newTexture(int width, int height, const std::uint8_t* rgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    currentTexture_ = name;
+    return name;
+}
+
 void GLES2Renderer::bindTexture(Texture& texture) {
     if (!holds(texture)) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelsWide(), texture.pixelsHigh(), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+        const GLuint name = newTexture(texture.pixelsWide(), texture.pixelsHigh(), texture.pixels().data());
         texture.setGlName(name, generation_);
         texture.releasePixelsIfReloadable();
-        currentTexture_ = name;
         return;
     }
     if (currentTexture_ != texture.glName()) {
@@ -202,17 +207,11 @@ unsigned GLES2Renderer::stageRows(unsigned staged, int width, int height, const 
                                   int rows) {
     GLuint name = staged;
     if (name == 0) {
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        name = newTexture(width, height, nullptr);
     } else {
         glBindTexture(GL_TEXTURE_2D, name);
+        currentTexture_ = name;
     }
-    currentTexture_ = name;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     rgba + std::size_t(firstRow) * std::size_t(width) * 4);
     return name;

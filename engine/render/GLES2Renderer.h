@@ -52,6 +52,7 @@ private:
     const ShaderProgram* use(ShaderKind kind, const Affine& modelView);
     void applyBlend(BlendMode blend);
     void bindTexture(Texture& texture);  // uploads first if GL does not hold it yet
+    GLuint newTexture(int width, int height, const std::uint8_t* rgba);
     // Whether the texture's GL name belongs to this context.
     bool holds(const Texture& texture) const {
         return texture.glName() != 0 && texture.glGeneration() == generation_;
