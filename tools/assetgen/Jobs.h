@@ -8,7 +8,8 @@
 #include "tools/assetgen/ImageFile.h"
 
 // The generator's work, split into independent jobs (one file or a few) that run in parallel.
-// A picture job runs once per picture set, each time with that set's output; a sound job once.
+// A picture job runs once per picture set, each time with that set's output; a job whose file has
+// no sets (a sound; a picture the game never loads) runs once, with the 1× output.
 namespace assetgen {
 
 struct Job {

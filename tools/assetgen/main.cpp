@@ -34,12 +34,13 @@ struct Task {
     assetgen::Output out;
 };
 
-// The sounds once, then every picture job once per set, densest first: the longest jobs first,
-// so the workers finish together.
-std::vector<Task> Tasks(const assetgen::JobList& sounds, const assetgen::JobList& pictures,
+// The jobs whose files have no sets (the sounds; a picture the game itself never loads) once, then
+// every picture job once per set, densest first: the longest jobs first, so the workers finish
+// together.
+std::vector<Task> Tasks(const assetgen::JobList& once, const assetgen::JobList& pictures,
                         const std::filesystem::path& dir) {
     std::vector<Task> tasks;
-    for (const assetgen::Job& job : sounds) tasks.push_back({&job, {dir, 1}});
+    for (const assetgen::Job& job : once) tasks.push_back({&job, {dir, 1}});
     for (auto set = std::rbegin(engine::kPictureSetScales); set != std::rend(engine::kPictureSetScales); ++set)
         for (const assetgen::Job& job : pictures) tasks.push_back({&job, {dir / engine::PictureSetFolder(*set), *set}});
     return tasks;
@@ -94,8 +95,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    assetgen::JobList sounds, pictures;
-    assetgen::AddSounds(sounds);
+    assetgen::JobList once, pictures;
+    assetgen::AddSounds(once);
     assetgen::AddBackdropPictures(pictures);
     assetgen::AddObjectPictures(pictures);
     assetgen::AddHudPictures(pictures);
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morva_assetgen: cannot create %s: %s\n", dir.string().c_str(), e.what());
         return 1;
     }
-    std::string failure = RunAll(Tasks(sounds, pictures, dir), threads);
+    std::string failure = RunAll(Tasks(once, pictures, dir), threads);
     if (failure.empty()) failure = assetgen::CheckPictureSets(dir);
     if (failure.empty()) {
         try {
