@@ -97,6 +97,10 @@ void Entry_EnterForeground() {
     if (application) application->applicationWillEnterForeground();
 }
 
+void Entry_PauseWhileAway() {
+    if (application) application->pauseLevelWhileAway();
+}
+
 void Entry_SaveProgress() {
     if (application && core::Game().save) core::Game().save->Write(false);
 }

@@ -25,7 +25,9 @@ void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint = 1);
 
 // What a host needs beyond the two entry points to drive the game.
-void Entry_DrawFrame(float seconds);          // one frame of the engine (engine::kFrameSeconds)
+// One frame of the engine, `seconds` long: engine::kFrameSeconds on a host that paces its frames,
+// the time since the frame before (FramePacer::measureFrame) in the browser.
+void Entry_DrawFrame(float seconds);
 void Entry_SurfaceResized(int width, int height, float pixelsPerPoint = 1);
 void Entry_TouchBegin(float x, float y);      // window pixels, origin top-left
 void Entry_TouchMove(float x, float y);
@@ -34,6 +36,9 @@ void Entry_BackKey();
 void Entry_KeyPressed(const engine::KeyPress& press);  // a desktop key
 void Entry_EnterBackground();
 void Entry_EnterForeground();
+// Before Entry_EnterBackground on a host whose player may come back unawares (a hidden browser
+// tab): a level in play opens its pause menu, so it waits for the player instead of going on.
+void Entry_PauseWhileAway();
 // Writes the save now (once it has been read in this run), as going to the background does: for a
 // host that must stop the game at once, such as after a picture that cannot be loaded.
 void Entry_SaveProgress();

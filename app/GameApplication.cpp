@@ -15,6 +15,7 @@
 #include "core/SceneFlow.h"
 #include "menus/MainMenuScene.h"
 #include "menus/SceneDirectory.h"
+#include "play/PlayScene.h"
 #include "engine/base/Frame.h"
 #include "physics/Simulation.h"
 #include "progress/save/SaveGame.h"
@@ -24,8 +25,7 @@ namespace {
 // show-all or stretch.
 void FitDesignToFrame() {
     engine::GLView& view = engine::GLView::instance();
-    const LaunchPolicy policy =
-        ChooseLaunchPolicy(view.getFrameSize(), core::Game().targetPlatform, engine::kTargetTablet, core::Game().isBorder);
+    const LaunchPolicy policy = ChooseLaunchPolicy(view.getFrameSize(), core::Game().targetPlatform, core::Game().isBorder);
     core::Game().isBorder = policy.border;
     view.setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
                                  policy.showAll ? engine::ResolutionPolicy::ShowAll
@@ -95,4 +95,11 @@ void GameApplication::applicationWillEnterForeground() {
     // A pause the player set before the app left stays in force.
     if (core::Game().isBackgroundPause) core::Game().isPaused = false;
     core::Game().isBackgroundPause = false;
+}
+
+void GameApplication::pauseLevelWhileAway() {
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    if (!running) return;
+    for (engine::Node* child : running->getChildren())
+        if (auto* level = dynamic_cast<PlayScene*>(child)) level->PauseWhileAway();
 }

@@ -17,4 +17,7 @@ public:
     void applicationFrameResized();
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The player went away where coming back must not drop them straight into play (a hidden
+    // browser tab): a level in play waits behind its pause menu.
+    void pauseLevelWhileAway();
 };

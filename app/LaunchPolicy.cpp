@@ -1,12 +1,14 @@
 #include "app/LaunchPolicy.h"
 
-LaunchPolicy ChooseLaunchPolicy(engine::Size frame, int targetPlatform, int tabletPlatform,
-                                bool borderBefore) {
+#include "engine/platform/TargetPlatform.h"
+
+LaunchPolicy ChooseLaunchPolicy(engine::Size frame, int targetPlatform, bool borderBefore) {
     // A frame without width has no shape yet; it counts as a wide one.
     const float ratio = frame.width > 0 ? frame.height / frame.width : 0.0f;
-    const bool tablet = targetPlatform == tabletPlatform;
+    const bool tablet = targetPlatform == engine::kTargetTablet;
+    const bool browser = targetPlatform == engine::kTargetWeb;
     LaunchPolicy policy;
     policy.border = borderBefore || tablet || ratio > kBorderFrameRatio;
-    policy.showAll = policy.border || tablet || ratio > kShowAllFrameRatio;
+    policy.showAll = policy.border || tablet || browser || ratio > kShowAllFrameRatio;
     return policy;
 }

@@ -17,6 +17,8 @@ void GameState::Reset() {
     effectsLevel = kVolumeSteps;
     musicLevel = kVolumeSteps;
     fullscreen = false;
+    chosenSoundOn.reset();
+    chosenFullscreen.reset();
     logicTickMs = kDefaultLogicTickMs;
     sceneState = SceneStartup;
     chapter = 0;

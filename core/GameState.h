@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 #include "progress/save/SettingsFile.h"
@@ -68,6 +69,10 @@ struct GameState {
     int effectsLevel = kVolumeSteps;
     int musicLevel = kVolumeSteps;
     bool fullscreen = false;
+    // A launch option (--mute, --fullscreen) holds for its run only: the player's own setting it
+    // covers waits here, and is what the settings file keeps, until the player changes that
+    // setting (core/SettingsInForce.h).
+    std::optional<bool> chosenSoundOn, chosenFullscreen;
     std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
     int sceneState = SceneStartup;        // the scene in charge, or the one being gone to
     int chapter = 0;                      // current chapter, from 0

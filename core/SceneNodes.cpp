@@ -1,5 +1,6 @@
 #include "core/SceneNodes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/ArtRegions.h"
@@ -20,6 +21,8 @@ engine::LabelAtlas* core::DigitLabel(const std::string& text, const art::DigitAt
     return engine::LabelAtlas::createWithTexture(text, engine::TextureCache::instance().addImage(digits.file),
                                                  digits.cellWidth, digits.cellHeight, digits.startChar);
 }
+
+std::string core::CoinCount(int coins) { return std::to_string(std::max(coins, 0)); }
 
 engine::LabelAtlas* core::StarCountLabel(int stars, int outOf) {
     return core::DigitLabel(std::to_string(stars) + "/" + std::to_string(outOf), art::kStarCountDigits);

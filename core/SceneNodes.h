@@ -27,6 +27,10 @@ engine::Sprite* CutSprite(engine::Texture* texture, const engine::Rect& rect, en
 // A label of `text` in one of the game's number fonts; not yet added anywhere, not kept.
 engine::LabelAtlas* DigitLabel(const std::string& text, const art::DigitAtlas& digits);
 
+// A coin count as the coin fonts print it. They have no minus sign, and only a damaged save holds
+// a count below zero: that shows as 0 rather than as its digits without their sign.
+std::string CoinCount(int coins);
+
 // A star count such as "7/60" in the star digits; not yet added anywhere, autoreleased.
 engine::LabelAtlas* StarCountLabel(int stars, int outOf);
 

@@ -17,6 +17,33 @@ void PutSettingsInForce(const PlayerSettings& settings) {
     game.fullscreen = settings.fullscreen;
 }
 
-bool RememberSettings() { return WriteSettingsFile(SettingsInForce()); }
+namespace {
+
+// The launch sets `inForce` to `value` for this run; the player's choice waits in `chosen`.
+void CoverForThisRun(bool& inForce, std::optional<bool>& chosen, bool value) {
+    if (!chosen) chosen = inForce;
+    inForce = value;
+}
+
+void Choose(bool& inForce, std::optional<bool>& chosen, bool value) {
+    inForce = value;
+    chosen.reset();
+}
+
+}  // namespace
+
+void MuteForThisRun() { CoverForThisRun(Game().soundOn, Game().chosenSoundOn, false); }
+void FullscreenForThisRun() { CoverForThisRun(Game().fullscreen, Game().chosenFullscreen, true); }
+void ChooseSoundOn(bool on) { Choose(Game().soundOn, Game().chosenSoundOn, on); }
+void ChooseFullscreen(bool on) { Choose(Game().fullscreen, Game().chosenFullscreen, on); }
+
+PlayerSettings SettingsToRemember() {
+    PlayerSettings settings = SettingsInForce();
+    settings.soundOn = Game().chosenSoundOn.value_or(settings.soundOn);
+    settings.fullscreen = Game().chosenFullscreen.value_or(settings.fullscreen);
+    return settings;
+}
+
+bool RememberSettings() { return WriteSettingsFile(SettingsToRemember()); }
 
 }  // namespace core

@@ -163,7 +163,7 @@ void MainMenuScene::OnMenuButton(engine::Ref* sender) {
         sound::PlayButtonSound();
         LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
     } else if (sender == soundButton.item) {
-        core::Game().soundOn = !core::Game().soundOn;
+        core::ChooseSoundOn(!core::Game().soundOn);
         soundOffMark->setVisible(!core::Game().soundOn);
         sound::ApplyVolumes();
         core::RememberSettings();  // the settings scene's switch too, and the next start

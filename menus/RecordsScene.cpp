@@ -17,9 +17,11 @@ constexpr engine::Vec2 kPanelAt{480, 240};
 constexpr engine::Vec2 kChapterAt{480, 418};
 constexpr float kSummaryY = 372;
 constexpr float kCaptionScale = 0.75f;
-// Each summary figure: its caption, then its count to the right.
-constexpr float kSummaryCaptionX[3] = {205, 455, 705};
-constexpr float kSummaryCountOffset = 125;
+// Each summary figure: its caption, then its count to the right. The captions' words are of
+// different lengths (some 64, 131 and 140 wide at this scale): each count sits a little past its
+// words, and the three figures fill the panel's width with room for "60/60" and "20/20".
+constexpr float kSummaryCaptionX[3] = {139, 386, 672};
+constexpr float kSummaryCountX[3] = {236, 517, 807};
 constexpr engine::Vec2 kBestScoresAt{480, 330};
 // The grid of levels: 4 rows of 5, level 1 top left.
 constexpr int kGridColumns = 5;
@@ -54,8 +56,9 @@ engine::Node* RecordsScene::BuildPage(int chapter) {
     const SaveRecord& save = core::SaveRecord();
     int won = 0, threeStarred = 0;
     for (int level = 0; level < core::kLevelsPerChapter; ++level) {
-        // A win always stores its score, and a target alone scores 5000.
-        won += save.RawBestScore(chapter, level) > 0;
+        // A won level holds at least one star; a score alone proves nothing (a damaged or
+        // hand-made save may hold one without a win).
+        won += save.RawLevelStars(chapter, level) >= 1;
         threeStarred += save.RawLevelStars(chapter, level) >= 3;
     }
 
@@ -72,7 +75,7 @@ engine::Node* RecordsScene::BuildPage(int chapter) {
         caption->setScale(kCaptionScale);
         page->addChild(caption);
         page->addChild(Centred(core::DigitLabel(counts[i], art::kStarCountDigits),
-                               {kSummaryCaptionX[i] + kSummaryCountOffset, kSummaryY}));
+                               {kSummaryCountX[i], kSummaryY}));
     }
     engine::Sprite* bestCaption = core::CutSprite(comfortAtlas, art::kCaptionBestScores.rect, kBestScoresAt);
     bestCaption->setScale(kCaptionScale);

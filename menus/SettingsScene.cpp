@@ -82,6 +82,7 @@ bool SettingsScene::init() {
                     backButton, &SettingsScene::OnBack);
     ShowSettings();
     core::AddBorderBands(this);
+    scheduleUpdate();
     return true;
 }
 
@@ -92,9 +93,17 @@ void SettingsScene::ShowSettings() {
         kept.musicSteps[i]->setTextureRect((i < game.musicLevel ? art::kVolumeStepLit : art::kVolumeStepUnlit).rect);
     }
     soundSwitch.sprite->setTextureRect((game.soundOn ? art::kSwitchOn : art::kSwitchOff).rect);
-    if (fullscreenSwitch.sprite)
-        fullscreenSwitch.sprite->setTextureRect((game.fullscreen ? art::kSwitchOn : art::kSwitchOff).rect);
+    ShowFullscreen();
 }
+
+void SettingsScene::ShowFullscreen() {
+    // The window's own state: the launch, F11 or the window system may have changed it.
+    const engine::WindowMode* window = engine::WindowMode::instance();
+    if (fullscreenSwitch.sprite && window)
+        fullscreenSwitch.sprite->setTextureRect((window->isFullscreen() ? art::kSwitchOn : art::kSwitchOff).rect);
+}
+
+void SettingsScene::update(float) { ShowFullscreen(); }
 
 void SettingsScene::Remember() {
     sound::ApplyVolumes();
@@ -126,7 +135,7 @@ void SettingsScene::OnMusicUp(engine::Ref*) {
 
 void SettingsScene::OnSoundSwitch(engine::Ref*) {
     if (!TakesInput()) return;
-    core::Game().soundOn = !core::Game().soundOn;
+    core::ChooseSoundOn(!core::Game().soundOn);
     Remember();
     sound::PlayButtonSound();  // heard only when sound has just come on, as on the main menu
 }
@@ -137,7 +146,7 @@ void SettingsScene::OnFullscreenSwitch(engine::Ref*) {
     if (!window) return;
     sound::PlayButtonSound();
     window->setFullscreen(!window->isFullscreen());
-    core::Game().fullscreen = window->isFullscreen();
+    core::ChooseFullscreen(window->isFullscreen());
     Remember();
 }
 
@@ -172,6 +181,7 @@ bool SettingsScene::ShowsFullscreenOn() const {
 }
 
 void SettingsScene::onExit() {
+    unscheduleUpdate();
     kept = {};
     engine::TextureCache::instance().removeTextureForKey(art::kFileComfortAtlas);
     engine::Layer::onExit();

@@ -19,7 +19,8 @@ class Texture;
 // The settings (scene code 10), opened by the main menu's "..." button: the sound-effects and
 // music volumes, the sound switch (the main menu's own), fullscreen where the host has a window,
 // and the way to the licences. Every change takes effect at once and is written to the settings
-// file, so the next start begins with it.
+// file, so the next start begins with it. The switches show this run's state, a launch's --mute
+// or --fullscreen included, and the fullscreen switch follows the window (F11 too).
 class SettingsScene : public MenuLayer {
 public:
     static engine::Scene* scene();
@@ -29,6 +30,7 @@ public:
     bool init();
     void onBackKey() override;
     void onExit() override;
+    void update(float dt) override;
 
     void OnEffectsDown(engine::Ref* sender);
     void OnEffectsUp(engine::Ref* sender);
@@ -50,6 +52,7 @@ private:
     // A volume's new level, in force and written; the effects' click is heard at the new level.
     void ChangeLevel(int& level, int by);
     void ShowSettings();
+    void ShowFullscreen();
     void Remember();
 
     engine::Texture* atlas = nullptr;  // "6U.png"

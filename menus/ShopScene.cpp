@@ -49,7 +49,7 @@ bool ShopScene::init() {
 
     kept.coinIcon = core::CutSprite(kept.batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
     kept.batch->addChild(kept.coinIcon, kShopZInBatch);
-    kept.coinLabel = core::DigitLabel(std::to_string(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
+    kept.coinLabel = core::DigitLabel(core::CoinCount(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
     if (kept.coinLabel) {
         kept.coinLabel->setAnchorPoint({0, 0});
         kept.coinLabel->setPosition(kShopCoinLabelCorner);
@@ -92,7 +92,7 @@ void ShopScene::ShowRowButtons() {
 }
 
 void ShopScene::RefreshCoinLabel() {
-    if (kept.coinLabel) kept.coinLabel->setString(std::to_string(core::SaveRecord().GetCoins()));
+    if (kept.coinLabel) kept.coinLabel->setString(core::CoinCount(core::SaveRecord().GetCoins()));
 }
 
 void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {

@@ -11,6 +11,8 @@ constexpr std::size_t kPlayObjectReserve = 4;
 constexpr std::size_t kGravitySourceReserve = 10;
 constexpr std::size_t kTeleporterReserve = 3;
 constexpr std::size_t kAttackObjectReserve = 8;
+// Contacts of one play object at once (touching or only near); the copy grows beyond it once.
+constexpr std::size_t kContactReserve = 16;
 
 template <class Sprite>
 void RemoveAndRelease(Sprite* sprite) {
@@ -27,6 +29,7 @@ World::World(bool losesWithoutProtected, MessageQueue& messages)
     gravitySources.reserve(kGravitySourceReserve);
     teleporters.reserve(kTeleporterReserve);
     attackObjects.reserve(kAttackObjectReserve);
+    contactsSeen.reserve(kContactReserve);
 }
 
 World::~World() {

@@ -111,6 +111,16 @@ private:
 
     class ContactScan;  // what one play object's contacts do in a tick
 
+    // One contact of a play object as it stood before any of the object's contacts was handled.
+    struct ContactSeen {
+        b2Body* other;
+        std::uint8_t species;  // of the other body's sprite
+        bool isTouching;
+    };
+    // Fills `contactsSeen` from the body's contact list, in its order.
+    void CopyContacts(b2Body* body);
+    std::vector<ContactSeen> contactsSeen;  // reused from object to object and tick to tick
+
     b2World box2d{b2Vec2(0, 0)};
 };
 

@@ -116,8 +116,10 @@ public:
 
     bool erased() const { return erased_; }
 
-    // Returns true when the scan of this object's contacts stops. What `other` is comes from its
-    // sprite, the body's user data: one look, however many objects the level holds.
+    // Returns true when the object has had its contact's effect for this tick. Only then is a
+    // body destroyed (the object's, the other's or both); a teleporter end only moves the object.
+    // What `other` is comes from its sprite, the body's user data: one look, however many objects
+    // the level holds.
     bool Handle(b2Body* other) {
         BodySprite* sprite = BodySprite::FromBody(other);
         switch (sprite->GetSpecies()) {
@@ -221,28 +223,39 @@ private:
     bool erased_ = false;
 };
 
-// What every play object's contacts do this tick.
+void World::CopyContacts(b2Body* body) {
+    contactsSeen.clear();
+    if (!body) return;
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+        contactsSeen.push_back({edge->other, BodySprite::FromBody(edge->other)->GetSpecies(), edge->contact->IsTouching()});
+    }
+}
+
+// What every play object's contacts do this tick. An object's contacts are copied before any is
+// handled: a hit destroys a body, and Box2D then frees every contact of that body (the one just
+// handled among them), so the contact list cannot be walked on past a hit. Nothing is destroyed
+// before the first contact that counts as handled (see ContactScan::Handle), so every body handed
+// to the scan is still alive; after it only the copied kinds and flags are read.
 void World::HandleContacts() {
     for (std::size_t i = 0; i < playObjects.size();) {
         TeleportableBody* object = playObjects[i];
         object->SetRearmTeleport(true);
         ContactScan scan(*this, object, i);
-        b2Body* body = object->GetBody();
+        CopyContacts(object->GetBody());
         // One contact's effect per object and tick; once it has had it, the remaining contacts are
         // still looked at for teleporter ends, so that an object hitting a target while it sits in
         // an end is not re-armed there (and sent straight back on the next tick).
         bool handled = false;
-        for (b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next) {
-            b2Body* other = edge->other;
-            const bool isTeleporterEnd = BodySprite::FromBody(other)->GetSpecies() == physics::SpeciesTeleporterEnd;
+        for (const ContactSeen& contact : contactsSeen) {
+            const bool isTeleporterEnd = contact.species == physics::SpeciesTeleporterEnd;
             // A weapon merely near a teleporter end is not re-armed yet.
             if (object->GetSpecies() == physics::SpeciesWeapon && isTeleporterEnd) object->SetRearmTeleport(false);
-            if (!edge->contact->IsTouching()) continue;
+            if (!contact.isTouching) continue;
             if (handled) {
                 if (isTeleporterEnd) object->SetRearmTeleport(false);
                 continue;
             }
-            handled = scan.Handle(other);
+            handled = scan.Handle(contact.other);
             if (scan.erased()) break;
         }
         if (scan.erased()) continue;  // the next object slid into place i

@@ -85,7 +85,7 @@ bool PlayScene::init() {
 
     hud.coinIcon = core::CutSprite(uiTexture, art::kHudCoinIcon.rect, layout::kCoinIconPos);
     field.ui->addChild(hud.coinIcon, layout::kZHudPictures);
-    hud.coinLabel = core::DigitLabel(std::to_string(play::SaveCoins()), art::kCoinDigits);
+    hud.coinLabel = core::DigitLabel(core::CoinCount(play::SaveCoins()), art::kCoinDigits);
     hud.coinLabel->setPosition(layout::kCoinLabelPos);
     addChild(hud.coinLabel, layout::kZHudLabels);
     hud.scoreCaption = core::CutSprite(uiTexture, art::kHudScoreCaption.rect, layout::kScoreCaptionPos);

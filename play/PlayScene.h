@@ -86,12 +86,16 @@ public:
     void OnShop(engine::Ref* sender);
     void OnRetry(engine::Ref* sender);
     void OnNextLevel(engine::Ref* sender);
+    // The player is away (a hidden browser tab): a level in play waits for them behind its pause
+    // menu, opened without a sound. Over a panel, or before the level is ready, nothing changes.
+    void PauseWhileAway();
 
     // --- queries: the scene's parts, read only ---
     // Past the entry fade, and not yet leaving.
     bool IsReady() const { return isReady; }
     // The pause menu or a summary is up.
     bool IsPanelShown() const;
+    bool IsPauseMenuOpen() const;
     int Score() const { return hud.score; }
     int Stars() const { return hud.stars; }
     const play::Field& Field() const { return field; }
@@ -142,6 +146,11 @@ private:
 
     bool AcceptsInput() const;   // ready, and the play scene is the scene in charge
     bool AcceptsAiming() const;  // ...and neither a panel nor the pause is in the way
+    // ...and neither the steering wheel nor the first second's delay: an aim may begin and fire.
+    // The touches and the keys share this rule.
+    bool MayAim() const;
+    // ...and the view is not following a shot: the cannon may turn and the aim line show.
+    bool MayTurnCannon() const;
     void TurnCannonToward(const engine::Vec2& p);
     void DrawAimLineTo(const engine::Vec2& p);
     void FireAimedShot(const engine::Vec2& p);
@@ -149,7 +158,6 @@ private:
     void FireAimedShotAlong(const engine::Vec2& direction);
     void TurnKeyAim(double degrees);
     void FireKeyAim();
-    bool IsPauseMenuOpen() const;
     bool IsSummaryOpen() const;
     // The pause button: from a summary to the level select, else the pause menu opens.
     void PauseOrLeaveSummary();

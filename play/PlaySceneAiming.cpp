@@ -13,15 +13,18 @@
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
 
-namespace {
-bool CameraAllowsAiming(signed char state) {
-    return state == play::kCameraNormal || state == play::kCameraDismissed;
-}
-}  // namespace
-
 bool PlayScene::AcceptsInput() const { return isReady && core::Game().sceneState == core::ScenePlay; }
 
 bool PlayScene::AcceptsAiming() const { return AcceptsInput() && !panels.veil->isVisible() && !core::Game().isPaused; }
+
+bool PlayScene::MayAim() const {
+    return AcceptsAiming() && !aim.steeringWheel.IsVisible() && aim.fireDelay < 0;
+}
+
+bool PlayScene::MayTurnCannon() const {
+    // While the view follows a shot the aim line is hidden, and the cannon stays as it is.
+    return MayAim() && (camera.state == play::kCameraNormal || camera.state == play::kCameraDismissed);
+}
 
 void PlayScene::TurnCannonToward(const engine::Vec2& p) {
     const engine::Vec2 d = p - aim.cannon->getPosition();
@@ -34,6 +37,7 @@ void PlayScene::DrawAimLineTo(const engine::Vec2& p) {
 }
 
 void PlayScene::AfterFiring() {
+    aim.isKeyAiming = false;
     ClearHitMarks();
     if (aim.cannonFiring) aim.cannon->stopAction(aim.cannonFiring);
     aim.cannon->setTextureRect(art::kCannonRest.rect);
@@ -46,9 +50,9 @@ void PlayScene::onTouchesBegan(const std::vector<engine::Touch>& touches) {
     const engine::Vec2 p = touches.front().location;
     aim.isKeyAiming = false;  // the finger takes over the aim
     aim.steeringWheel.TouchBegin(p);
-    if (aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
+    if (!MayAim()) return;
     aim.isAiming = true;
-    if (!CameraAllowsAiming(camera.state)) return;
+    if (!MayTurnCannon()) return;
     TurnCannonToward(p);
     aim.cannon->setTextureRect(art::kCannonCocked.rect);
     DrawAimLineTo(p);
@@ -58,8 +62,7 @@ void PlayScene::onTouchesMoved(const std::vector<engine::Touch>& touches) {
     if (touches.empty() || !AcceptsAiming()) return;
     const engine::Vec2 p = touches.front().location;
     aim.steeringWheel.TouchMove(p);
-    if (aim.steeringWheel.IsVisible() || !aim.isAiming || aim.fireDelay >= 0 || !CameraAllowsAiming(camera.state))
-        return;
+    if (!aim.isAiming || !MayTurnCannon()) return;
     TurnCannonToward(p);
     DrawAimLineTo(p);
 }
@@ -69,7 +72,7 @@ void PlayScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     const engine::Vec2 p = touches.front().location;
     if (!panels.veil->isVisible() && !core::Game().isPaused) {
         aim.steeringWheel.TouchEnd(p);
-        if (!aim.steeringWheel.IsVisible() && aim.isAiming && aim.fireDelay < 0) {
+        if (aim.isAiming && MayAim()) {
             if (CameraAllowsFiring())
                 FireAimedShot(p);
             else
@@ -85,7 +88,6 @@ void PlayScene::FireAimedShot(const engine::Vec2& p) {
 }
 
 void PlayScene::FireAimedShotAlong(const engine::Vec2& d) {
-    aim.isKeyAiming = false;
     FireShot(layout::kAimedShotStart, b2Vec2(d.x, d.y), false);
     AfterFiring();
 }

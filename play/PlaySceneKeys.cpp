@@ -24,17 +24,29 @@ constexpr double kAimLimitDegrees = 89.9;
 // How far ahead of the muzzle the key-aimed line reaches.
 constexpr float kKeyAimLineLength = 300;
 
+// The cannon holds its angle as a float: an angle within this many tenths of a whole tenth is
+// read as that tenth.
+constexpr double kOnATenth = 1e-3;
+
 engine::Vec2 AimDirection(double degrees) {
     const double radians = degrees * std::numbers::pi / 180;
     return {float(std::cos(radians)), float(std::sin(radians))};
 }
+
+// An angle near a whole tenth of a degree is put exactly on it, so that any angle the keys reach
+// is reached again press by press; an angle a finger left between tenths stays where it is.
+double OnItsTenth(double degrees) {
+    const double tenths = std::round(degrees * 10);
+    return std::abs(degrees * 10 - tenths) < kOnATenth ? tenths / 10 : degrees;
+}
 }  // namespace
 
 void PlayScene::TurnKeyAim(double degrees) {
-    if (!AcceptsAiming() || aim.steeringWheel.IsVisible()) return;
-    // Tenths of a degree are kept exact, so that any angle is reached again press by press.
-    const double tenths = std::round((aim.keyAimDegrees + degrees) * 10);
-    aim.keyAimDegrees = std::clamp(tenths / 10, -kAimLimitDegrees, kAimLimitDegrees);
+    if (!MayTurnCannon()) return;
+    // The keys turn the cannon on from the angle it shows, wherever a finger, a restart or the
+    // last key left it.
+    const double shown = -double(aim.cannon->getRotation());
+    aim.keyAimDegrees = std::clamp(OnItsTenth(shown + degrees), -kAimLimitDegrees, kAimLimitDegrees);
     aim.isKeyAiming = true;
     aim.isAiming = false;
     aim.cannon->setRotation(float(-aim.keyAimDegrees));
@@ -43,10 +55,9 @@ void PlayScene::TurnKeyAim(double degrees) {
 }
 
 void PlayScene::FireKeyAim() {
-    if (!AcceptsAiming() || aim.steeringWheel.IsVisible() || aim.fireDelay >= 0) return;
+    if (!MayAim()) return;
     // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
     if (!CameraAllowsFiring()) return;
-    aim.cannon->setRotation(float(-aim.keyAimDegrees));
     FireAimedShotAlong(AimDirection(aim.keyAimDegrees));
 }
 

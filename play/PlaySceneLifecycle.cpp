@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "physics/Simulation.h"
 #include "core/SceneFlow.h"
+#include "core/SceneNodes.h"
 #include "physics/Messages.h"
 #include "play/PlayScene.h"
 #include "core/Sound.h"
@@ -70,7 +71,7 @@ void PlayScene::ResetForLevel() {
     panels.fanfareSoundId = 0;
 
     SetScore(0);
-    hud.coinLabel->setString(std::to_string(play::SaveCoins()));
+    hud.coinLabel->setString(core::CoinCount(play::SaveCoins()));
 
     aim.fireDelay = layout::kFireDelaySeconds;
     aim.isAiming = false;

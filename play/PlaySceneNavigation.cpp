@@ -53,6 +53,11 @@ void PlayScene::PauseOrLeaveSummary() {
     OpenPauseMenu();
 }
 
+void PlayScene::PauseWhileAway() {
+    if (!AcceptsInput() || IsPanelShown()) return;
+    OpenPauseMenu();
+}
+
 void PlayScene::OpenPauseMenu() {
     panels.veil->setVisible(true);
     core::Game().isPaused = true;

@@ -53,7 +53,8 @@ struct Aim {
     SteeringWheel steeringWheel;
     bool isAiming = false;
     // Aiming by keys (PlaySceneKeys.cpp): the arrows turned the cannon to this angle (degrees,
-    // counter-clockwise from straight ahead) and a press of Space or Enter fires along it.
+    // counter-clockwise from straight ahead) and a press of Space or Enter fires along it. Each
+    // press starts from the angle the cannon shows; any firing or restart ends the key aim.
     bool isKeyAiming = false;
     double keyAimDegrees = 0;
     // Seconds until the first aimed shot of a level may leave; below zero once it may.

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -85,8 +86,11 @@ void PlayScene::ShowSuccessSummary() {
     title->runAction(engine::Spawn::create({engine::FadeIn::create(0.4f), engine::ScaleTo::create(0.4f, 1.0f)}));
 
     // The coins are drawn first so that the save takes the whole win in one go.
-    const int coins = progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag());
-    const LevelWinResult win = play::RecordWin(chapter, level, hud.score, hud.stars, coins);
+    const int coinsBefore = play::SaveCoins();
+    const int reward = progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag());
+    const LevelWinResult win = play::RecordWin(chapter, level, hud.score, hud.stars, reward);
+    // The summary shows what reached the purse: near the save's limit that is less than the reward.
+    const int coinsAdded = int(std::int64_t(win.coins) - coinsBefore);
     if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, layout::kNewRecordPos, layout::kZPanelRecord);
     const int stars = hud.stars;
     if (stars == 3) {
@@ -128,8 +132,9 @@ void PlayScene::ShowSuccessSummary() {
               layout::kBestBlockLabelPos, layout::kZPanelBestLabel);
 
     AddPiece(batch, art::kHudCoinBlockIcon.rect, layout::kCoinBlockIconPos, layout::kZPanelPieces);
-    AddDigits(panels.veil, std::to_string(coins), art::kCoinDigits, layout::kCoinBlockLabelPos, layout::kZPanelLabels);
-    hud.coinLabel->setString(std::to_string(win.coins));
+    AddDigits(panels.veil, core::CoinCount(coinsAdded), art::kCoinDigits, layout::kCoinBlockLabelPos,
+              layout::kZPanelLabels);
+    hud.coinLabel->setString(core::CoinCount(win.coins));
 }
 
 void PlayScene::ShowFailureSummary() {

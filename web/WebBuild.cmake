@@ -26,6 +26,10 @@ set_target_properties(PkgConfig::STB PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${MORVA_WEB_DEPS}/include/stb"
   INTERFACE_LINK_LIBRARIES "${MORVA_WEB_DEPS}/lib/libstb.a")
 
-# The pictures and sounds are drawn by the desktop build's generator (`make web` builds them).
-set(MORVA_WEB_ASSETS ${PROJECT_SOURCE_DIR}/build/assets CACHE PATH
-    "The generated assets the page packs (the desktop build's)")
+# The pictures and sounds are the desktop build's, re-encoded for the browser by its
+# morva_web_assets target (`make web` builds it); the page's icons and pictures come from its
+# generator.
+set(MORVA_WEB_ASSETS ${PROJECT_SOURCE_DIR}/build/web-assets)
+set(MORVA_WEB_ICONS ${PROJECT_SOURCE_DIR}/build/assets/web-icons)
+# The pictures the page shows itself (art/PagePictures.h), plain files beside it, never packed.
+set(MORVA_WEB_PAGE_PICTURES ${PROJECT_SOURCE_DIR}/build/assets/page)

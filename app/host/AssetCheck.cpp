@@ -1,6 +1,9 @@
 #include "app/host/AssetCheck.h"
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/ImageKey.h"
@@ -33,15 +36,28 @@ std::optional<std::string> CheckPicture(const fs::path& path) {
     return std::nullopt;
 }
 
+// The files named in the folder's ".later" list, one a line: the browser's page brings them
+// after the main menu is up (web/package-site), and no scene that needs them opens before.
+std::set<std::string> ArrivingLater(const fs::path& dir) {
+    std::set<std::string> names;
+    std::ifstream list(dir / ".later");
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckGameAssets(const std::string& assetsDir) {
     const fs::path dir(assetsDir);
+    const std::set<std::string> later = ArrivingLater(dir);
     for (const char* picture : art::kAllPictureFiles) {
+        if (later.count(picture)) continue;
         if (auto problem = CheckPicture(dir / picture)) return problem;
     }
     std::error_code ec;
     for (const char* sound : art::kAllSounds) {
+        if (later.count(sound)) continue;
         if (!fs::is_regular_file(dir / sound, ec)) return "missing sound " + (dir / sound).string();
     }
     return std::nullopt;

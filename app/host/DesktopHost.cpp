@@ -15,6 +15,7 @@
 #include "app/host/AudioTap.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
+#include "app/host/GameInputCallbacks.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
 #include "app/host/MessageBoxTap.h"
@@ -136,8 +137,9 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     engine::WindowOptions window;
     window.width = options_.width;
     window.height = options_.height;
-    // The command line's fullscreen, or the one the player chose last time.
-    window.fullscreen = options_.fullscreen || core::Game().fullscreen;
+    // The command line's fullscreen (for this run only), or the one the player chose last time.
+    if (options_.fullscreen) core::FullscreenForThisRun();
+    window.fullscreen = core::Game().fullscreen;
     window.headless = options_.headless;
     std::string error;
     window_ = engine::SdlWindow::open(window, &error);
@@ -154,15 +156,10 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
         KnockSoundLimiter::Shared().SetClock(&VirtualClockSecond);
     }
 
-    engine::SdlEventCallbacks callbacks;
-    callbacks.touchBegan = [](float x, float y) { Entry_TouchBegin(x, y); };
-    callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
-    callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
-    callbacks.backKey = [] { Entry_BackKey(); };
-    callbacks.keyPressed = [](const engine::KeyPress& press) { Entry_KeyPressed(press); };
+    engine::SdlEventCallbacks callbacks = GameInputCallbacks();
     callbacks.toggleFullscreen = [this] {
         window_->toggleFullscreen();
-        core::Game().fullscreen = window_->isFullscreen();
+        core::ChooseFullscreen(window_->isFullscreen());
         core::RememberSettings();
     };
     callbacks.enterBackground = [] { Entry_EnterBackground(); };
@@ -191,8 +188,8 @@ void DesktopHost::installAudio() {
     audio_ = std::make_unique<AudioTap>(*audioBackend_);
     engine::AudioEngine::setInstance(audio_.get());
     if (options_.mute) {
-        // As if the player had pressed the main menu's sound switch before it appeared.
-        core::Game().soundOn = false;
+        // Silent for this run, as if the sound switch were off; the settings file is not told.
+        core::MuteForThisRun();
         audio_->setBackgroundMusicVolume(0);
         audio_->setEffectsVolume(0);
     }

@@ -79,6 +79,8 @@ void DumpPlay(JsonWriter& json) {
         .value("levelOver", game->Panels().isLevelOver)
         .value("levelWon", game->Panels().isLevelWon)
         .value("panelShown", game->IsPanelShown())
+        .value("pauseMenu", game->IsPauseMenuOpen())
+        .value("keyAimDegrees", game->Aim().keyAimDegrees)
         .value("ready", game->IsReady())
         .value("speed", game->Speed())
         .value("tickMs", core::Game().logicTickMs.load())
@@ -155,8 +157,17 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
         .value("fullscreen", core::Game().fullscreen)
         .value("ended", Entry_HasEnded())
         .value("logicSteps", (long long)physics::Sim().StepsTaken())
-        .value("frames", (long long)engine::Director::instance().getTotalFrames());
+        .value("frames", (long long)engine::Director::instance().getTotalFrames())
+        .value("transition", engine::Director::instance().isInTransition());
     json.beginObject("frame").value("width", double(frame.width)).value("height", double(frame.height)).endObject();
+    // Where the design is drawn in the frame (pixels): its shape tells show-all from stretched.
+    const engine::RectI viewport = engine::GLView::instance().getViewPortRect();
+    json.beginObject("viewport")
+        .value("x", viewport.x)
+        .value("y", viewport.y)
+        .value("width", viewport.width)
+        .value("height", viewport.height)
+        .endObject();
     DumpMenuPage(json);
     DumpPlay(json);
     DumpSave(json);

@@ -3,7 +3,10 @@
 // The page (web/shell.html, web/pre.js) packs the pictures and sounds under /assets, mounts the
 // save folder on IndexedDB and reads it back before main() runs. Everything here runs on the
 // browser's one thread: the level's logic ticks run from the frame callback, before the frame
-// that handles their messages, at the logic thread's 13 ms rate.
+// that handles their messages, at the logic thread's 13 ms rate. Each frame advances the game by
+// the time that really passed since the one before, so a slow device shows slow frames, never
+// slow motion. The page (web/morva-page.js) tells the game when it is hidden and when it is
+// shown, and carries out fullscreen through the browser's own fullscreen interface.
 #include <emscripten.h>
 
 #include <SDL.h>
@@ -18,13 +21,16 @@
 
 #include "app/Entry.h"
 #include "core/GameState.h"
+#include "core/SettingsInForce.h"
 #include "app/host/AudioTap.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
+#include "app/host/GameInputCallbacks.h"
 #include "app/host/MessageBoxTap.h"
 #include "app/host/StateDump.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/RecordingAudioEngine.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudioEngine.h"
@@ -41,8 +47,6 @@ constexpr const char* kAssetsDir = "/assets/";
 constexpr const char* kSaveDir = "/save/";
 
 using Clock = engine::FramePacer::Clock;
-const Clock::duration kFrameInterval = std::chrono::duration_cast<Clock::duration>(
-    std::chrono::duration<double>(engine::kFrameSeconds));
 // A display refresh this close to the next frame's time draws it; an earlier one (a screen
 // faster than 60 Hz) shows the last frame again, so the game keeps its 60 frames a second.
 constexpr auto kFrameSlack = std::chrono::milliseconds(4);
@@ -51,6 +55,41 @@ void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", 
 
 double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
 
+// The browser's own window and focus events: the page's visibility decides the background
+// instead (WebHost::setAway). A blurred but visible page plays on, and the events SDL queued
+// while the page was hidden would only arrive, stale, once it is shown again.
+bool IsPresenceEvent(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
+
+// Fullscreen through the page (Module.morvaSetFullscreen in web/morva-page.js). A page may only
+// ask for it during the player's gesture, and the browser answers later, or leaves fullscreen
+// by its own means (Esc): so the switch is the player's wish, kept until the player changes it,
+// and the page asks again at the player's first gesture of the next visit.
+class PageFullscreen : public engine::WindowMode {
+public:
+    explicit PageFullscreen(bool wanted) : wanted_(wanted) {}
+    bool isFullscreen() const override { return wanted_; }
+    void setFullscreen(bool on) override {
+        wanted_ = on;
+        EM_ASM({ if (Module.morvaSetFullscreen) Module.morvaSetFullscreen(!!$0); }, on);
+    }
+    // What the page shows now, whatever was asked.
+    static bool isShown() { return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0; }
+
+private:
+    bool wanted_;
+};
+
 class WebHost {
 public:
     std::optional<std::string> start();
@@ -58,11 +97,19 @@ public:
     std::string state() const { return DumpGameState(audio_.get(), boxes_.get()); }
     bool backGesture();
     int touchesBegun() const { return touchesBegun_; }
+    // The page was hidden (another tab, a minimised window) or covered: the game goes to the
+    // background at once, as a phone's app does; false when the player can see it again.
+    void setAway(bool away);
+    bool wantsFullscreen() const { return fullscreen_ && fullscreen_->isFullscreen(); }
     // The page is going away: what the player has is written now.
     void leave();
 
 private:
     void installAudio();
+    void goToBackground();
+    void comeToForeground();
+    // F11: out of fullscreen if the page shows it, else in.
+    void toggleFullscreen();
     void pollEvents();
     void runLogicTicks();
     // Writes the save if it changed since it was last written; true if it did.
@@ -74,10 +121,12 @@ private:
     std::unique_ptr<engine::SdlEventPump> pump_;
     std::unique_ptr<engine::AudioEngine> audioBackend_;
     std::unique_ptr<AudioTap> audio_;
+    engine::SdlAudioEngine* sdlAudio_ = nullptr;  // the backend, when the browser gave us sound
     std::unique_ptr<engine::MessageBox> boxBackend_;
     std::unique_ptr<MessageBoxTap> boxes_;
+    std::unique_ptr<PageFullscreen> fullscreen_;
     FrameLoopTicker ticker_;
-    Clock::time_point due_{};
+    engine::FramePacer pacer_;
     bool firstFrameShown_ = false;
     int touchesBegun_ = 0;
     // The save as last written: a change to it is written at once (see keepSave).
@@ -97,29 +146,24 @@ std::optional<std::string> WebHost::start() {
     if (!window_) return "cannot open the canvas: " + error;
 
     installAudio();
+    // The player's switch from the settings file, read by PrepareGameFiles.
+    fullscreen_ = std::make_unique<PageFullscreen>(core::Game().fullscreen);
+    engine::WindowMode::setInstance(fullscreen_.get());
     boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
     boxes_ = std::make_unique<MessageBoxTap>(*boxBackend_);
     engine::MessageBox::setInstance(boxes_.get());
 
-    engine::SdlEventCallbacks callbacks;
+    engine::SdlEventCallbacks callbacks = GameInputCallbacks();
     callbacks.touchBegan = [this](float x, float y) {
         ++touchesBegun_;
         Entry_TouchBegin(x, y);
     };
-    callbacks.touchMoved = [](float x, float y) { Entry_TouchMove(x, y); };
-    callbacks.touchEnded = [](float x, float y) { Entry_TouchEnd(x, y); };
     // The main menu's back key ends the game, and a page cannot close itself: there the
-    // browser's own back leaves the page instead (web/morva.js).
+    // browser's own back leaves the page instead (web/morva-page.js).
     callbacks.backKey = [this] { backGesture(); };
-    callbacks.enterBackground = [this] {
-        Entry_EnterBackground();  // writes the save, as on every host
-        keepSave();
-        persist();
-    };
-    callbacks.enterForeground = [this] {
-        Entry_EnterForeground();
-        due_ = Clock::now();
-    };
+    callbacks.toggleFullscreen = [this] { toggleFullscreen(); };
+    callbacks.enterBackground = [this] { goToBackground(); };
+    callbacks.enterForeground = [this] { comeToForeground(); };
     callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
@@ -127,7 +171,7 @@ std::optional<std::string> WebHost::start() {
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
     Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
-    due_ = Clock::now();
+    pacer_.restart();
     return std::nullopt;
 }
 
@@ -136,8 +180,10 @@ void WebHost::installAudio() {
     // resumes it then (its autoResumeAudioContext).
     auto sdl = std::make_unique<engine::SdlAudioEngine>();
     std::string error;
-    if (sdl->open(&error)) audioBackend_ = std::move(sdl);
-    else {
+    if (sdl->open(&error)) {
+        sdlAudio_ = sdl.get();
+        audioBackend_ = std::move(sdl);
+    } else {
         Complain("no sound (" + error + "); playing on without it");
         audioBackend_ = std::make_unique<engine::RecordingAudioEngine>();
     }
@@ -152,16 +198,43 @@ bool WebHost::backGesture() {
     return true;
 }
 
+void WebHost::setAway(bool away) {
+    // Through the pump, which knows whether the game is in the background already.
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = away ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    pump_->handle(event);
+}
+
+// A hidden tab is what a phone's app in the background is: paused, its save written; and it is
+// silent at once, effects too, since the browser keeps a hidden page's sound playing. A level in
+// play waits behind its pause menu: coming back to a tab, the player may not look at once.
+void WebHost::goToBackground() {
+    Entry_PauseWhileAway();
+    Entry_EnterBackground();  // writes the save, as on every host
+    if (sdlAudio_) sdlAudio_->pauseEffects();
+    keepSave();
+    persist();
+}
+
+void WebHost::comeToForeground() {
+    if (sdlAudio_) sdlAudio_->resumeEffects();
+    Entry_EnterForeground();
+    // The time away is neither a frame nor logic ticks owed.
+    pacer_.restart();
+    ticker_.restart();
+}
+
+void WebHost::toggleFullscreen() {
+    fullscreen_->setFullscreen(!PageFullscreen::isShown());
+    core::ChooseFullscreen(fullscreen_->isFullscreen());
+    core::RememberSettings();
+}
+
 void WebHost::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        // A hidden tab is what a phone's app in the background is: paused, its save written.
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)
-            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN)
-            event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-        pump_->handle(event);
-    }
+    while (SDL_PollEvent(&event))
+        if (!IsPresenceEvent(event)) pump_->handle(event);
 }
 
 void WebHost::runLogicTicks() {
@@ -198,12 +271,11 @@ void WebHost::leave() {
 
 void WebHost::frame() {
     const Clock::time_point now = Clock::now();
-    if (now + kFrameSlack < due_) return;
-    due_ = engine::FramePacer::nextDeadline(due_, now, kFrameInterval);
+    if (!pacer_.takeFrameIfDue(now, kFrameSlack)) return;
 
     pollEvents();
     runLogicTicks();
-    Entry_DrawFrame(engine::kFrameSeconds);
+    Entry_DrawFrame(float(pacer_.measureFrame(now)));
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         Complain(textureError);
@@ -243,6 +315,14 @@ EMSCRIPTEN_KEEPALIVE int morva_back() { return host && host->backGesture() ? 1 :
 
 // How many touches (mouse presses or fingers) the game has been given.
 EMSCRIPTEN_KEEPALIVE int morva_touches_begun() { return host ? host->touchesBegun() : 0; }
+
+// The page's visibility (or its turn picture covering the game): 1 hidden, 0 seen again.
+EMSCRIPTEN_KEEPALIVE void morva_set_away(int away) {
+    if (host) host->setAway(away != 0);
+}
+
+// 1 when the player's fullscreen switch is on: the page asks for fullscreen at the first gesture.
+EMSCRIPTEN_KEEPALIVE int morva_wants_fullscreen() { return host && host->wantsFullscreen() ? 1 : 0; }
 
 }  // extern "C"
 

@@ -1,6 +1,9 @@
 #include "engine/sdl/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
+
+#include "engine/base/Frame.h"
 
 namespace engine {
 
@@ -24,13 +27,22 @@ FramePacer::Clock::time_point FramePacer::nextDeadline(Clock::time_point previou
     return next;
 }
 
+bool FramePacer::takeFrameIfDue(Clock::time_point now, Clock::duration slack) {
+    if (now + slack < deadline_) return false;
+    deadline_ = nextDeadline(deadline_, now, interval_);
+    return true;
+}
+
+double FramePacer::measureFrame(Clock::time_point now) {
+    const double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return std::clamp(elapsed, 0.0, kMaxFrameSeconds);
+}
+
 double FramePacer::waitForNextFrame() {
     deadline_ = nextDeadline(deadline_, Clock::now(), interval_);
     std::this_thread::sleep_until(deadline_);
-    Clock::time_point now = Clock::now();
-    double elapsed = std::chrono::duration<double>(now - lastFrame_).count();
-    lastFrame_ = now;
-    return elapsed;
+    return measureFrame(Clock::now());
 }
 
 }  // namespace engine

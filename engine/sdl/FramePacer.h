@@ -13,8 +13,15 @@ public:
 
     explicit FramePacer(double framesPerSecond = 60.0);
 
-    // Sleeps until the next frame is due and returns the time since the previous frame began.
+    // Sleeps until the next frame is due and returns the time it stands for (measureFrame).
     double waitForNextFrame();
+    // The seconds a frame beginning at `now` stands for: the time since the previous one began (or
+    // since the restart), at most kMaxFrameSeconds.
+    double measureFrame(Clock::time_point now);
+    // For a loop the display wakes (the browser's frame callback) instead of a sleep: whether a
+    // frame is due at `now`, up to `slack` early (a display faster than the rate shows the last
+    // frame again); a frame taken schedules the next.
+    bool takeFrameIfDue(Clock::time_point now, Clock::duration slack);
     // Forget the schedule, e.g. after coming back from the background.
     void restart();
 

@@ -124,7 +124,15 @@ void SdlAudioEngine::stopEffect(unsigned id) {
 
 bool SdlAudioEngine::isEffectPlaying(unsigned id) const {
     int channel = open_ ? channelOf(id) : -1;
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+}
+
+void SdlAudioEngine::pauseEffects() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlAudioEngine::resumeEffects() {
+    if (open_) Mix_Resume(-1);
 }
 
 void SdlAudioEngine::setEffectsVolume(float volume) {

@@ -38,7 +38,11 @@ public:
     void stopEffect(unsigned id) override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
+    // Sounding: started, not yet over, and not held by pauseEffects.
     bool isEffectPlaying(unsigned id) const;
+    // Holds every effect where it is, and lets them go on (a hidden browser tab is silent).
+    void pauseEffects();
+    void resumeEffects();
 
     void end() override;
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchPolicy.h"
+#include "engine/platform/TargetPlatform.h"
 
 namespace {
 
-constexpr int kPhone = 3;
-constexpr int kTablet = 5;
+constexpr int kPhone = engine::kTargetAndroid;
+constexpr int kTablet = engine::kTargetTablet;
+constexpr int kBrowser = engine::kTargetWeb;
 
 struct Case {
     const char* screen;
@@ -20,7 +22,7 @@ class LaunchPolicyTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LaunchPolicyTable, BorderAndFit) {
     const Case& c = GetParam();
-    LaunchPolicy policy = ChooseLaunchPolicy(c.frame, c.platform, kTablet, c.borderBefore);
+    LaunchPolicy policy = ChooseLaunchPolicy(c.frame, c.platform, c.borderBefore);
     EXPECT_EQ(policy.border, c.border) << c.screen;
     EXPECT_EQ(policy.showAll, c.showAll) << c.screen;
 }
@@ -36,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exactly 0.65 is stretched", {1000, 650}, kPhone, false, false, false},
         Case{"tablet code on a wide screen", {1280, 720}, kTablet, false, true, true},
         Case{"border once set stays set", {1280, 720}, kPhone, true, true, true},
-        Case{"frame not sized yet", {0, 0}, kPhone, false, false, false}),
+        Case{"frame not sized yet", {0, 0}, kPhone, false, false, false},
+        Case{"browser on a 20:9 phone keeps the shape", {2400, 1080}, kBrowser, false, false, true},
+        Case{"browser at the design ratio", {960, 540}, kBrowser, false, false, true},
+        Case{"browser on a 4:3 screen", {1024, 768}, kBrowser, false, true, true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "MiniJson.h"
 #include "MorvaRun.h"
@@ -100,6 +101,36 @@ TEST(ComfortScenes, SettingsAndTheMainMenuSwitchAgreeAndOutliveTheRun) {
     ASSERT_TRUE(third);
     EXPECT_TRUE((*third)["soundOn"].flag);
     EXPECT_EQ((*third)["effectsVolume"].asInt(), 7);
+}
+
+// --mute and --fullscreen hold for their run: in force and shown, never written; F11 is the
+// player's own choice and is.
+TEST(ComfortScenes, LaunchOptionsHoldForTheirRunOnly) {
+    MorvaRun run("run_options");
+    const std::vector<std::string> options = {"--mute", "--fullscreen"};
+    ASSERT_EQ(run.run(std::string("wait 1\nstate launched.json\ntap ") + kSettingsButton + "\n" + kAfterFade +
+                          "tap " + kEffectsDown + "\nquit\n",
+                      options),
+              0)
+        << run.errors();
+    auto launched = run.state("launched.json");
+    ASSERT_TRUE(launched);
+    EXPECT_FALSE((*launched)["soundOn"].flag);
+    EXPECT_TRUE((*launched)["fullscreen"].flag);
+    const std::string written = Slurp(run.dataDir() / kSettingsFile);
+    EXPECT_NE(written.find("effects-volume = 9"), std::string::npos) << written;
+    EXPECT_NE(written.find("sound = on"), std::string::npos) << written;
+    EXPECT_NE(written.find("fullscreen = off"), std::string::npos) << written;
+
+    ASSERT_EQ(run.run("wait 1\nstate next.json\nquit\n"), 0) << run.errors();
+    auto next = run.state("next.json");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE((*next)["soundOn"].flag);
+    EXPECT_FALSE((*next)["fullscreen"].flag);
+
+    // Out of the launch's fullscreen and back by F11: now the player's choice, and remembered.
+    ASSERT_EQ(run.run("wait 1\nkey f11\nframes 2\nkey f11\nframes 2\nquit\n", {"--fullscreen"}), 0) << run.errors();
+    EXPECT_NE(Slurp(run.dataDir() / kSettingsFile).find("fullscreen = on"), std::string::npos);
 }
 
 TEST(ComfortScenes, AMalformedSettingsFileGivesTheDefaults) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Frame.h"
 #include "engine/sdl/FramePacer.h"
 
 using namespace engine;
@@ -25,6 +26,45 @@ TEST(FramePacerTest, DeadlinesKeepTheRateAndRestartAfterAStall) {
     for (const Case& c : cases)
         EXPECT_EQ(FramePacer::nextDeadline(t0, t0 + c.now, frame) - t0, c.expected)
             << std::chrono::duration_cast<std::chrono::milliseconds>(c.now).count();
+}
+
+// A frame stands for the time that really passed since the one before, so animations keep their
+// length on a slow device; a stall never jumps them ahead, nor does the time in the background.
+TEST(FramePacerTest, AFrameStandsForTheTimeSinceTheLastOneCappedAfterAStall) {
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(60);
+    const Clock::time_point t = Clock::now();
+    pacer.measureFrame(t);
+    struct Case {
+        Clock::duration at;  // when the frame begins, from t
+        double seconds;      // the time it stands for
+    };
+    const Case cases[] = {
+        {400ms, 0.4},                    // a slow device's frame: all of it
+        {416ms, 0.016},                  // a quick one after it
+        {5416ms, kMaxFrameSeconds},  // a stall: capped
+        {5400ms, 0},                     // never backwards
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(pacer.measureFrame(t + c.at), c.seconds, 1e-9)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(c.at).count();
+    // Back from the background: the next frame counts from the restart, not from the last frame.
+    pacer.restart();
+    EXPECT_NEAR(pacer.measureFrame(Clock::now() + 100ms), 0.1, 0.01);
+}
+
+// A display that refreshes faster than the rate is woken more often than frames are due.
+TEST(FramePacerTest, ADisplayRefreshTakesAFrameOnlyWhenOneIsDue) {
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(60);
+    const Clock::time_point t = Clock::now();  // at or after the restart's deadline
+    const auto slack = 4ms;
+    EXPECT_TRUE(pacer.takeFrameIfDue(t, slack));
+    EXPECT_FALSE(pacer.takeFrameIfDue(t + 8ms, slack));   // a 120 Hz refresh: too early
+    EXPECT_TRUE(pacer.takeFrameIfDue(t + 16ms, slack));   // within the slack of the deadline
+    EXPECT_FALSE(pacer.takeFrameIfDue(t + 20ms, slack));
+    EXPECT_TRUE(pacer.takeFrameIfDue(t + 500ms, slack));  // after a stall: at once
+    EXPECT_FALSE(pacer.takeFrameIfDue(t + 504ms, slack)); // and a fresh schedule from there
 }
 
 TEST(FramePacerTest, FramesNeverComeFasterThanTheRate) {

@@ -77,6 +77,17 @@ TEST_F(SdlAudioEngineTest, EffectIdsStopTheirOwnSoundOnly) {
     EXPECT_FALSE(audio.isEffectPlaying(second));
 }
 
+TEST_F(SdlAudioEngineTest, PausedEffectsHoldAndGoOnTogether) {
+    const unsigned first = audio.playEffect(file("long.wav"));
+    const unsigned second = audio.playEffect(file("long.wav"));
+    audio.pauseEffects();
+    EXPECT_FALSE(audio.isEffectPlaying(first));
+    EXPECT_FALSE(audio.isEffectPlaying(second));
+    audio.resumeEffects();
+    EXPECT_TRUE(audio.isEffectPlaying(first));
+    EXPECT_TRUE(audio.isEffectPlaying(second));
+}
+
 TEST_F(SdlAudioEngineTest, AMissingFileIsNamedAndStillGetsAHarmlessId) {
     audio.preloadEffect(file("missing.ogg"));
     EXPECT_NE(audio.lastError().find("missing.ogg"), std::string::npos) << audio.lastError();

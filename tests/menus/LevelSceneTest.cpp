@@ -132,6 +132,24 @@ TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
     EXPECT_NE(stage.Layer<PlayScene>(), nullptr);
 }
 
+// The opening story belongs to the game's very first level alone: the first level of every later
+// chapter goes straight into play.
+TEST_F(LevelSceneTest, TheFirstLevelOfALaterChapterGoesStraightToPlay) {
+    for (int chapter : {1, 2, 3}) {
+        SCOPED_TRACE(chapter);
+        Save().SetLevelOpen(chapter, 0, 1);
+        Open(chapter);
+        stage.Tap(LevelButtonPosition(0));
+        EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+        EXPECT_EQ(core::Game().chapter, chapter);
+        EXPECT_EQ(core::Game().level, 0);
+        stage.Wait(0.9f);  // into play, so that leaving tears the level down the usual way
+        EXPECT_NE(stage.Layer<PlayScene>(), nullptr);
+        EXPECT_EQ(stage.Layer<StoryScene>(), nullptr);
+        stage.Stop();
+    }
+}
+
 struct BackCase {
     int chapter;
     int code;

@@ -206,6 +206,19 @@ TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
     EXPECT_TRUE(engine::Director::instance().isEnded());
 }
 
+// The window closed under the main menu takes it down with its own code still in force: that is
+// the game ending, so the progress is saved and everything goes, as with the back key.
+TEST_F(MainMenuTest, TornDownWhileItsCodeIsStillInForceItSavesAndEnds) {
+    StartGame();
+    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
+    engine::Director::instance().reset();
+    EXPECT_TRUE(stage.SaveFileExists());
+    EXPECT_EQ(core::Game().save, nullptr);
+    EXPECT_EQ(core::Art().menuAtlas, nullptr);
+    EXPECT_TRUE(stage.audio().isEnded());
+}
+
 TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {
     stage.Restart(false);
     core::Game().sceneState = core::SceneMainMenu;

@@ -3,12 +3,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "MenuStage.h"
 #include "core/GameState.h"
+#include "art/ArtRegions.h"
 #include "engine/scene/LabelAtlas.h"
+#include "engine/scene/Sprite.h"
 #include "menus/RecordsScene.h"
 #include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
@@ -67,6 +70,81 @@ TEST_F(RecordsSceneTest, AChaptersPageSumsItsLevelsAndPrintsEveryBestScore) {
     // The first chapter's page knows nothing of those.
     records->TurnTo(0);
     EXPECT_EQ(PrintedOnPage(*records)[0], "0/60");
+}
+
+// A stored star count above three (its mirror in step) is three stars as far as the records go.
+TEST_F(RecordsSceneTest, ThreeStarsCountAsThreeOrMore) {
+    SaveRecord& save = core::SaveRecord();
+    const std::uint8_t stars[] = {2, 3, 4, 255};
+    for (int level = 0; level < 4; ++level) {
+        save.SetBestScore(2, level, 6000);
+        save.SetLevelStars(2, level, stars[level]);
+    }
+    RecordsScene* records = Open();
+    ASSERT_NE(records, nullptr);
+    records->TurnTo(2);
+    ASSERT_GE(PrintedOnPage(*records).size(), 3u);
+    EXPECT_EQ(PrintedOnPage(*records)[2], "3/20");
+}
+
+// A level is won once it holds a star; a score without one (a damaged or hand-made save) is not a win.
+TEST_F(RecordsSceneTest, LevelsWonCountTheLevelsWithAStar) {
+    SaveRecord& save = core::SaveRecord();
+    save.SetBestScore(2, 0, 4000);  // scores and no star
+    save.SetBestScore(2, 3, 3000);
+    save.SetBestScore(2, 1, 9000);
+    save.SetLevelStars(2, 1, 1);
+    save.SetLevelStars(2, 2, 2);  // a star and no score
+    RecordsScene* records = Open();
+    ASSERT_NE(records, nullptr);
+    records->TurnTo(2);
+    EXPECT_EQ(PrintedOnPage(*records)[1], "2/20");
+}
+
+// Every number of a full chapter's page, at its widest ("60/60", "20/20", five-digit scores), lies
+// inside the panel's frame.
+TEST_F(RecordsSceneTest, AFullChaptersFiguresStayInsideThePanel) {
+    // The panel picture's rim and its inner line lie within 9 pixels of its edges; a little more
+    // keeps a figure off them.
+    constexpr float kFrame = 12;
+    SaveRecord& save = core::SaveRecord();
+    for (int level = 0; level < 20; ++level) {
+        save.SetBestScore(1, level, 99999);
+        save.SetLevelStars(1, level, 3);
+    }
+    RecordsScene* records = Open();
+    ASSERT_NE(records, nullptr);
+    records->TurnTo(1);
+    ASSERT_EQ(PrintedOnPage(*records)[0], "60/60");
+    ASSERT_EQ(PrintedOnPage(*records)[2], "20/20");
+
+    struct Box {
+        engine::Vec2 low, high;
+    };
+    auto worldBox = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return Box{node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, size.height})};
+    };
+    std::optional<Box> panel;
+    std::vector<const engine::LabelAtlas*> labels;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            sprite && sprite->getTextureRect() == art::kComfortPanel.rect && sprite->isVisible())
+            panel = worldBox(sprite);
+        if (auto* label = dynamic_cast<const engine::LabelAtlas*>(node)) labels.push_back(label);
+        for (const engine::Node* child : node->getChildren()) walk(child);
+    };
+    walk(records);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(labels.size(), 3u + 2 * 20);
+    for (const engine::LabelAtlas* label : labels) {
+        SCOPED_TRACE(label->getString());
+        const Box box = worldBox(label);
+        EXPECT_GE(box.low.x, panel->low.x + kFrame);
+        EXPECT_LE(box.high.x, panel->high.x - kFrame);
+        EXPECT_GE(box.low.y, panel->low.y + kFrame);
+        EXPECT_LE(box.high.y, panel->high.y - kFrame);
+    }
 }
 
 // Looking is not checking: a best score out of step with its mirror is shown as stored and stays

@@ -165,6 +165,16 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}}; },
          {},
          [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 1); }},
+        {"1: ... full volume of the player's music level, which the engine's own limit cannot hide",
+         [&] {
+             core::Game().musicLevel = core::kVolumeSteps / 2;
+             return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}};
+         },
+         {},
+         [&] {
+             EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), float(core::kVolumeSteps / 2) / core::kVolumeSteps);
+             core::Game().musicLevel = core::kVolumeSteps;
+         }},
         {"1: ... and slower than launch",
          [&] { return std::vector<WorldMessage>{{nullptr, 1, 10, 0, 0}}; },
          {},

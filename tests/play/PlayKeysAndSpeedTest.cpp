@@ -35,6 +35,19 @@ protected:
         for (int i = 0; i < 120 && !game->IsPanelShown(); ++i) engine::Director::instance().mainLoop(kFrame);
     }
 
+    // Past the first second, a shot out through the top: the view follows it, the world stands still.
+    static void FollowAShot(PlayScene& game) {
+        Frames(61);
+        physics::Sim().StopLogicThread();
+        game.FireShot(layout::kCannonPos, b2Vec2(1, 0), false);
+        {
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(engine::kFrameSeconds);  // the launch tick
+        }
+        physics::Sim().ShotInFlight()->setPosition({480, 500});
+        Frames(1);
+    }
+
     int VisibleSpeedButton() const {
         int shown = -1, count = 0;
         for (int i = 0; i < 3; ++i)
@@ -116,6 +129,7 @@ TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
 }
 
 TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
+    Frames(61);  // past the first second
     struct Case {
         Key key;
         bool shift;
@@ -134,14 +148,12 @@ TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
     EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, 89.9);
 }
 
-TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
+TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAim) {
+    Frames(61);  // past the first second
+    physics::Sim().StopLogicThread();  // the world stands still while the launch is read back
     for (int i = 0; i < 100; ++i) Press(Key::Up);  // 10 degrees
     Press(Key::Space);
-    EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr) << "fired before the first second was over";
     EXPECT_FALSE(core::Game().isPaused) << "a press while aiming by keys does not pause";
-    Frames(61);
-    physics::Sim().StopLogicThread();  // the world stands still while the launch is read back
-    Press(Key::Space);
     ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
     EXPECT_FALSE(game->Aim().isKeyAiming);
@@ -152,6 +164,98 @@ TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAimOnceTheFirstSecondIsOver) {
     // With no key aim in force, Space pauses again.
     Press(Key::Space);
     EXPECT_TRUE(core::Game().isPaused);
+}
+
+TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
+    struct Case {
+        const char* when;
+        void (*setUp)(PlayScene&);
+        bool turns;
+    };
+    const Case cases[] = {
+        {"0.4 s into the level", [](PlayScene&) { Frames(24); }, false},
+        {"past the first second", [](PlayScene&) { Frames(61); }, true},
+        {"while the view follows a shot",
+         [](PlayScene& game) {
+             FollowAShot(game);
+             ASSERT_EQ(game.Camera().state, 2);
+         },
+         false},
+        {"with the follow dismissed",
+         [](PlayScene& game) {
+             FollowAShot(game);
+             Tap({600, 300});  // a tap while following only brings the view back
+             ASSERT_EQ(game.Camera().state, 1);
+         },
+         true},
+        {"while paused",
+         [](PlayScene&) {
+             Frames(61);
+             Press(Key::P);
+         },
+         false},
+        {"while the steering wheel is shown",
+         [](PlayScene& game) {
+             Frames(61);
+             Press(Key::Up);  // the prop shot ends this key aim
+             game.OnPropShot(game.Hud().prop.item);
+         },
+         false},
+    };
+    const engine::Vec2 touchAt{400, 370};  // some 18 degrees above straight ahead
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        c.setUp(*game);
+        const float before = game->Aim().cannon->getRotation();
+        Press(Key::Up);
+        EXPECT_EQ(game->Aim().cannon->getRotation() != before, c.turns) << "by a key";
+        EXPECT_EQ(game->Aim().aimLine->isVisible(), c.turns) << "by a key";
+        EXPECT_EQ(game->Aim().isKeyAiming, c.turns);
+        TouchBegin(touchAt);
+        if (c.turns)
+            EXPECT_LT(game->Aim().cannon->getRotation(), -18) << "by a touch";
+        else
+            EXPECT_EQ(game->Aim().cannon->getRotation(), before) << "by a touch";
+        TouchEnd(touchAt);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(PlayKeysAndSpeedTest, TheFirstKeyPressMovesATenthFromTheAngleTheCannonShows) {
+    struct Case {
+        const char* after;
+        void (*setUp)();
+    };
+    const Case cases[] = {
+        {"a touch still held", [] { TouchBegin({400, 370}); }},
+        {"a touch that fired",
+         [] {
+             physics::Sim().StopLogicThread();
+             Tap({400, 370});
+             ASSERT_NE(physics::Sim().ShotInFlight(), nullptr);
+         }},
+        {"a key aim and a retry",
+         [] {
+             for (int i = 0; i < 50; ++i) Press(Key::Up);
+             Press(Key::R);
+             Frames(61);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        Frames(61);
+        c.setUp();
+        const double shown = -double(game->Aim().cannon->getRotation());
+        Press(Key::Up);
+        EXPECT_NEAR(-game->Aim().cannon->getRotation(), shown + 0.1, 1e-4);
+        EXPECT_NEAR(game->Aim().keyAimDegrees, shown + 0.1, 1e-4);
+        Press(Key::Down, true);
+        EXPECT_NEAR(-game->Aim().cannon->getRotation(), shown - 0.9, 1e-4);
+        TouchEnd({400, 370});  // a touch still held ends
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -245,6 +247,37 @@ TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
         EndLevel(game, 17000, true);
         ASSERT_TRUE(game->IsPanelShown());
         EXPECT_EQ(save->GetCoins() - coinsBefore, (2 * 150 + random) * (100 + c.percent) / 100);
+    }
+}
+
+// The summary's coin block shows what reached the purse, which the save's limit can make less
+// than the reward; a count below zero (a damaged save) shows as 0, the fonts having no minus.
+TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
+    constexpr int kMost = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        int before;
+        const char* hudAtStart;
+        const char* added;  // two stars and the seed's draw pay 300 + 2
+        const char* hudAfter;
+    };
+    for (Case c : {Case{1000, "1000", "302", "1302"}, Case{kMost - 100, "2147483547", "100", "2147483647"},
+                   Case{kMost, "2147483647", "0", "2147483647"}, Case{-5000, "0", "302", "0"},
+                   Case{-50, "0", "302", "252"}}) {
+        SCOPED_TRACE(c.before);
+        core::Game().save->Record()->SetCoins(c.before);
+        game->RestartInPlace();
+        EXPECT_EQ(game->Hud().coinLabel->getString(), c.hudAtStart);
+        srand48(77);
+        EndLevel(game, 17000, true);
+        ASSERT_TRUE(game->IsPanelShown());
+        const engine::LabelAtlas* added = nullptr;
+        for (engine::Node* child : game->Panels().veil->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelAtlas*>(child);
+                label && label->getPosition() == layout::kCoinBlockLabelPos)
+                added = label;
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->getString(), c.added);
+        EXPECT_EQ(game->Hud().coinLabel->getString(), c.hudAfter);
     }
 }
 

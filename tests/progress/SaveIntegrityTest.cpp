@@ -88,6 +88,7 @@ TEST_F(SaveIntegrityTest, EveryGuardedValueChangedBehindItsMirrorIsThrownAway) {
         {"a closed level opened", [](StoredSave& s) { s.tamper8(StoredSave::plainOf(2, 5), 1); }, kResetAtRead, {}},
         {"a level's stars", [](StoredSave& s) { s.tamper8(StoredSave::plainOf(0, 0) + 1, 3); }, kResetAtRead, {}},
         {"the selected cannon", [&](StoredSave& s) { s.tamper32(record + kV1CannonTag, 2); }, kResetAtRead, {}},
+        {"cannon 0 owned", [&](StoredSave& s) { s.tamper32(record + kV1Cannons, 0); }, kResetAtRead, {}},
         {"cannon 1 owned", [&](StoredSave& s) { s.tamper32(record + kV1Cannons + 4, 0); }, kResetAtRead, {}},
         {"cannon 3 owned", [&](StoredSave& s) { s.tamper32(record + kV1Cannons + 12, 0); }, kResetAtRead, {}},
         {"the record's reserved word", [&](StoredSave& s) { s.tamper32(record + 1024, 1); }, kResetAtRead, {}},

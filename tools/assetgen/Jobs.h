@@ -27,6 +27,8 @@ void AddDigitPictures(JobList& jobs);     // number fonts
 void AddParticlePictures(JobList& jobs);  // particle pictures
 void AddComfortPictures(JobList& jobs);  // 6U.png, help pages, licences
 void AddSounds(JobList& jobs);            // every sound
+void AddTurnPicture(JobList& jobs);       // the browser page's picture for a phone held upright
+void AddWebIcons(JobList& jobs);          // the browser page's icons and share picture
 
 // The review sheet: every picture with its regions outlined and labelled. Reads the pictures
 // written before, through the game's unscrambling, so it also proves they decode.

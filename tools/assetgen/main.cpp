@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
 
     assetgen::JobList once, pictures;
     assetgen::AddSounds(once);
+    assetgen::AddTurnPicture(once);  // page pictures: the game never loads them, so no sets
+    assetgen::AddWebIcons(once);
     assetgen::AddBackdropPictures(pictures);
     assetgen::AddObjectPictures(pictures);
     assetgen::AddHudPictures(pictures);

@@ -1,17 +1,21 @@
-// The browser build's figures, side by side from one run (`make web` first):
-//   - start-up: from navigation to the first frame of the main menu (fresh visitor, no cache);
-//   - frames per second in play on the heaviest level (4-17), with a shot in flight;
-//   - the download: wasm, data (the packed pictures and sounds) and script, raw and gzipped.
+// The browser build's figures, side by side with a peer build in one run (`make web` first):
+//   - bytes over the wire before the first main-menu frame, and for the whole game;
+//   - navigation to the first main-menu frame of a fresh visitor at 10 Mbit/s with 40 ms round
+//     trips and at 1.6 Mbit/s with 150 ms (Chrome's network emulation), and of a repeat visit;
+//   - frames per second and the 99th percentile frame time in play on the heaviest level (4-17)
+//     at 1280 x 720, with a shot in flight, as it is and with the CPU throttled 4 times.
 //
-//   node web/bench/bench.mjs [--site build-web/site] [--runs 5] [--seconds 6] [--screenshot FILE]
+//   node web/bench/bench.mjs [--site build-web/site] [--peer DIR] [--runs 3] [--seconds 6]
+//                            [--screenshot FILE]
 //
+// --peer is another build's site folder (the previous build: main's `make web`, copied aside),
+// measured the same way in the same run.
 // --screenshot keeps a picture of the page with the shot in flight (the README's).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { gzipSync } from 'node:zlib';
 
 import {
   defaultSite, launchChromium, repoRoot, sleep, startServer, stopByPid, stopChromium,
@@ -20,7 +24,8 @@ import {
 const { values: options } = parseArgs({
   options: {
     site: { type: 'string', default: defaultSite },
-    runs: { type: 'string', default: '5' },
+    peer: { type: 'string' },
+    runs: { type: 'string', default: '3' },
     seconds: { type: 'string', default: '6' },
     screenshot: { type: 'string' },
   },
@@ -36,51 +41,98 @@ const At = {
   levelButton: (level) => [180 + 150 * (level % 5), 395 - 105 * Math.floor(level / 5)],
   story: [480, 270],
 };
-const toPage = ([x, y]) => [x, 540 - y];
+// The design (960 x 540) fills the 1280 x 720 page.
+const toPage = ([x, y]) => [x * 1280 / 960, (540 - y) * 720 / 540];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+const Networks = [
+  { name: '10 Mbit/s, 40 ms', bits: 10e6, latency: 40 },
+  { name: '1.6 Mbit/s, 150 ms', bits: 1.6e6, latency: 150 },
+];
 
-function downloadSizes(site) {
-  const rows = [];
-  for (const file of ['morva.wasm', 'morva.data', 'morva.js', 'index.html', 'morva-page.js']) {
-    const bytes = readFileSync(join(site, file));
-    rows.push({ file, raw: bytes.length, gzipped: gzipSync(bytes, { level: 9 }).length });
-  }
-  return rows;
+// Counts the bytes the page receives over the wire (as sent, compressed), from the first request.
+async function countBytes(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  const counter = { bytes: 0, cdp };
+  cdp.on('Network.loadingFinished', (event) => { counter.bytes += event.encodedDataLength; });
+  return counter;
 }
 
-async function firstFrameTimes(browser, url, runs) {
-  const times = [];
-  for (let i = 0; i < runs; ++i) {
-    // A fresh context each time: no cache, no stored save.
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 960, height: 540 });
-    await page.goto(url);
-    await page.waitForFunction(() => window.morvaFirstFrameMs, { timeout: 30000 });
-    times.push(await page.evaluate(() => window.morvaFirstFrameMs));
-    await context.close();
+// The first main-menu frame's time after navigation (the page notes it; the state is read only
+// once the game runs).
+async function firstFrame(page, timeout = 180000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    try {
+      const ms = await page.evaluate(() => window.morvaFirstFrameMs);
+      if (ms && (await page.evaluate(() => window.morvaState().scene)) === 1) return ms;
+    } catch {
+      // the page is between documents
+    }
+    await sleep(50);
   }
-  return times;
+  throw new Error('no main menu');
 }
 
-async function waitForState(page, test, what, timeout = 20000) {
+// A fresh visitor on `network`: first-frame time, bytes before it and bytes of the whole game.
+async function visit(browser, url, network) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 720 });
+  const counter = await countBytes(page);
+  await counter.cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: network.latency, downloadThroughput: network.bits / 8, uploadThroughput: network.bits / 8,
+  });
+  await page.goto(url);
+  const ms = await firstFrame(page);
+  const before = counter.bytes;
+  // The whole game: what a build fetches after its first frame too (and a moment for the service
+  // worker to settle).
+  await page.waitForFunction(() => window.morvaComplete !== false, { timeout: 120000 });
+  await sleep(3000);
+  const whole = counter.bytes;
+  // The repeat visit, on the same network.
+  await page.reload();
+  const repeat = await firstFrame(page);
+  await context.close();
+  return { ms, before, whole, repeat };
+}
+
+async function waitForState(page, test, what, timeout = 20000, keepPicture = true) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     const state = await page.evaluate(() => window.morvaState && window.morvaState());
     if (state && test(state)) return state;
     await sleep(50);
   }
-  throw new Error(`timed out waiting for ${what}`);
+  if (!keepPicture) throw new Error(`timed out waiting for ${what}`);
+  const picture = join(repoRoot, 'build-web', 'bench-failure.png');
+  await page.screenshot({ path: picture });
+  throw new Error(`timed out waiting for ${what} (the page as it was: ${picture})`);
 }
 
 async function tap(page, at) {
   await page.mouse.click(...toPage(at));
 }
 
-async function playFps(browser, url, seconds) {
+// Taps until the scene changes: a tap during a fade (longer on a loaded machine) is not taken.
+async function tapTowards(page, at, test, what) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tap(page, at);
+    try {
+      return await waitForState(page, test, what, 3000, false);
+    } catch {
+      // not yet
+    }
+  }
+  return waitForState(page, test, what, 1000);
+}
+
+async function playFps(browser, url, seconds, cpuSlowdown) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 960, height: 540 });
+  await page.setViewport({ width: 1280, height: 720 });
   await page.goto(url);
   await page.waitForFunction(() => window.morvaFirstFrameMs, { timeout: 30000 });
 
@@ -92,9 +144,13 @@ async function playFps(browser, url, seconds) {
   rmSync(dir, { recursive: true, force: true });
   await page.evaluate(async (bytes) => {
     Module.FS.writeFile('/save/MorvaV2.vok', new Uint8Array(bytes));
-    const before = Module.morvaSavesStored;
-    Module.morvaPersistSave();
-    while (Module.morvaSavesStored === before) await new Promise((resolve) => setTimeout(resolve, 20));
+    // Two stores: a store the game had started before the file was written may be the first to
+    // finish, and it need not hold the file.
+    for (let round = 0; round < 2; ++round) {
+      const before = Module.morvaSavesStored;
+      Module.morvaPersistSave();
+      while (Module.morvaSavesStored === before) await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     Module.morvaSaveDisabled = true;
   }, save);
   await page.reload();
@@ -103,17 +159,14 @@ async function playFps(browser, url, seconds) {
   const afterFade = () => sleep(1300);
   await waitForState(page, (s) => s.scene === 1, 'the main menu');
   await afterFade();
-  await tap(page, At.start);
-  await waitForState(page, (s) => s.scene === 2, 'the chapter select');
+  await tapTowards(page, At.start, (s) => s.scene === 2, 'the chapter select');
   await afterFade();
-  await tap(page, At.pageTwo);
-  await waitForState(page, (s) => s.scene === 3, 'page two');
+  await tapTowards(page, At.pageTwo, (s) => s.scene === 3, 'page two');
   await afterFade();
-  await tap(page, At.pageTwoChapter);
-  await waitForState(page, (s) => s.scene === 5 && s.chapter === Heaviest.chapter, 'the level select of chapter 4');
+  await tapTowards(page, At.pageTwoChapter, (s) => s.scene === 5 && s.chapter === Heaviest.chapter,
+    'the level select of chapter 4');
   await afterFade();
-  await tap(page, At.levelButton(Heaviest.level));
-  const next = await waitForState(page, (s) => s.scene === 6 || s.scene === 7, 'the level');
+  const next = await tapTowards(page, At.levelButton(Heaviest.level), (s) => s.scene === 6 || s.scene === 7, 'the level');
   if (next.scene === 6) {
     await afterFade();
     await tap(page, At.story);
@@ -121,6 +174,10 @@ async function playFps(browser, url, seconds) {
   const ready = await waitForState(page, (s) => s.scene === 7 && s.play && s.play.ready, 'play ready');
   if (ready.chapter !== Heaviest.chapter || ready.level !== Heaviest.level) throw new Error('not the heaviest level');
   await sleep(2500);
+  if (cpuSlowdown > 1) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
+  }
 
   // A shot towards the middle of the field, then the frames the browser shows while it flies.
   await page.mouse.move(...toPage([300, 300]));
@@ -152,6 +209,7 @@ async function playFps(browser, url, seconds) {
   const span = (frames[frames.length - 1] - frames[0]) / 1000;
   return {
     fps: gaps.length / span,
+    p99: percentile(gaps, 0.99),
     worstGap: Math.max(...gaps),
     slowFrames: gaps.filter((g) => g > 1000 / 50).length,
     frames: gaps.length,
@@ -159,28 +217,49 @@ async function playFps(browser, url, seconds) {
   };
 }
 
-const sizes = downloadSizes(options.site);
-const server = await startServer(options.site);
+async function measure(browser, site) {
+  const server = await startServer(site);
+  try {
+    const result = { networks: [] };
+    for (const network of Networks) {
+      const runs = [];
+      for (let i = 0; i < Number(options.runs); ++i) runs.push(await visit(browser, server.url, network));
+      result.networks.push({
+        name: network.name,
+        ms: median(runs.map((r) => r.ms)),
+        repeat: median(runs.map((r) => r.repeat)),
+        before: median(runs.map((r) => r.before)),
+        whole: median(runs.map((r) => r.whole)),
+      });
+    }
+    result.play = await playFps(browser, server.url, Number(options.seconds), 1);
+    result.throttled = await playFps(browser, server.url, Number(options.seconds), 4);
+    return result;
+  } finally {
+    await stopByPid(server.pid, 'the server');
+  }
+}
+
 let chromium = null;
 try {
   chromium = await launchChromium();
-  const times = await firstFrameTimes(chromium.browser, server.url, Number(options.runs));
-  const play = await playFps(chromium.browser, server.url, Number(options.seconds));
+  const builds = [{ name: 'this build', site: options.site }];
+  if (options.peer) builds.push({ name: 'peer', site: options.peer });
+  for (const build of builds) build.result = await measure(chromium.browser, build.site);
 
   const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
-  const total = (key, files) => sizes.filter((r) => files.includes(r.file)).reduce((s, r) => s + r[key], 0);
-  console.log('Morva in the browser (headless Chromium, WebGL on SwiftShader)');
-  console.log(`  navigation to first main-menu frame: median ${median(times).toFixed(0)} ms ` +
-              `(${times.map((t) => t.toFixed(0)).join(', ')} ms over ${times.length} fresh visits; goal 2000 ms)`);
-  console.log(`  play on ${Heaviest.name}, shot in flight: ${play.fps.toFixed(1)} frames/s over ${play.frames} frames, ` +
-              `slowest frame ${play.worstGap.toFixed(1)} ms, ${play.slowFrames} frames over 20 ms, ` +
-              `${play.drawCalls} draw calls (goal 60 frames/s)`);
-  for (const row of sizes) console.log(`  ${row.file.padEnd(14)} ${kb(row.raw).padStart(9)} raw ${kb(row.gzipped).padStart(9)} gzipped`);
-  const all = sizes.map((r) => r.file);
-  console.log(`  ${'wasm + data'.padEnd(14)} ${kb(total('raw', ['morva.wasm', 'morva.data'])).padStart(9)} raw ` +
-              `${kb(total('gzipped', ['morva.wasm', 'morva.data'])).padStart(9)} gzipped (wasm goal: under 1536 KB gzipped)`);
-  console.log(`  ${'everything'.padEnd(14)} ${kb(total('raw', all)).padStart(9)} raw ${kb(total('gzipped', all)).padStart(9)} gzipped`);
+  const rows = [
+    ['bytes before the first main-menu frame (goal 1536 KB)', (r) => kb(r.networks[0].before)],
+    ['bytes of the whole game (goal 4096 KB)', (r) => kb(r.networks[0].whole)],
+    ...Networks.map((n, i) => [`first main-menu frame at ${n.name} (goal ${i ? 10000 : 2000} ms)`, (r) => `${r.networks[i].ms.toFixed(0)} ms`]),
+    ...Networks.map((n, i) => [`repeat visit at ${n.name} (goal 1000 ms)`, (r) => `${r.networks[i].repeat.toFixed(0)} ms`]),
+    ['4-17 at 1280x720: frames/s, p99 frame', (r) => `${r.play.fps.toFixed(1)}, ${r.play.p99.toFixed(1)} ms`],
+    ['4-17 at 1280x720, CPU 4x slower: frames/s, p99 frame', (r) => `${r.throttled.fps.toFixed(1)}, ${r.throttled.p99.toFixed(1)} ms`],
+  ];
+  console.log('Morva in the browser (headless Chromium, WebGL on SwiftShader; medians of ' + options.runs + ' fresh visits)');
+  console.log(`| | ${builds.map((b) => b.name).join(' | ')} |`);
+  console.log(`|---|${builds.map(() => '---').join('|')}|`);
+  for (const [label, cell] of rows) console.log(`| ${label} | ${builds.map((b) => cell(b.result)).join(' | ')} |`);
 } finally {
   await stopChromium(chromium);
-  await stopByPid(server.pid, 'the server');
 }

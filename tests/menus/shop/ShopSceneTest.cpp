@@ -159,6 +159,16 @@ TEST_F(ShopSceneTest, PropBoughtWithTheLastCoinsThenTooFewCoins) {
     EXPECT_EQ(ButtonSounds(), 2);
 }
 
+// The shop's font has no minus: a count below zero from a damaged save shows as 0, and buys nothing.
+TEST_F(ShopSceneTest, ACountBelowZeroShowsAsZero) {
+    ShopScene* shop = Open(core::ScenePlay, -20000, 1);
+    EXPECT_EQ(shop->CoinLabel()->getString(), "0");
+    Tap(kPropButton);
+    EXPECT_EQ(LastBox(), "Warning! Gold coin is not enough !");
+    EXPECT_EQ(shop->CoinLabel()->getString(), "0");
+    EXPECT_EQ(save().GetCoins(), -20000);
+}
+
 TEST_F(ShopSceneTest, NinePropsAreTheLimit) {
     ShopScene* shop = Open(core::ScenePlay, 100000, 9);
     Tap(kPropButton);

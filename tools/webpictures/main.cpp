@@ -1,0 +1,202 @@
+// morva_webpictures: the browser's copy of the game's files, in the smallest form that looks the
+// same. Every picture the game reads is quantised to a palette (Debian's pngquant) and kept so
+// only when it stays within the limits of PictureDifference.h; the sounds are copied as they are.
+// Nothing the game does not read (the contact sheet) is copied.
+//
+//   morva_webpictures ASSETS_DIR OUTPUT_DIR REPORT.tsv
+//
+// The report gives, for every picture, its bytes before and after, the largest colour error and
+// the SSIM of the candidate, and which form is shipped.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stb_image_write.h>
+
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
+#include "art/ArtRegions.h"
+#include "art/Sounds.h"
+#include "tools/webpictures/PictureDifference.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::optional<Bytes> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+bool WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(out);
+}
+
+// The encodings tried for every picture: 256-colour palettes (pngquant) without dithering, with
+// light and with full error diffusion, and, for an opaque picture, a JPEG (which the game's decoder
+// reads the same way). The smallest within the limits is shipped.
+enum class Encoding { Palette, Jpeg };
+struct Candidate {
+    const char* name;
+    Encoding encoding;
+    const char* ditherOption;
+    double leastSsim;
+};
+constexpr Candidate kCandidates[] = {
+    {"palette", Encoding::Palette, "--nofs", webpictures::kLeastSsim},
+    {"lightly dithered palette", Encoding::Palette, "--floyd=0.5", webpictures::kLeastSsimDithered},
+    {"dithered palette", Encoding::Palette, "--floyd=1", webpictures::kLeastSsimDithered},
+    {"jpeg", Encoding::Jpeg, nullptr, webpictures::kLeastSsim},
+};
+constexpr int kJpegQuality = 90;
+
+bool Opaque(const engine::DecodedImage& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
+Bytes EncodeJpeg(const engine::DecodedImage& image) {
+    Bytes out;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<Bytes*>(context);
+            const auto* from = static_cast<const std::uint8_t*>(data);
+            bytes->insert(bytes->end(), from, from + size);
+        },
+        &out, image.width, image.height, 4, image.rgba.data(), kJpegQuality);
+    return out;
+}
+
+// pngquant on a plain PNG file; the palette picture's bytes, or nothing when it declines.
+std::optional<Bytes> Quantise(const fs::path& plain, const fs::path& quantised, const char* ditherOption) {
+    const pid_t child = fork();
+    if (child == 0) {
+        execl(MORVA_PNGQUANT, "pngquant", "256", ditherOption, "--speed", "1", "--strip", "--force", "--output",
+              quantised.c_str(), "--", plain.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return ReadBytes(quantised);
+}
+
+struct Row {
+    std::string file;
+    std::size_t before = 0, after = 0;
+    webpictures::PictureDifference difference;
+    std::string shippedAs;
+    std::string failure;
+};
+
+Row ShipPicture(const std::string& name, const fs::path& from, const fs::path& to) {
+    Row row;
+    row.file = name;
+    auto scrambled = ReadBytes(from / name);
+    if (!scrambled) {
+        row.failure = "cannot read " + (from / name).string();
+        return row;
+    }
+    row.before = row.after = scrambled->size();
+    Bytes plain = *scrambled;
+    UnscrambleImageDataWithKey(plain.data(), int(plain.size()), kImageKey);
+    auto reference = engine::decodeImage(plain, &row.failure);
+    if (!reference) return row;
+
+    const fs::path plainFile = to / (name + ".plain.png");
+    const fs::path candidateFile = to / (name + ".candidate.png");
+    WriteBytes(plainFile, plain);
+    Bytes shipped = *scrambled;
+    for (const Candidate& candidate : kCandidates) {
+        std::optional<Bytes> bytes;
+        if (candidate.encoding == Encoding::Jpeg) {
+            if (Opaque(*reference)) bytes = EncodeJpeg(*reference);
+        } else {
+            bytes = Quantise(plainFile, candidateFile, candidate.ditherOption);
+        }
+        if (!bytes || bytes->size() >= shipped.size()) continue;
+        auto decoded = engine::decodeImage(*bytes);
+        if (!decoded) continue;
+        const webpictures::PictureDifference difference = webpictures::ComparePictures(*reference, *decoded);
+        // A picture kept in true colour reports the figures of the last candidate it refused.
+        if (!webpictures::WithinLimits(difference, candidate.leastSsim)) {
+            if (row.shippedAs.empty()) row.difference = difference;
+            continue;
+        }
+        row.difference = difference;
+        ScrambleImageData(bytes->data(), int(bytes->size()), kImageKey);
+        shipped = std::move(*bytes);
+        row.shippedAs = candidate.name;
+    }
+    fs::remove(plainFile);
+    fs::remove(candidateFile);
+    row.after = shipped.size();
+    if (!WriteBytes(to / name, shipped)) row.failure = "cannot write " + (to / name).string();
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: morva_webpictures ASSETS_DIR OUTPUT_DIR REPORT.tsv\n");
+        return 2;
+    }
+    const fs::path from = argv[1], to = argv[2], report = argv[3];
+    std::error_code ec;
+    fs::remove_all(to, ec);
+    fs::create_directories(to / "androidMusic", ec);
+    if (ec) {
+        std::fprintf(stderr, "morva_webpictures: cannot create %s: %s\n", to.c_str(), ec.message().c_str());
+        return 1;
+    }
+    for (const char* sound : art::kAllSounds) {
+        if (!fs::copy_file(from / sound, to / sound, fs::copy_options::overwrite_existing, ec)) {
+            std::fprintf(stderr, "morva_webpictures: cannot copy %s: %s\n", sound, ec.message().c_str());
+            return 1;
+        }
+    }
+
+    std::vector<Row> rows(art::kAllPictureFiles.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < rows.size(); i = next++)
+            rows[i] = ShipPicture(art::kAllPictureFiles[i], from, to);
+    };
+    std::vector<std::thread> pool;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+
+    std::ofstream out(report);
+    out << "file\tbytes\tshipped bytes\tlargest colour error\tssim\tshipped as\n";
+    int failures = 0;
+    for (const Row& row : rows) {
+        if (!row.failure.empty()) {
+            std::fprintf(stderr, "morva_webpictures: %s: %s\n", row.file.c_str(), row.failure.c_str());
+            ++failures;
+        }
+        out << row.file << '\t' << row.before << '\t' << row.after << '\t' << row.difference.largestError << '\t'
+            << row.difference.ssim << '\t' << (row.shippedAs.empty() ? "true colour" : row.shippedAs) << '\n';
+    }
+    return failures || !out ? 1 : 0;
+}
