@@ -4,6 +4,7 @@
 
 #include "app/GameApplication.h"
 #include "core/GameState.h"
+#include "core/Saving.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/NotificationCenter.h"
@@ -102,7 +103,7 @@ void Entry_PauseWhileAway() {
 }
 
 void Entry_SaveProgress() {
-    if (application && core::Game().save) core::Game().save->Write(false);
+    if (application) core::WriteSave();
 }
 
 bool Entry_IsStarted() { return application != nullptr; }

@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "core/GameState.h"
+#include "core/Saving.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "app/LaunchPolicy.h"
@@ -84,7 +85,7 @@ void GameApplication::applicationDidEnterBackground() {
     if (auto* audio = engine::AudioEngine::instance()) audio->pauseBackgroundMusic();
     // The main menu's back key destroys the save object when the game ends; a background
     // call after that has nothing left to write.
-    if (core::Game().save) core::Game().save->Write(false);
+    core::WriteSave();
     if (!core::Game().isPaused) core::Game().isBackgroundPause = true;
     core::Game().isPaused = true;
 }

@@ -67,7 +67,7 @@ inline constexpr const Region* kAllRegions[] = {
     &kCaptionMusic, &kCaptionSound, &kCaptionFullscreen, &kCaptionStars, &kCaptionWon, &kCaptionThreeStars,
     &kCaptionBestScores, &kCaptionChapter[0], &kCaptionChapter[1], &kCaptionChapter[2], &kCaptionChapter[3],
     &kVolumeDown, &kVolumeUp, &kVolumeStepLit, &kVolumeStepUnlit, &kSwitchOn, &kSwitchOff, &kLicencesButton,
-    &kPagePrevious, &kPageNext, &kRecordCell, &kRecordCellStar, &kHelpText[0], &kHelpText[1], &kHelpText[2],
+    &kPagePrevious, &kPageNext, &kRecordCell, &kRecordCellStar, &kNoticeNotSaved, &kNoticeSavedBeside, &kHelpText[0], &kHelpText[1], &kHelpText[2],
     &kHelpText[3], &kHelpText[4], &kHelpText[5], &kHelpText[6], &kLicenceText[0], &kLicenceText[1]};
 
 // Every picture file of the game: the sheets' files, then the number fonts'.

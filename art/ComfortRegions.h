@@ -3,7 +3,7 @@
 #include "art/Region.h"
 
 // The pictures of the help, records, settings and licences scenes: "6U.png" holds their titles,
-// captions, panel and controls; "bangzhu.png" the text of the help pages; "xuke.png" the
+// captions, panel and controls, and the save notices; "bangzhu.png" the text of the help pages; "xuke.png" the
 // licences of what the game ships with.
 namespace art {
 
@@ -54,6 +54,11 @@ inline constexpr Region kPageNext{&kSheetComfortAtlas, {590, 640, 70, 70}, "page
 // A level's cell in the records: its number and best score go over it.
 inline constexpr Region kRecordCell{&kSheetComfortAtlas, {520, 720, 140, 52}, "records: a level's cell"};
 inline constexpr Region kRecordCellStar{&kSheetComfortAtlas, {660, 720, 16, 16}, "records: a star in a cell"};
+
+// The line the level's summary and the shop show while the progress is not saved as usual.
+inline constexpr Region kNoticeNotSaved{&kSheetComfortAtlas, {0, 808, 520, 32}, "save notice: progress not saved"};
+inline constexpr Region kNoticeSavedBeside{&kSheetComfortAtlas, {0, 840, 520, 32},
+                                           "save notice: progress saved beside the unreadable save"};
 
 // The help pages' text, one region per page, in the order the scene shows them.
 inline constexpr int kHelpPageCount = 7;

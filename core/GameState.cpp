@@ -27,6 +27,7 @@ void GameState::Reset() {
     isBackgroundPause = false;
     fixedRandomSeed = -1;
     save = std::make_unique<SaveGame>();
+    saveStatus = SaveStatus();
 }
 
 GameState& Game() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Geometry.h"
+#include "progress/save/SaveStatus.h"
 #include "progress/save/SettingsFile.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ struct GameState {
     GameState& operator=(const GameState&) = delete;
 
     // Back to the values of a fresh process: no scene has entered, level 0-0, sound on, no
-    // pause, a fresh save object with the defaults (nothing read). Tests and tools start here.
+    // pause, a fresh save object with the defaults (nothing read), no write failure known. Tests and tools start here.
     // The scene maker is wiring, not state, and stays.
     void Reset();
 
@@ -81,6 +82,9 @@ struct GameState {
     bool isBackgroundPause = false;       // paused only because the app went to the background
     long fixedRandomSeed = -1;            // the seed of every random draw; below 0: the clock's
     std::unique_ptr<SaveGame> save;       // null once the game has ended
+    // Whether the progress and the settings reach storage: the notices of the summary and the
+    // shop, fed by every write of either host.
+    SaveStatus saveStatus;
     // The scenes are made by the layer that knows them all (the menus); the layers below reach
     // them through this, set by the application (and by the headless stages).
     SceneMaker sceneMaker = nullptr;

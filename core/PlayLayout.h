@@ -103,6 +103,9 @@ inline constexpr engine::Vec2 kCoinBlockIconPos{508.8f, 91.8f};
 inline constexpr engine::Vec2 kCoinBlockLabelPos{441.6f, 79.38f};
 inline constexpr engine::Vec2 kCelebrationPos{480, 248};
 inline constexpr engine::Vec2 kStarBurstPos{942, 525};  // the three-star burst by the star widget
+// The save notice along the panel's foot, while the progress is not saved as usual.
+inline constexpr engine::Vec2 kSaveNoticePos{480, 42};
+inline constexpr float kSaveNoticeWidth = 390;
 // Inside the panel.
 inline constexpr int kZPanelBatch = 1;
 inline constexpr int kZPanelLevelLabel = 2;
@@ -110,6 +113,7 @@ inline constexpr int kZPanelLabels = 3;
 inline constexpr int kZPanelBestLabel = 4;
 inline constexpr int kZPanelBigStars = 5;
 inline constexpr int kZPanelCelebration = 6;
+inline constexpr int kZPanelNotice = 3;
 // Inside the panel's batch.
 inline constexpr int kZPanelBackground = 1;
 inline constexpr int kZPanelRecord = 2;

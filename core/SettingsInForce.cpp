@@ -44,6 +44,23 @@ PlayerSettings SettingsToRemember() {
     return settings;
 }
 
-bool RememberSettings() { return WriteSettingsFile(SettingsToRemember()); }
+void ReadSettings() {
+    std::string unreadable;
+    PutSettingsInForce(ReadSettingsFile(&unreadable));
+    if (!unreadable.empty()) Game().saveStatus.ReportUnreadable(SavedFile::Settings, unreadable, {});
+}
+
+bool RememberSettings() {
+    SaveStatus& status = Game().saveStatus;
+    if (status.IsUnreadable(SavedFile::Settings)) {
+        // The file the player may have edited stays as it is.
+        status.ReportWriteFailure(SavedFile::Settings, "the settings are not saved: their file could not be read at start");
+        return false;
+    }
+    const SaveFileWrite write = WriteSettingsFile(SettingsToRemember());
+    if (write.written) status.ReportWriteSuccess(SavedFile::Settings);
+    else status.ReportWriteFailure(SavedFile::Settings, write.failure);
+    return write.written;
+}
 
 }  // namespace core

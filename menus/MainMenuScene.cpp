@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/GameState.h"
+#include "core/Saving.h"
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
@@ -24,7 +25,6 @@
 #include "core/Sound.h"
 #include "progress/save/SaveGame.h"
 #include "core/SettingsInForce.h"
-#include "progress/save/SaveNotices.h"
 
 namespace {
 
@@ -78,8 +78,7 @@ void MainMenuScene::StartUpOnce() {
     sound::PlayMenuMusic();
     for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
     sound::ApplyVolumes();  // the player's settings, read with the game's files
-    core::Game().save->Read();
-    if (core::Game().save->IsUnreadable()) engine::messageBox(kSaveUnreadableText, kSaveUnreadableTitle);
+    core::ReadSave();
     const long seed = core::Game().fixedRandomSeed;
     srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
     core::Game().displaySize = engine::GLView::instance().getFrameSize();
@@ -178,10 +177,8 @@ void MainMenuScene::OnFifthButton(engine::Ref*) {
 }
 
 void MainMenuScene::EndGame() {
-    if (core::Game().save) {
-        core::Game().save->Write(false);
-        core::Game().save.reset();
-    }
+    core::WriteSave();
+    core::Game().save.reset();
     core::Art().ReleaseAll();
     engine::AudioEngine::instance()->end();
 }

@@ -10,6 +10,9 @@ inline constexpr int kShopBatchCapacity = 10;
 inline constexpr engine::Vec2 kShopCoinIconPos{22, 512};
 inline constexpr engine::Vec2 kShopCoinLabelCorner{45, 503};  // lower-left corner
 inline constexpr engine::Vec2 kShopBackButtonPos{28, 10};
+// The save notice, under the words of the left-hand panel, while the progress is not saved as usual.
+inline constexpr engine::Vec2 kShopSaveNoticePos{272, 136};
+inline constexpr float kShopSaveNoticeWidth = 390;
 
 // Purchase buttons breathe to draw the eye.
 inline constexpr float kShopPulseScale = 1.2f;
@@ -19,3 +22,4 @@ inline constexpr int kShopZBatch = 1;
 inline constexpr int kShopZInBatch = 1;
 inline constexpr int kShopZButtons = 2;
 inline constexpr int kShopZCoinLabel = 2;
+inline constexpr int kShopZSaveNotice = 2;

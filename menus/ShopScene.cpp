@@ -14,6 +14,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "menus/ChapterSelectScene.h"
+#include "core/SaveNoticeLine.h"
+#include "core/Saving.h"
 #include "core/SceneNodes.h"
 #include "play/PlayScene.h"
 #include "progress/save/SaveGame.h"
@@ -58,6 +60,7 @@ bool ShopScene::init() {
 
     core::AddButton(core::Art().menuAtlas->getTexture(), art::kMenuBackButton.rect, this, kShopZButtons,
                       kShopBackButtonPos, kept.backButton, &ShopScene::OnBack);
+    ShowSaveNotice();
     scheduleUpdate();
     core::AddBorderBands(this);
     return true;
@@ -91,6 +94,10 @@ void ShopScene::ShowRowButtons() {
     }
 }
 
+void ShopScene::ShowSaveNotice() {
+    kept.saveNotice = core::AddSaveNoticeLine(this, kShopSaveNoticePos, kShopSaveNoticeWidth, kShopZSaveNotice);
+}
+
 void ShopScene::RefreshCoinLabel() {
     if (kept.coinLabel) kept.coinLabel->setString(core::CoinCount(core::SaveRecord().GetCoins()));
 }
@@ -104,7 +111,9 @@ void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {
     const ShopNotice notice = rule(core::SaveRecord());
     RefreshCoinLabel();
     engine::messageBox(notice.text, notice.title);
+    core::WriteSave();  // a purchase is a save point
     ShowRowButtons();
+    ShowSaveNotice();
 }
 
 void ShopScene::OnBuyProp(engine::Ref* sender) {

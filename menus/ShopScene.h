@@ -55,6 +55,8 @@ private:
     // rule's message box tells the player.
     void Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&));
     void RefreshCoinLabel();
+    // The line that says the progress is not saved as usual, as the save status now stands.
+    void ShowSaveNotice();
     void ReleaseOwnedNodes();
 
     const int origin;
@@ -68,6 +70,7 @@ private:
         core::Held<engine::Sprite> background;
         core::Held<engine::Sprite> coinIcon;
         core::Held<engine::LabelAtlas> coinLabel;
+        core::Held<engine::Sprite> saveNotice;
         core::Held<engine::SpriteBatch> batch;
     } kept;
 };

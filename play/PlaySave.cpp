@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/GameState.h"
+#include "core/Saving.h"
 #include "progress/save/SaveGame.h"
 
 namespace play {
@@ -17,7 +18,10 @@ int SaveCannonTag() { return Save()->GetCannon(); }
 int SaveBestScore(int chapter, int level) { return Save()->GetBestScore(chapter, level); }
 
 LevelWinResult RecordWin(int chapter, int level, int score, int stars, int coinsEarned) {
-    return progress::RecordLevelWin(*Save(), chapter, level, score, static_cast<std::uint8_t>(stars), coinsEarned);
+    const LevelWinResult win =
+        progress::RecordLevelWin(*Save(), chapter, level, score, static_cast<std::uint8_t>(stars), coinsEarned);
+    core::WriteSave();
+    return win;
 }
 
 }  // namespace play

@@ -9,6 +9,7 @@ int SaveProps();
 int SaveCoins();
 int SaveCannonTag();
 int SaveBestScore(int chapter, int level);
-// A won level: a better best score with its stars, the coins earned, the next level opened.
+// A won level: a better best score with its stars, the coins earned, the next level opened; the
+// save is written at once (a save point).
 LevelWinResult RecordWin(int chapter, int level, int score, int stars, int coinsEarned);
 }  // namespace play

@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
+#include "core/SaveNoticeLine.h"
 #include "core/SceneNodes.h"
 #include "play/PlayScene.h"
 #include "core/Sound.h"
@@ -89,6 +90,7 @@ void PlayScene::ShowSuccessSummary() {
     const int coinsBefore = play::SaveCoins();
     const int reward = progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag());
     const LevelWinResult win = play::RecordWin(chapter, level, hud.score, hud.stars, reward);
+    core::AddSaveNoticeLine(panels.veil, layout::kSaveNoticePos, layout::kSaveNoticeWidth, layout::kZPanelNotice);
     // The summary shows what reached the purse: near the save's limit that is less than the reward.
     const int coinsAdded = int(std::int64_t(win.coins) - coinsBefore);
     if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, layout::kNewRecordPos, layout::kZPanelRecord);
@@ -144,7 +146,8 @@ void PlayScene::ShowFailureSummary() {
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.3f), engine::ScaleTo::create(0.3f, 1.0f)}));
     // The one way a level is lost: the last of its friendly ships was hit (in levels that say so).
     AddPiece(batch, art::kHudFailureReason.rect, layout::kFailureReasonPos, layout::kZPanelPieces);
-    // A lost level writes nothing into the save.
+    // A lost level writes nothing into the save; a save that is not being kept is still said.
+    core::AddSaveNoticeLine(panels.veil, layout::kSaveNoticePos, layout::kSaveNoticeWidth, layout::kZPanelNotice);
     panels.shop.menu->setVisible(true);
     panels.retry.menu->setVisible(true);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/Entry.h"
 #include "core/GameState.h"
 #include "app/host/AudioTap.h"
+#include "app/host/DataDirLock.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
@@ -47,6 +49,31 @@ long VirtualClockSecond() { return static_cast<long>(virtualClockMs / 1000); }
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
+constexpr const char* kAlreadyRunningText = "Morva is already running with this save folder";
+constexpr const char* kAlreadyRunningTitle = "Warning!";
+
+// The signal that asked the game to end (a closed terminal, a kill, Ctrl-C), 0 while none has.
+// The frame loop answers it as it answers a closed window.
+volatile std::sig_atomic_t endingSignal = 0;
+
+void NoteEndingSignal(int signal) { endingSignal = signal; }
+
+void CatchEndingSignals() {
+    // SDL would turn only SIGINT and SIGTERM into a quit event; the game takes all three itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = NoteEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGHUP, SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// Why the game cannot start, and the status it ends with.
+struct StartFailure {
+    std::string message;
+    int status = kExitCannotStart;
+};
+
 // The level's world as a script waits on it.
 struct LevelTicks {
     int ticks = 0;         // steps the world has taken since the level began
@@ -74,12 +101,14 @@ public:
     explicit DesktopHost(const HostOptions& options) : options_(options) {}
     ~DesktopHost();
 
-    // A message for the player when the game cannot start.
-    std::optional<std::string> start(const std::string& executablePath);
+    // Why the game cannot start.
+    std::optional<StartFailure> start(const std::string& executablePath);
     int play();
     int runScript(const std::vector<ScriptCommand>& commands);
 
 private:
+    // The status of a game that has ended: whether its progress reached the disk.
+    static int endedStatus();
     void installAudio();
     void installMessageBox();
     // Input, one frame of the game, then the picture; false once the game is over. A paced frame
@@ -106,6 +135,7 @@ private:
     void awaitNewFrameSize(engine::Size before);
 
     HostOptions options_;
+    DataDirLock dataDirLock_;  // held until the host goes, after the last save
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::SdlEventPump> pump_;
     std::unique_ptr<engine::AudioEngine> audioBackend_;
@@ -120,7 +150,6 @@ private:
     std::string screenshotError_;
     std::string assetError_;
     bool quit_ = false;
-    bool toldUnreadableSave_ = false;
 };
 
 DesktopHost::~DesktopHost() {
@@ -129,10 +158,21 @@ DesktopHost::~DesktopHost() {
     engine::WindowMode::setInstance(nullptr);
 }
 
-std::optional<std::string> DesktopHost::start(const std::string& executablePath) {
+std::optional<StartFailure> DesktopHost::start(const std::string& executablePath) {
     const std::string assets = ChooseAssetsDir(options_.assetsDir, executablePath);
     const std::string data = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
-    if (auto problem = PrepareGameFiles(assets, data)) return problem;
+    // The lock comes before anything is written in the folder, the write probe included.
+    if (auto problem = MakeDataDir(data)) return StartFailure{*problem};
+    std::string lockProblem;
+    switch (dataDirLock_.Take(data, &lockProblem)) {
+        case DataDirLock::Outcome::Held: break;
+        case DataDirLock::Outcome::Failed: return StartFailure{lockProblem};
+        case DataDirLock::Outcome::HeldByAnotherGame:
+            // No window yet: the box stands on its own.
+            if (!options_.headless) engine::SdlMessageBox().show(kAlreadyRunningText, kAlreadyRunningTitle);
+            return StartFailure{std::string(kAlreadyRunningText) + " (" + data + ")", kExitAlreadyRunning};
+    }
+    if (auto problem = PrepareGameFiles(assets, data)) return StartFailure{*problem};
 
     engine::WindowOptions window;
     window.width = options_.width;
@@ -142,8 +182,9 @@ std::optional<std::string> DesktopHost::start(const std::string& executablePath)
     window.fullscreen = core::Game().fullscreen;
     window.headless = options_.headless;
     std::string error;
+    CatchEndingSignals();
     window_ = engine::SdlWindow::open(window, &error);
-    if (!window_) return "cannot open the window: " + error;
+    if (!window_) return StartFailure{"cannot open the window: " + error};
     engine::WindowMode::setInstance(window_.get());
 
     installAudio();
@@ -229,15 +270,10 @@ void DesktopHost::stepLogicOnVirtualClock() {
 
 bool DesktopHost::frame(bool paced) {
     pump_->pollEvents();
+    if (endingSignal && !quit_) closeWindow();
     if (over()) return false;
     if (options_.fast) stepLogicOnVirtualClock();
     Entry_DrawFrame(engine::kFrameSeconds);
-    if (!toldUnreadableSave_ && core::Game().save && core::Game().save->IsUnreadable()) {
-        // The player sees the game's own message box; whoever started the game learns why.
-        Complain(SaveGame::UnreadableReason() + " (the file is left as it is; this run plays from the "
-                 "start and saves nothing)");
-        toldUnreadableSave_ = true;
-    }
     const std::string& textureError = engine::TextureCache::instance().lastError();
     if (!textureError.empty()) {
         // The game stops here; what was won so far is kept.
@@ -379,7 +415,11 @@ int DesktopHost::play() {
         Complain(assetError_);
         return kExitCannotStart;
     }
-    return kExitOk;
+    return endedStatus();
+}
+
+int DesktopHost::endedStatus() {
+    return core::Game().saveStatus.Progress() == ProgressNotice::NotSaved ? kExitNotSaved : kExitOk;
 }
 
 std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
@@ -463,7 +503,7 @@ int DesktopHost::runScript(const std::vector<ScriptCommand>& commands) {
     }
     // A script that runs out without quitting ends like a closed window.
     if (!over()) closeWindow();
-    return kExitOk;
+    return endedStatus();
 }
 
 }  // namespace
@@ -486,9 +526,9 @@ int RunDesktopHost(const HostOptions& options, const std::string& executablePath
     }
 
     DesktopHost host(options);
-    if (auto problem = host.start(executablePath)) {
-        Complain(*problem);
-        return kExitCannotStart;
+    if (auto failure = host.start(executablePath)) {
+        Complain(failure->message);
+        return failure->status;
     }
     return options.scriptPath.empty() ? host.play() : host.runScript(commands);
 }

@@ -14,7 +14,7 @@ std::optional<std::string> PrepareGameFiles(const std::string& assetsDir, const 
     if (auto problem = PrepareDataDir(dataDir)) return problem;
     engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assetsDir));
     engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(dataDir));
-    core::PutSettingsInForce(ReadSettingsFile());
+    core::ReadSettings();
     return std::nullopt;
 }
 

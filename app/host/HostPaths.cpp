@@ -1,9 +1,14 @@
 #include "app/host/HostPaths.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "app/host/DataDirLock.h"
+#include "progress/save/SaveFile.h"
+#include "progress/save/SettingsFile.h"
 
 namespace fs = std::filesystem;
 
@@ -11,6 +16,16 @@ namespace {
 
 constexpr const char* kProbeName = ".morva-write-probe";
 constexpr const char* kInstalledAssets = "../share/morva/assets";
+
+// Every name the game makes in the data folder; each is also written through a temporary name.
+constexpr const char* kDataFileNames[] = {kSaveV2FileName, kSaveV1FileName, kSaveRecoveredFileName,
+                                          kSettingsFileName, kProbeName,     kDataDirLockName};
+
+std::size_t LongestDataFileName() {
+    std::size_t longest = 0;
+    for (const char* name : kDataFileNames) longest = std::max(longest, std::char_traits<char>::length(name));
+    return longest + kSaveFileTemporarySuffixLength;
+}
 
 }  // namespace
 
@@ -21,29 +36,35 @@ std::string WithTrailingSeparator(std::string dir) {
 
 std::string DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return WithTrailingSeparator(xdg) + "morva/";
+    if (xdg && *xdg == '/') return WithTrailingSeparator(xdg) + "morva/";
     const char* home = std::getenv("HOME");
     if (home && *home) return WithTrailingSeparator(home) + ".local/share/morva/";
     return {};
 }
 
-std::optional<std::string> PrepareDataDir(const std::string& dir) {
+std::optional<std::string> MakeDataDir(const std::string& dir) {
     if (dir.empty()) {
         return std::string("no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir");
+    }
+    // Found now, not at the first save: otherwise some files would be saved and others not.
+    if (WithTrailingSeparator(dir).size() + LongestDataFileName() >= PATH_MAX) {
+        return "the data directory " + dir + " is too deep: the paths of the game's files in it would be longer than " +
+               std::to_string(PATH_MAX - 1) + " bytes";
     }
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) return "cannot create the data directory " + dir + ": " + ec.message();
     if (!fs::is_directory(dir, ec)) return "the data directory " + dir + " is not a directory";
+    return std::nullopt;
+}
 
-    const fs::path probe = fs::path(dir) / kProbeName;
-    bool written = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        written = out && (out << "ok") && out.flush();
-    }
-    fs::remove(probe, ec);
-    if (!written) return "the data directory " + dir + " cannot be written to";
+std::optional<std::string> PrepareDataDir(const std::string& dir) {
+    if (auto problem = MakeDataDir(dir)) return problem;
+    const std::string probe = WithTrailingSeparator(dir) + kProbeName;
+    const SaveFileWrite written = SaveFileWriteWhole(probe, "ok", 2);
+    if (!written.written) return "the data directory " + dir + " cannot be written to (" + written.failure + ")";
+    SaveFileRemove(probe);
+    SaveFileRemoveStaleTemporaries(dir);
     return std::nullopt;
 }
 

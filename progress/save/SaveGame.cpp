@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
 // The object's bytes are the file, so its members are plain data that copies byte for byte (a trivial
@@ -21,9 +22,12 @@ SaveGame* SaveGame::latest = nullptr;
 
 namespace {
 std::string unreadableReason;
+std::optional<SaveFileWrite> ownWrite;
 }  // namespace
 
 const std::string& SaveGame::UnreadableReason() { return unreadableReason; }
+
+std::optional<SaveFileWrite> SaveGame::TakeOwnWrite() { return std::exchange(ownWrite, std::nullopt); }
 
 SaveGame::SaveGame()
     : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
@@ -65,9 +69,14 @@ bool SaveGame::IsTampered() const {
     return false;
 }
 
-void SaveGame::Write(bool force) {
-    if (loaded_ == kSaveUnreadable || (loaded_ == kSaveNotLoaded && !force)) return;
-    SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
+std::optional<SaveFileWrite> SaveGame::Write(bool force) {
+    if (loaded_ == kSaveSetAside || (loaded_ == kSaveNotLoaded && !force)) return std::nullopt;
+    if (loaded_ != kSaveUnreadable) return SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
+    // The recovered file is a save like any other: the player can put it in the save's place.
+    unsigned char bytes[sizeof(SaveGame)];
+    std::memcpy(bytes, this, sizeof(SaveGame));
+    bytes[offsetof(SaveGame, loaded_)] = kSaveLoaded;
+    return SaveFileWriteWhole(SaveFilePath(kSaveRecoveredFileName), bytes, sizeof(bytes));
 }
 
 bool SaveGame::Read() {
@@ -79,12 +88,11 @@ bool SaveGame::Read() {
             clearPadding();
             loaded_ = kSaveLoaded;  // the file's own flag byte means nothing in this run
             const bool passed = !IsTampered();
-            if (passed) SaveFileRemove(SaveFilePath(kSaveV1FileName));
-            else resetAndWrite();
+            if (!passed) resetAndWrite();
             return passed;
         }
         case SaveFileRead::Outcome::Missing: migrate(); break;
-        case SaveFileRead::Outcome::Failed: keepUnreadable(path, read.error); break;
+        case SaveFileRead::Outcome::Failed: keepUnreadable(path, read); break;
     }
     return false;
 }
@@ -96,28 +104,46 @@ void SaveGame::migrate() {
     if (hasLegacy) save_.ReadLegacyFile(&legacyRead);
     if (legacyRead.outcome == SaveFileRead::Outcome::Failed) {
         // Writing the defaults now would make the next start skip the legacy file for good.
-        keepUnreadable(legacy, legacyRead.error);
+        keepUnreadable(legacy, legacyRead);
         return;
     }
     loaded_ = kSaveLoaded;
     // The legacy file goes only once its content is safely in the new one, so a failed write
     // carries the progress over again at the next start instead of losing it.
-    const bool written = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
-    if (hasLegacy && written) SaveFileRemove(legacy);
+    ownWrite = SaveFileWriteWhole(SaveFilePath(kSaveV2FileName), this, sizeof(SaveGame));
+    if (hasLegacy && ownWrite->written) SaveFileRemove(legacy);
 }
 
-void SaveGame::keepUnreadable(const std::string& path, int error) {
-    // Whatever part of the file came in is not progress.
+void SaveGame::clearProgress() {
     save_ = SaveRecord();
     resetChapter3();
     clearPadding();
-    loaded_ = kSaveUnreadable;
-    unreadableReason = "cannot read the saved progress " + path + ": " + std::strerror(error);
+}
+
+void SaveGame::keepUnreadable(const std::string& path, const SaveFileRead& read) {
+    unreadableReason = "cannot read the saved progress " + path + ": " + read.Reason();
+    // Whatever part of the file came in is not progress.
+    clearProgress();
+    // An earlier run that could not read the save either left its progress beside it.
+    const std::string recovered = SaveFilePath(kSaveRecoveredFileName);
+    const SaveFileRead earlier = SaveFileReadPrefix(recovered, this, sizeof(SaveGame));
+    if (earlier.outcome == SaveFileRead::Outcome::Failed) {
+        // Not written over either: this run's progress is not written anywhere.
+        clearProgress();
+        loaded_ = kSaveSetAside;
+        unreadableReason += "; nor can " + recovered + " be read: " + earlier.Reason();
+        return;
+    }
+    loaded_ = kSaveUnreadable;  // over the recovered file's own flag byte
+    if (earlier.outcome == SaveFileRead::Outcome::Read) {
+        clearPadding();
+        if (IsTampered()) resetAndWrite();
+    }
 }
 
 void SaveGame::resetAndWrite() {
     Reset(true);
-    Write(true);
+    ownWrite = Write(true);
 }
 
 void SaveGame::clearPadding() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "progress/save/SaveFile.h"
 #include "progress/save/SaveRecord.h"
 #include "progress/save/SaveRecords.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The one save object of the game (core::Game().save) and the layout of "MorvaV2.vok", 1360 bytes:
@@ -23,19 +25,28 @@ public:
     // Back to the defaults, chapter 3 locked. Writes nothing.
     void Reset(bool full);
     bool IsTampered() const;
-    // Writes "MorvaV2.vok"; before the first read of this run only when forced, never after a
-    // read that failed. Write failures are silent.
-    void Write(bool force);
+    // Writes "MorvaV2.vok" (after a read that failed, the recovered file beside it instead); before
+    // the first read of this run only when forced. What the write came to; nothing when no write
+    // was due (before the read, or when even the recovered file could not be read).
+    std::optional<SaveFileWrite> Write(bool force);
     // Reads "MorvaV2.vok", or carries over a legacy "Morva.vok", or writes the defaults. True only
     // when a version-2 file was read and passed the integrity test. Only a missing file means a
     // first start: a save file that is there but cannot be opened or read (permissions, an I/O
-    // error) is left untouched, and the game plays on from the defaults without ever writing
-    // over it in this run (IsUnreadable). A legacy file beside a good version-2 file is what
-    // an interrupted carry-over leaves behind, and goes.
+    // error, anything but a regular file) is left untouched, never written over in this run
+    // (IsUnreadable), and the game plays on from the recovered file an earlier such run left
+    // beside it, or from the defaults; this run's progress is written to that recovered file. The
+    // legacy file goes only once a carry-over from it has been written: beside a version-2 file it
+    // stays as it is.
     bool Read();
-    bool IsUnreadable() const { return loaded_ == kSaveUnreadable; }
+    bool IsUnreadable() const { return loaded_ == kSaveUnreadable || loaded_ == kSaveSetAside; }
+    // The file this run's progress is written to when the save could not be read; empty when it
+    // is not written at all (the recovered file is there too and cannot be read either).
+    std::string KeptIn() const { return loaded_ == kSaveUnreadable ? kSaveRecoveredFileName : ""; }
     // Why the last read that failed did so, naming the file; empty after a good read.
     static const std::string& UnreadableReason();
+    // What the last write this object made on its own came to (the carry-over of the read, the
+    // reset after a failed check), once: nothing when none was made since the last call.
+    static std::optional<SaveFileWrite> TakeOwnWrite();
 
     bool IsLastChapterLevelOpen(const int& level);
     void SetLastChapterLevelOpen(const int& level, std::uint8_t open);
@@ -58,8 +69,11 @@ public:
 private:
     // No version-2 file: the legacy file's progress is carried over, or the defaults are written.
     void migrate();
-    // `path` is there but could not be read: defaults in memory, and no writing in this run.
-    void keepUnreadable(const std::string& path, int error);
+    // `path` is there but could not be read: it is kept, and the run goes on from the recovered
+    // file or from the defaults.
+    void keepUnreadable(const std::string& path, const SaveFileRead& read);
+    // Defaults in memory, with the loaded flag as it is.
+    void clearProgress();
     // Full reset written at once, after a chapter-3 value was found out of step.
     void resetAndWrite();
     // A chapter-3 value checked against its mirror; a difference resets and writes everything

@@ -32,11 +32,14 @@ inline constexpr int kSaveCannonCount = 4;
 
 // The loaded flag of both records. Before the read of this run nothing is written unless forced;
 // after it every save writes. A file that is there but could not be read is never written over in
-// this run: the game plays on from the defaults, and the progress the file may hold stays on disk.
+// this run: the game plays on from the defaults (or from the recovered file of an earlier such
+// run), and the progress the file may hold stays on disk; this run's progress goes to the
+// recovered file, unless that too is there and cannot be read (SetAside: nothing is written).
 // Only the first two values ever reach a file.
 inline constexpr std::uint8_t kSaveNotLoaded = 0;
 inline constexpr std::uint8_t kSaveLoaded = 1;
 inline constexpr std::uint8_t kSaveUnreadable = 2;
+inline constexpr std::uint8_t kSaveSetAside = 3;
 
 // Coins after adding (or, with a negative change, taking) some: they stop at the largest count
 // the save can hold instead of wrapping round, and arithmetic never takes them below zero (a

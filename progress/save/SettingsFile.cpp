@@ -38,6 +38,9 @@ void ReadSwitch(std::string_view value, bool& into) {
 
 PlayerSettings ParseSettings(std::string_view text) {
     PlayerSettings settings;
+    // An editor may start the file with a byte order mark; it belongs to no line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -61,14 +64,17 @@ std::string FormatSettings(const PlayerSettings& s) {
            onOff(s.fullscreen) + "\n";
 }
 
-PlayerSettings ReadSettingsFile() {
+PlayerSettings ReadSettingsFile(std::string* unreadable) {
     std::vector<char> bytes(kMostBytes);
-    const SaveFileRead read = SaveFileReadPrefix(SaveFilePath(kSettingsFileName), bytes.data(), bytes.size());
+    const std::string path = SaveFilePath(kSettingsFileName);
+    const SaveFileRead read = SaveFileReadPrefix(path, bytes.data(), bytes.size());
+    if (read.outcome == SaveFileRead::Outcome::Failed && unreadable)
+        *unreadable = "cannot read the settings " + path + ": " + read.Reason();
     if (read.outcome != SaveFileRead::Outcome::Read) return {};
     return ParseSettings(std::string_view(bytes.data(), read.bytes));
 }
 
-bool WriteSettingsFile(const PlayerSettings& settings) {
+SaveFileWrite WriteSettingsFile(const PlayerSettings& settings) {
     const std::string text = FormatSettings(settings);
     return SaveFileWriteWhole(SaveFilePath(kSettingsFileName), text.data(), text.size());
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 
+#include "app/host/DataDirLock.h"
 #include "app/host/HostPaths.h"
 #include "app/host/JsonWriter.h"
 
@@ -41,6 +44,26 @@ TEST_F(HostPaths, DataDirThatCannotBeMadeIsNamed) {
     EXPECT_TRUE(PrepareDataDir(""));
 }
 
+TEST_F(HostPaths, ADataDirTooDeepForItsFilesIsRefusedBeforeAnythingIsMade) {
+    // Short of PATH_MAX itself, but not by enough for the longest file name and its temporary suffix.
+    std::string dir = root_.string() + "/";
+    while (dir.size() < PATH_MAX - 30) dir += "d/";
+    auto problem = MakeDataDir(dir);
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("too deep"), std::string::npos) << *problem;
+    EXPECT_TRUE(fs::is_empty(root_));
+}
+
+TEST_F(HostPaths, OneLockPerDataDir) {
+    std::string problem;
+    auto first = std::make_unique<DataDirLock>();
+    ASSERT_EQ(first->Take(root_.string(), &problem), DataDirLock::Outcome::Held) << problem;
+    DataDirLock second;
+    EXPECT_EQ(second.Take(root_.string(), &problem), DataDirLock::Outcome::HeldByAnotherGame);
+    first.reset();  // the game that held it ends
+    EXPECT_EQ(second.Take(root_.string(), &problem), DataDirLock::Outcome::Held) << problem;
+}
+
 TEST_F(HostPaths, DefaultDataDirFollowsTheEnvironment) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const char* oldHome = std::getenv("HOME");
@@ -51,6 +74,8 @@ TEST_F(HostPaths, DefaultDataDirFollowsTheEnvironment) {
     EXPECT_EQ(DefaultDataDir(), "/x/data/morva/");
     setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(DefaultDataDir(), "/h/.local/share/morva/");
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(DefaultDataDir(), "/h/.local/share/morva/") << "a relative XDG_DATA_HOME is ignored";
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
     EXPECT_EQ(DefaultDataDir(), "");

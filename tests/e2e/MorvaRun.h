@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +25,12 @@ public:
     // (evilwm) that places and resizes it. False from `canRunInWindow` when either is missing.
     int runInWindow(const std::string& script);
     static bool canRunInWindow();
+    // The run of `run` (with `options` in place of --fast), started without waiting for it: the
+    // game's process id.
+    pid_t start(const std::string& script, const std::vector<std::string>& options = {"--fast"});
+    // Waits for a started run at most `seconds` of real time: its exit status, or -1 when it had
+    // to be killed (it hung) or died of a signal.
+    static int finish(pid_t game, double seconds);
 
     const std::filesystem::path& dir() const { return dir_; }
     std::filesystem::path dataDir() const { return dir_ / "data"; }

@@ -2,7 +2,10 @@
 #include "progress/save/SaveFile.h"
 #include "tests/progress/SaveTestFiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -100,7 +103,7 @@ TEST_F(SaveFileTest, FirstRunWritesTheDefaults) {
     EXPECT_EQ(GetInt32(stored, kV2Record + kV1Cannons + 4), 0);
     EXPECT_EQ(stored[kV2ReservedMirror], kSaveMirrorMask);
     EXPECT_EQ(stored[kV2Record + kV1Levels + 2], 0) << "padding is written as zero";
-    EXPECT_FALSE(exists("MorvaV2.vok.tmp"));
+    EXPECT_EQ(names(), std::vector<std::string>{kSaveV2FileName}) << "no temporary file is left";
     expectDefaults(*startUp());
 }
 
@@ -239,12 +242,16 @@ TEST_F(SaveFileTest, FailingLegacyFileIsReplacedByTheDefaults) {
 
 TEST_F(SaveFileTest, LegacyFileStaysWhenTheNewFileCannotBeWritten) {
     writeFile(kSaveV1FileName, LegacyRecord(5000, {{0, 0}}));
-    std::filesystem::create_directory(file("MorvaV2.vok.tmp"));  // the new file cannot be created
+    failTemporaries(engine::FileCall::Open, ENOSPC);  // the new file cannot be created
     startUp();
     EXPECT_TRUE(exists(kSaveV1FileName)) << "the old progress must not be lost";
     EXPECT_FALSE(exists(kSaveV2FileName));
+    const std::optional<SaveFileWrite> carryOver = SaveGame::TakeOwnWrite();
+    ASSERT_TRUE(carryOver);
+    EXPECT_FALSE(carryOver->written);
+    EXPECT_NE(carryOver->failure.find(std::strerror(ENOSPC)), std::string::npos) << carryOver->failure;
 
-    std::filesystem::remove(file("MorvaV2.vok.tmp"));
+    engine::SetFileFaultHook({});
     auto v2 = startUp();
     EXPECT_EQ(v2->Record()->GetCoins(), 5000);
     EXPECT_FALSE(exists(kSaveV1FileName));
@@ -255,8 +262,11 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFile) {
     const SaveBytes before = readFile(kSaveV2FileName);
     auto v2 = startUp();
     v2->Record()->SetCoins(1);
-    std::filesystem::create_directory(file("MorvaV2.vok.tmp"));
-    v2->Write(false);
+    failTemporaries(engine::FileCall::Open, EACCES);
+    const std::optional<SaveFileWrite> write = v2->Write(false);
+    ASSERT_TRUE(write);
+    EXPECT_FALSE(write->written);
+    EXPECT_NE(write->failure.find(kSaveV2FileName), std::string::npos) << write->failure;
     EXPECT_EQ(readFile(kSaveV2FileName), before);
 }
 

@@ -26,6 +26,7 @@ constexpr std::size_t kMirrorCannons = 496;
 constexpr std::size_t kV2Size = 1360;
 constexpr std::size_t kV2Chapter3Mirror = 0;
 constexpr std::size_t kV2Chapter3 = 160;
+constexpr std::size_t kV2Loaded = 320;
 constexpr std::size_t kV2Record = 324;
 constexpr std::size_t kV2ReservedMirror = 1356;
 

@@ -95,7 +95,9 @@ TEST_F(SaveReadFailureTest, ASaveThatCannotBeOpenedOrReadIsKeptAndNeverWrittenOv
         EXPECT_FALSE(v2.IsTampered());
         tryEveryWrite(v2);
         EXPECT_EQ(readFile(kSaveV2FileName), stored) << "the file on disk is untouched";
-        EXPECT_FALSE(exists("MorvaV2.vok.tmp"));
+        EXPECT_EQ(names(), (std::vector<std::string>{kSaveV2FileName, kSaveRecoveredFileName}))
+            << "this run's progress is beside it, and no temporary file is left";
+        std::filesystem::remove(file(kSaveRecoveredFileName));
 
         SaveGame later;  // the next start, once the file can be read again
         EXPECT_TRUE(later.Read());
@@ -147,16 +149,22 @@ TEST_F(SaveReadFailureTest, AnUnreadableLegacyFileIsNeitherReplacedNorSkipped) {
     }
 }
 
-TEST_F(SaveReadFailureTest, ALegacyFileLeftBesideAGoodSaveGoesAtTheNextStart) {
-    // What a carry-over interrupted between the new file's rename and the old file's removal leaves.
+TEST_F(SaveReadFailureTest, ALegacyFileBesideAVersionTwoFileThatPassesIsLeftAsItIs) {
+    // An empty version-2 file passes its check (the defaults stand), as does a good one: only a
+    // carry-over that was written makes the legacy file go.
     storeProgress(kSaveV1FileName);
     const SaveBytes legacy = readFile(kSaveV1FileName);
-    storeProgress();
-    writeFile(kSaveV1FileName, legacy);
-    SaveGame v2;
-    EXPECT_TRUE(v2.Read());
-    EXPECT_FALSE(exists(kSaveV1FileName));
-    EXPECT_EQ(v2.Record()->GetCoins(), kStoredCoins);
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "an empty version-2 file" : "a good version-2 file");
+        if (empty) writeFile(kSaveV2FileName, {});
+        else storeProgress();
+        writeFile(kSaveV1FileName, legacy);
+        SaveGame v2;
+        EXPECT_TRUE(v2.Read());
+        EXPECT_EQ(v2.Record()->GetCoins(), empty ? 0 : kStoredCoins);
+        v2.Write(false);
+        EXPECT_EQ(readFile(kSaveV1FileName), legacy) << "the legacy file's coins and progress are kept";
+    }
 }
 
 TEST_F(SaveReadFailureTest, ALegacyFileBesideADamagedSaveStays) {
@@ -175,11 +183,65 @@ TEST_F(SaveReadFailureTest, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(v2.Read());
     v2.Record()->SetCoins(1);
     for (int error : {ENOSPC, EIO}) {
-        inject({FileCall::Write, error, ".tmp"});
-        v2.Write(false);
+        failTemporaries(FileCall::Write, error);
+        const std::optional<SaveFileWrite> write = v2.Write(false);
+        ASSERT_TRUE(write);
+        EXPECT_FALSE(write->written);
+        EXPECT_NE(write->failure.find(std::strerror(error)), std::string::npos) << write->failure;
         EXPECT_EQ(readFile(kSaveV2FileName), stored) << std::strerror(error);
-        EXPECT_FALSE(exists("MorvaV2.vok.tmp"));
+        EXPECT_EQ(names(), std::vector<std::string>{kSaveV2FileName}) << "the temporary file is gone";
     }
+}
+
+TEST_F(SaveReadFailureTest, AnUnreadableSavesRunGoesBesideItAndTheNextSuchRunGoesOnFromThere) {
+    storeProgress();
+    const SaveBytes stored = readFile(kSaveV2FileName);
+    inject({FileCall::Open, EACCES, kSaveV2FileName});
+    {
+        SaveGame v2;
+        v2.Read();
+        EXPECT_EQ(v2.KeptIn(), kSaveRecoveredFileName);
+        v2.Record()->SetCoins(55);
+        const std::optional<SaveFileWrite> write = v2.Write(false);
+        ASSERT_TRUE(write && write->written);
+    }
+    const SaveBytes recovered = readFile(kSaveRecoveredFileName);
+    ASSERT_EQ(recovered.size(), kV2Size);
+    EXPECT_EQ(recovered[kV2Loaded], 1) << "the same layout as a save, ready to take its place";
+    {
+        SaveGame next;  // the save still cannot be read
+        next.Read();
+        EXPECT_TRUE(next.IsUnreadable());
+        EXPECT_EQ(next.Record()->GetCoins(), 55);
+    }
+    engine::SetFileFaultHook({});
+    EXPECT_EQ(readFile(kSaveV2FileName), stored) << "never written over";
+    // The recovered file put in the save's place is a save like any other.
+    writeFile(kSaveV2FileName, recovered);
+    SaveGame moved;
+    EXPECT_TRUE(moved.Read());
+    EXPECT_EQ(moved.Record()->GetCoins(), 55);
+}
+
+TEST_F(SaveReadFailureTest, WhenTheRecoveredFileCannotBeReadEitherNothingIsWritten) {
+    std::filesystem::create_directory(file(kSaveV2FileName));
+    inject({FileCall::Open, EIO, kSaveRecoveredFileName});
+    writeFile(kSaveRecoveredFileName, SaveBytes(kV2Size, 7));
+    SaveGame v2;
+    v2.Read();
+    EXPECT_TRUE(v2.IsUnreadable());
+    EXPECT_EQ(v2.KeptIn(), "");
+    EXPECT_NE(SaveGame::UnreadableReason().find(kSaveRecoveredFileName), std::string::npos);
+    engine::SetFileFaultHook({});
+    tryEveryWrite(v2);
+    EXPECT_FALSE(v2.Write(false)) << "no write is due";
+    EXPECT_EQ(readFile(kSaveRecoveredFileName), SaveBytes(kV2Size, 7));
+}
+
+TEST_F(SaveReadFailureTest, TheGamesFilesAreTheOwnersAlone) {
+    storeProgress();
+    const auto perms = std::filesystem::status(file(kSaveV2FileName)).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST(Settings, EachLineSetsOneSettingAndAnythingElseLeavesTheDefault) {
         {"effects-volume = 4x\nmusic-volume = 2.5\neffects-volume =\n", defaults},
         // The last good line of a setting wins.
         {"effects-volume = 2\neffects-volume = 9\neffects-volume = 99\n", {9, 10, true, false}},
+        // A byte order mark, as some editors write, is no part of the first line.
+        {"\xEF\xBB\xBF" "effects-volume = 5\nsound = off\n", {5, 10, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -41,17 +43,20 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
 }
 
 TEST_F(SettingsFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
-    EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
+    std::string unreadable;
+    EXPECT_EQ(ReadSettingsFile(&unreadable), PlayerSettings{});
+    EXPECT_EQ(unreadable, "") << "a missing file is a first start";
     std::filesystem::create_directory(file(kSettingsFileName));  // a directory where the file should be
-    EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
-    EXPECT_FALSE(WriteSettingsFile(PlayerSettings{1, 2, false, false})) << "cannot write over a directory";
+    EXPECT_EQ(ReadSettingsFile(&unreadable), PlayerSettings{});
+    EXPECT_NE(unreadable.find("is a directory"), std::string::npos) << unreadable;
+    EXPECT_FALSE(WriteSettingsFile(PlayerSettings{1, 2, false, false}).written) << "cannot write over a directory";
 }
 
 TEST_F(SettingsFileTest, TheFileIsReplacedWholeAndTheSaveIsNotTouched) {
     const PlayerSettings chosen{4, 6, false, true};
-    ASSERT_TRUE(WriteSettingsFile(chosen));
+    ASSERT_TRUE(WriteSettingsFile(chosen).written);
     EXPECT_EQ(ReadSettingsFile(), chosen);
-    ASSERT_TRUE(WriteSettingsFile(PlayerSettings{}));
+    ASSERT_TRUE(WriteSettingsFile(PlayerSettings{}).written);
     EXPECT_EQ(ReadSettingsFile(), PlayerSettings{});
     // Only the settings file: no save, no temporary file left behind.
     std::vector<std::string> names;

@@ -1,5 +1,5 @@
 // The pictures of the help, records, settings and licences scenes: "6U.png" (titles, captions,
-// the panel and the controls), "bangzhu.png" (the text of the help pages) and "xuke.png" (the
+// the panel, the controls and the save notices), "bangzhu.png" (the text of the help pages) and "xuke.png" (the
 // licences).
 #include <algorithm>
 #include <sstream>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ArtRegions.h"
+#include "progress/save/SaveFile.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
 #include "tools/assetgen/LicenceTexts.h"
@@ -19,6 +20,7 @@ constexpr Rgb kWhite{1, 1, 1};
 constexpr Rgb kGoldText{1.0, 0.85, 0.3};
 constexpr Rgb kBodyText{0.9, 0.94, 1.0};
 constexpr Rgb kHeadingText{1.0, 0.88, 0.45};
+constexpr Rgb kWarningText{1.0, 0.55, 0.4};
 
 // Words laid out in lines no wider than `width` from (x, y) down; "## " starts a heading line and
 // an empty line a new paragraph. Returns the y below the last line.
@@ -60,6 +62,13 @@ double WrapText(cairo_t* cr, const std::string& text, double x, double y, double
 void Caption(cairo_t* cr, const art::Region& r, const std::string& text) {
     InRect(cr, r.rect, [&](double w, double h) {
         Label(cr, text, w / 2, h / 2, h * 0.62, w - 8, kWhite, kGoldText, Weight::Bold, 1.0);
+    });
+}
+
+// A warning line, in the captions' type with a warmer edge.
+void Notice(cairo_t* cr, const art::Region& r, const std::string& text) {
+    InRect(cr, r.rect, [&](double w, double h) {
+        Label(cr, text, w / 2, h / 2, h * 0.6, w - 8, kWhite, kWarningText, Weight::Bold, 1.0);
     });
 }
 
@@ -129,6 +138,8 @@ void DrawComfortAtlas(const Output& out) {
     ButtonIn(cr, art::kPagePrevious, kBlue, Icon::Back);
     ButtonIn(cr, art::kPageNext, kBlue, Icon::Forward);
     RecordCell(cr);
+    Notice(cr, art::kNoticeNotSaved, "PROGRESS IS NOT BEING SAVED");
+    Notice(cr, art::kNoticeSavedBeside, std::string("THIS GAME IS SAVED TO ") + kSaveRecoveredFileName);
     canvas.WriteScrambled(art::kFileComfortAtlas);
 }
 
