@@ -17,6 +17,7 @@ namespace {
 
 void* javaVm = nullptr;
 engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
+engine::PictureSetRange hostPictureSets;
 std::unique_ptr<engine::GLES2Renderer> renderer;
 std::unique_ptr<GameApplication> application;
 
@@ -30,6 +31,7 @@ void StartGame(int width, int height, float pixelsPerPoint) {
     engine::GLView::instance().setPixelsPerPoint(pixelsPerPoint);
     application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
+    application->setPictureSets(hostPictureSets);
     application->run();
 }
 
@@ -53,6 +55,8 @@ int Entry_LibraryLoaded(void* vm) {
 void* Entry_JavaVm() { return javaVm; }
 
 void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = platform; }
+
+void Entry_SetPictureSets(engine::PictureSetRange sets) { hostPictureSets = sets; }
 
 void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint) {
     if (!application) StartGame(width, height, pixelsPerPoint);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Frame.h"
 #include "engine/platform/TargetPlatform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/scene/Key.h"
 #include "core/GameState.h"
 
@@ -18,6 +19,9 @@ void* Entry_JavaVm();
 
 // What the host is; the launch reads it (the desktop unless the host says otherwise).
 void Entry_SetTargetPlatform(engine::TargetPlatform platform);
+// The picture sets the host's assets hold, read at launch (every set unless the host says
+// otherwise; the browser's page downloads one).
+void Entry_SetPictureSets(engine::PictureSetRange sets);
 
 // The drawing surface exists. The first call gives the view its frame size (in pixels, with
 // `pixelsPerPoint` of them per window or CSS pixel) and starts the game; a later one means the GL

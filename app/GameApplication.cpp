@@ -32,13 +32,6 @@ void FitDesignToFrame() {
                                  policy.showAll ? engine::ResolutionPolicy::ShowAll
                                                 : engine::ResolutionPolicy::ExactFit);
 }
-// The browser downloads no set denser than this.
-constexpr int kLargestBrowserPictureSet = 2;
-
-// The densest picture set this host takes.
-int LargestPictureSet(int targetPlatform) {
-    return targetPlatform == engine::kTargetWeb ? kLargestBrowserPictureSet : engine::kLargestPictureSet;
-}
 
 // Pictures change set between shots, never while one flies.
 bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
@@ -60,7 +53,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     core::Game().targetPlatform = getTargetPlatform();
     FitDesignToFrame();
-    director.setPictureSets(LargestPictureSet(core::Game().targetPlatform), MaySwitchPictureSet);
+    director.setPictureSets(pictureSets_, MaySwitchPictureSet);
 
     director.setAnimationInterval(engine::kFrameInterval);
     director.runWithScene(MainMenuScene::scene());

@@ -90,16 +90,16 @@ void Director::mainLoop() {
     mainLoop(dt);
 }
 
-void Director::setPictureSets(int largestSet, std::function<bool()> maySwitch) {
-    largestPictureSet_ = largestSet;
+void Director::setPictureSets(PictureSetRange sets, std::function<bool()> maySwitch) {
+    pictureSets_ = sets;
     maySwitchPictureSet_ = std::move(maySwitch);
-    if (view_) TextureCache::instance().usePictureSet(ChoosePictureSet(view_->getPixelScale(), largestSet));
+    if (view_) TextureCache::instance().usePictureSet(ChoosePictureSet(view_->getPixelScale(), sets));
 }
 
 void Director::keepPictureSet() {
-    if (largestPictureSet_ < 1 || !view_) return;
+    if (!pictureSets_ || !view_) return;
     TextureCache& cache = TextureCache::instance();
-    cache.requestPictureSet(ChoosePictureSet(view_->getPixelScale(), largestPictureSet_));
+    cache.requestPictureSet(ChoosePictureSet(view_->getPixelScale(), *pictureSets_));
     if (!maySwitchPictureSet_ || maySwitchPictureSet_()) cache.advancePictureSetSwitch();
 }
 
@@ -168,7 +168,7 @@ void Director::reset() {
     lastFrame_.reset();
     delta_ = 0;
     frames_ = 0;
-    largestPictureSet_ = 0;
+    pictureSets_.reset();
     maySwitchPictureSet_ = nullptr;
 }
 

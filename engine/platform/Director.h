@@ -9,6 +9,7 @@
 #include "engine/platform/ActionManager.h"
 #include "engine/platform/Scheduler.h"
 #include "engine/platform/TouchDispatcher.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
@@ -48,10 +49,10 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
 
     // Keeps the pictures on the set the frame's pixel scale wants (engine/render/PictureSet.h),
-    // never denser than `largestSet`: chosen at once now, and from then on each frame moves one
+    // among the host's `sets`: chosen at once now, and from then on each frame moves one
     // picture of a switch over, on the frames `maySwitch` allows (null: every frame). A resize
     // that crosses a threshold starts a switch. Without this call the pictures stay at 1×.
-    void setPictureSets(int largestSet, std::function<bool()> maySwitch);
+    void setPictureSets(PictureSetRange sets, std::function<bool()> maySwitch);
     // One frame; its length is measured on the wall clock unless the host fixes it
     // (scripted runs pass 1/60).
     void mainLoop();
@@ -92,7 +93,7 @@ private:
     float delta_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
     unsigned long long frames_ = 0;
-    int largestPictureSet_ = 0;  // 0: no set choice
+    std::optional<PictureSetRange> pictureSets_;  // none: no set choice
     std::function<bool()> maySwitchPictureSet_;
     Scheduler scheduler_;
     ActionManager actionManager_;

@@ -18,16 +18,19 @@ using enginetest::EngineTest;
 
 namespace {
 
-TEST(PictureSetChoice, TakesTheSmallestSetMagnifiedLessThanOneAndAHalfTimesUpToTheCap) {
+TEST(PictureSetChoice, TakesTheSmallestSetMagnifiedLessThanOneAndAHalfTimesWithinTheHostsSets) {
     struct Case {
         float pixelScale;
-        int largest;
+        int smallest, largest;
         int set;
     };
-    for (Case c : {Case{0.5f, 3, 1}, Case{1.0f, 3, 1}, Case{1.49f, 3, 1}, Case{1.5f, 3, 2}, Case{2.0f, 3, 2},
-                   Case{2.99f, 3, 2}, Case{3.0f, 3, 3}, Case{6.0f, 3, 3}, Case{4.0f, 2, 2}, Case{2.0f, 1, 1},
-                   Case{9.0f, 5, 3}}) {
-        EXPECT_EQ(ChoosePictureSet(c.pixelScale, c.largest), c.set) << c.pixelScale << " up to " << c.largest;
+    // A browser's page that downloaded only the 2x set keeps it however small the frame.
+    for (Case c : {Case{0.5f, 1, 3, 1}, Case{1.0f, 1, 3, 1}, Case{1.49f, 1, 3, 1}, Case{1.5f, 1, 3, 2},
+                   Case{2.0f, 1, 3, 2}, Case{2.99f, 1, 3, 2}, Case{3.0f, 1, 3, 3}, Case{6.0f, 1, 3, 3},
+                   Case{4.0f, 1, 2, 2}, Case{2.0f, 1, 1, 1}, Case{9.0f, 1, 5, 3}, Case{0.5f, 2, 2, 2},
+                   Case{1.0f, 2, 2, 2}, Case{4.0f, 2, 2, 2}}) {
+        EXPECT_EQ(ChoosePictureSet(c.pixelScale, {c.smallest, c.largest}), c.set)
+            << c.pixelScale << " in " << c.smallest << ".." << c.largest;
     }
     EXPECT_EQ(PictureSetFolder(1), "");
     EXPECT_EQ(PictureSetFolder(2), "2x/");
@@ -154,7 +157,7 @@ TEST_F(PictureSetTest, AResizeAcrossAThresholdSwitchesTheSetWithEverySpriteInPla
     Director& director = Director::instance();
     director.setOpenGLView(&view);
     bool held = false;
-    director.setPictureSets(3, [&] { return !held; });
+    director.setPictureSets({1, 3}, [&] { return !held; });
     ASSERT_EQ(cache.pictureSet(), 1);
 
     Scene* scene = Scene::create();
