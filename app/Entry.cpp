@@ -19,19 +19,22 @@ namespace {
 void* javaVm = nullptr;
 engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
 bool hostTouchScreen = false;
+engine::PictureSetRange hostPictureSets;
 std::unique_ptr<engine::GLES2Renderer> renderer;
 std::unique_ptr<GameApplication> application;
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
 
-void StartGame(int width, int height) {
+void StartGame(int width, int height, float pixelsPerPoint) {
     renderer = std::make_unique<engine::GLES2Renderer>();
     engine::Renderer::setCurrent(renderer.get());
     engine::Director::instance().setRenderer(renderer.get());
     engine::GLView::instance().setFrameSize(float(width), float(height));
+    engine::GLView::instance().setPixelsPerPoint(pixelsPerPoint);
     application = std::make_unique<GameApplication>();
     application->setTargetPlatform(hostPlatform);
     application->setTouchScreen(hostTouchScreen);
+    application->setPictureSets(hostPictureSets);
     application->run();
 }
 
@@ -59,8 +62,10 @@ void Entry_SetTargetPlatform(engine::TargetPlatform platform) { hostPlatform = p
 
 void Entry_SetTouchScreen(bool touch) { hostTouchScreen = touch; }
 
-void Entry_SurfaceCreated(int width, int height) {
-    if (!application) StartGame(width, height);
+void Entry_SetPictureSets(engine::PictureSetRange sets) { hostPictureSets = sets; }
+
+void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint) {
+    if (!application) StartGame(width, height, pixelsPerPoint);
     else RebuildGlObjects();
 }
 
@@ -74,10 +79,11 @@ bool Entry_FrameWasDrawn() { return !application || engine::Director::instance()
 
 void Entry_SurfaceExposed() { engine::Director::instance().redrawNextFrame(); }
 
-void Entry_SurfaceResized(int width, int height) {
+void Entry_SurfaceResized(int width, int height, float pixelsPerPoint) {
     if (!application) return;
     engine::Director::instance().redrawNextFrame();
     engine::GLView::instance().setFrameSize(float(width), float(height));
+    engine::GLView::instance().setPixelsPerPoint(pixelsPerPoint);
     application->applicationFrameResized();
 }
 

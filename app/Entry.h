@@ -2,6 +2,7 @@
 
 #include "engine/base/Frame.h"
 #include "engine/platform/TargetPlatform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/scene/Key.h"
 #include "core/GameState.h"
 
@@ -20,16 +21,20 @@ void* Entry_JavaVm();
 void Entry_SetTargetPlatform(engine::TargetPlatform platform);
 // Before the surface: whether the player plays by touch (false, the desktop's, unless set).
 void Entry_SetTouchScreen(bool touch);
+// The picture sets the host's assets hold, read at launch (every set unless the host says
+// otherwise; the browser's page downloads one).
+void Entry_SetPictureSets(engine::PictureSetRange sets);
 
-// The drawing surface exists. The first call gives the view its frame size and starts the game;
-// a later one means the GL context was lost and made again: every GL object is rebuilt.
-void Entry_SurfaceCreated(int width, int height);
+// The drawing surface exists. The first call gives the view its frame size (in pixels, with
+// `pixelsPerPoint` of them per window or CSS pixel) and starts the game; a later one means the GL
+// context was lost and made again: every GL object is rebuilt.
+void Entry_SurfaceCreated(int width, int height, float pixelsPerPoint = 1);
 
 // What a host needs beyond the two entry points to drive the game.
 // One frame of the engine, `seconds` long: engine::kFrameSeconds on a host that paces its frames,
 // the time since the frame before (FramePacer::measureFrame) in the browser.
 void Entry_DrawFrame(float seconds);
-void Entry_SurfaceResized(int width, int height);
+void Entry_SurfaceResized(int width, int height, float pixelsPerPoint = 1);
 // Frames that would show nothing new are left undrawn, once the host asks for it after the surface
 // is made: such a host shows a frame only when Entry_FrameWasDrawn says it was drawn, and tells
 // the game when its surface lost the picture it showed. (A host whose view swaps after every frame

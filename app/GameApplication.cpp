@@ -9,6 +9,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/TargetPlatform.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "menus/SceneDirectory.h"
 #include "play/PlayScene.h"
 #include "engine/base/Frame.h"
+#include "physics/Simulation.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -30,6 +32,9 @@ void FitDesignToFrame() {
                                  policy.showAll ? engine::ResolutionPolicy::ShowAll
                                                 : engine::ResolutionPolicy::ExactFit);
 }
+
+// Pictures change set between shots, never while one flies.
+bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
 }  // namespace
 
 GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
@@ -49,6 +54,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     core::Game().targetPlatform = getTargetPlatform();
     core::Game().hasTouchScreen = hasTouchScreen();
     FitDesignToFrame();
+    director.setPictureSets(pictureSets_, MaySwitchPictureSet);
 
     director.setAnimationInterval(engine::kFrameInterval);
     director.runWithScene(MainMenuScene::scene());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Application.h"
+#include "engine/render/PictureSet.h"
 
 // The game's application object: the launch configures the engine and shows the main menu;
 // going to the background saves and pauses, coming back resumes what the background paused.
@@ -20,4 +21,9 @@ public:
     // The player went away where coming back must not drop them straight into play (a hidden
     // browser tab): a level in play waits behind its pause menu.
     void pauseLevelWhileAway();
+    // The picture sets the host's assets hold (every one unless the host says otherwise).
+    void setPictureSets(engine::PictureSetRange sets) { pictureSets_ = sets; }
+
+private:
+    engine::PictureSetRange pictureSets_;
 };

@@ -13,6 +13,10 @@
 //     itself: the difference between the two peers is what the mixer's unused decoders cost.
 // Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
 // three take turns. The counter peak_MB is the run's peak resident set (wait4).
+//
+// The denser picture sets: BM_PlayMemory_GameInSet/S plays the same minute in a frame that takes
+// set S (1920 x 1080 for 2x, 2880 x 1620 for 3x), against BM_PlayMemory_BareInSet/S, the peer
+// through SDL_mixer with a window of that frame's size holding that run's pictures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,28 +72,35 @@ HeldInPlay ReadHeld(const std::string& dump) {
     return held;
 }
 
-// One minute of play on a fresh save; what it held is kept for the peers.
-bool PlayOneMinute(const bench::Workspace& work, long* peakKilobytes, HeldInPlay* held) {
+// The frame size that takes picture set `set` (1x: the design's own).
+std::string FrameForSet(int set) { return std::to_string(960 * set) + "x" + std::to_string(540 * set); }
+
+// One minute of play on a fresh save in a frame that takes picture set `set`; what it held is
+// kept for the peers.
+bool PlayOneMinute(const bench::Workspace& work, long* peakKilobytes, HeldInPlay* held, int set = 1) {
     work.ForgetSave();
-    const bench::RunResult run = bench::Run(work.GameCommand(bench::GameExecutable()), work,
-                                            bench::WindowAndSoundDrivers());
+    std::vector<std::string> command = work.GameCommand(bench::GameExecutable());
+    if (set != 1) command.insert(command.end(), {"--size", FrameForSet(set)});
+    const bench::RunResult run = bench::Run(command, work, bench::WindowAndSoundDrivers());
     *held = ReadHeld(work.Read("play.json"));
     *peakKilobytes = run.peakKilobytes;
     return run.ok && held->inPlay && !held->pictureSizes.empty() && !held->music.empty();
 }
 
-// The game's held pictures and sounds, from its first run (every run holds the same).
-const HeldInPlay& GameHeld() {
-    static const HeldInPlay held = [] {
+// The game's held pictures and sounds in a set, from its first run (every run holds the same).
+const HeldInPlay& GameHeld(int set = 1) {
+    static HeldInPlay held[4];
+    static bool found[4] = {};
+    if (!found[set]) {
+        found[set] = true;
         bench::Workspace work(PlayScript());
-        HeldInPlay found;
         long ignored = 0;
-        return PlayOneMinute(work, &ignored, &found) ? found : HeldInPlay{};
-    }();
-    return held;
+        if (!PlayOneMinute(work, &ignored, &held[set], set)) held[set] = {};
+    }
+    return held[set];
 }
 
-void BM_PlayMemory_Game(benchmark::State& state) {
+void PlayGame(benchmark::State& state, int set) {
     if (!fs::exists(bench::GameExecutable())) {
         state.SkipWithError("no game built beside the benchmarks");
         return;
@@ -98,12 +109,12 @@ void BM_PlayMemory_Game(benchmark::State& state) {
     long peak = 0;
     HeldInPlay held;
     for (auto _ : state) {
-        if (!PlayOneMinute(work, &peak, &held)) {
+        if (!PlayOneMinute(work, &peak, &held, set)) {
             state.SkipWithError("the minute of play did not run to its end in the play scene");
             return;
         }
     }
-    if (held.pictureSizes != GameHeld().pictureSizes || held.effects != GameHeld().effects) {
+    if (held.pictureSizes != GameHeld(set).pictureSizes || held.effects != GameHeld(set).effects) {
         state.SkipWithError("this run held other pictures or sounds than the first: the peers would not match");
         return;
     }
@@ -112,13 +123,16 @@ void BM_PlayMemory_Game(benchmark::State& state) {
     state.counters["sounds"] = double(held.effects.size());
 }
 
-void RunPeer(benchmark::State& state, const fs::path& program) {
-    const HeldInPlay& held = GameHeld();
+void BM_PlayMemory_Game(benchmark::State& state) { PlayGame(state, 1); }
+void BM_PlayMemory_GameInSet(benchmark::State& state) { PlayGame(state, int(state.range(0))); }
+
+void RunPeer(benchmark::State& state, const fs::path& program, int set = 1) {
+    const HeldInPlay& held = GameHeld(set);
     if (held.pictureSizes.empty()) {
         state.SkipWithError("the game's minute of play did not run, so there is nothing to hold");
         return;
     }
-    std::vector<std::string> words = {program.string(), "--music", held.music};
+    std::vector<std::string> words = {program.string(), "--window", FrameForSet(set), "--music", held.music};
     for (const std::string& effect : held.effects) {
         words.push_back("--sound");
         words.push_back(effect);
@@ -138,6 +152,9 @@ void RunPeer(benchmark::State& state, const fs::path& program) {
 }
 
 void BM_PlayMemory_Bare(benchmark::State& state) { RunPeer(state, bench::BareProgram()); }
+void BM_PlayMemory_BareInSet(benchmark::State& state) {
+    RunPeer(state, bench::BareProgram(), int(state.range(0)));
+}
 
 void BM_PlayMemory_BareWithoutMixer(benchmark::State& state) {
     RunPeer(state, bench::BareProgram().parent_path() / "bench_gl_floor_without_mixer");
@@ -157,6 +174,8 @@ const bool registered = [] {
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Game", BM_PlayMemory_Game));
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Bare", BM_PlayMemory_Bare));
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_BareWithoutMixer", BM_PlayMemory_BareWithoutMixer));
+    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_GameInSet", BM_PlayMemory_GameInSet)->Arg(2)->Arg(3));
+    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_BareInSet", BM_PlayMemory_BareInSet)->Arg(2)->Arg(3));
     return true;
 }();
 

@@ -8,7 +8,11 @@
 //                                    GLES2 and SDL_mixer, and nothing more (run interleaved);
 //   BM_Startup_BareWithoutMixer_...  the same without SDL_mixer: what its unused decoders cost;
 //   BM_Startup_ToFirstMainMenuFrame  the game headless (recorded sound), with its peak memory;
-//   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do.
+//   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do;
+//   BM_Startup_GameInSet/S           the game with window and sound in a frame that takes picture
+//                                    set S (960 x 540, 1920 x 1080, 2880 x 1620), against
+//   BM_Startup_BareInSet/S           bench_gl_floor with a window of that size, the same sounds and
+//                                    blank pictures of the sizes the game held at that first frame.
 //
 // The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
 #include <benchmark/benchmark.h>
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,8 +43,12 @@ using bench::Workspace;
 
 constexpr const char* kFirstFrameScript = "frames 1\nstate state.json\nquit\n";
 
-RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true) {
+// The frame size that takes picture set `set`.
+std::string FrameForSet(int set) { return std::to_string(960 * set) + "x" + std::to_string(540 * set); }
+
+RunResult RunGame(const fs::path& game, const Workspace& work, bool headless = true, int set = 1) {
     std::vector<std::string> words = work.GameCommand(game);
+    if (set != 1) words.insert(words.end(), {"--size", FrameForSet(set)});
     if (headless) {
         words.insert(words.begin() + 1, "--headless");
         return Run(words, work);
@@ -76,8 +85,9 @@ void BM_Startup_ToFirstMainMenuFrame(benchmark::State& state) {
     state.counters["peak_rss_MB"] = double(peak) / 1024;
 }
 
-// The game with its real window and sound, to its first main-menu frame and out.
-void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
+// The game with its real window and sound, in a frame that takes picture set `set`, to its first
+// main-menu frame and out.
+void RunGameWithWindow(benchmark::State& state, int set) {
     const fs::path game = bench::GameExecutable();
     if (!fs::exists(game)) {
         state.SkipWithError(("no game at " + game.string()).c_str());
@@ -85,7 +95,7 @@ void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
     }
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {
-        if (!RunGame(game, work, false).ok) {
+        if (!RunGame(game, work, false, set).ok) {
             state.SkipWithError("the game did not start and quit cleanly");
             return;
         }
@@ -93,17 +103,26 @@ void BM_Startup_Game_AudioAndWindow(benchmark::State& state) {
     if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
 }
 
-// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
-// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
-// start-up, presents one frame and quits.
-void RunBare(benchmark::State& state, const fs::path& program) {
-    std::vector<std::string> words = {program.string(), "--frames", "1", "--music",
+void BM_Startup_Game_AudioAndWindow(benchmark::State& state) { RunGameWithWindow(state, 1); }
+
+// The bare program's command: the window (960 x 540 unless given), the menu music and the 17
+// effects the game loads at start-up, one frame.
+std::vector<std::string> BareCommand(const fs::path& program, const std::string& window = "960x540") {
+    std::vector<std::string> words = {program.string(), "--frames", "1", "--window", window, "--music",
                                       (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
     for (const char* sound : art::kAllSounds) {
         if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
         words.push_back("--sound");
         words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
     }
+    return words;
+}
+
+// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
+// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
+// start-up, presents one frame and quits.
+void RunBare(benchmark::State& state, const fs::path& program) {
+    const std::vector<std::string> words = BareCommand(program);
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {
         if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
@@ -111,10 +130,47 @@ void RunBare(benchmark::State& state, const fs::path& program) {
             return;
         }
     }
-    state.counters["sounds"] = static_cast<double>(words.size() - 5) / 2;
+    state.counters["sounds"] = static_cast<double>(words.size() - 7) / 2;
 }
 
 void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, bench::BareProgram()); }
+
+void BM_Startup_GameInSet(benchmark::State& state) { RunGameWithWindow(state, int(state.range(0))); }
+
+// The sizes ("WIDTHxHEIGHT", texels) of the pictures the game holds at its first main-menu frame
+// in set S, from one run's state dump.
+std::vector<std::string> FirstFramePictures(int set) {
+    Workspace work(kFirstFrameScript);
+    if (!RunGame(bench::GameExecutable(), work, false, set).ok) return {};
+    const std::string dump = work.Read("state.json");
+    std::vector<std::string> sizes;
+    const auto pictures = dump.find("\"texturePictures\"");
+    if (pictures == std::string::npos) return sizes;
+    const std::regex size("\"width\":\\s*(\\d+),\\s*\"height\":\\s*(\\d+)");
+    const std::string tail = dump.substr(pictures);
+    for (std::sregex_iterator it(tail.begin(), tail.end(), size), end; it != end; ++it)
+        sizes.push_back((*it)[1].str() + "x" + (*it)[2].str());
+    return sizes;
+}
+
+void BM_Startup_BareInSet(benchmark::State& state) {
+    const int set = int(state.range(0));
+    const std::vector<std::string> pictures = FirstFramePictures(set);
+    if (pictures.empty()) {
+        state.SkipWithError("the game's first frame held no pictures to copy");
+        return;
+    }
+    std::vector<std::string> words = BareCommand(bench::BareProgram(), FrameForSet(set));
+    words.insert(words.end(), pictures.begin(), pictures.end());
+    Workspace work(kFirstFrameScript);
+    for (auto _ : state) {
+        if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
+            state.SkipWithError("the bare program did not run");
+            return;
+        }
+    }
+    state.counters["pictures"] = double(pictures.size());
+}
 
 // The same bare program through SDL's own sound device, decoding the Ogg Vorbis files itself:
 // next to the one above, what SDL_mixer's decoders the game never uses cost at start-up.
@@ -179,6 +235,22 @@ BENCHMARK(BM_Startup_Bare_AudioAndWindow)
     ->UseRealTime()
     ->Iterations(3)
     ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
+BENCHMARK(BM_Startup_GameInSet)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
+BENCHMARK(BM_Startup_BareInSet)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Apply(AddSpread);
 BENCHMARK(BM_Startup_BareWithoutMixer_AudioAndWindow)

@@ -66,7 +66,7 @@ struct GameState {
     bool hasTouchScreen = true;
     bool isBorder = false;                // screen squarer than the design: scenes add border bands
     engine::Size displaySize{0, 0};       // frame size in pixels
-    float displayScale = 1.0f;            // mean display scale, the pen width of circles and trails
+    float displayScale = 1.0f;            // pen factor of rings, trail and aim line: 1, pens are design units
     bool soundOn = true;                  // sound switch
     // The player's volumes, 0 to kVolumeSteps, scaling every effect and the music channel; and
     // whether the player wants the game fullscreen (hosts with a window apply it).

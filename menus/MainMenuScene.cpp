@@ -86,10 +86,10 @@ void MainMenuScene::StartUpOnce() {
     core::ReadSave();
     const long seed = core::Game().fixedRandomSeed;
     srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
-    const engine::Size frame = engine::GLView::instance().getFrameSize();
-    core::Game().displaySize = frame;
-    core::Game().displayScale =
-        (frame.width / engine::kDesignSize.width + frame.height / engine::kDesignSize.height) * 0.5f;
+    core::Game().displaySize = engine::GLView::instance().getFrameSize();
+    // The pens of the rings, the trail and the aim line keep their width in design units: the
+    // renderer turns it into pixels of whatever frame it draws, so nothing is scaled here.
+    core::Game().displayScale = 1.0f;
 }
 
 bool MainMenuScene::init() {

@@ -28,7 +28,7 @@ namespace {
 // Empty for a chapter picture that could not be loaded (the texture cache has reported it).
 engine::Rect WholeTexture(engine::Texture* texture) {
     if (!texture) return {};
-    return {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())};
+    return {0, 0, float(texture->unitsWide()), float(texture->unitsHigh())};
 }
 
 // An empty node the size of the design area, scaled about its centre.

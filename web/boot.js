@@ -3,8 +3,10 @@
 // next visit and for playing offline.
 //
 // The packaging (web/package-site) puts the build's description in `morvaBuild` before this
-// script: every file by its content name and size, and the data packages, the first of which is
-// needed before the game starts.
+// script: every file by its content name and size, and the data packages of each picture set, the
+// first of which is needed before the game starts. A page downloads one set's packages: the 2x
+// set's on a screen of at least 1.5 device pixels a CSS pixel (where the game would show the 1x
+// pictures magnified that much: engine/render/PictureSet.h), else the 1x set's.
 'use strict';
 
 (function () {
@@ -12,13 +14,18 @@
   var screen = document.getElementById('loading');
   var track = screen.querySelector('.track');
   var fill = screen.querySelector('.fill');
-  var start = build.packages[0];
-  var later = build.packages.slice(1);
+  // The densest set the screen wants, or the densest the build has below it.
+  var wanted = window.devicePixelRatio >= 1.5 ? 2 : 1;
+  var pictureSet = build.sets.filter(function (s) { return s.scale <= wanted; })
+    .reduce(function (best, s) { return s.scale > best.scale ? s : best; });
+  Module.morvaPictureSet = pictureSet.scale;  // the game takes it (app/host/WebHost.cpp)
+  var start = pictureSet.packages[0];
+  var later = pictureSet.packages.slice(1);
 
   // The runtime and the package loaders ask for the files by their plain names.
   var names = {};
   Object.keys(build.files).forEach(function (file) { names[file] = build.files[file].name; });
-  build.packages.forEach(function (p) { names[p.name + '.data'] = p.data; });
+  pictureSet.packages.forEach(function (p) { names[p.name + '.data'] = p.data; });
   Module.locateFile = function (path) { return names[path] || path; };
   // The game decodes its pictures and sounds itself.
   Module.noImageDecoding = true;
@@ -117,7 +124,8 @@
 
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
+    // The worker keeps the set this page took (web/sw.js).
+    navigator.serviceWorker.register('sw.js?pictures=' + pictureSet.scale).catch(function (error) {
       console.warn('morva: the game cannot be kept for offline play', error);
     });
   }

@@ -10,6 +10,7 @@
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/ImageCodec.h"
 
 namespace fs = std::filesystem;
@@ -48,10 +49,11 @@ std::set<std::string> ArrivingLater(const fs::path& dir) {
 
 }  // namespace
 
-std::optional<std::string> CheckGameAssets(const std::string& assetsDir) {
+std::optional<std::string> CheckGameAssets(const std::string& assetsDir, int pictureSet) {
     const fs::path dir(assetsDir);
     const std::set<std::string> later = ArrivingLater(dir);
-    for (const char* picture : art::kAllPictureFiles) {
+    for (const char* name : art::kAllPictureFiles) {
+        const std::string picture = engine::PictureSetFolder(pictureSet) + name;
         if (later.count(picture)) continue;
         if (auto problem = CheckPicture(dir / picture)) return problem;
     }

@@ -210,14 +210,14 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
         Entry_EnterForeground();
         pacer_.restart();
     };
-    callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     callbacks.frameExposed = [] { Entry_SurfaceExposed(); };
     callbacks.quitRequested = [this] { closeWindow(); };
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
-    Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
     Entry_SkipUnchangedFrames(!options_.drawEveryFrame);
     return std::nullopt;
 }

@@ -8,9 +8,9 @@
 #include "engine/platform/MessageBox.h"
 #include "core/SettingsInForce.h"
 
-std::optional<std::string> PrepareGameFiles(const std::string& assetsDir, const std::string& dataDir) {
+std::optional<std::string> PrepareGameFiles(const std::string& assetsDir, const std::string& dataDir, int pictureSet) {
     if (auto problem = CheckAssetsDir(assetsDir)) return problem;
-    if (auto problem = CheckGameAssets(assetsDir)) return problem;
+    if (auto problem = CheckGameAssets(assetsDir, pictureSet)) return problem;
     if (auto problem = PrepareDataDir(dataDir)) return problem;
     engine::FileUtils::instance().setAssetsPath(WithTrailingSeparator(assetsDir));
     engine::FileUtils::instance().setWritablePath(WithTrailingSeparator(dataDir));

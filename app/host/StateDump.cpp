@@ -195,13 +195,15 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     json.value("drawCalls", renderer ? renderer->drawCallsLastFrame() : 0)
         .value("liveObjects", engine::Ref::liveCount())
         .value("textures", cache.count());
-    // Every picture the cache holds, with its size: what the pictures cost in memory.
+    // Every picture the cache holds, with its size in texels (what it costs in memory) and its
+    // picture set.
     json.beginArray("texturePictures");
     for (const engine::Texture* texture : cache.textures()) {
         json.beginObject()
             .value("file", texture->key())
             .value("width", texture->pixelsWide())
             .value("height", texture->pixelsHigh())
+            .value("texelScale", texture->texelScale())
             .endObject();
     }
     json.endArray();

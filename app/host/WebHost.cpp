@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/WindowMode.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlAudioEngine.h"
@@ -61,6 +63,13 @@ constexpr auto kFrameSlack = std::chrono::milliseconds(4);
 void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
 double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+// The one picture set the page downloaded (web/boot.js picks it by the screen's density): the
+// game keeps it whatever the frame's size, as the page has no other.
+int PagePictureSet() {
+    const int set = EM_ASM_INT({ return Module.morvaPictureSet || 1; });
+    return std::clamp(set, 1, engine::kLargestBrowserPictureSet);
+}
 
 // The browser's own window and focus events: the page's visibility decides the background
 // instead (WebHost::setAway). A blurred but visible page plays on, and the events SDL queued
@@ -153,7 +162,8 @@ private:
 WebHost* host = nullptr;
 
 std::optional<std::string> WebHost::start() {
-    if (auto problem = PrepareGameFiles(kAssetsDir, kSaveDir)) return problem;
+    const int pictureSet = PagePictureSet();
+    if (auto problem = PrepareGameFiles(kAssetsDir, kSaveDir, pictureSet)) return problem;
     settingsSeen_ = core::SettingsInForce();
 
     engine::WindowOptions options;
@@ -183,15 +193,16 @@ std::optional<std::string> WebHost::start() {
     callbacks.toggleFullscreen = [this] { toggleFullscreen(); };
     callbacks.enterBackground = [this] { goToBackground(); };
     callbacks.enterForeground = [this] { comeToForeground(); };
-    callbacks.frameResized = [](int w, int h) { Entry_SurfaceResized(w, h); };
+    callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
 
     Entry_SetTargetPlatform(engine::kTargetWeb);
+    Entry_SetPictureSets({pictureSet, pictureSet});
     // A phone or tablet browser plays by touch; a desktop browser by mouse.
     Entry_SetTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0; }) != 0);
     Entry_LibraryLoaded(nullptr);
     const engine::Size frame = window_->frameSize();
-    Entry_SurfaceCreated(int(frame.width), int(frame.height));
+    Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
     Entry_SkipUnchangedFrames(true);
     pacer_.restart();
     return std::nullopt;

@@ -11,7 +11,10 @@
 // --libraries FILE writes, at the end, every mapped library with its resident and private dirty
 // kilobytes (from /proc/self/smaps).
 //
-//   bench_gl_floor [--frames N] [--music FILE] [--sound FILE ...] [--libraries FILE] [WIDTHxHEIGHT ...]
+// --window WxH opens the window at the game's frame size (960 x 540 unless told).
+//
+//   bench_gl_floor [--frames N] [--window WxH] [--music FILE] [--sound FILE ...] [--libraries FILE]
+//                  [WIDTHxHEIGHT ...]
 #include <SDL.h>
 #include <GLES2/gl2.h>
 #ifdef GL_FLOOR_WITHOUT_MIXER
@@ -118,8 +121,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> sounds;
     std::string music, libraries;
     int frames = kFrames;
+    int windowWidth = 960, windowHeight = 540;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--window" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &windowWidth, &windowHeight) != 2 || windowWidth <= 0 ||
+                windowHeight <= 0) {
+                std::fprintf(stderr, "bench_gl_floor: not a window size: %s\n", argv[i]);
+                return 1;
+            }
+            continue;
+        }
         if (arg == "--frames" && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
             continue;
@@ -138,7 +150,7 @@ int main(int argc, char** argv) {
         }
         int width = 0, height = 0;
         if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0 ||
-            width > 4096 || height > 4096) {
+            width > 8192 || height > 8192) {
             std::fprintf(stderr, "bench_gl_floor: not a picture size: %s\n", argv[i]);
             return 1;
         }
@@ -155,8 +167,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The game opens its window first, then its sound.
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540,
-                                          SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                          windowHeight, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
         std::fprintf(stderr, "bench_gl_floor: no GLES2 context: %s\n", SDL_GetError());

@@ -2,7 +2,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/platform/GLView.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 
@@ -95,6 +97,24 @@ void Director::mainLoop() {
     mainLoop(dt);
 }
 
+void Director::setPictureSets(PictureSetRange sets, std::function<bool()> maySwitch) {
+    pictureSets_ = sets;
+    maySwitchPictureSet_ = std::move(maySwitch);
+    if (view_) TextureCache::instance().usePictureSet(ChoosePictureSet(view_->getPixelScale(), sets));
+}
+
+void Director::keepPictureSet() {
+    if (!pictureSets_ || !view_) return;
+    TextureCache& cache = TextureCache::instance();
+    cache.requestPictureSet(ChoosePictureSet(view_->getPixelScale(), *pictureSets_));
+    // A picture that moves to the new set keeps its texture and its texture coordinates, so the
+    // frame it first shows in would look unchanged to the frame check: a switch draws in full.
+    const bool moving = cache.isSwitchingPictureSet();
+    if (!maySwitchPictureSet_ || maySwitchPictureSet_()) {
+        if (cache.advancePictureSetSwitch() || moving) redrawNextFrame();
+    }
+}
+
 void Director::mainLoop(float dt) {
     if (ended_) return;
     if (animating_) {
@@ -102,6 +122,7 @@ void Director::mainLoop(float dt) {
         scheduler_.update(delta_);
         actionManager_.update(delta_);
         setNextScene();
+        keepPictureSet();
         drewLastFrame_ = !showsNothingNew();
         if (drewLastFrame_) drawScene();
         ++frames_;
@@ -112,7 +133,10 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!renderer_) return;
-    if (view_) renderer_->setViewport(view_->getViewPortRect());
+    if (view_) {
+        renderer_->setViewport(view_->getViewPortRect());
+        renderer_->setThinnestLine(view_->getPixelsPerPoint());
+    }
     renderer_->setDesignSize(getWinSize());
     renderer_->beginFrame();
     if (running_) running_->visit(*renderer_, Affine::identity());
@@ -174,6 +198,8 @@ void Director::reset() {
     skipUnchangedFrames_ = false;
     drewLastFrame_ = false;
     redrawNextFrame();
+    pictureSets_.reset();
+    maySwitchPictureSet_ = nullptr;
 }
 
 }  // namespace engine

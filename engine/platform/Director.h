@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "engine/base/Frame.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/Scheduler.h"
 #include "engine/platform/TouchDispatcher.h"
 #include "engine/render/FrameChangeDetector.h"
+#include "engine/render/PictureSet.h"
 
 namespace engine {
 
@@ -48,6 +50,11 @@ public:
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
 
+    // Keeps the pictures on the set the frame's pixel scale wants (engine/render/PictureSet.h),
+    // among the host's `sets`: chosen at once now, and from then on each frame moves one
+    // picture of a switch over, on the frames `maySwitch` allows (null: every frame). A resize
+    // that crosses a threshold starts a switch. Without this call the pictures stay at 1×.
+    void setPictureSets(PictureSetRange sets, std::function<bool()> maySwitch);
     // One frame; its length is measured on the wall clock unless the host fixes it
     // (scripted runs pass 1/60).
     void mainLoop();
@@ -82,6 +89,7 @@ public:
 private:
     Director() = default;
     void setNextScene();
+    void keepPictureSet();
     void handOverFinishedTransition();
     void drawScene();
     bool showsNothingNew();
@@ -102,6 +110,8 @@ private:
     bool skipUnchangedFrames_ = false;
     bool drewLastFrame_ = false;
     FrameChangeDetector unchanged_;
+    std::optional<PictureSetRange> pictureSets_;  // none: no set choice
+    std::function<bool()> maySwitchPictureSet_;
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touches_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Geometry.h"
@@ -22,6 +23,13 @@ public:
 
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return frame_; }
+    // Frame pixels per window pixel (a CSS pixel in a browser): the window's high-density factor
+    // or the device's pixel ratio. The host tells it with the frame size.
+    void setPixelsPerPoint(float pixels) { pixelsPerPoint_ = pixels > 0 ? pixels : 1; }
+    float getPixelsPerPoint() const { return pixelsPerPoint_; }
+    // Frame pixels per design unit: how far a picture with one texel per unit is magnified (the
+    // larger of the two axes when the design is stretched).
+    float getPixelScale() const { return std::max(scaleX_, scaleY_); }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return design_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
@@ -59,6 +67,7 @@ private:
     Size design_ = kDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::ShowAll;
     float scaleX_ = 1, scaleY_ = 1;
+    float pixelsPerPoint_ = 1;
     float viewX_ = 0, viewY_ = 0, viewW_ = kDesignSize.width, viewH_ = kDesignSize.height;
     std::optional<Touch> touch_;
 };

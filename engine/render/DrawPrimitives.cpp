@@ -41,9 +41,9 @@ void initialize() {
 
 void reinitialize() { initialize(); }
 
-void setLineWidth(float pixels) {
+void setLineWidth(float units) {
     if (!state().initialized) initialize();
-    state().lineWidth = pixels;
+    state().lineWidth = units;
 }
 
 float lineWidth() { return state().lineWidth; }

@@ -10,13 +10,15 @@ namespace engine {
 // With no current renderer the calls do nothing.
 namespace DrawPrimitives {
 
-// Puts the line width and draw colour back to their defaults (1 pixel, opaque white).
+// Line widths are design units: the renderer draws them as wide on every frame size, and never
+// thinner than one window pixel.
+// Puts the line width and draw colour back to their defaults (1 unit, opaque white).
 // initialize() runs once by itself before the first primitive is drawn; reinitialize() is the
 // lost-context path, which also starts from the defaults again.
 void initialize();
 void reinitialize();
 
-void setLineWidth(float pixels);
+void setLineWidth(float units);
 float lineWidth();
 void setDrawColor(Color4F color);
 void setDrawColor(float r, float g, float b, float a);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/LineTriangles.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -175,26 +176,50 @@ void GLES2Renderer::applyBlend(BlendMode blend) {
     currentBlend_ = wanted;
 }
 
+// A new texture of `width` × `height`, bound, filled from `rgba` (null: left for later).
+GLuint GLES2Renderer::newTexture(int width, int height, const std::uint8_t* rgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    currentTexture_ = name;
+    return name;
+}
+
 void GLES2Renderer::bindTexture(Texture& texture) {
     if (!holds(texture)) {
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelsWide(), texture.pixelsHigh(), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+        const GLuint name = newTexture(texture.pixelsWide(), texture.pixelsHigh(), texture.pixels().data());
         texture.setGlName(name, generation_);
         texture.releasePixelsIfReloadable();
-        currentTexture_ = name;
         return;
     }
     if (currentTexture_ != texture.glName()) {
         glBindTexture(GL_TEXTURE_2D, texture.glName());
         currentTexture_ = texture.glName();
     }
+}
+
+unsigned GLES2Renderer::stageRows(unsigned staged, int width, int height, const std::uint8_t* rgba, int firstRow,
+                                  int rows) {
+    GLuint name = staged;
+    if (name == 0) {
+        name = newTexture(width, height, nullptr);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, name);
+        currentTexture_ = name;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + std::size_t(firstRow) * std::size_t(width) * 4);
+    return name;
+}
+
+void GLES2Renderer::adoptStaged(Texture& texture, unsigned staged) {
+    texture.setGlName(staged, generation_);
+    texture.releasePixelsIfReloadable();
 }
 
 void GLES2Renderer::prepareTexture(Texture& texture) {
@@ -233,13 +258,43 @@ void GLES2Renderer::drawQuads(Texture& texture, std::span<const Quad> quads, Ble
     }
 }
 
+Vec2 GLES2Renderer::pixelsPerUnit() const {
+    const float w = design_.width > 0 ? design_.width : kDesignSize.width;
+    const float h = design_.height > 0 ? design_.height : kDesignSize.height;
+    return {viewport_.width > 0 ? float(viewport_.width) / w : 1, viewport_.height > 0 ? float(viewport_.height) / h : 1};
+}
+
+void GLES2Renderer::drawLineTriangles(std::span<const Vec2> vertices, LineMode mode, Color4F color, float pixels) {
+    // Laid out in design space after the model-view, where the width is measured.
+    linePoints_.clear();
+    for (Vec2 v : vertices) linePoints_.push_back(modelView_.apply(v));
+    lineTriangles_.clear();
+    AppendLineTriangles(linePoints_, mode, pixels / 2, pixelsPerUnit(), lineTriangles_);
+    if (lineTriangles_.empty()) return;
+    const ShaderProgram* p = use(ShaderKind::UniformColor, Affine::identity());
+    if (!p) return;
+    applyBlend(BlendMode::Alpha);
+    glUniform4f(p->color, color.r, color.g, color.b, color.a);
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), lineTriangles_.data());
+    ++drawCalls_;
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(lineTriangles_.size()));
+}
+
 void GLES2Renderer::drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                               float lineWidth) {
     if (vertices.size() < 2) return;
+    const Vec2 scale = pixelsPerUnit();
+    const float pixels = std::max(lineWidth * std::max(scale.x, scale.y), thinnestLine_);
+    // GL's own lines where the device draws them this wide; triangles where it cannot (WebGL's
+    // lines are one pixel, as are many phones').
+    if (pixels > lineWidthMax_) {
+        drawLineTriangles(vertices, mode, color, pixels);
+        return;
+    }
     const ShaderProgram* p = use(ShaderKind::UniformColor, modelView_);
     if (!p) return;
     applyBlend(BlendMode::Alpha);
-    applyLineWidth(lineWidth);
+    applyLineWidth(pixels);
     glUniform4f(p->color, color.r, color.g, color.b, color.a);
     glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), vertices.data());
     ++drawCalls_;

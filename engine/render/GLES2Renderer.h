@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
@@ -32,7 +33,12 @@ public:
     void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                    float lineWidth) override;
     void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) override;
+    void setThinnestLine(float framePixels) override { thinnestLine_ = framePixels > 0 ? framePixels : 1; }
     void prepareTexture(Texture& texture) override;
+    unsigned stageRows(unsigned staged, int width, int height, const std::uint8_t* rgba, int firstRow,
+                       int rows) override;
+    void adoptStaged(Texture& texture, unsigned staged) override;
+    void dropStaged(unsigned staged) override { releaseTextureName(staged, generation_); }
 
     int drawCallsThisFrame() const override { return drawCalls_; }
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
@@ -46,11 +52,15 @@ private:
     const ShaderProgram* use(ShaderKind kind, const Affine& modelView);
     void applyBlend(BlendMode blend);
     void bindTexture(Texture& texture);  // uploads first if GL does not hold it yet
+    GLuint newTexture(int width, int height, const std::uint8_t* rgba);
     // Whether the texture's GL name belongs to this context.
     bool holds(const Texture& texture) const {
         return texture.glName() != 0 && texture.glGeneration() == generation_;
     }
     void applyLineWidth(float width);
+    // Frame pixels per design unit on each axis, in the viewport in force.
+    Vec2 pixelsPerUnit() const;
+    void drawLineTriangles(std::span<const Vec2> vertices, LineMode mode, Color4F color, float pixels);
     void resetStateCache();
 
     static void releaseTextureName(unsigned name, unsigned generation);
@@ -61,6 +71,8 @@ private:
     RectI viewport_;
     Affine modelView_;
     float lineWidthMin_ = 1, lineWidthMax_ = 1;
+    float thinnestLine_ = 1;
+    std::vector<Vec2> linePoints_, lineTriangles_;  // kept between draws
     int drawCalls_ = 0;
     int drawCallsLastFrame_ = 0;
 

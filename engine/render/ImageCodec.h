@@ -14,8 +14,9 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;
 };
 
-// Largest picture side the decoder accepts: the game's biggest sheet is 2048 wide, and a damaged
-// header claiming tens of thousands would have it ask for gigabytes.
+// Largest picture side the decoder accepts: the game's biggest sheet is 2048 units wide (6144
+// texels in the 3× set), and a damaged header claiming tens of thousands would have it ask for
+// gigabytes.
 inline constexpr int kMaxImageSide = 8192;
 
 // Decodes an image file's bytes (PNG and the other formats stb_image knows). On failure returns

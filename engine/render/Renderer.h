@@ -59,13 +59,32 @@ public:
     virtual const Affine& transform() const = 0;
 
     virtual void drawQuads(Texture& texture, std::span<const Quad> quads, BlendMode blend) = 0;
+    // `lineWidth` is in design units (measured on the screen, whatever the model-view does to
+    // the vertices), so a line looks the same at any frame size; never thinner than the thinnest
+    // line below.
     virtual void drawLines(std::span<const Vec2> vertices, LineMode mode, Color4F color,
                            float lineWidth) = 0;
+    // The thinnest line drawn, in frame pixels: one window pixel (one CSS pixel in a browser).
+    virtual void setThinnestLine(float /*framePixels*/) {}
     virtual void drawSolidPolygon(std::span<const Vec2> vertices, Color4F color) = 0;
 
     // A picture just loaded: a renderer with a device hands it over at once (GLES2 uploads it, so
     // a picture that can be read again from its file is not held on the CPU until its first draw).
     virtual void prepareTexture(Texture&) {}
+
+    // A big picture handed to the device in steps, so that no frame pays for all of it: rows
+    // [firstRow, firstRow + rows) of a `width` × `height` RGBA picture go into the device's
+    // texture `staged` (0 on the first step, which makes one of the picture's size). Returns the
+    // texture to pass to the next step, 0 when this renderer has no device (nothing to stage).
+    virtual unsigned stageRows(unsigned /*staged*/, int /*width*/, int /*height*/, const std::uint8_t* /*rgba*/,
+                               int /*firstRow*/, int /*rows*/) {
+        return 0;
+    }
+    // The staged texture now holds the whole picture: it becomes `texture`'s, in place of the one
+    // it had.
+    virtual void adoptStaged(Texture& /*texture*/, unsigned /*staged*/) {}
+    // A staged texture no longer wanted.
+    virtual void dropStaged(unsigned /*staged*/) {}
 
     // Draw calls issued since the last beginFrame, and in the last complete frame.
     virtual int drawCallsThisFrame() const = 0;

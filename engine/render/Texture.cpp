@@ -9,11 +9,29 @@ namespace {
 Texture::GlNameReleaser glNameReleaser = nullptr;
 }
 
-Texture::Texture(std::string key, int width, int height, std::vector<std::uint8_t> rgba)
-    : key_(std::move(key)), width_(width), height_(height), rgba_(std::move(rgba)) {}
+Texture::Texture(std::string key, int width, int height, std::vector<std::uint8_t> rgba, int texelScale)
+    : key_(std::move(key)), width_(width), height_(height), texelScale_(std::max(texelScale, 1)), rgba_(std::move(rgba)) {}
 
-Texture::~Texture() {
+Texture::~Texture() { releaseGlName(); }
+
+void Texture::releaseGlName() {
     if (glName_ != 0 && glNameReleaser) glNameReleaser(glName_, glGeneration_);
+    glName_ = 0;
+    glGeneration_ = 0;
+}
+
+bool Texture::replacePicture(int texelScale, int width, int height, std::vector<std::uint8_t> rgba,
+                             PixelSource source) {
+    if (texelScale < 1 || width % texelScale != 0 || height % texelScale != 0) return false;
+    if (width / texelScale != unitsWide() || height / texelScale != unitsHigh()) return false;
+    if (rgba.size() < std::size_t(width) * std::size_t(height) * 4) return false;
+    releaseGlName();
+    texelScale_ = texelScale;
+    width_ = width;
+    height_ = height;
+    rgba_ = std::move(rgba);
+    source_ = std::move(source);
+    return true;
 }
 
 bool Texture::ensurePixels() {

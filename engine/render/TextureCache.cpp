@@ -1,11 +1,14 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,20 +42,50 @@ std::optional<DecodedImage> readPicture(const std::string& file, const std::stri
     return image;
 }
 
+// A picture of a denser set must hold a whole number of texels per design unit.
+bool fitsScale(const DecodedImage& image, int scale, const std::string& file, std::string* error) {
+    if (image.width % scale == 0 && image.height % scale == 0) return true;
+    *error = "Image file \"" + file + "\" of the " + std::to_string(scale) + "x set is " + std::to_string(image.width) +
+             " x " + std::to_string(image.height) + " texels, not a whole number of units";
+    return false;
+}
+
+// Decoding a picture of a switch: on another thread, except in a browser build without threads,
+// where it waits for the frame that asks for it.
+std::future<std::optional<DecodedImage>> decodeLater(std::vector<std::uint8_t> bytes) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto kLaunch = std::launch::deferred;
+#else
+    constexpr auto kLaunch = std::launch::async;
+#endif
+    return std::async(kLaunch, [bytes = std::move(bytes)] { return decodeImage(bytes); });
+}
+
 }  // namespace
+
+TextureCache::Source TextureCache::sourceFor(const std::string& file, int set) const {
+    const FileUtils& files = FileUtils::instance();
+    // A path of its own names one file, in no set.
+    if (set > 1 && !file.empty() && file.front() != '/') {
+        std::string dense = files.fullPathForFilename(PictureSetFolder(set) + file);
+        if (files.isFileExist(dense)) return {std::move(dense), set};
+    }
+    return {files.fullPathForFilename(file), 1};
+}
 
 Texture* TextureCache::addImage(const std::string& file) {
     if (Texture* cached = textureForKey(file)) return cached;
 
-    std::string path = FileUtils::instance().fullPathForFilename(file);
-    auto image = readPicture(file, path, hook_, &lastError_);
-    if (!image) return nullptr;
-    return cache(file, path, image->width, image->height, std::move(image->rgba));
+    const Source source = sourceFor(file, set_);
+    auto image = readPicture(file, source.path, hook_, &lastError_);
+    if (!image || !fitsScale(*image, source.scale, file, &lastError_)) return nullptr;
+    return cache(file, source, std::move(*image));
 }
 
 void TextureCache::preloadImages(const std::vector<std::string>& files) {
     struct Job {
-        std::string file, path;
+        std::string file;
+        Source source;
         std::vector<std::uint8_t> bytes;
         std::optional<DecodedImage> image;
     };
@@ -62,9 +95,9 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     jobs.reserve(files.size());
     for (const std::string& file : files) {
         if (textureForKey(file)) continue;
-        Job job{file, FileUtils::instance().fullPathForFilename(file), {}, std::nullopt};
+        Job job{file, sourceFor(file, set_), {}, std::nullopt};
         std::string ignored;
-        auto bytes = FileUtils::instance().getFileData(job.path, &ignored);
+        auto bytes = FileUtils::instance().getFileData(job.source.path, &ignored);
         if (!bytes) continue;
         if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
         job.bytes = std::move(*bytes);
@@ -81,18 +114,19 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     if (!jobs.empty()) jobs[0].image = decodeImage(jobs[0].bytes);
     for (std::thread& decoder : decoders) decoder.join();
 #endif
+    std::string ignored;
     for (Job& job : jobs) {
-        if (job.image) cache(job.file, job.path, job.image->width, job.image->height, std::move(job.image->rgba));
+        if (job.image && fitsScale(*job.image, job.source.scale, job.file, &ignored))
+            cache(job.file, job.source, std::move(*job.image));
     }
 }
 
-Texture* TextureCache::cache(const std::string& file, const std::string& path, int width, int height,
-                             std::vector<std::uint8_t> rgba) {
-    auto* texture = new Texture(file, width, height, std::move(rgba));
+Texture::PixelSource TextureCache::pixelSourceFor(const std::string& file, const Source& source, int width,
+                                                  int height) {
     // Read again from the same file, through the same hook, when GL needs it after letting the
     // CPU copy go. A picture that changed size meanwhile is refused (and not drawn).
     // A picture that can no longer be read is reported like one that failed its first load.
-    texture->setPixelSource([this, file, path, hook = hook_, width, height] {
+    return [this, file, path = source.path, hook = hook_, width, height] {
         std::string error;
         auto again = readPicture(file, path, hook, &error);
         if (again && (again->width != width || again->height != height)) {
@@ -104,10 +138,105 @@ Texture* TextureCache::cache(const std::string& file, const std::string& path, i
             return std::vector<std::uint8_t>();
         }
         return std::move(again->rgba);
-    });
+    };
+}
+
+Texture* TextureCache::cache(const std::string& file, const Source& source, DecodedImage image) {
+    auto* texture = new Texture(file, image.width, image.height, std::move(image.rgba), source.scale);
+    texture->setPixelSource(pixelSourceFor(file, source, image.width, image.height));
     textures_[file] = texture;
+    inSet_.insert(file);
     if (Renderer* renderer = Renderer::current()) renderer->prepareTexture(*texture);
     return texture;
+}
+
+void TextureCache::usePictureSet(int scale) {
+    dropPendingPicture();
+    set_ = scale;
+    inSet_.clear();
+    while (startNextPicture()) {
+        pending_->image = pending_->decoding.get();
+        finishPicture();
+    }
+}
+
+void TextureCache::requestPictureSet(int scale) {
+    if (scale == set_) return;
+    set_ = scale;
+    inSet_.clear();
+}
+
+bool TextureCache::advancePictureSetSwitch() {
+    if (!pending_) return startNextPicture();
+    PendingPicture& picture = *pending_;
+    if (!picture.image) {
+        if (picture.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
+        picture.image = picture.decoding.get();
+        if (!picture.image || !stillWanted(picture)) {
+            dropPendingPicture();
+            return startNextPicture();
+        }
+    }
+    const DecodedImage& image = *picture.image;
+    Renderer* renderer = Renderer::current();
+    if (renderer && picture.rowsStaged < image.height) {
+        const std::size_t rowBytes = std::size_t(image.width) * 4;
+        const int rows = std::min(image.height - picture.rowsStaged, int(std::max<std::size_t>(1, kStagedBytesPerStep / rowBytes)));
+        const unsigned staged =
+            renderer->stageRows(picture.staged, image.width, image.height, image.rgba.data(), picture.rowsStaged, rows);
+        if (staged != 0) {
+            picture.staged = staged;
+            picture.rowsStaged += rows;
+            if (picture.rowsStaged < image.height) return true;
+        }
+    }
+    finishPicture();
+    return startNextPicture();
+}
+
+bool TextureCache::startNextPicture() {
+    for (const auto& [file, texture] : textures_) {
+        if (inSet_.count(file)) continue;
+        inSet_.insert(file);
+        Source source = sourceFor(file, set_);
+        if (texture->texelScale() == source.scale) continue;
+        std::string error;
+        auto bytes = FileUtils::instance().getFileData(source.path, &error);
+        if (!bytes) continue;  // it stays as it is, in the set it came from
+        if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
+        pending_ = PendingPicture{file, std::move(source), decodeLater(std::move(*bytes)), std::nullopt, 0, 0};
+        return true;
+    }
+    return false;
+}
+
+bool TextureCache::stillWanted(const PendingPicture& picture) const {
+    return textureForKey(picture.file) && sourceFor(picture.file, set_).scale == picture.source.scale;
+}
+
+void TextureCache::finishPicture() {
+    PendingPicture& picture = *pending_;
+    Texture* texture = textureForKey(picture.file);
+    Renderer* renderer = Renderer::current();
+    if (!picture.image || !stillWanted(picture) ||
+        !texture->replacePicture(picture.source.scale, picture.image->width, picture.image->height,
+                                 std::move(picture.image->rgba),
+                                 pixelSourceFor(picture.file, picture.source, picture.image->width, picture.image->height))) {
+        // Gone, wanted in another set by now (a later pass takes it), or not the same picture.
+        dropPendingPicture();
+        return;
+    }
+    if (renderer && picture.staged != 0) renderer->adoptStaged(*texture, picture.staged);
+    else if (renderer) renderer->prepareTexture(*texture);
+    pending_.reset();
+}
+
+void TextureCache::dropPendingPicture() {
+    if (!pending_) return;
+    if (pending_->decoding.valid()) pending_->decoding.wait();
+    if (pending_->staged != 0)
+        if (Renderer* renderer = Renderer::current()) renderer->dropStaged(pending_->staged);
+    pending_.reset();
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {
@@ -135,6 +264,7 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 }
 
 void TextureCache::removeAllTextures() {
+    dropPendingPicture();
     auto textures = std::exchange(textures_, {});
     for (auto& entry : textures) entry.second->release();
 }
@@ -148,6 +278,11 @@ std::vector<const Texture*> TextureCache::textures() const {
 
 void TextureCache::reloadAllTextures() {
     for (auto& entry : textures_) entry.second->setGlName(0);
+    // A picture being staged was staged into the lost context: it starts over.
+    if (pending_) {
+        pending_->staged = 0;
+        pending_->rowsStaged = 0;
+    }
 }
 
 }  // namespace engine

@@ -26,8 +26,8 @@ LabelAtlas::LabelAtlas(Texture* texture, int itemWidth, int itemHeight, char sta
       itemWidth_(itemWidth),
       itemHeight_(itemHeight),
       startChar_(startChar),
-      columns_(texture ? texture->pixelsWide() / itemWidth : 0),
-      rows_(texture ? texture->pixelsHigh() / itemHeight : 0) {
+      columns_(texture ? texture->unitsWide() / itemWidth : 0),
+      rows_(texture ? texture->unitsHigh() / itemHeight : 0) {
     if (texture_) texture_->retain();
     drawsInWorldSpace_ = true;
 }
@@ -56,7 +56,7 @@ void LabelAtlas::setString(const std::string& text) {
 
 void LabelAtlas::draw(Renderer& renderer) {
     if (glyphs_.empty() || !texture_) return;
-    float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
+    float tw = float(texture_->unitsWide()), th = float(texture_->unitsHigh());
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, getOpacity()};
     const Affine& world = worldTransform_;

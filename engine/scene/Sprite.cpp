@@ -51,7 +51,7 @@ bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
     if (!texture) return false;
     setTexture(texture);
-    setTextureRect({0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())});
+    setTextureRect({0, 0, float(texture->unitsWide()), float(texture->unitsHigh())});
     return true;
 }
 
@@ -67,7 +67,7 @@ void Sprite::setTexture(Texture* texture) {
     if (texture == texture_) return;
     assignRetained(texture_, texture);
     if (texture_ && rect_.size.width == 0 && rect_.size.height == 0)
-        setTextureRect({0, 0, float(texture_->pixelsWide()), float(texture_->pixelsHigh())});
+        setTextureRect({0, 0, float(texture_->unitsWide()), float(texture_->unitsHigh())});
 }
 
 void Sprite::setTextureRect(Rect rect) {
@@ -78,8 +78,8 @@ void Sprite::setTextureRect(Rect rect) {
 Quad Sprite::quadFor(const Affine& world) const {
     float w = rect_.size.width, h = rect_.size.height;
     float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (texture_ && texture_->pixelsWide() > 0 && texture_->pixelsHigh() > 0) {
-        float tw = float(texture_->pixelsWide()), th = float(texture_->pixelsHigh());
+    if (texture_ && texture_->unitsWide() > 0 && texture_->unitsHigh() > 0) {
+        float tw = float(texture_->unitsWide()), th = float(texture_->unitsHigh());
         u0 = rect_.minX() / tw;
         u1 = rect_.maxX() / tw;
         v0 = rect_.minY() / th;  // the image's top edge of the rectangle

@@ -79,6 +79,12 @@ Size SdlWindow::frameSize() const {
     return {float(w), float(h)};
 }
 
+float SdlWindow::pixelsPerPoint() const {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    return windowW > 0 ? frameSize().width / float(windowW) : 1;
+}
+
 Vec2 SdlWindow::windowToFramePixels(int x, int y) const {
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);

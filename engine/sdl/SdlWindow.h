@@ -36,6 +36,8 @@ public:
 
     // The drawable size in pixels (larger than the window size on high-density screens).
     Size frameSize() const;
+    // Frame pixels per window coordinate: the high-density factor (a browser's device pixel ratio).
+    float pixelsPerPoint() const;
     // Window coordinates (as mouse events give them) to frame pixels; both with y down.
     Vec2 windowToFramePixels(int x, int y) const;
 

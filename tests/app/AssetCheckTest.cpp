@@ -30,7 +30,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     void Later(const std::string& lines) { std::ofstream(dir / ".later") << lines; }
-    std::string Check() const { return CheckGameAssets(dir.string()).value_or(""); }
+    std::string Check(int pictureSet = 1) const { return CheckGameAssets(dir.string(), pictureSet).value_or(""); }
 
     fs::path dir;
 };
@@ -71,6 +71,18 @@ TEST_F(AssetCheckTest, AFileThatArrivesLaterIsNotReadNow) {
     EXPECT_EQ(Check(), "");
     Later("");
     EXPECT_NE(Check().find("cannot decode picture"), std::string::npos);
+}
+
+TEST_F(AssetCheckTest, APageWithTheDenserSetOnlyIsCheckedInThatSet) {
+    // A dense screen's page brings the 2x pictures in place of the 1x ones.
+    fs::create_directories(dir / "2x");
+    for (const char* picture : art::kAllPictureFiles) fs::rename(dir / picture, dir / "2x" / picture);
+    EXPECT_NE(Check(1).find("missing picture"), std::string::npos);
+    EXPECT_EQ(Check(2), "");
+    fs::remove(dir / "2x" / "0001.png");
+    EXPECT_NE(Check(2).find("2x/0001.png"), std::string::npos) << Check(2);
+    Later("2x/0001.png\n");
+    EXPECT_EQ(Check(2), "");
 }
 
 }  // namespace

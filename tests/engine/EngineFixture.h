@@ -29,6 +29,7 @@ protected:
         engine::Director::instance().setOpenGLView(nullptr);
         engine::Director::instance().setRenderer(&renderer);
         engine::TextureCache::instance().removeAllTextures();
+        engine::TextureCache::instance().usePictureSet(1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // Parameterised tests have slashes in their names.
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();

@@ -297,3 +297,30 @@ TEST_F(GLES2RendererTest, ScreenshotIsThePictureTheRightWayUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lit rows of one column: how thick a horizontal line came out, in frame pixels.
+int LitRows(const std::vector<std::uint8_t>& frame, int column) {
+    int lit = 0;
+    for (int row = 0; row < kHeight; ++row) lit += frame[(std::size_t(row) * kWidth + std::size_t(column)) * 4] > 128;
+    return lit;
+}
+
+}  // namespace
+
+TEST_F(GLES2RendererTest, LineWidthsAreDesignUnitsAndNeverThinnerThanTheThinnestLine) {
+    // A design half the frame's size: two pixels a unit.
+    renderer->setDesignSize({kWidth / 2.0f, kHeight / 2.0f});
+    DrawPrimitives::setDrawColor(1, 1, 1, 1);
+    DrawPrimitives::setLineWidth(3);
+    DrawPrimitives::drawLine({5, 10}, {55, 10});
+    EXPECT_EQ(LitRows(window->readFrame(), 60), 6);
+
+    // A hair's width on a dense screen: one window pixel, four frame pixels.
+    renderer->beginFrame();
+    renderer->setThinnestLine(4);
+    DrawPrimitives::setLineWidth(0.1f);
+    DrawPrimitives::drawLine({5, 10}, {55, 10});
+    EXPECT_EQ(LitRows(window->readFrame(), 60), 4);
+}

@@ -81,7 +81,8 @@ TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
     EXPECT_EQ(stage.AudioCalls(), expected);
     EXPECT_TRUE(stage.SaveFileExists()) << "reading a missing save writes the defaults";
     EXPECT_EQ(core::Game().displaySize, engine::Size(1920, 1200));
-    EXPECT_FLOAT_EQ(core::Game().displayScale, (2.0f + 1200.0f / 540) * 0.5f);
+    // Lines keep their width in design units at any frame size: no pen is scaled by the frame.
+    EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
 }
 
 TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {

@@ -25,7 +25,8 @@ std::map<std::string, std::vector<std::uint8_t>> Files(const fs::path& dir) {
 TEST(AssetGenerator, GivesTheSameBytesOnEveryRun) {
     const fs::path dir = fs::temp_directory_path() / ("morva-assetgen-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    const std::string command = std::string("\"") + MORVA_ASSETGEN_PATH + "\" \"" + dir.string() + "\"";
+    // The build's step may use another number of threads: the bytes must not depend on it.
+    const std::string command = std::string("\"") + MORVA_ASSETGEN_PATH + "\" \"" + dir.string() + "\" --threads 3";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto fresh = Files(dir);
     const auto built = Files(assettest::AssetsDir());

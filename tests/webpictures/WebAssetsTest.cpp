@@ -1,15 +1,18 @@
-// Every picture the browser is given against the true-colour picture the desktop has.
+// Every picture of every set the browser is given against the true-colour picture the desktop has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "art/Sounds.h"
+#include "engine/render/PictureSet.h"
 #include "tools/webpictures/PictureDifference.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +34,23 @@ engine::DecodedImage Decode(const fs::path& file) {
     return image ? *image : engine::DecodedImage{};
 }
 
+// The pictures of set `scale`, named as the game looks them up ("2x/1U.png").
+std::vector<std::string> PicturesOfSet(int scale) {
+    std::vector<std::string> names;
+    for (const char* name : art::kAllPictureFiles) names.push_back(engine::PictureSetFolder(scale) + name);
+    return names;
+}
+
+std::vector<std::string> BrowserPictures() {
+    std::vector<std::string> names;
+    for (int scale = 1; scale <= engine::kLargestBrowserPictureSet; ++scale)
+        for (std::string& name : PicturesOfSet(scale)) names.push_back(std::move(name));
+    return names;
+}
+
 TEST(WebAssets, EveryPictureLooksTheSameAsTheDesktops) {
-    for (const char* name : art::kAllPictureFiles) {
+    ASSERT_EQ(BrowserPictures().size(), 2 * art::kAllPictureFiles.size());
+    for (const std::string& name : BrowserPictures()) {
         const auto d = webpictures::ComparePictures(Decode(kDesktop / name), Decode(kWeb / name));
         EXPECT_TRUE(d.sameSize) << name;
         EXPECT_LE(d.largestError, webpictures::kLargestColourError) << name;
@@ -42,7 +60,7 @@ TEST(WebAssets, EveryPictureLooksTheSameAsTheDesktops) {
 
 TEST(WebAssets, OnlyWhatTheGameReadsIsThere) {
     std::vector<fs::path> expected;
-    for (const char* name : art::kAllPictureFiles) expected.push_back(kWeb / name);
+    for (const std::string& name : BrowserPictures()) expected.push_back(kWeb / name);
     for (const char* name : art::kAllSounds) expected.push_back(kWeb / name);
     std::vector<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(kWeb))
@@ -52,13 +70,15 @@ TEST(WebAssets, OnlyWhatTheGameReadsIsThere) {
     EXPECT_EQ(found, expected);
 }
 
-TEST(WebAssets, ThePicturesAreSmallerByFar) {
-    std::uintmax_t desktop = 0, web = 0;
-    for (const char* name : art::kAllPictureFiles) {
-        desktop += fs::file_size(kDesktop / name);
-        web += fs::file_size(kWeb / name);
+TEST(WebAssets, ThePicturesOfEverySetAreSmallerByFar) {
+    for (int scale = 1; scale <= engine::kLargestBrowserPictureSet; ++scale) {
+        std::uintmax_t desktop = 0, web = 0;
+        for (const std::string& name : PicturesOfSet(scale)) {
+            desktop += fs::file_size(kDesktop / name);
+            web += fs::file_size(kWeb / name);
+        }
+        EXPECT_LT(web * 3, desktop) << scale << "x: " << web << " of " << desktop << " bytes";
     }
-    EXPECT_LT(web * 3, desktop) << web << " of " << desktop << " bytes";
 }
 
 }  // namespace

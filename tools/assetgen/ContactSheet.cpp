@@ -2,14 +2,10 @@
 // and rectangle, for reviewing the art. The game never loads it, so it is a plain PNG.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/ImageKey.h"
-#include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
@@ -21,34 +17,6 @@ namespace {
 constexpr double kSheetWidth = 1240;
 constexpr double kMargin = 20;
 constexpr double kHeader = 34;
-
-struct Reader {
-    const std::vector<std::uint8_t>* bytes;
-    size_t pos;
-};
-
-cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
-    auto* r = static_cast<Reader*>(closure);
-    if (r->pos + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(r->bytes->begin() + static_cast<long>(r->pos), length, data);
-    r->pos += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// Loads a written picture the way the game does: unscramble, then decode.
-cairo_surface_t* LoadPicture(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) throw std::runtime_error("missing " + file.string());
-    ScrambleImageData(bytes.data(), static_cast<int>(bytes.size()), kImageKey);
-    Reader reader{&bytes, 0};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        throw std::runtime_error("cannot decode " + file.string());
-    }
-    return s;
-}
 
 struct Entry {
     std::string file;
@@ -103,10 +71,10 @@ void WriteContactSheet(const std::filesystem::path& dir) {
     std::vector<cairo_surface_t*> pictures;
     double height = kMargin;
     for (const Entry& e : entries) {
-        pictures.push_back(LoadPicture(dir / e.file));
+        pictures.push_back(ReadScrambledPng(dir / e.file));
         height += kHeader + cairo_image_surface_get_height(pictures.back()) * ScaleFor(pictures.back()) + kMargin;
     }
-    Canvas canvas(static_cast<int>(kSheetWidth), static_cast<int>(height));
+    Canvas canvas(Output{dir}, static_cast<int>(kSheetWidth), static_cast<int>(height));
     cairo_t* cr = canvas.cr();
     cairo_set_source_rgb(cr, 0.16, 0.16, 0.2);
     cairo_paint(cr);

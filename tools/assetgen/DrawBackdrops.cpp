@@ -80,8 +80,8 @@ void DustBand(cairo_t* cr, const SkyLook& look, const Sky& sky, std::uint64_t se
     }
 }
 
-void ChapterBackground(int chapter, const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetChapterBackground);
+void ChapterBackground(int chapter, const Output& out) {
+    Canvas canvas(out, art::kSheetChapterBackground);
     cairo_t* cr = canvas.cr();
     const double w = art::kSheetChapterBackground.width, h = art::kSheetChapterBackground.height;
     const Sky& sky = kChapterSkies[chapter];
@@ -95,13 +95,13 @@ void ChapterBackground(int chapter, const std::filesystem::path& dir) {
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.45);
     cairo_fill(cr);
     StarField(cr, w, h, 60, 0x5a + chapter, 1.9);
-    WriteScrambledPng(canvas.surface(), dir / art::kSheetChapterBackground.files[chapter]);
+    canvas.WriteScrambled(art::kSheetChapterBackground.files[chapter]);
 }
 
 // The main menu adds this picture over its planet picture (same depth, added later), so the sky
 // is drawn only as stars, nebula glows and a dark vignette at the edges; the middle stays clear.
-void MenuBackground(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetMenuBackground);
+void MenuBackground(const Output& out) {
+    Canvas canvas(out, art::kSheetMenuBackground);
     cairo_t* cr = canvas.cr();
     const double w = art::kSheetMenuBackground.width, h = art::kSheetMenuBackground.height;
     cairo_pattern_t* vignette = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, w * 0.62);
@@ -112,11 +112,11 @@ void MenuBackground(const std::filesystem::path& dir) {
     cairo_pattern_destroy(vignette);
     Nebula(cr, w, h, kMenuSky.cloudA, kMenuSky.cloudB, 34, 0x3e, 0.3);
     StarField(cr, w, h, static_cast<int>(w * h / 900), 0x3f, 1.6);
-    WriteScrambledPng(canvas.surface(), dir / art::kFileMenuBackground);
+    canvas.WriteScrambled(art::kFileMenuBackground);
 }
 
-void Light(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetLight);
+void Light(const Output& out) {
+    Canvas canvas(out, art::kSheetLight);
     cairo_t* cr = canvas.cr();
     const double c = art::kSheetLight.width / 2.0;
     cairo_push_group(cr);
@@ -138,11 +138,11 @@ void Light(const std::filesystem::path& dir) {
     cairo_mask(cr, mask);
     cairo_pattern_destroy(mask);
     cairo_pattern_destroy(rays);
-    WriteScrambledPng(canvas.surface(), dir / art::kFileLight);
+    canvas.WriteScrambled(art::kFileLight);
 }
 
-void Title(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetMenuTitle);
+void Title(const Output& out) {
+    Canvas canvas(out, art::kSheetMenuTitle);
     cairo_t* cr = canvas.cr();
     const double w = art::kSheetMenuTitle.width, h = art::kSheetMenuTitle.height;
     Glow(cr, w / 2, h * 0.42, w * 0.45, {0.5, 0.4, 1.0}, 0.35);
@@ -160,7 +160,7 @@ void Title(const std::filesystem::path& dir) {
     Label(cr, "MORVA", w / 2, h * 0.42, 120, w * 0.86, {1.0, 0.95, 0.6}, {1.0, 0.5, 0.1}, Weight::Bold, 7);
     InRect(cr, {static_cast<float>(w * 0.18), static_cast<float>(h * 0.7), static_cast<float>(w * 0.64), 56},
            [&](double rw, double rh) { Ribbon(cr, rw, rh, kPurple, "GRAVITY SHOT", rh * 0.42); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileMenuTitle);
+    canvas.WriteScrambled(art::kFileMenuTitle);
 }
 
 void StoryText(cairo_t* cr, const std::string& title, const std::array<std::string, 3>& lines,
@@ -173,8 +173,8 @@ void StoryText(cairo_t* cr, const std::string& title, const std::array<std::stri
 
 // The stories end on a prompt the player's device decides: "Tap" where there is touch, "Click"
 // where there is a mouse.
-void OpeningStory(const std::filesystem::path& file, const char* prompt) {
-    Canvas canvas(art::kSheetOpeningStory);
+void OpeningStory(const Output& out, const char* file, const char* prompt) {
+    Canvas canvas(out, art::kSheetOpeningStory);
     cairo_t* cr = canvas.cr();
     SpaceBackground(cr, 960, 540, kChapterSkies[0], 0x0b);
     PlanetPicture(cr, 520, 150, 90, 0, 0);
@@ -195,11 +195,11 @@ void OpeningStory(const std::filesystem::path& file, const char* prompt) {
                                      "Fire through gravity, break every beacon",
                                      "and keep the friendly ships safe!"},
               prompt);
-    WriteScrambledPng(canvas.surface(), file);
+    canvas.WriteScrambled(file);
 }
 
-void ClosingStory(const std::filesystem::path& file, const char* prompt) {
-    Canvas canvas(art::kSheetClosingStory);
+void ClosingStory(const Output& out, const char* file, const char* prompt) {
+    Canvas canvas(out, art::kSheetClosingStory);
     cairo_t* cr = canvas.cr();
     SpaceBackground(cr, 960, 540, kChapterSkies[2], 0x5e);
     const double orbit[4][3] = {{200, 150, 60}, {420, 110, 45}, {640, 160, 70}, {830, 120, 40}};
@@ -211,7 +211,7 @@ void ClosingStory(const std::filesystem::path& file, const char* prompt) {
               {"Every beacon is silent, and the planets",
                                      "sleep safely on their orbits.", "Thank you, commander!"},
               prompt);
-    WriteScrambledPng(canvas.surface(), file);
+    canvas.WriteScrambled(file);
 }
 
 // Each band's bright rim faces the play area: the top band's lower edge, the bottom band's upper edge.
@@ -233,11 +233,11 @@ void Band(cairo_t* cr, double w, double h, bool rimAtBottom) {
     cairo_fill(cr);
 }
 
-void Bands(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetBorderBands);
+void Bands(const Output& out) {
+    Canvas canvas(out, art::kSheetBorderBands);
     InRect(canvas.cr(), art::kBorderTopBand.rect, [&](double w, double h) { Band(canvas.cr(), w, h, true); });
     InRect(canvas.cr(), art::kBorderBottomBand.rect, [&](double w, double h) { Band(canvas.cr(), w, h, false); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileBorderBands);
+    canvas.WriteScrambled(art::kFileBorderBands);
 }
 
 // A planet rising over the bottom or standing in a picture of the level select. Everything stays
@@ -276,8 +276,8 @@ void ChapterPicture(cairo_t* cr, double w, double h, int chapter) {
     }
 }
 
-void BackdropAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetBackdropAtlas);
+void BackdropAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetBackdropAtlas);
     cairo_t* cr = canvas.cr();
     InRect(cr, art::kMenuBackdrop.rect, [&](double w, double h) { SpaceBackground(cr, w, h, kMenuSky, 0x2b); });
     // The main menu shows this picture turned a quarter to the left, so it is drawn turned right.
@@ -308,11 +308,11 @@ void BackdropAtlas(const std::filesystem::path& dir) {
     InRect(cr, art::kBackdropStarIcon.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2 - 1, true); });
     for (int c = 0; c < 4; ++c)
         InRect(cr, art::kLevelChapterPicture[c].rect, [&](double w, double h) { ChapterPicture(cr, w, h, c); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileBackdropAtlas);
+    canvas.WriteScrambled(art::kFileBackdropAtlas);
 }
 
-void PageTwoAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetPageTwoAtlas);
+void PageTwoAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetPageTwoAtlas);
     cairo_t* cr = canvas.cr();
     InRect(cr, art::kPageTwoChapterButton.rect, [&](double w, double h) { ChapterCard(cr, w, h, 3); });
     InRect(cr, art::kPageTwoMoveButton.rect,
@@ -320,7 +320,7 @@ void PageTwoAtlas(const std::filesystem::path& dir) {
     InRect(cr, art::kPageTwoFloating[0].rect, [&](double w, double h) { PlanetPicture(cr, w / 2, h / 2, w * 0.42, 3, 0); });
     InRect(cr, art::kPageTwoFloating[1].rect, [&](double w, double h) { PlanetPicture(cr, w / 2, h / 2, w * 0.42, 2, 1); });
     InRect(cr, art::kPageTwoFloating[2].rect, [&](double w, double h) { RockPicture(cr, w / 2, h / 2, w / 62); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFilePageTwoAtlas);
+    canvas.WriteScrambled(art::kFilePageTwoAtlas);
 }
 
 }  // namespace
@@ -328,15 +328,16 @@ void PageTwoAtlas(const std::filesystem::path& dir) {
 void AddBackdropPictures(JobList& jobs) {
     jobs.push_back({art::kFileBackdropAtlas, BackdropAtlas});
     for (int c = 0; c < 4; ++c)
-        jobs.push_back({art::kSheetChapterBackground.files[c], [c](const auto& dir) { ChapterBackground(c, dir); }});
+        jobs.push_back({art::kSheetChapterBackground.files[c], [c](const Output& out) { ChapterBackground(c, out); }});
     jobs.push_back({art::kFileMenuBackground, MenuBackground});
-    using Dir = std::filesystem::path;
-    jobs.push_back({art::kFileOpeningStory, [](const Dir& dir) { OpeningStory(dir / art::kFileOpeningStory, "Tap to begin"); }});
+    jobs.push_back({art::kFileOpeningStory,
+                    [](const Output& out) { OpeningStory(out, art::kFileOpeningStory, "Tap to begin"); }});
     jobs.push_back({art::kFileOpeningStoryNoTouch,
-                    [](const Dir& dir) { OpeningStory(dir / art::kFileOpeningStoryNoTouch, "Click to begin"); }});
-    jobs.push_back({art::kFileClosingStory, [](const Dir& dir) { ClosingStory(dir / art::kFileClosingStory, "Tap to continue"); }});
+                    [](const Output& out) { OpeningStory(out, art::kFileOpeningStoryNoTouch, "Click to begin"); }});
+    jobs.push_back({art::kFileClosingStory,
+                    [](const Output& out) { ClosingStory(out, art::kFileClosingStory, "Tap to continue"); }});
     jobs.push_back({art::kFileClosingStoryNoTouch,
-                    [](const Dir& dir) { ClosingStory(dir / art::kFileClosingStoryNoTouch, "Click to continue"); }});
+                    [](const Output& out) { ClosingStory(out, art::kFileClosingStoryNoTouch, "Click to continue"); }});
     jobs.push_back({art::kFilePageTwoAtlas, PageTwoAtlas});
     jobs.push_back({art::kFileLight, Light});
     jobs.push_back({art::kFileMenuTitle, Title});

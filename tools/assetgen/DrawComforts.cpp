@@ -104,8 +104,8 @@ void RecordCell(cairo_t* cr) {
     InRect(cr, art::kRecordCellStar.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2 - 0.5, true); });
 }
 
-void DrawComfortAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetComfortAtlas);
+void DrawComfortAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetComfortAtlas);
     cairo_t* cr = canvas.cr();
     InRect(cr, art::kHelpTitle.rect, [&](double w, double h) { Ribbon(cr, w, h, kBlue, "HOW TO PLAY", h * 0.4); });
     InRect(cr, art::kRecordsTitle.rect, [&](double w, double h) { Ribbon(cr, w, h, kGold, "RECORDS", h * 0.42); });
@@ -140,7 +140,7 @@ void DrawComfortAtlas(const std::filesystem::path& dir) {
     RecordCell(cr);
     Notice(cr, art::kNoticeNotSaved, "PROGRESS IS NOT BEING SAVED");
     Notice(cr, art::kNoticeSavedBeside, std::string("THIS GAME IS SAVED TO ") + kSaveRecoveredFileName);
-    WriteScrambledPng(canvas.surface(), dir / art::kFileComfortAtlas);
+    canvas.WriteScrambled(art::kFileComfortAtlas);
 }
 
 // Each help page: a heading and a few short paragraphs; the scene lays the game's own pictures
@@ -189,25 +189,25 @@ struct PageText {
 
 // One sheet of text pages: each page's words on a tip plate in its rectangle.
 void DrawTextPages(const art::Sheet& sheet, const art::Region* rects, const char* const* pages, int count,
-                   const PageText& style, const std::filesystem::path& file) {
-    Canvas canvas(sheet);
+                   const PageText& style, const Output& out, const char* file) {
+    Canvas canvas(out, sheet);
     cairo_t* cr = canvas.cr();
     for (int page = 0; page < count; ++page)
         InRect(cr, rects[page].rect, [&](double w, double h) {
             TipPlate(cr, w, h);
             WrapText(cr, pages[page], style.left, style.top, w - 2 * style.left, style.size, style.lineGap);
         });
-    WriteScrambledPng(canvas.surface(), file);
+    canvas.WriteScrambled(file);
 }
 
-void DrawHelpPages(const std::filesystem::path& dir) {
+void DrawHelpPages(const Output& out) {
     DrawTextPages(art::kSheetHelpPages, art::kHelpText, kHelpPages, art::kHelpPageCount, {18, 10, 19, 1.3},
-                  dir / art::kFileHelpPages);
+                  out, art::kFileHelpPages);
 }
 
-void DrawLicences(const std::filesystem::path& dir) {
+void DrawLicences(const Output& out) {
     DrawTextPages(art::kSheetLicences, art::kLicenceText, kLicencePages, art::kLicencePageCount,
-                  {14, 2, 11.5, 1.22}, dir / art::kFileLicences);
+                  {14, 2, 11.5, 1.22}, out, art::kFileLicences);
 }
 
 }  // namespace

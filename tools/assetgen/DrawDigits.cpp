@@ -29,9 +29,9 @@ std::string GlyphText(const art::DigitAtlas& a, char c) {
     return std::string(1, c);
 }
 
-void DrawFont(const FontLook& look, const std::filesystem::path& dir) {
+void DrawFont(const FontLook& look, const Output& out) {
     const art::DigitAtlas& a = *look.atlas;
-    Canvas canvas(a.cellWidth * a.cellCount, a.cellHeight);
+    Canvas canvas(out, a.cellWidth * a.cellCount, a.cellHeight);
     for (int i = 0; i < a.cellCount; ++i) {
         const engine::Rect cell(static_cast<float>(i * a.cellWidth), 0, static_cast<float>(a.cellWidth),
                                 static_cast<float>(a.cellHeight));
@@ -40,14 +40,14 @@ void DrawFont(const FontLook& look, const std::filesystem::path& dir) {
                   look.bottom, Weight::Bold, h * 0.06);
         });
     }
-    WriteScrambledPng(canvas.surface(), dir / a.file);
+    canvas.WriteScrambled(a.file);
 }
 
 }  // namespace
 
 void AddDigitPictures(JobList& jobs) {
     for (const FontLook& look : kLooks)
-        jobs.push_back({look.atlas->file, [&look](const std::filesystem::path& dir) { DrawFont(look, dir); }});
+        jobs.push_back({look.atlas->file, [&look](const Output& out) { DrawFont(look, out); }});
 }
 
 }  // namespace assetgen

@@ -85,8 +85,8 @@ void BoxButton(cairo_t* cr, const art::Region& region, Rgb base, const std::stri
     });
 }
 
-void DrawGuideAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetGuideAtlas);
+void DrawGuideAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetGuideAtlas);
     cairo_t* cr = canvas.cr();
     InRect(cr, art::kHintAimAndFireNoTouch.rect, [&](double w, double h) { AimHint(cr, w, h, "Click and drag"); });
     InRect(cr, art::kShipGuardMark.rect, [&](double w, double h) { ShipGuardMark(cr, w, h); });
@@ -96,7 +96,7 @@ void DrawGuideAtlas(const std::filesystem::path& dir) {
     BoxButton(cr, art::kBoxOkButton, {0.15, 0.55, 0.75}, "OK");
     BoxButton(cr, art::kBoxYesButton, {0.75, 0.3, 0.2}, "YES");
     BoxButton(cr, art::kBoxNoButton, {0.15, 0.55, 0.75}, "NO");
-    WriteScrambledPng(canvas.surface(), dir / art::kFileGuideAtlas);
+    canvas.WriteScrambled(art::kFileGuideAtlas);
 }
 
 }  // namespace

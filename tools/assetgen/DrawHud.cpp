@@ -147,8 +147,8 @@ void Hints(cairo_t* cr) {
     InRect(cr, art::kHintWeapon.rect, [&](double w, double h) { TipPlate(cr, w, h, "Knock the rock!"); });
 }
 
-void DrawHudAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetHudAtlas);
+void DrawHudAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetHudAtlas);
     cairo_t* cr = canvas.cr();
     ButtonIn(cr, art::kHudRestartButton, kOrange, Icon::Restart);
     ButtonIn(cr, art::kHudPauseButton, kBlue, Icon::Pause);
@@ -189,7 +189,7 @@ void DrawHudAtlas(const std::filesystem::path& dir) {
     InRect(cr, art::kHudOneStarBadge.rect, [&](double w, double h) { StarBadge(cr, w, h, 1); });
     InRect(cr, art::kHudTwoStarBadge.rect, [&](double w, double h) { StarBadge(cr, w, h, 2); });
     Hints(cr);
-    WriteScrambledPng(canvas.surface(), dir / art::kFileHudAtlas);
+    canvas.WriteScrambled(art::kFileHudAtlas);
 }
 
 }  // namespace

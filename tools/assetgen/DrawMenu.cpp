@@ -155,8 +155,8 @@ void LevelLock(cairo_t* cr) {
     });
 }
 
-void DrawMenuAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetMenuAtlas);
+void DrawMenuAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetMenuAtlas);
     cairo_t* cr = canvas.cr();
     ButtonIn(cr, art::kMenuHelpButton, kPurple, Icon::Help);
     ButtonIn(cr, art::kMenuRankButton, kGold, Icon::Trophy);
@@ -188,7 +188,7 @@ void DrawMenuAtlas(const std::filesystem::path& dir) {
     InRect(cr, art::kLevelStarFull.rect, [&](double w, double h) { ShinyStar(cr, w / 2, h / 2, w / 2, true); });
     for (int s = 0; s < 3; ++s)
         InRect(cr, art::kLevelBadge[s].rect, [&](double w, double h) { StarBadge(cr, w, h, s + 1); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileMenuAtlas);
+    canvas.WriteScrambled(art::kFileMenuAtlas);
 }
 
 }  // namespace

@@ -432,8 +432,8 @@ void EachFrame(cairo_t* cr, const art::Region& r, F&& draw) {
     for (int i = 0; i < r.frames; ++i) InRect(cr, art::FrameRect(r, i), [&](double w, double h) { draw(w, h, i); });
 }
 
-void DrawObjectAtlas(int chapter, const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetObjectAtlas);
+void DrawObjectAtlas(int chapter, const Output& out) {
+    Canvas canvas(out, art::kSheetObjectAtlas);
     cairo_t* cr = canvas.cr();
     for (int size = 0; size < 3; ++size) {
         const PlanetColors& colors = kChapterPlanets[chapter][size];
@@ -458,7 +458,7 @@ void DrawObjectAtlas(int chapter, const std::filesystem::path& dir) {
         InRect(cr, art::kShotDecoration[i].rect, [&](double w, double h) { ShotDecoration(cr, w, h, decoration[i]); });
     InRect(cr, art::kMarkHit.rect, [&](double w, double h) { HitMark(cr, w / 2, h / 2); });
     InRect(cr, art::kMarkSwallowed.rect, [&](double w, double h) { SwallowedMark(cr, w / 2, h / 2); });
-    WriteScrambledPng(canvas.surface(), dir / art::kSheetObjectAtlas.files[chapter]);
+    canvas.WriteScrambled(art::kSheetObjectAtlas.files[chapter]);
 }
 
 // Cannon colours by tag: standard steel, gold, ice, crimson.
@@ -536,8 +536,8 @@ void CannonFrame(cairo_t* cr, double w, double h, Rgb c, double recoil, double c
     }
 }
 
-void DrawCannon(int tag, const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetCannon);
+void DrawCannon(int tag, const Output& out) {
+    Canvas canvas(out, art::kSheetCannon);
     cairo_t* cr = canvas.cr();
     const Rgb c = kCannonColors[tag];
     InRect(cr, art::kCannonRest.rect, [&](double w, double h) { CannonFrame(cr, w, h, c, 0, 0, 0, 0); });
@@ -550,7 +550,7 @@ void DrawCannon(int tag, const std::filesystem::path& dir) {
         InRect(cr, art::FrameRect(art::kCannonFiring, i), [&](double w, double h) {
             CannonFrame(cr, w, h, c, kRecoil[i], kCharge[i], kFlash[i], kSmoke[i]);
         });
-    WriteScrambledPng(canvas.surface(), dir / art::kSheetCannon.files[tag]);
+    canvas.WriteScrambled(art::kSheetCannon.files[tag]);
 }
 
 }  // namespace
@@ -576,9 +576,9 @@ void RockPicture(cairo_t* cr, double cx, double cy, double scale) {
 
 void AddObjectPictures(JobList& jobs) {
     for (int chapter = 0; chapter < 4; ++chapter)
-        jobs.push_back({art::kSheetObjectAtlas.files[chapter], [chapter](const auto& dir) { DrawObjectAtlas(chapter, dir); }});
+        jobs.push_back({art::kSheetObjectAtlas.files[chapter], [chapter](const Output& out) { DrawObjectAtlas(chapter, out); }});
     for (int tag = 0; tag < 4; ++tag)
-        jobs.push_back({art::kSheetCannon.files[tag], [tag](const auto& dir) { DrawCannon(tag, dir); }});
+        jobs.push_back({art::kSheetCannon.files[tag], [tag](const Output& out) { DrawCannon(tag, out); }});
 }
 
 }  // namespace assetgen

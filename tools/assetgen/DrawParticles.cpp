@@ -69,10 +69,10 @@ const Particle kParticles[] = {{&art::kParticleFire, Fire},      {&art::kParticl
 
 void AddParticlePictures(JobList& jobs) {
     for (const Particle& p : kParticles)
-        jobs.push_back({p.region->sheet->files[0], [&p](const std::filesystem::path& dir) {
-                            Canvas canvas(*p.region->sheet);
+        jobs.push_back({p.region->sheet->files[0], [&p](const Output& out) {
+                            Canvas canvas(out, *p.region->sheet);
                             InRect(canvas.cr(), p.region->rect, [&](double w, double h) { p.draw(canvas.cr(), w, h); });
-                            WriteScrambledPng(canvas.surface(), dir / p.region->sheet->files[0]);
+                            canvas.WriteScrambled(p.region->sheet->files[0]);
                         }});
 }
 

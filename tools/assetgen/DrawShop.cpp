@@ -83,26 +83,26 @@ void WordPlate(cairo_t* cr, const art::Region& r, Rgb base, const std::string& w
     });
 }
 
-void ShopAtlas(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetShopAtlas);
+void ShopAtlas(const Output& out) {
+    Canvas canvas(out, art::kSheetShopAtlas);
     cairo_t* cr = canvas.cr();
     Panel(cr);
     WordPlate(cr, art::kShopBuyButton, kGreen, "BUY", Icon::Shop);
     WordPlate(cr, art::kShopUseButton, kBlue, "USE", Icon::Play);
     WordPlate(cr, art::kShopInUseButton, kGold, "IN USE", Icon::Check);
     InRect(cr, art::kShopCoinIcon.rect, [&](double w, double h) { Coin(cr, w / 2, h / 2, w / 2 - 0.5, h / 2 - 0.5); });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileShopAtlas);
+    canvas.WriteScrambled(art::kFileShopAtlas);
 }
 
-void ShopButton(const std::filesystem::path& dir) {
-    Canvas canvas(art::kSheetShopButton);
+void ShopButton(const Output& out) {
+    Canvas canvas(out, art::kSheetShopButton);
     cairo_t* cr = canvas.cr();
     InRect(cr, art::kShopEntryButton.rect, [&](double w, double h) {
         GlossyDisc(cr, w / 2, h / 2, w / 2, kGreen);
         DrawIcon(cr, Icon::Shop, w / 2, h * 0.4, w * 0.42);
         Label(cr, "SHOP", w / 2, h * 0.72, 22, w * 0.56, kWhite, kPale);
     });
-    WriteScrambledPng(canvas.surface(), dir / art::kFileShopButton);
+    canvas.WriteScrambled(art::kFileShopButton);
 }
 
 }  // namespace

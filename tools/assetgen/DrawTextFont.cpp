@@ -45,9 +45,9 @@ void DrawGlyph(cairo_t* cr, const std::string& glyph, double w) {
     cairo_pattern_destroy(p);
 }
 
-void DrawTextFont(const std::filesystem::path& dir) {
+void DrawTextFont(const Output& out) {
     const art::DigitAtlas& a = art::kTextFont;
-    Canvas canvas(a.cellWidth * a.cellCount, a.cellHeight);
+    Canvas canvas(out, a.cellWidth * a.cellCount, a.cellHeight);
     for (int i = 0; i < a.cellCount; ++i) {
         const char c = art::CellChar(a, i);
         if (c == ' ') continue;
@@ -55,7 +55,7 @@ void DrawTextFont(const std::filesystem::path& dir) {
                                 static_cast<float>(a.cellHeight));
         InRect(canvas.cr(), cell, [&](double w, double) { DrawGlyph(canvas.cr(), GlyphText(c), w); });
     }
-    WriteScrambledPng(canvas.surface(), dir / a.file);
+    canvas.WriteScrambled(a.file);
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ void TurnArrow(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
-void DrawTurnPicture(const std::filesystem::path& dir) {
+void DrawTurnPicture(const Output& out) {
     const art::Sheet& sheet = art::kSheetTurnPhone;
-    Canvas canvas(sheet);
+    Canvas canvas(out, sheet);
     cairo_t* cr = canvas.cr();
     const double w = sheet.width, h = sheet.height;
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
@@ -77,7 +77,7 @@ void DrawTurnPicture(const std::filesystem::path& dir) {
     TurnArrow(cr, cx, cy, phoneH * 0.62);
     Label(cr, "TURN YOUR PHONE", cx, h * 0.76, w * 0.1, w * 0.86, kGoldTop, kGoldBottom);
     PlainText(cr, "to play sideways", cx, h * 0.83, w * 0.05, {0.82, 0.9, 1.0});
-    WritePlainPng(canvas.surface(), dir / sheet.files[0]);
+    WritePlainPng(canvas.surface(), out.dir / sheet.files[0]);
 }
 
 }  // namespace

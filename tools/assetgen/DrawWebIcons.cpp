@@ -47,7 +47,7 @@ void Space(cairo_t* cr, double w, double h, int stars) {
 // A rounded square icon of `side` pixels; a maskable one fills its square and keeps the picture
 // inside the middle 80 % that every launcher shows.
 void WriteIcon(const std::filesystem::path& dir, const std::string& name, int side, bool maskable) {
-    Canvas canvas(side, side);
+    Canvas canvas(Output{dir}, side, side);
     cairo_t* cr = canvas.cr();
     if (!maskable) {
         RoundedRectPath(cr, 0, 0, side, side, side * 0.2);
@@ -61,7 +61,7 @@ void WriteIcon(const std::filesystem::path& dir, const std::string& name, int si
 
 void WriteSharePicture(const std::filesystem::path& dir) {
     constexpr int kWidth = 1200, kHeight = 630;
-    Canvas canvas(kWidth, kHeight);
+    Canvas canvas(Output{dir}, kWidth, kHeight);
     cairo_t* cr = canvas.cr();
     Space(cr, kWidth, kHeight, 260);
     PlanetAndShot(cr, 700, 90, 450);
@@ -73,8 +73,8 @@ void WriteSharePicture(const std::filesystem::path& dir) {
 }  // namespace
 
 void AddWebIcons(JobList& jobs) {
-    jobs.push_back({"web icons", [](const std::filesystem::path& assetsDir) {
-                        const auto dir = assetsDir / kIconFolder;
+    jobs.push_back({"web icons", [](const Output& out) {
+                        const auto dir = out.dir / kIconFolder;
                         std::filesystem::create_directories(dir);
                         WriteIcon(dir, "favicon-32.png", 32, false);
                         WriteIcon(dir, "touch-icon-180.png", 180, true);

@@ -10,11 +10,20 @@
 
 namespace assetgen {
 
-// A transparent picture of a sheet's size with a cairo context on it.
+// Where a job writes and how dense it draws: the picture set's folder and its texels per design
+// unit (engine/render/PictureSet.h). Sounds are written once, into the 1× output.
+struct Output {
+    std::filesystem::path dir;
+    int scale = 1;
+};
+
+// A transparent picture with a cairo context on it. Sizes and drawing are in design units (the
+// art manifest's numbers); the surface has `out.scale` pixels per unit, so every set is drawn by
+// the same code.
 class Canvas {
 public:
-    Canvas(int width, int height);
-    explicit Canvas(const art::Sheet& sheet) : Canvas(sheet.width, sheet.height) {}
+    Canvas(const Output& out, int width, int height);
+    Canvas(const Output& out, const art::Sheet& sheet) : Canvas(out, sheet.width, sheet.height) {}
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -22,7 +31,11 @@ public:
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
 
+    // Writes the picture into its set's folder as the game stores it (see WriteScrambledPng).
+    void WriteScrambled(const std::filesystem::path& file) const;
+
 private:
+    Output out_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
@@ -37,5 +50,10 @@ void WriteScrambledPng(cairo_surface_t* surface, const std::filesystem::path& fi
 void WritePlainPng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 void WriteFileBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+
+// Reads a written picture the way the game does: unscrambled, then decoded. Throws
+// std::runtime_error naming the file when it is missing or does not decode. The caller owns the
+// surface.
+cairo_surface_t* ReadScrambledPng(const std::filesystem::path& file);
 
 }  // namespace assetgen

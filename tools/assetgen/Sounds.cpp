@@ -237,7 +237,7 @@ void WriteSound(const std::filesystem::path& dir, const char* name, Samples s, b
 }
 
 void Add(JobList& jobs, const char* name, std::function<Samples()> make, bool loop = false) {
-    jobs.push_back({name, [=](const std::filesystem::path& dir) { WriteSound(dir, name, make(), loop); }});
+    jobs.push_back({name, [=](const Output& out) { WriteSound(out.dir, name, make(), loop); }});
 }
 
 }  // namespace

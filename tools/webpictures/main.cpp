@@ -1,11 +1,12 @@
 // morva_webpictures: the browser's copy of the game's files, in the smallest form that looks the
-// same. Every picture the game reads is quantised to a palette (Debian's pngquant) and kept so
-// only when it stays within the limits of PictureDifference.h; the sounds are copied as they are.
-// Nothing the game does not read (the contact sheet) is copied.
+// same. Every picture the game reads, in every picture set the browser takes (1x at the top, 2x in
+// its folder: engine/render/PictureSet.h), is quantised to a palette (Debian's pngquant) and kept
+// so only when it stays within the limits of PictureDifference.h; the sounds are copied as they
+// are. Nothing the game does not read (the contact sheet, the 3x set) is copied.
 //
 //   morva_webpictures ASSETS_DIR OUTPUT_DIR REPORT.tsv
 //
-// The report gives, for every picture, its bytes before and after, the largest colour error and
+// The report gives, for every picture of every set, its bytes before and after, the largest colour error and
 // the SSIM of the candidate, and which form is shipped.
 #include <algorithm>
 #include <atomic>
@@ -29,6 +30,7 @@
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "art/Sounds.h"
+#include "engine/render/PictureSet.h"
 #include "tools/webpictures/PictureDifference.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +166,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(to, ec);
     fs::create_directories(to / "androidMusic", ec);
+    for (int set = 2; set <= engine::kLargestBrowserPictureSet && !ec; ++set)
+        fs::create_directories(to / engine::PictureSetFolder(set), ec);
     if (ec) {
         std::fprintf(stderr, "morva_webpictures: cannot create %s: %s\n", to.c_str(), ec.message().c_str());
         return 1;
@@ -175,11 +179,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<Row> rows(art::kAllPictureFiles.size());
+    // Every set's pictures, named as the game looks them up ("2x/1U.png").
+    std::vector<std::string> pictures;
+    for (int set = 1; set <= engine::kLargestBrowserPictureSet; ++set)
+        for (const char* name : art::kAllPictureFiles) pictures.push_back(engine::PictureSetFolder(set) + name);
+    std::vector<Row> rows(pictures.size());
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t i = next++; i < rows.size(); i = next++)
-            rows[i] = ShipPicture(art::kAllPictureFiles[i], from, to);
+        for (std::size_t i = next++; i < rows.size(); i = next++) rows[i] = ShipPicture(pictures[i], from, to);
     };
     std::vector<std::thread> pool;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

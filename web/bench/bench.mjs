@@ -2,6 +2,7 @@
 //   - bytes over the wire before the first main-menu frame, and for the whole game;
 //   - navigation to the first main-menu frame of a fresh visitor at 10 Mbit/s with 40 ms round
 //     trips and at 1.6 Mbit/s with 150 ms (Chrome's network emulation), and of a repeat visit;
+//   - the same at 10 Mbit/s on a screen of device pixel ratio 2, which takes the 2x pictures;
 //   - frames per second and the 99th percentile frame time in play on the heaviest level (4-17)
 //     at 1280 x 720, with a shot in flight, as it is and with the CPU throttled 4 times.
 //
@@ -75,11 +76,12 @@ async function firstFrame(page, timeout = 180000) {
   throw new Error('no main menu');
 }
 
-// A fresh visitor on `network`: first-frame time, bytes before it and bytes of the whole game.
-async function visit(browser, url, network) {
+// A fresh visitor on `network` with a screen of `pixelRatio`: first-frame time, bytes before it
+// and bytes of the whole game.
+async function visit(browser, url, network, pixelRatio = 1) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 720 });
+  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: pixelRatio });
   const counter = await countBytes(page);
   await counter.cdp.send('Network.emulateNetworkConditions', {
     offline: false, latency: network.latency, downloadThroughput: network.bits / 8, uploadThroughput: network.bits / 8,
@@ -232,6 +234,11 @@ async function measure(browser, site) {
         whole: median(runs.map((r) => r.whole)),
       });
     }
+    const dense = [];
+    for (let i = 0; i < Number(options.runs); ++i) dense.push(await visit(browser, server.url, Networks[0], 2));
+    result.dense = {
+      ms: median(dense.map((r) => r.ms)), before: median(dense.map((r) => r.before)), whole: median(dense.map((r) => r.whole)),
+    };
     result.play = await playFps(browser, server.url, Number(options.seconds), 1);
     result.throttled = await playFps(browser, server.url, Number(options.seconds), 4);
     return result;
@@ -252,6 +259,10 @@ try {
     ['bytes before the first main-menu frame (goal 1536 KB)', (r) => kb(r.networks[0].before)],
     ['bytes of the whole game (goal 4096 KB)', (r) => kb(r.networks[0].whole)],
     ...Networks.map((n, i) => [`first main-menu frame at ${n.name} (goal ${i ? 10000 : 2000} ms)`, (r) => `${r.networks[i].ms.toFixed(0)} ms`]),
+    // A screen that takes the 2x set may download three times the 1x budgets.
+    ['pixel ratio 2: bytes before the first main-menu frame (goal 4608 KB)', (r) => kb(r.dense.before)],
+    ['pixel ratio 2: bytes of the whole game (goal 12288 KB)', (r) => kb(r.dense.whole)],
+    [`pixel ratio 2: first main-menu frame at ${Networks[0].name} (goal 3000 ms)`, (r) => `${r.dense.ms.toFixed(0)} ms`],
     ...Networks.map((n, i) => [`repeat visit at ${n.name} (goal 1000 ms)`, (r) => `${r.networks[i].repeat.toFixed(0)} ms`]),
     ['4-17 at 1280x720: frames/s, p99 frame', (r) => `${r.play.fps.toFixed(1)}, ${r.play.p99.toFixed(1)} ms`],
     ['4-17 at 1280x720, CPU 4x slower: frames/s, p99 frame', (r) => `${r.throttled.fps.toFixed(1)}, ${r.throttled.p99.toFixed(1)} ms`],

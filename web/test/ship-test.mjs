@@ -1,5 +1,6 @@
 // The published page in the real browser: the loading screen under a throttled network, the
-// offline start from the service worker, and a new build taking over on reload.
+// offline start from the service worker, a dense screen's page taking the 2x pictures only, and a
+// new build taking over on reload.
 //
 //   node web/test/ship-test.mjs [--site build-web/site]
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -107,7 +108,8 @@ async function playsOffline(browser) {
       const keys = await caches.keys();
       if (keys.length !== 1) return false;
       const kept = await (await caches.open(keys[0])).keys();
-      return kept.length === window.morvaBuild.cached.length;
+      const set = window.morvaBuild.sets.find((s) => s.scale === Module.morvaPictureSet);
+      return kept.length === window.morvaBuild.cached.length + set.cached.length;
     }, { timeout: 60000, polling: 200 });
     // The worker takes the page over once it is active.
     await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 20000 });
@@ -145,11 +147,48 @@ function secondBuild(into) {
   rmSync(page, { recursive: true, force: true });
 }
 
-// The packages of a built site, as package-site takes them.
+// The packages of a built site, as package-site takes them (the 1x set's: the others follow them).
 function packagesOf(site) {
   const html = readFileSync(join(site, 'index.html'), 'utf8');
-  const build = JSON.parse(html.match(/var morvaBuild = (\{.*?\});<\/script>/)[1]);
-  return build.packages.map((p, i) => `${p.name}=${i === build.packages.length - 1 ? '*' : p.files.join(',')}`);
+  const { packages } = JSON.parse(html.match(/var morvaBuild = (\{.*?\});<\/script>/)[1]).sets[0];
+  return packages.map((p, i) => `${p.name}=${i === packages.length - 1 ? '*' : p.files.join(',')}`);
+}
+
+// At a device pixel ratio of 2 the page downloads the 2x set's packages and none of the 1x set's,
+// every picture the game holds is a 2x one, and the service worker keeps that set alone.
+async function densePageTakesTheDenserSet(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 2 });
+    const fetched = [];
+    page.on('request', (request) => fetched.push(request.url().split('/').pop()));
+    await page.goto(url);
+    await mainMenu(page);
+    await page.waitForFunction(() => window.morvaComplete, { timeout: 60000 });
+    const { sets, set, textures } = await page.evaluate(() => ({
+      sets: window.morvaBuild.sets, set: Module.morvaPictureSet, textures: window.morvaState().texturePictures,
+    }));
+    const packagesOfSet = (scale) => sets.find((s) => s.scale === scale).packages.map((p) => p.data);
+    const dense = packagesOfSet(2), plain = packagesOfSet(1);
+    check(set === 2 && dense.every((d) => fetched.includes(d)) && !plain.some((d) => fetched.includes(d)),
+      `at pixel ratio 2 the page fetches the 2x packages (${dense.join(', ')}) and no 1x one`);
+    const notDense = textures.filter((t) => t.texelScale !== 2).map((t) => t.file);
+    check(textures.length > 0 && notDense.length === 0,
+      `every picture the game holds there is a 2x one (${textures.length} pictures; not: ${notDense.join(', ') || 'none'})`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.waitForFunction(async () => {
+      const keys = await caches.keys();
+      if (keys.length !== 1) return false;
+      const names = (await (await caches.open(keys[0])).keys()).map((r) => r.url.split('/').pop());
+      const set = window.morvaBuild.sets.find((s) => s.scale === 2);
+      return names.length === window.morvaBuild.cached.length + set.cached.length && names;
+    }, { timeout: 60000, polling: 200 }).then((handle) => handle.jsonValue()).catch(() => []);
+    check(dense.every((d) => kept.includes(d)) && !plain.some((d) => kept.includes(d)),
+      `the service worker keeps the 2x packages and none of the 1x ones (${kept.length} files)`);
+  } finally {
+    await context.close();
+  }
 }
 
 async function newBuildTakesOver(browser) {
@@ -193,6 +232,7 @@ try {
   chromium = await launchChromium();
   await loadingBarMoves(chromium.browser, server.url);
   await playsOffline(chromium.browser);
+  await densePageTakesTheDenserSet(chromium.browser, server.url);
   await newBuildTakesOver(chromium.browser);
 } catch (error) {
   failures.push(String(error.stack || error));
