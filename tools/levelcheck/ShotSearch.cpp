@@ -97,7 +97,42 @@ bool TakesThreeStars(HeadlessPlay& play, const LevelBuilder& build, const Planne
     return play.IsWon() && play.Stars() == 3;
 }
 
+// From `inside` (three stars) towards `outside` (not, or past the end of the aims), the last aim
+// that still takes three stars, to an eighth of the gap.
+double Edge(HeadlessPlay& play, const LevelBuilder& build, int tick, double inside, double outside, int slack) {
+    for (int k = 0; k < levelcheck::kEdgeHalvings; ++k) {
+        const double half = (inside + outside) / 2;
+        (levelcheck::TakesThreeStarsWithSlack(play, build, {tick, half}, slack) ? inside : outside) = half;
+    }
+    return inside;
+}
+
 }  // namespace
+
+bool levelcheck::TakesThreeStarsWithSlack(HeadlessPlay& play, const LevelBuilder& build, const PlannedShot& shot,
+                                          int slack) {
+    for (int d = 0; d <= slack; ++d)
+        for (int sign : {1, -1}) {
+            if (d == 0 && sign < 0) continue;
+            if (!TakesThreeStars(play, build, {shot.waitTicks + sign * d, shot.angle})) return false;
+        }
+    return true;
+}
+
+std::optional<levelcheck::WindowEdges> levelcheck::WindowAround(HeadlessPlay& play, const LevelBuilder& build,
+                                                    const PlannedShot& shot, int slack, const SearchOptions& options) {
+    if (!TakesThreeStarsWithSlack(play, build, shot, slack)) return std::nullopt;
+    const double step = options.angleStep;
+    double low = shot.angle, high = shot.angle;
+    while (low - step >= options.angleFrom - 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, low - step}, slack))
+        low -= step;
+    while (high + step <= options.angleTo + 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, high + step}, slack))
+        high += step;
+    WindowEdges edges;
+    edges.low = Edge(play, build, shot.waitTicks, low, low - step, slack);
+    edges.high = Edge(play, build, shot.waitTicks, high, high + step, slack);
+    return edges;
+}
 
 bool levelcheck::LevelMoves(const LevelData& level) { return levelcheck::LongestOrbitPeriod(level) > 0; }
 
@@ -131,6 +166,11 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
     const int slack = verdict.moving ? options.slackTicks : 0;
     AimSweep sweep(play, build, options, verdict);
 
+    // The first (side 0) or last (side 1) aim of a run.
+    auto end = [](const AimRun& run, int side) {
+        const int first = run.middle - (run.length - 1) / 2;
+        return side == 0 ? first : first + run.length - 1;
+    };
     // The best fire time is the one with the widest three-star window, then the widest win window.
     AimRun bestThree, bestWin;
     int bestTick = fireTicks.front();
@@ -157,8 +197,10 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
         }
         if (progress) progress((t + 1.0) / fireTicks.size() * 0.9);
     }
-    verdict.threeStarWindow = bestThree.length * options.angleStep;
-    verdict.winWindow = bestWin.length * options.angleStep;
+    // n neighbouring aims span n - 1 steps.
+    auto span = [&options](const AimRun& run) { return run.length > 0 ? (run.length - 1) * options.angleStep : 0.0; };
+    verdict.threeStarWindow = span(bestThree);
+    verdict.winWindow = span(bestWin);
 
     if (bestThree.length > 0 || bestWin.length > 0) {
         verdict.winnable = true;
@@ -168,20 +210,27 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
         verdict.solution = {{bestTick, sweep.Angle(middle)}};
     }
     if (verdict.threeStars) {
-        // How far the fire time of the recorded shot may wander; a level where nothing moves can
-        // be fired at any time.
-        const PlannedShot& shot = verdict.solution.front();
+        // The recorded shot is the middle of its window, its edges found between the aims.
+        PlannedShot& shot = verdict.solution.front();
+        const double low = sweep.Angle(end(bestThree, 0)), high = sweep.Angle(end(bestThree, 1));
+        const WindowEdges edges{Edge(play, build, bestTick, low, low - options.angleStep, slack),
+                                Edge(play, build, bestTick, high, high + options.angleStep, slack)};
+        if (TakesThreeStarsWithSlack(play, build, {bestTick, edges.Middle()}, slack)) shot.angle = edges.Middle();
+        // How far the fire time of the recorded shot may wander, earlier down to the first step
+        // the player may fire; a level where nothing moves can be fired at any time.
         if (!verdict.moving) {
             verdict.slackEarlier = 0;
             verdict.slackLater = levelcheck::kSlackMeasuredUpTo;
         }
         for (int k = 1; verdict.moving && k <= levelcheck::kSlackMeasuredUpTo; ++k) {
-            if (verdict.slackEarlier == k - 1 && shot.waitTicks - k >= HeadlessPlay::kSteadyAimTick &&
+            if (verdict.slackEarlier == k - 1 && shot.waitTicks - k >= HeadlessPlay::kEarliestFireTick &&
                 TakesThreeStars(play, build, {shot.waitTicks - k, shot.angle}))
                 verdict.slackEarlier = k;
             if (verdict.slackLater == k - 1 && TakesThreeStars(play, build, {shot.waitTicks + k, shot.angle}))
                 verdict.slackLater = k;
         }
+        build(play);
+        verdict.teleports = play.Fire(shot).teleports;
         return verdict;
     }
     if (verdict.winnable || !sweep.havePartial || sweep.bestPartialResult.targetsHit == 0) return verdict;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +32,8 @@
 #include "tools/levelcheck/TargetTuner.h"
 
 namespace {
+
+constexpr const char* kSolutionsFile = "tools/levelcheck/solutions.txt";
 
 struct Options {
     std::string assets = MORVA_ASSETS_DIR;
@@ -52,6 +55,8 @@ struct Options {
         float value;
     };
     std::vector<Change> changes;
+    // The shots recorded before this check, measured again.
+    std::map<std::pair<int, int>, PlannedShot> recorded;
 };
 
 void Usage() {
@@ -174,9 +179,12 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     if (options->levels.empty()) {
         for (int c = 0; c < core::kChapterCount; ++c)
             for (int l = 0; l < core::kLevelsPerChapter; ++l) options->levels.push_back({c, l});
-        if (options->solutions.empty()) options->solutions = "tools/levelcheck/solutions.txt";
+        if (options->solutions.empty()) options->solutions = kSolutionsFile;
         if (options->report.empty()) options->report = "docs/levels-report.md";
     }
+    std::ifstream recorded(options->solutions.empty() ? kSolutionsFile : options->solutions);
+    for (const Solution& solution : levelcheck::ReadSolutions(recorded, nullptr))
+        if (solution.shots.size() == 1) options->recorded[{solution.chapter, solution.level}] = solution.shots.front();
     if (options->jobs <= 0) options->jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return true;
 }
@@ -196,10 +204,33 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     LevelVerdict verdict;
     {
         HeadlessPlay play;
+        const std::vector<levelcheck::Lesson> lessons = levelcheck::LessonsOf(chapter, level);
+        const double parts = 1.0 + static_cast<double>(lessons.size());
         const LevelBuilder build = [chapter, level](HeadlessPlay& p) { p.BuildCatalogueLevel(chapter, level); };
-        verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say](double done) {
-            say("progress " + std::to_string(static_cast<int>(done * 100)));
+        verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say, parts](double done) {
+            say("progress " + std::to_string(static_cast<int>(done / parts * 100)));
         });
+        // The object the level introduces, moved off the field: no three-star shot may be left.
+        SearchOptions onlyOneShot = options.search;
+        onlyOneShot.maxShots = 1;
+        for (std::size_t k = 0; k < lessons.size(); ++k) {
+            const LevelData without = levelcheck::WithoutLesson(*data, lessons[k]);
+            const LevelVerdict left = levelcheck::SearchLevel(
+                play, without, [&without](HeadlessPlay& p) { p.BuildLevel(without); }, onlyOneShot,
+                [&say, parts, k](double done) {
+                    say("progress " + std::to_string(static_cast<int>((1 + k + done) / parts * 100)));
+                });
+            verdict.lessonWindows.push_back({lessons[k], left.threeStars ? left.threeStarWindow : -1.0});
+        }
+        // The shot recorded before, measured again around its own aim.
+        const auto recorded = options.recorded.find({chapter, level});
+        if (recorded != options.recorded.end()) {
+            const int slack = verdict.moving ? options.search.slackTicks : 0;
+            const auto edges = levelcheck::WindowAround(play, build, recorded->second, slack, options.search);
+            verdict.recordMeasured = true;
+            verdict.recordTakesThreeStars = edges.has_value();
+            if (edges) verdict.recordOffset = recorded->second.angle - edges->Middle();
+        }
     }
     verdict.chapter = chapter;
     verdict.level = level;
@@ -375,6 +406,15 @@ int main(int argc, char** argv) {
 
     levelcheck::WriteSeconds(options.seconds, seconds);
 
+    // Where the recorded shots are written anew, each checked level's record becomes its new middle.
+    for (auto& [address, v] : verdicts) {
+        if (options.solutions.empty() || !v.recordMeasured) continue;
+        if (!v.recordTakesThreeStars || std::abs(v.recordOffset) > levelcheck::kMiddleTolerance)
+            std::printf("note %s: the recorded shot %s; recorded anew\n", Address(v.chapter, v.level).c_str(),
+                        v.recordTakesThreeStars ? ("lay " + std::to_string(v.recordOffset) + "° off the middle of its window").c_str()
+                                                : "no longer took three stars");
+        v.recordMeasured = false;
+    }
     std::vector<LevelVerdict> ordered;
     for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);
     const std::vector<std::string> checkFaults = levelcheck::CheckFailures(ordered, {});
