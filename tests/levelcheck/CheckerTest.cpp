@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "art/HudRegions.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelLessons.h"
@@ -169,29 +170,38 @@ TEST(LevelChecker, WhereSomethingMovesAnAimCountsOnlyWithItsTimingSlack) {
     }
 }
 
-// The straight shot at every coarse aim, counted by hand: the window spans one step fewer than the
-// aims in its run, and the recorded shot is the middle of the window's edges.
+// The shots at every coarse aim, counted by hand: a window spans one step fewer than the aims in
+// its run, and the recorded shot is the middle of the window's edges, which lie between the aims
+// (the tight level's window is lopsided about its aims).
 TEST(LevelChecker, AWindowSpansItsAimsLessOneAndTheRecordedShotIsItsMiddle) {
+    HeadlessPlay play;
+    const SearchOptions coarse = Coarse();
+    for (const LevelData& level : {ThreeInARow(), TooTightForChapterOne()}) {
+        int run = 0, longest = 0;
+        for (double aim = coarse.angleFrom; aim <= coarse.angleTo + 1e-9; aim += coarse.angleStep) {
+            run = levelcheck::TakesThreeStarsWithSlack(play, Builds(level), {HeadlessPlay::kSteadyAimTick, aim}, 0) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        ASSERT_GE(longest, 1);
+        const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), coarse, nullptr);
+        EXPECT_DOUBLE_EQ(verdict.threeStarWindow, (longest - 1) * coarse.angleStep);
+
+        const PlannedShot shot = verdict.solution.front();
+        const auto edges = levelcheck::WindowAround(play, Builds(level), shot, 0, coarse);
+        ASSERT_TRUE(edges);
+        EXPECT_NEAR(shot.angle, edges->Middle(), levelcheck::kMiddleTolerance);
+        EXPECT_GE(edges->high - edges->low, verdict.threeStarWindow);
+        EXPECT_LT(edges->high - edges->low, verdict.threeStarWindow + 2 * coarse.angleStep);
+    }
+}
+
+// A shot recorded off the middle of its window is measured so, and fails the check.
+TEST(LevelChecker, FailsARecordedShotOffTheMiddleOfItsWindow) {
     HeadlessPlay play;
     const LevelData level = ThreeInARow();
     const SearchOptions coarse = Coarse();
-    int run = 0, longest = 0;
-    for (double aim = coarse.angleFrom; aim <= coarse.angleTo + 1e-9; aim += coarse.angleStep) {
-        run = levelcheck::TakesThreeStarsWithSlack(play, Builds(level), {HeadlessPlay::kSteadyAimTick, aim}, 0) ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    ASSERT_GE(longest, 2);
     const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), coarse, nullptr);
-    EXPECT_DOUBLE_EQ(verdict.threeStarWindow, (longest - 1) * coarse.angleStep);
-
     const PlannedShot shot = verdict.solution.front();
-    const auto edges = levelcheck::WindowAround(play, Builds(level), shot, 0, coarse);
-    ASSERT_TRUE(edges);
-    EXPECT_NEAR(shot.angle, edges->Middle(), levelcheck::kMiddleTolerance);
-    // The edges lie between the outermost aims of the run and the next ones out.
-    EXPECT_GE(edges->high - edges->low, verdict.threeStarWindow);
-    EXPECT_LT(edges->high - edges->low, verdict.threeStarWindow + 2 * coarse.angleStep);
-    // A shot recorded off the middle is measured so, and fails the check.
     const auto off = levelcheck::WindowAround(play, Builds(level), {shot.waitTicks, shot.angle + 1}, 0, coarse);
     ASSERT_TRUE(off);
     LevelVerdict recorded = verdict;
@@ -203,6 +213,7 @@ TEST(LevelChecker, AWindowSpansItsAimsLessOneAndTheRecordedShotIsItsMiddle) {
     EXPECT_NE(faults[0].find("off the middle of its window"), std::string::npos) << faults[0];
     recorded.recordTakesThreeStars = false;
     EXPECT_EQ(levelcheck::VerdictFaults(recorded, 0), std::vector<std::string>{"the recorded shot no longer takes three stars"});
+    EXPECT_FALSE(levelcheck::WindowAround(play, Builds(level), {shot.waitTicks, shot.angle + 30}, 0, coarse));
 }
 
 // Something circles far from the shot's way, so the shot works at any time: the slack is measured
@@ -244,7 +255,7 @@ TEST(LevelChecker, TheTimingSlackIsMeasuredBeforeTheCannonRestsToo) {
 }
 
 // A repelling planet far from the straight line through the targets teaches nothing: moved off the
-// field, the window stays, and the check says so.
+// field, the window's aims still take three stars, and the check says so.
 TEST(LevelChecker, FailsALevelThatDoesNotNeedTheObjectItIntroduces) {
     HeadlessPlay play;
     LevelData level = ThreeInARow();
@@ -256,15 +267,19 @@ TEST(LevelChecker, FailsALevelThatDoesNotNeedTheObjectItIntroduces) {
     EXPECT_LT(at[5].x, -1000);
     EXPECT_EQ(at[0], level.objects[0].position);
 
-    SearchOptions options = Coarse();
-    options.maxShots = 1;
-    const LevelVerdict left = levelcheck::SearchLevel(play, without, Builds(without), options, nullptr);
-    ASSERT_TRUE(left.threeStars);
+    const SearchOptions options = Coarse();
     LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), options, nullptr);
-    verdict.lessonWindows = {{levelcheck::Lesson::RepellingPlanet, left.threeStarWindow}};
+    ASSERT_TRUE(verdict.threeStars);
+    const double left = levelcheck::WindowLeft(play, Builds(without), verdict, options);
+    EXPECT_DOUBLE_EQ(left, verdict.threeStarWindow);
+    verdict.lessonWindows = {{levelcheck::Lesson::RepellingPlanet, left}};
     const std::vector<std::string> faults = levelcheck::VerdictFaults(verdict, 0);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].rfind("the repelling planet is not needed", 0), 0u) << faults[0];
+    // With the targets gone too, nothing of the window is left.
+    LevelData bare = without;
+    bare.objects[1].position = {700, 100};
+    EXPECT_EQ(levelcheck::WindowLeft(play, Builds(bare), verdict, options), -1);
     verdict.lessonWindows = {{levelcheck::Lesson::RepellingPlanet, -1}};
     EXPECT_TRUE(levelcheck::VerdictFaults(verdict, 0).empty());
 }
@@ -299,6 +314,7 @@ TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
         const char* what;
         std::vector<LevelObject> objects;
         const char* fault;  // part of the expected text, or null for a level that reads clearly
+        std::optional<engine::Vec2> hint = std::nullopt;
     };
     const std::vector<Case> cases{
         {"clear", {levels::BlackHole({500, 270}, 4, 350), levels::Target({500 + clear + 1, 270})}, nullptr},
@@ -314,11 +330,14 @@ TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
          "protected object #2 sits under the head-up display"},
         {"under the score", {levels::Target({layout::kScoreLabelPos.x + 20, layout::kScoreLabelPos.y - 20})},
          "target #1 sits under the head-up display"},
+        {"under the hint", {levels::Target({550, 182})}, "the hint covers target #1", engine::Vec2{550, 180}},
+        {"beside the hint", {levels::Target({550, 250})}, nullptr, engine::Vec2{550, 180}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LevelData level;
         level.objects = c.objects;
+        if (c.hint) level.hint = LevelHint{{art::kHintGravity.rect, *c.hint, 0, true}, std::nullopt};
         const std::vector<FairnessFault> faults = levelcheck::CheckReadability(level);
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << faults.front().text;

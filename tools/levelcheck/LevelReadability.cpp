@@ -19,11 +19,11 @@ constexpr int kMaxTicksLooked = 15000;
 
 float HalfExtent(const art::Region& picture) { return std::max(picture.rect.size.width, picture.rect.size.height) / 2; }
 
-// A picture drawn centred on `at`.
-engine::Rect Centred(engine::Vec2 at, const art::Region& picture) {
-    const engine::Size size = picture.rect.size;
+// A picture of `size` drawn centred on `at`.
+engine::Rect Centred(engine::Vec2 at, engine::Size size) {
     return {at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
 }
+engine::Rect Centred(engine::Vec2 at, const art::Region& picture) { return Centred(at, picture.rect.size); }
 
 float DistanceToRect(engine::Vec2 p, const engine::Rect& r) {
     const float dx = std::max({r.minX() - p.x, 0.0f, p.x - r.maxX()});
@@ -96,6 +96,15 @@ std::vector<FairnessFault> levelcheck::CheckReadability(const LevelData& level) 
         line << text << " (step " << tick << ")";
         faults.push_back({line.str()});
     };
+    // The hint picture, and its child placed from the hint's lower-left corner.
+    std::vector<engine::Rect> hint;
+    if (level.hint) {
+        const HintPicture& picture = level.hint->picture;
+        hint.push_back(Centred(picture.position, picture.rect.size));
+        if (level.hint->child)
+            hint.push_back(Centred(hint.front().origin + level.hint->child->position, level.hint->child->rect.size));
+    }
+    std::vector<bool> hintSaid(rows.size(), false);
     for (int tick = 0; tick <= lastTick; ++tick) {
         const std::vector<engine::Vec2> at = levelcheck::BodyPositionsAt(level, tick);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -106,6 +115,11 @@ std::vector<FairnessFault> levelcheck::CheckReadability(const LevelData& level) 
                 say(levelcheck::ObjectName(level, i) + " sits under the head-up display", tick);
             }
             if (!IsTarget(a)) continue;
+            for (const engine::Rect& picture : hint) {
+                if (hintSaid[i] || DistanceToRect(at[i], picture) >= drawn) continue;
+                hintSaid[i] = true;
+                say("the hint covers " + levelcheck::ObjectName(level, i), tick);
+            }
             for (std::size_t j = 0; j < rows.size(); ++j) {
                 const LevelObject& b = level.objects[rows[j]];
                 if (hazardSaid[i * rows.size() + j] || !levelcheck::TargetsKeepClearOf(b)) continue;

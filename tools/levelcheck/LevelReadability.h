@@ -7,8 +7,8 @@
 #include "tools/levelcheck/LevelFairness.h"
 
 // Whether a level reads clearly before the first shot: no target looks as if it sat inside a
-// black hole's swirl or a teleporter's ring, and nothing the player must hit or avoid hides under
-// the head-up display. Pure geometry on the level's record (orbits followed over their period), in
+// black hole's swirl or a teleporter's ring or lies under the level's hint, and nothing the player
+// must hit or avoid hides under the head-up display. Pure geometry on the level's record (orbits followed over their period), in
 // play-field pixels, against the pictures as they are drawn.
 
 namespace levelcheck {

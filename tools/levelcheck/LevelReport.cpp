@@ -160,7 +160,7 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
         << "- winnable: " << winnable << "\n"
         << "- three stars with one shot: " << threeStars << "\n"
         << "- below their floor or otherwise failing: " << checkFaults.size() << "\n"
-        << "- fairness faults (overlap, field, muzzle): " << fairnessFaults.size() << "\n\n";
+        << "- fairness and readability faults (overlap, field, muzzle, hazards, head-up display, hint): " << fairnessFaults.size() << "\n\n";
 
     out << "## Windows by chapter\n\n"
         << "| Chapter | Levels | Floor | Narrowest | Median | Widest |\n|---|---|---|---|---|---|\n";
@@ -191,7 +191,7 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
         for (const std::string& fault : checkFaults) out << "- " << fault << "\n";
     }
     if (!fairnessFaults.empty()) {
-        out << "\n## Fairness faults\n\n";
+        out << "\n## Fairness and readability faults\n\n";
         for (const std::string& fault : fairnessFaults) out << "- " << fault << "\n";
     }
 }

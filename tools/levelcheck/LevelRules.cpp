@@ -36,7 +36,7 @@ std::vector<std::string> levelcheck::VerdictFaults(const LevelVerdict& v, double
     for (const auto& [lesson, window] : v.lessonWindows) {
         if (window < 0 && !(v.threeStars && lesson == Lesson::Teleporter && v.teleports == 0)) continue;
         if (window >= 0)
-            std::snprintf(text, sizeof text, "the %s is not needed: moved off the field, a three-star window of %.2f° stays",
+            std::snprintf(text, sizeof text, "the %s is not needed: moved off the field, %.2f° of the three-star window stays",
                           levelcheck::LessonName(lesson).c_str(), window);
         else
             std::snprintf(text, sizeof text, "the recorded shot never goes through the teleporter");

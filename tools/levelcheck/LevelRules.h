@@ -13,10 +13,6 @@ namespace levelcheck {
 // have: the first chapter forgives most.
 inline constexpr double kThreeStarFloor[core::kChapterCount] = {2.0, 1.2, 0.8, 0.5};
 
-// Where anything moves, a person's finger is off by up to this many steps (78 ms) either way: the
-// recorded shot must still take three stars fired that much earlier or later.
-inline constexpr int kTimingSlackFloor = 6;
-
 // The recorded shot may lie this far (degrees) from the middle of its window.
 inline constexpr double kMiddleTolerance = 0.0125;
 

@@ -36,6 +36,10 @@ inline constexpr int kSlackMeasuredUpTo = 40;
 // The edges of a window are looked for between its outermost aims and the next ones out, halving
 // the gap this many times: the middle is then known to an eighth of the aim step.
 inline constexpr int kEdgeHalvings = 3;
+// Where anything moves, a person's finger is off by up to this many steps (78 ms) either way: the
+// recorded shot must still take three stars fired that much earlier or later. The search records
+// the widest window whose middle does.
+inline constexpr int kTimingSlackFloor = 6;
 }  // namespace levelcheck
 
 // What the auto-player found out about one level.
@@ -59,8 +63,8 @@ struct LevelVerdict {
     int slackLater = 0;
     int shotsTried = 0;
     int teleports = 0;  // how often the recorded shot (or its weapon) goes through a teleporter
-    // For each object the level introduces: the widest three-star window left with it moved off
-    // the field, -1 when no three-star shot is left.
+    // For each object the level introduces: with it moved off the field, the widest run of the
+    // window's aims that still take three stars (degrees), -1 when none does.
     std::vector<std::pair<levelcheck::Lesson, double>> lessonWindows;
     // The shot recorded before this check, measured again: whether it still takes three stars
     // (with the timing slack) and how far its aim lies from the middle of its window, in degrees.
@@ -108,6 +112,11 @@ std::optional<WindowEdges> WindowAround(HeadlessPlay& play, const LevelBuilder& 
 // gets the share done.
 LevelVerdict SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
                          const SearchOptions& options, const std::function<void(double)>& progress);
+
+// The widest run (degrees, -1 when none) of the aims of `verdict`'s three-star window, at its fire
+// time and with the timing slack, that still take three stars in the level `build` makes.
+double WindowLeft(HeadlessPlay& play, const LevelBuilder& build, const LevelVerdict& verdict,
+                  const SearchOptions& options);
 
 // Plays the shots from a fresh build; true when the level ends won.
 bool ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& shots);

@@ -27,6 +27,7 @@ struct Candidate {
     std::vector<int> hitPrefix;  // hitPrefix[i]: how many of the aims before i pass over it
     std::vector<char> hit;
     std::vector<char> near;      // the aims whose flights come as close as a touch may be
+    std::vector<char> bareNear;  // the same for the flights of the level without its lesson
 };
 
 // Bodies that do not move with the targets: each body's centres over time and how near a target's
@@ -134,7 +135,7 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
             path.clear();
             play.BuildLevel(parked);
             const ShotResult shot = play.Fire({options.fireTick + d, options.aimFrom + i * options.angleStep}, &path);
-            if (shot.targetsHit < movingTargets) movingHit[i] = 0;
+            if (shot.targetsHit < movingTargets || (options.mustTeleport && shot.teleports == 0)) movingHit[i] = 0;
             for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
                 const engine::Vec2 from = level.objects[standing[k]].position;
                 std::vector<char> over(places[k].size(), 0), near(places[k].size(), 0);
@@ -152,6 +153,30 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
                 for (std::size_t j = 0; j < places[k].size(); ++j) {
                     if (!over[j]) places[k][j].hit[i] = 0;
                     if (!near[j]) places[k][j].near[i] = 0;
+                }
+            }
+        }
+    }
+    // The flights of the same aims without the lesson: which pass near each place.
+    const int bareAims = options.withoutLesson ? aims : 0;
+    if (options.withoutLesson) {
+        LevelData bare = *options.withoutLesson;
+        for (std::size_t i : standing) bare.objects[i].position = kOutOfReach;
+        for (std::size_t k = 0; k < standing.size() && k < 3; ++k)
+            for (Candidate& c : places[k]) c.bareNear.assign(static_cast<std::size_t>(bareAims), 0);
+        for (int i = 0; i < bareAims; ++i) {
+            path.clear();
+            play.BuildLevel(bare);
+            play.Fire({options.fireTick, options.aimFrom + i * options.angleStep}, &path);
+            for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
+                const engine::Vec2 from = level.objects[standing[k]].position;
+                for (const engine::Vec2& p : path) {
+                    const engine::Vec2 off = p - from;
+                    if (off.x * off.x + off.y * off.y > reachSq) continue;
+                    for (Candidate& c : places[k]) {
+                        const engine::Vec2 e = p - c.at;
+                        if (e.x * e.x + e.y * e.y < touchSq) c.bareNear[i] = 1;
+                    }
                 }
             }
         }
@@ -190,6 +215,12 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
                 int lo = from, hi = to;
                 while (lo > 0 && on(lo - 1)) --lo;
                 while (hi + 1 < aims && on(hi + 1)) ++hi;
+                // Without the lesson, no aim of the window may come near every target.
+                for (int i = lo; i <= hi && bareAims > 0; ++i) {
+                    bool all = true;
+                    for (const Candidate* c : chosen) all = all && c->bareNear[i];
+                    if (all) return;
+                }
                 if (hi - lo + 1 > most) return;
                 bestMoved = moved;
                 best = chosen;

@@ -26,6 +26,7 @@
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/JobOrder.h"
 #include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelReadability.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
@@ -55,6 +56,8 @@ struct Options {
         float value;
     };
     std::vector<Change> changes;
+    // Tune so that the object the level introduces is needed.
+    bool tuneLesson = false;
     // The shots recorded before this check, measured again.
     std::map<std::pair<int, int>, PlannedShot> recorded;
 };
@@ -86,6 +89,8 @@ void Usage() {
         "    --tune-tick N        fired at this step (default the first of a steady aim, and the\n"
         "                         slack added where anything moves)\n"
         "    --tune-reach PX      a target moves at most this far (default 70)\n"
+        "    --tune-lesson        and so that the object the level introduces is needed (and, a\n"
+        "                         teleporter, used)\n"
         "    --set ROW:FIELD=V    first change row ROW (from 1) of the level: x, y, mass, range,\n"
         "                         start, speed or radius (of its orbit); repeatable\n"
         "  --seconds FILE     each level's CPU seconds in the last run: the slowest start first\n"
@@ -153,6 +158,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
                 return false;
             change.field = field;
             options->changes.push_back(change);
+        } else if (arg == "--tune-lesson") {
+            options->tuneLesson = true;
         } else if (arg == "--tune-reach" && hasValue) {
             options->tuning.reach = static_cast<float>(std::atof(argv[++i]));
         } else if (arg == "--solutions" && hasValue) {
@@ -210,17 +217,14 @@ bool ParseOptions(int argc, char** argv, Options* options) {
         verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say, parts](double done) {
             say("progress " + std::to_string(static_cast<int>(done / parts * 100)));
         });
-        // The object the level introduces, moved off the field: no three-star shot may be left.
-        SearchOptions onlyOneShot = options.search;
-        onlyOneShot.maxShots = 1;
-        for (std::size_t k = 0; k < lessons.size(); ++k) {
+        // The object the level introduces, moved off the field: no aim of the window may still take
+        // three stars.
+        for (std::size_t k = 0; k < lessons.size() && verdict.threeStars; ++k) {
             const LevelData without = levelcheck::WithoutLesson(*data, lessons[k]);
-            const LevelVerdict left = levelcheck::SearchLevel(
-                play, without, [&without](HeadlessPlay& p) { p.BuildLevel(without); }, onlyOneShot,
-                [&say, parts, k](double done) {
-                    say("progress " + std::to_string(static_cast<int>((1 + k + done) / parts * 100)));
-                });
-            verdict.lessonWindows.push_back({lessons[k], left.threeStars ? left.threeStarWindow : -1.0});
+            verdict.lessonWindows.push_back(
+                {lessons[k], levelcheck::WindowLeft(play, [&without](HeadlessPlay& p) { p.BuildLevel(without); },
+                                                    verdict, options.search)});
+            say("progress " + std::to_string(static_cast<int>((1 + k) / parts * 100)));
         }
         // The shot recorded before, measured again around its own aim.
         const auto recorded = options.recorded.find({chapter, level});
@@ -281,10 +285,17 @@ int Tune(const Options& options) {
             return 1;
         }
     }
+    TuneOptions tuning = options.tuning;
+    if (options.tuneLesson) {
+        for (const levelcheck::Lesson lesson : levelcheck::LessonsOf(chapter, level)) {
+            tuning.withoutLesson = levelcheck::WithoutLesson(changed, lesson);
+            tuning.mustTeleport = tuning.mustTeleport || lesson == levelcheck::Lesson::Teleporter;
+        }
+    }
     TuneResult result;
     {
         HeadlessPlay play;
-        result = levelcheck::TuneTargets(play, changed, options.tuning);
+        result = levelcheck::TuneTargets(play, changed, tuning);
     }
     HeadlessPlay::StopEngine();
     if (!result.found) {
@@ -312,8 +323,9 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> faults;
     for (const auto& [chapter, level] : options.levels)
-        for (const FairnessFault& fault : levelcheck::CheckFairness(*levels::FindLevel(chapter, level)))
-            faults.push_back(Address(chapter, level) + ": " + fault.text);
+        for (const auto& check : {levelcheck::CheckFairness, levelcheck::CheckReadability})
+            for (const FairnessFault& fault : check(*levels::FindLevel(chapter, level)))
+                faults.push_back(Address(chapter, level) + ": " + fault.text);
     for (const std::string& fault : faults) std::printf("unfair %s\n", fault.c_str());
 
     levelcheck::LevelSeconds seconds = levelcheck::ReadSeconds(options.seconds);
