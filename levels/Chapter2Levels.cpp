@@ -173,9 +173,9 @@ const std::vector<LevelEntry>& levels::Chapter2Levels() {
               levels::Teleporter({950, 240}, {790, 140}).AroundPoint({420, 380}, 60, 0.015f, 0, true, false),
               levels::Planet(1, {570, 210}, 4, 120, GravityLaw::InverseDistance),
               levels::Planet(2, {760, 410}, 4, 90),
-              levels::Target({643, 105}),
-              levels::Target({713, 135}),
-              levels::Target({432, 133}),
+              levels::Target({300, 330}),
+              levels::Target({859, 140}),
+              levels::Target({928, 138}),
               levels::Protected({950, 240}).Around(1, 44, 0.003f, 0, true, true),
           }}},
         // Three teleporters: find the ring that leads on.
