@@ -305,6 +305,16 @@ TEST(LevelChecker, CountsTheShotsWayThroughATeleporter) {
     EXPECT_TRUE(levelcheck::VerdictFaults(verdict, 0).empty());
 }
 
+// The first fault names `fault` (part of its text); none at all when `fault` is null.
+void ExpectFirstFault(const std::vector<FairnessFault>& faults, const char* fault) {
+    if (!fault) {
+        EXPECT_TRUE(faults.empty()) << faults.front().text;
+        return;
+    }
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().text.find(fault), std::string::npos) << faults.front().text;
+}
+
 TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
     const float clear = levelcheck::DrawnRadius(levels::Target({0, 0})) +
                         levelcheck::DrawnRadius(levels::BlackHole({0, 0}, 4, 350)) + levelcheck::kHazardMargin;
@@ -338,13 +348,7 @@ TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
         LevelData level;
         level.objects = c.objects;
         if (c.hint) level.hint = LevelHint{{art::kHintGravity.rect, *c.hint, 0, true}, std::nullopt};
-        const std::vector<FairnessFault> faults = levelcheck::CheckReadability(level);
-        if (!c.fault) {
-            EXPECT_TRUE(faults.empty()) << faults.front().text;
-            continue;
-        }
-        ASSERT_FALSE(faults.empty());
-        EXPECT_NE(faults.front().text.find(c.fault), std::string::npos) << faults.front().text;
+        ExpectFirstFault(levelcheck::CheckReadability(level), c.fault);
     }
 }
 
@@ -387,13 +391,7 @@ TEST(LevelFairness, FindsEveryKindOfFault) {
         SCOPED_TRACE(c.what);
         LevelData level;
         level.objects = c.objects;
-        const std::vector<FairnessFault> faults = levelcheck::CheckFairness(level);
-        if (!c.fault) {
-            EXPECT_TRUE(faults.empty()) << faults.front().text;
-            continue;
-        }
-        ASSERT_FALSE(faults.empty());
-        EXPECT_NE(faults.front().text.find(c.fault), std::string::npos) << faults.front().text;
+        ExpectFirstFault(levelcheck::CheckFairness(level), c.fault);
     }
 }
 
