@@ -178,10 +178,10 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
            "Floor | Solution (wait, aim) |\n|---|---|---|---|---|---|---|---|\n";
     for (const LevelVerdict& v : verdicts) {
         const double floor = levelcheck::FloorOf(v.chapter, v.level);
-        const bool below = !levelcheck::VerdictFaults(v, floor).empty();
+        const bool failing = !levelcheck::VerdictFaults(v, floor).empty();
         out << "| " << Address(v.chapter, v.level) << " | " << (v.winnable ? std::to_string(v.shotsToWin) : "**no**")
-            << " | " << v.bestSingleScore << " | " << (below ? "**" : "") << Degrees(v.threeStarWindow)
-            << (below ? "**" : "") << " | " << Slack(v) << " | " << Degrees(v.winWindow) << " | "
+            << " | " << v.bestSingleScore << " | " << (failing ? "**" : "") << Degrees(v.threeStarWindow)
+            << (failing ? "**" : "") << " | " << Slack(v) << " | " << Degrees(v.winWindow) << " | "
             << (floor > 0 ? Degrees(floor) : "given") << " |";
         for (const PlannedShot& shot : v.solution) out << ' ' << shot.waitTicks << ", " << Angle(shot.angle) << "°;";
         out << " |\n";
