@@ -123,8 +123,18 @@ bool levelcheck::TakesThreeStarsWithSlack(HeadlessPlay& play, const LevelBuilder
 std::optional<levelcheck::WindowEdges> levelcheck::WindowAround(HeadlessPlay& play, const LevelBuilder& build,
                                                     const PlannedShot& shot, int slack, const SearchOptions& options) {
     if (!TakesThreeStarsWithSlack(play, build, shot, slack)) return std::nullopt;
+    // The window is walked on the search's own aims, from the one nearest the shot that takes three
+    // stars too, so that a shot the search recorded measures as the middle it was.
     const double step = options.angleStep;
-    double low = shot.angle, high = shot.angle;
+    const double nearest = options.angleFrom + std::round((shot.angle - options.angleFrom) / step) * step;
+    const double other = nearest + (shot.angle < nearest ? -step : step);
+    double start = shot.angle;
+    for (double aim : {nearest, other})
+        if (TakesThreeStarsWithSlack(play, build, {shot.waitTicks, aim}, slack)) {
+            start = aim;
+            break;
+        }
+    double low = start, high = start;
     while (low - step >= options.angleFrom - 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, low - step}, slack))
         low -= step;
     while (high + step <= options.angleTo + 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, high + step}, slack))
