@@ -33,7 +33,7 @@ const std::vector<LevelEntry>& levels::Chapter0Levels() {
           levels::FindLevelHint(0, 2),
           {
               levels::Planet(1, {480, 330}, 3.5f, 120),
-              levels::Target({260, 345}),
+              levels::Target({240, 336}),
               levels::Target({430, 409}),
               levels::Target({556, 286}),
               levels::Protected({950, 240}).Around(0, 44, 0.003f, 1.1f, false, true),
@@ -128,7 +128,7 @@ const std::vector<LevelEntry>& levels::Chapter0Levels() {
           {
               levels::RepellingPlanet({470, 310}, 4, 60),
               levels::Planet(1, {730, 180}, 4.1f, 120, GravityLaw::InverseDistance),
-              levels::Target({399, 174}),
+              levels::Target({405, 183}),
               levels::Target({696, 98}),
               levels::Target({810, 243}),
               levels::Protected({950, 240}).Around(1, 44, 0.003f, 0.3f, true, true),
@@ -196,8 +196,8 @@ const std::vector<LevelEntry>& levels::Chapter0Levels() {
               levels::Planet(1, {710, 140}, 4.1f, 120, GravityLaw::InverseDistance),
               levels::Planet(2, {800, 420}, 4, 80),
               levels::Target({324, 233}),
-              levels::Target({472, 236}),
-              levels::Target({475, 287}),
+              levels::Target({451, 215}),
+              levels::Target({499, 266}),
               levels::Protected({950, 240}).Around(1, 44, 0.003f, 0, true, true),
               levels::Protected({950, 240}).Around(2, 34, 0.005f, 3.14f, false, true),
           }}},

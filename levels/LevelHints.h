@@ -17,7 +17,7 @@ namespace levels {
 
 inline constexpr std::array<LevelHintRow, 9> kLevelHintTable{{
     {0, 0, {{art::kHintAimAndFire.rect, {685, 425}, 0, false}, HintPicture{art::kHintPointer.rect, {-300, -39}, -1.5f, true}}},
-    {0, 1, {{art::kHintGravity.rect, {550, 180}, 0, true}, std::nullopt}},
+    {0, 1, {{art::kHintGravity.rect, {640, 440}, 0, true}, std::nullopt}},
     {0, 2, {{art::kHintPointer.rect, {320, 324}, 0, true}, std::nullopt}},
     {0, 5, {{art::kHintPointer.rect, {400, 271}, 14, true}, std::nullopt}},
     {0, 7, {{art::kHintOneShot.rect, {345, 420}, 0, true}, std::nullopt}},

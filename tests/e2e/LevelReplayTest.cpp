@@ -26,9 +26,6 @@
 namespace {
 
 constexpr int kChapters = core::kChapterCount, kLevelsPerChapter = core::kLevelsPerChapter;
-// Where the cannon stands and the shot starts (design units).
-constexpr double kCannonX = layout::kAimedShotStart.x, kCannonY = layout::kAimedShotStart.y;
-constexpr double kPi = 3.14159265358979323846;
 // The timing slack every recorded shot of a level with orbits has (steps either way).
 const int kSlackTicks = SearchOptions{}.slackTicks;
 // The checker gives up on a shot still flying after this many steps; the wait after the shot ends
@@ -63,25 +60,10 @@ void WriteOpenSave(const std::filesystem::path& dataDir) {
     save.Write(true);
 }
 
-// The point on the screen, in whole pixels, where a finger lifting fires at `degrees`: as far out
-// along the aim as the screen allows, the pixel whose direction is nearest the aim.
+// The point on the screen where a finger lifting fires at `degrees`, as the checker fires it.
 std::string FingerFor(double degrees) {
-    const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
-    double reach = 1e9;
-    if (c > 1e-9) reach = std::min(reach, (950 - kCannonX) / c);
-    if (s > 1e-9) reach = std::min(reach, (530 - kCannonY) / s);
-    if (s < -1e-9) reach = std::min(reach, (kCannonY - 10) / -s);
-    double bestError = 1e9, bestX = 0, bestY = 0;
-    for (double r = reach; r > reach - 40; r -= 0.25) {
-        const double x = std::round(kCannonX + r * c), y = std::round(kCannonY + r * s);
-        const double error = std::fabs(std::atan2(y - kCannonY, x - kCannonX) - a);
-        if (error < bestError) {
-            bestError = error;
-            bestX = x;
-            bestY = y;
-        }
-    }
-    return std::to_string(static_cast<int>(bestX)) + " " + std::to_string(static_cast<int>(bestY));
+    const engine::Vec2 finger = HeadlessPlay::FingerFor(degrees);
+    return std::to_string(static_cast<int>(finger.x)) + " " + std::to_string(static_cast<int>(finger.y));
 }
 
 // Taps from the main menu to the level's button (design units, from the menus' layouts).

@@ -7,6 +7,7 @@
 
 #include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelReadability.h"
 
 namespace {
 
@@ -172,6 +173,12 @@ TEST(LevelCatalogue, TheWholeGameHoldsAboutTheFiguresOfTheDesign) {
 TEST(LevelCatalogue, EveryLevelIsFairBeforeTheFirstShot) {
     ForEachLevel([](int, int, const LevelData& data) {
         for (const FairnessFault& fault : levelcheck::CheckFairness(data)) ADD_FAILURE() << fault.text;
+    });
+}
+
+TEST(LevelCatalogue, EveryLevelReadsClearly) {
+    ForEachLevel([](int, int, const LevelData& data) {
+        for (const FairnessFault& fault : levelcheck::CheckReadability(data)) ADD_FAILURE() << fault.text;
     });
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
+#include "art/HudRegions.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelLessons.h"
+#include "tools/levelcheck/LevelReadability.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
@@ -165,6 +170,188 @@ TEST(LevelChecker, WhereSomethingMovesAnAimCountsOnlyWithItsTimingSlack) {
     }
 }
 
+// The shots at every coarse aim, counted by hand: a window spans one step fewer than the aims in
+// its run, and the recorded shot is the middle of the window's edges, which lie between the aims
+// (the tight level's window is lopsided about its aims).
+TEST(LevelChecker, AWindowSpansItsAimsLessOneAndTheRecordedShotIsItsMiddle) {
+    HeadlessPlay play;
+    const SearchOptions coarse = Coarse();
+    for (const LevelData& level : {ThreeInARow(), TooTightForChapterOne()}) {
+        int run = 0, longest = 0;
+        for (double aim = coarse.angleFrom; aim <= coarse.angleTo + 1e-9; aim += coarse.angleStep) {
+            run = levelcheck::TakesThreeStarsWithSlack(play, Builds(level), {HeadlessPlay::kSteadyAimTick, aim}, 0) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        ASSERT_GE(longest, 1);
+        const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), coarse, nullptr);
+        EXPECT_DOUBLE_EQ(verdict.threeStarWindow, (longest - 1) * coarse.angleStep);
+
+        const PlannedShot shot = verdict.solution.front();
+        const auto edges = levelcheck::WindowAround(play, Builds(level), shot, 0, coarse);
+        ASSERT_TRUE(edges);
+        EXPECT_NEAR(shot.angle, edges->Middle(), levelcheck::kMiddleTolerance);
+        EXPECT_GE(edges->high - edges->low, verdict.threeStarWindow);
+        EXPECT_LT(edges->high - edges->low, verdict.threeStarWindow + 2 * coarse.angleStep);
+    }
+}
+
+// A shot recorded off the middle of its window is measured so, and fails the check.
+TEST(LevelChecker, FailsARecordedShotOffTheMiddleOfItsWindow) {
+    HeadlessPlay play;
+    const LevelData level = ThreeInARow();
+    const SearchOptions coarse = Coarse();
+    const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), coarse, nullptr);
+    const PlannedShot shot = verdict.solution.front();
+    const auto off = levelcheck::WindowAround(play, Builds(level), {shot.waitTicks, shot.angle + 1}, 0, coarse);
+    ASSERT_TRUE(off);
+    LevelVerdict recorded = verdict;
+    recorded.recordMeasured = recorded.recordTakesThreeStars = true;
+    recorded.recordOffset = shot.angle + 1 - off->Middle();
+    EXPECT_NEAR(recorded.recordOffset, 1, 2 * levelcheck::kMiddleTolerance);
+    const std::vector<std::string> faults = levelcheck::VerdictFaults(recorded, 0);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("off the middle of its window"), std::string::npos) << faults[0];
+    recorded.recordTakesThreeStars = false;
+    EXPECT_EQ(levelcheck::VerdictFaults(recorded, 0), std::vector<std::string>{"the recorded shot no longer takes three stars"});
+    EXPECT_FALSE(levelcheck::WindowAround(play, Builds(level), {shot.waitTicks, shot.angle + 30}, 0, coarse));
+}
+
+// Something circles far from the shot's way, so the shot works at any time: the slack is measured
+// below the step the cannon comes to rest, where the shot leaves as the sliding cannon sends it.
+TEST(LevelChecker, TheTimingSlackIsMeasuredBeforeTheCannonRestsToo) {
+    EXPECT_EQ(HeadlessPlay::CannonAt(0), layout::kCannonStartPos);
+    EXPECT_EQ(HeadlessPlay::CannonAt(HeadlessPlay::kSteadyAimTick), layout::kCannonPos);
+    EXPECT_GT(HeadlessPlay::CannonAt(HeadlessPlay::kSteadyAimTick / 2).distance(layout::kCannonPos), 1);
+
+    HeadlessPlay play;
+    LevelData level = ThreeInARow();
+    level.objects.push_back(levels::Protected({0, 0}).AroundPoint({800, 100}, 40, 0.002f, 0, true, true));
+    SearchOptions options = Fine();
+    options.phases = 1;
+    const LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), options, nullptr);
+    ASSERT_TRUE(verdict.threeStars);
+    ASSERT_TRUE(verdict.moving);
+    EXPECT_GT(verdict.slackEarlier, verdict.solution.front().waitTicks - HeadlessPlay::kSteadyAimTick);
+    EXPECT_EQ(verdict.slackLater, levelcheck::kSlackMeasuredUpTo);
+
+    // Fired while the cannon still slides, a shot leaves towards the finger as seen from where the
+    // cannon is then, and flies a little off the aim.
+    auto heading = [&play, &level](int tick) {
+        std::vector<engine::Vec2> path;
+        play.BuildLevel(level);
+        play.Fire({tick, 20}, &path);
+        const engine::Vec2 d = path.at(30) - path.front();
+        return std::atan2(d.y, d.x) * 180 / 3.14159265358979;
+    };
+    EXPECT_NEAR(heading(HeadlessPlay::kSteadyAimTick), 20, 0.02);
+    EXPECT_GT(std::fabs(heading(HeadlessPlay::kEarliestFireTick) - 20), 0.05);
+
+    LevelVerdict late = verdict;
+    late.slackLater = levelcheck::kTimingSlackFloor - 1;
+    const std::vector<std::string> faults = levelcheck::VerdictFaults(late, 0);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], "the recorded shot loses three stars fired " + std::to_string(levelcheck::kTimingSlackFloor) +
+                             " steps later");
+}
+
+// A repelling planet far from the straight line through the targets teaches nothing: moved off the
+// field, the window's aims still take three stars, and the check says so.
+TEST(LevelChecker, FailsALevelThatDoesNotNeedTheObjectItIntroduces) {
+    HeadlessPlay play;
+    LevelData level = ThreeInARow();
+    level.objects.push_back(levels::RepellingPlanet({500, 460}, 4, 60));
+    level.objects.push_back(levels::Protected({0, 0}).Around(4, 44, 0.003f, 0, true, true));
+    const LevelData without = levelcheck::WithoutLesson(level, levelcheck::Lesson::RepellingPlanet);
+    const std::vector<engine::Vec2> at = levelcheck::BodyPositionsAt(without, 100);
+    EXPECT_LT(at[4].x, -1000);  // the planet, and the ship circling it, are far off the field
+    EXPECT_LT(at[5].x, -1000);
+    EXPECT_EQ(at[0], level.objects[0].position);
+
+    const SearchOptions options = Coarse();
+    LevelVerdict verdict = levelcheck::SearchLevel(play, level, Builds(level), options, nullptr);
+    ASSERT_TRUE(verdict.threeStars);
+    const double left = levelcheck::WindowLeft(play, Builds(without), verdict, options);
+    EXPECT_DOUBLE_EQ(left, verdict.threeStarWindow);
+    verdict.lessonWindows = {{levelcheck::Lesson::RepellingPlanet, left}};
+    const std::vector<std::string> faults = levelcheck::VerdictFaults(verdict, 0);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].rfind("the repelling planet is not needed", 0), 0u) << faults[0];
+    // With the targets gone too, nothing of the window is left.
+    LevelData bare = without;
+    bare.objects[1].position = {700, 100};
+    EXPECT_EQ(levelcheck::WindowLeft(play, Builds(bare), verdict, options), -1);
+    verdict.lessonWindows = {{levelcheck::Lesson::RepellingPlanet, -1}};
+    EXPECT_TRUE(levelcheck::VerdictFaults(verdict, 0).empty());
+}
+
+// A shot straight into a teleporter counts its way through; a level that introduces teleporters
+// fails when its recorded shot goes round them.
+TEST(LevelChecker, CountsTheShotsWayThroughATeleporter) {
+    HeadlessPlay play;
+    LevelData level;
+    level.objects = {levels::Teleporter({400, 270}, {600, 480}), levels::Target({800, 60}), levels::Target({850, 60}),
+                     levels::Target({900, 60}), levels::Protected({700, 500})};
+    play.BuildLevel(level);
+    EXPECT_EQ(play.Fire({HeadlessPlay::kSteadyAimTick, 0}).teleports, 1);
+    play.BuildLevel(level);
+    EXPECT_EQ(play.Fire({HeadlessPlay::kSteadyAimTick, -20}).teleports, 0);
+
+    LevelVerdict verdict;
+    verdict.winnable = verdict.threeStars = true;
+    verdict.shotsToWin = 1;
+    verdict.lessonWindows = {{levelcheck::Lesson::Teleporter, -1}};
+    EXPECT_EQ(levelcheck::VerdictFaults(verdict, 0), std::vector<std::string>{"the recorded shot never goes through the teleporter"});
+    verdict.teleports = 1;
+    EXPECT_TRUE(levelcheck::VerdictFaults(verdict, 0).empty());
+}
+
+// The first fault names `fault` (part of its text); none at all when `fault` is null.
+void ExpectFirstFault(const std::vector<FairnessFault>& faults, const char* fault) {
+    if (!fault) {
+        EXPECT_TRUE(faults.empty()) << faults.front().text;
+        return;
+    }
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().text.find(fault), std::string::npos) << faults.front().text;
+}
+
+TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
+    const float clear = levelcheck::DrawnRadius(levels::Target({0, 0})) +
+                        levelcheck::DrawnRadius(levels::BlackHole({0, 0}, 4, 350)) + levelcheck::kHazardMargin;
+    const float ringClear = levelcheck::DrawnRadius(levels::Target({0, 0})) +
+                            levelcheck::DrawnRadius(levels::Teleporter({0, 0}, {0, 0})) + levelcheck::kHazardMargin;
+    struct Case {
+        const char* what;
+        std::vector<LevelObject> objects;
+        const char* fault;  // part of the expected text, or null for a level that reads clearly
+        std::optional<engine::Vec2> hint = std::nullopt;
+    };
+    const std::vector<Case> cases{
+        {"clear", {levels::BlackHole({500, 270}, 4, 350), levels::Target({500 + clear + 1, 270})}, nullptr},
+        {"by the swirl", {levels::BlackHole({500, 270}, 4, 350), levels::Target({500 + clear - 2, 270})},
+         "target #2 touches the swirl of black hole #1"},
+        {"by a second ring", {levels::Teleporter({300, 400}, {600, 200}), levels::Target({600, 200 + ringClear - 2})},
+         "touches the ring of the second end of the teleporter #1"},
+        {"a planet is no hazard", {levels::Planet(2, {500, 270}, 4, 90), levels::Target({500, 330})}, nullptr},
+        {"under the pause button", {levels::Planet(2, {layout::kPauseButtonPos.x, 90}, 4, 90)},
+         "planet #1 sits under the head-up display"},
+        {"a ship circling into the stars",
+         {levels::Planet(2, {890, 440}, 4, 90), levels::Protected({0, 0}).Around(0, 44, 0.01f, 0, true, true)},
+         "protected object #2 sits under the head-up display"},
+        {"under the score", {levels::Target({layout::kScoreLabelPos.x + 20, layout::kScoreLabelPos.y - 20})},
+         "target #1 sits under the head-up display"},
+        {"under the hint", {levels::Target({550, 182})}, "the hint covers target #1", engine::Vec2{550, 180}},
+        {"beside the hint", {levels::Target({550, 250})}, nullptr, engine::Vec2{550, 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelData level;
+        level.objects = c.objects;
+        if (c.hint) level.hint = LevelHint{{art::kHintGravity.rect, *c.hint, 0, true}, std::nullopt};
+        ExpectFirstFault(levelcheck::CheckReadability(level), c.fault);
+    }
+}
+
 TEST(LevelChecker, FireTimesFollowTheSlowestOrbit) {
     LevelData still = ThreeInARow();
     EXPECT_EQ(levelcheck::FireTicks(still, SearchOptions{}), std::vector<int>{HeadlessPlay::kSteadyAimTick});
@@ -204,13 +391,7 @@ TEST(LevelFairness, FindsEveryKindOfFault) {
         SCOPED_TRACE(c.what);
         LevelData level;
         level.objects = c.objects;
-        const std::vector<FairnessFault> faults = levelcheck::CheckFairness(level);
-        if (!c.fault) {
-            EXPECT_TRUE(faults.empty()) << faults.front().text;
-            continue;
-        }
-        ASSERT_FALSE(faults.empty());
-        EXPECT_NE(faults.front().text.find(c.fault), std::string::npos) << faults.front().text;
+        ExpectFirstFault(levelcheck::CheckFairness(level), c.fault);
     }
 }
 

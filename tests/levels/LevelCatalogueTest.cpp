@@ -99,7 +99,8 @@ TEST(ExampleLevels, Chapter2Level5OrbitsTheTeleportersFirstEndAboutAFixedPoint) 
                  Attack(5, {725, 201}), Attack(5, {790, 190})});
 }
 
-// The nine hints as the design tables them, field by field, and no hint anywhere else.
+// The nine hints as the design tables them, field by field, and no hint anywhere else; only 1-2's
+// stands higher, above its planet, where it covers no target.
 TEST(LevelCatalogue, NineLevelsShowTheirHintsAsTabled) {
     struct Row {
         int chapter, level;
@@ -108,7 +109,7 @@ TEST(LevelCatalogue, NineLevelsShowTheirHintsAsTabled) {
     };
     const Row rows[] = {
         {0, 0, {{325, 775, 175, 120}, {685, 425}, 0, false}, HintPicture{{231, 775, 80, 25}, {-300, -39}, -1.5f, true}},
-        {0, 1, {{229, 741, 205, 25}, {550, 180}, 0, true}, std::nullopt},
+        {0, 1, {{229, 741, 205, 25}, {640, 440}, 0, true}, std::nullopt},
         {0, 2, {{231, 775, 80, 25}, {320, 324}, 0, true}, std::nullopt},
         {0, 5, {{231, 775, 80, 25}, {400, 271}, 14, true}, std::nullopt},
         {0, 7, {{231, 806, 70, 45}, {345, 420}, 0, true}, std::nullopt},

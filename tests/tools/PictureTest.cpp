@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -120,3 +121,60 @@ TEST(GeneratedPictures, DigitAtlasesHoldRealGlyphsInLabelOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+double Luminance(const Picture& p, int x, int y) {
+    const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return (0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2]) / 255;
+}
+
+// Mean luminance of the opaque pixels of a picture's region.
+double MeanOpaqueLuminance(const Picture& p, const engine::Rect& r) {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(r.minY()); y < static_cast<int>(r.maxY()); ++y)
+        for (int x = static_cast<int>(r.minX()); x < static_cast<int>(r.maxX()); ++x)
+            if (p.Alpha(x, y) > 200) {
+                sum += Luminance(p, x, y);
+                ++count;
+            }
+    return count ? sum / count : 0;
+}
+
+// The giant's disk as far as it lies on the picture: its mean luminance above the sky just
+// outside it.
+double GiantContrast(const Picture& p, const art::BackdropGiant& giant) {
+    double inside = 0, outside = 0;
+    int in = 0, out = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const double d = std::hypot(x + 0.5 - giant.x, y + 0.5 - giant.y);
+            if (d < giant.radius * 0.9) {
+                inside += Luminance(p, x, y);
+                ++in;
+            } else if (d > giant.radius * 1.4 && d < giant.radius * 1.7) {
+                outside += Luminance(p, x, y);
+                ++out;
+            }
+        }
+    return in && out ? inside / in - outside / out : 0;
+}
+
+}  // namespace
+
+// Each chapter's distant giant is a haze: it stands out from its sky far less than any planet of
+// play stands out from black, so that it is never taken for one.
+TEST(GeneratedPictures, TheBackgroundGiantIsFainterThanAnyPlanetOfPlay) {
+    for (int chapter = 0; chapter < 4; ++chapter) {
+        SCOPED_TRACE(chapter + 1);
+        const Picture background = LoadGamePicture(art::kSheetChapterBackground.files[chapter]);
+        const Picture objects = LoadGamePicture(art::kSheetObjectAtlas.files[chapter]);
+        ASSERT_GT(background.width, 0);
+        ASSERT_GT(objects.width, 0);
+        double dimmest = 1;
+        for (const art::Region& planet : art::kPlanetIntact) dimmest = std::min(dimmest, MeanOpaqueLuminance(objects, planet.rect));
+        const double giant = GiantContrast(background, art::kChapterGiants[chapter]);
+        EXPECT_LT(giant, dimmest / 4) << "giant " << giant << ", dimmest planet " << dimmest;
+    }
+}

@@ -41,19 +41,19 @@ void SpaceBackground(cairo_t* cr, double w, double h, const Sky& sky, std::uint6
     StarField(cr, w, h, static_cast<int>(w * h / 900), seed + 1, 1.6);
 }
 
-// What sets each chapter's sky apart, beyond its colours: a band of glowing dust across the sky
-// (a line from (x0, y0) to (x1, y1)), and the distant giant. The giants stay clear of the HUD's
-// corners (coins and prop button top left, stars top right, buttons bottom left).
+// What sets each chapter's sky apart, beyond its colours and its distant giant
+// (art::kChapterGiants): a band of glowing dust across the sky (a line from (x0, y0) to (x1, y1)).
 struct SkyLook {
     double bandX0, bandY0, bandX1, bandY1, bandWidth;
-    double giantX, giantY, giantR;
 };
 constexpr SkyLook kChapterSkyLooks[4] = {
-    {-40, 120, 1000, 470, 150, 880, 560, 190},   // Blue Harbor: a calm blue river of stars
-    {-40, 520, 1000, 60, 190, 1010, 330, 175},   // Desert Rim: warm dust blown across the sky
-    {-40, 330, 1000, 210, 90, 560, 650, 210},    // Frost Belt: a thin bright belt of ice
-    {200, 580, 760, -40, 220, 1030, 280, 150},   // Green Deep: a towering green cloud
+    {-40, 120, 1000, 470, 150},   // Blue Harbor: a calm blue river of stars
+    {-40, 520, 1000, 60, 190},    // Desert Rim: warm dust blown across the sky
+    {-40, 330, 1000, 210, 90},    // Frost Belt: a thin bright belt of ice
+    {200, 580, 760, -40, 220},    // Green Deep: a towering green cloud
 };
+// The giant shows through the sky as a haze: a play planet stands out far brighter.
+constexpr double kGiantOpacity = 0.3;
 
 // Glowing dust along a line, thickest in its middle.
 void DustBand(cairo_t* cr, const SkyLook& look, const Sky& sky, std::uint64_t seed) {
@@ -88,9 +88,13 @@ void ChapterBackground(int chapter, const Output& out) {
     const SkyLook& look = kChapterSkyLooks[chapter];
     SpaceBackground(cr, w, h, sky, 0xb9 + chapter * 17);
     DustBand(cr, look, sky, 0xd0 + chapter);
-    // The distant giant, dimmed so the play stays readable.
-    Glow(cr, look.giantX, look.giantY, look.giantR * 1.35, sky.cloudA, 0.35);
-    PlanetPicture(cr, look.giantX, look.giantY, look.giantR, chapter, 1);
+    // The distant giant, a faint haze so the play stays readable.
+    const art::BackdropGiant& giant = art::kChapterGiants[chapter];
+    Glow(cr, giant.x, giant.y, giant.radius * 1.35, sky.cloudA, 0.35 * kGiantOpacity);
+    cairo_push_group(cr);
+    PlanetPicture(cr, giant.x, giant.y, giant.radius, chapter, 1);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kGiantOpacity);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source_rgba(cr, 0.0, 0.0, 0.05, 0.45);
     cairo_fill(cr);

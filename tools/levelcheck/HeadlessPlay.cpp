@@ -1,5 +1,6 @@
 #include "tools/levelcheck/HeadlessPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "core/GameState.h"
 #include "art/Sheets.h"
+#include "engine/action/ActionEase.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/SpriteBatch.h"
@@ -69,6 +71,25 @@ const b2Body* ScoringBody() {
     return nullptr;
 }
 
+// The bodies in play that would go through a teleporter they touch.
+std::vector<const TeleportableBody*> ArmedForTeleport() {
+    std::vector<const TeleportableBody*> armed;
+    if (physics::Sim().world)
+        for (TeleportableBody* object : physics::Sim().world->playObjects)
+            if (object->GetBody() && object->CanTeleport()) armed.push_back(object);
+    return armed;
+}
+
+// How many of `armed` are still in play but were disarmed: each went through a teleporter.
+int Teleported(const std::vector<const TeleportableBody*>& armed) {
+    int teleported = 0;
+    if (physics::Sim().world)
+        for (TeleportableBody* object : physics::Sim().world->playObjects)
+            teleported += object->GetBody() && !object->CanTeleport() &&
+                          std::find(armed.begin(), armed.end(), object) != armed.end();
+    return teleported;
+}
+
 int CountSpecies(std::uint8_t species) {
     int count = 0;
     if (physics::Sim().world)
@@ -77,6 +98,35 @@ int CountSpecies(std::uint8_t species) {
 }
 
 }  // namespace
+
+engine::Vec2 HeadlessPlay::CannonAt(int tick) {
+    const float seconds = static_cast<float>(tick) * layout::kLogicTickMilliseconds / 1000;
+    const float t = std::min(1.0f, seconds / layout::kCannonSlideSeconds);
+    const float eased = engine::EaseElasticOut::curve(t, layout::kCannonSlidePeriod);
+    return layout::kCannonStartPos + (layout::kCannonPos - layout::kCannonStartPos) * eased;
+}
+
+engine::Vec2 HeadlessPlay::FingerFor(double degrees) {
+    // The finger stays a few pixels inside the screen's edges.
+    constexpr double kRight = engine::kDesignSize.width - 10, kTop = engine::kDesignSize.height - 10, kBottom = 10;
+    const double cx = layout::kCannonPos.x, cy = layout::kCannonPos.y;
+    const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    double reach = 1e9;
+    if (c > 1e-9) reach = std::min(reach, (kRight - cx) / c);
+    if (s > 1e-9) reach = std::min(reach, (kTop - cy) / s);
+    if (s < -1e-9) reach = std::min(reach, (cy - kBottom) / -s);
+    double bestError = 1e9, bestX = 0, bestY = 0;
+    for (double r = reach; r > reach - 40; r -= 0.25) {
+        const double x = std::round(cx + r * c), y = std::round(cy + r * s);
+        const double error = std::fabs(std::atan2(y - cy, x - cx) - a);
+        if (error < bestError) {
+            bestError = error;
+            bestX = x;
+            bestY = y;
+        }
+    }
+    return {static_cast<float>(bestX), static_cast<float>(bestY)};
+}
 
 bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error) {
     if (!std::filesystem::exists(std::filesystem::path(assetsDir) / art::kFileHudAtlas)) {
@@ -153,7 +203,11 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
     for (int tick = 0; tick < shot.waitTicks && !IsDecided(); ++tick) Step();
     const int targets = TargetsLeft(), kept = ProtectedLeft(), score = Score();
     const float radians = static_cast<float>(shot.angle) * kPi / 180;
-    const b2Vec2 direction(std::cos(radians), std::sin(radians));
+    b2Vec2 direction(std::cos(radians), std::sin(radians));
+    if (shot.waitTicks < kSteadyAimTick) {
+        const engine::Vec2 towards = FingerFor(shot.angle) - CannonAt(shot.waitTicks);
+        direction = b2Vec2(towards.x, towards.y);
+    }
     if (game_->FireShot(levelcheck::kMuzzle, direction, false)) {
         // The launch step, then the flight until the shot is gone or the level is decided.
         auto record = [path] {
@@ -163,11 +217,17 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
                 path->push_back({p.x, p.y});
             }
         };
-        Step();
+        // A body goes through a teleporter on the step that disarms it.
+        auto step = [this, &result] {
+            const std::vector<const TeleportableBody*> armed = ArmedForTeleport();
+            Step();
+            result.teleports += Teleported(armed);
+        };
+        step();
         record();
         while ((physics::Sim().ShotInFlight() || WeaponInFlight()) && !IsDecided() &&
                result.ticks < kShotTickLimit) {
-            Step();
+            step();
             record();
             ++result.ticks;
         }

@@ -18,6 +18,7 @@ struct PlannedShot {
 };
 
 struct ShotResult {
+    int teleports = 0;  // times the shot, or a weapon it knocked on, went through a teleporter
     int targetsHit = 0;
     int protectedHit = 0;
     int points = 0;  // what the shot added to the level's score
@@ -42,6 +43,13 @@ public:
     // A shot still flying after this many steps (caught circling a planet) counts as spent.
     static constexpr int kShotTickLimit = 60 * 40;
 
+    // Where the sliding cannon stands after `tick` world steps (the world starts stepping as the
+    // slide starts); from kSteadyAimTick on, where it rests.
+    static engine::Vec2 CannonAt(int tick);
+    // Where a finger lifts to fire at `degrees`: as far out along the aim as the screen allows,
+    // the whole pixel whose direction from the resting cannon is nearest the aim.
+    static engine::Vec2 FingerFor(double degrees);
+
     // Sets the engine up once per process. False, with the reason, when the pictures are missing.
     static bool StartEngine(const std::string& assetsDir, std::string* error);
     static void StopEngine();
@@ -57,7 +65,8 @@ public:
     void BuildLevel(const LevelData& level);
 
     // Waits, fires from the muzzle through the shot factory and follows the shot, and a weapon it
-    // knocks on, to their end. With `path`, where the body that scores (the shot, then a weapon it
+    // knocks on, to their end. Fired before the cannon rests, the shot leaves towards the aim's
+    // finger as seen from where the cannon is then, as in the game. With `path`, where the body that scores (the shot, then a weapon it
     // knocked on) was after each step of the flight, in play-field pixels.
     ShotResult Fire(const PlannedShot& shot, std::vector<engine::Vec2>* path = nullptr);
 

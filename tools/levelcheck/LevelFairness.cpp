@@ -37,7 +37,9 @@ float GravityReach(const LevelObject& object) {
     return half * (object.range + World::kRangeMargin);
 }
 
-std::string Name(const LevelData& level, std::size_t index) {
+}  // namespace
+
+std::string levelcheck::ObjectName(const LevelData& level, std::size_t index) {
     std::ostringstream text;
     if (index >= level.objects.size()) {
         text << "the second end of the teleporter #" << index - level.objects.size() + 1;
@@ -58,6 +60,8 @@ std::string Name(const LevelData& level, std::size_t index) {
     text << kind << " #" << index + 1;
     return text.str();
 }
+
+namespace {
 
 // Every body of the level: its object index (second teleporter ends after the list) and radius.
 struct Body {
@@ -155,16 +159,16 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
             const LevelObject& row = level.objects[a.object];
             if (!muzzleSaid[i] && at[a.index].distance(levelcheck::kMuzzle) < a.radius + levelcheck::kMuzzleClearance) {
                 muzzleSaid[i] = true;
-                say(Name(level, a.index) + " crowds the muzzle", tick);
+                say(levelcheck::ObjectName(level, a.index) + " crowds the muzzle", tick);
             }
             const bool isGravitySource = row.kind == ObjectKind::Teleporter || row.kind == ObjectKind::Planet;
             if (!muzzleSaid[i] && isGravitySource && at[a.index].distance(levelcheck::kMuzzle) <= GravityReach(row)) {
                 muzzleSaid[i] = true;
-                say("the range of " + Name(level, a.index) + " reaches the muzzle", tick);
+                say("the range of " + levelcheck::ObjectName(level, a.index) + " reaches the muzzle", tick);
             }
             if (!fieldSaid[i] && row.kind == ObjectKind::Attack && !InsideField(at[a.index])) {
                 fieldSaid[i] = true;
-                say(Name(level, a.index) + " leaves the field", tick);
+                say(levelcheck::ObjectName(level, a.index) + " leaves the field", tick);
             }
             for (std::size_t j = i + 1; j < bodies.size(); ++j) {
                 const Body& b = bodies[j];
@@ -173,7 +177,7 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
                     continue;
                 if (at[a.index].distance(at[b.index]) >= a.radius + b.radius) continue;
                 overlapSaid[i * bodies.size() + j] = true;
-                say(Name(level, a.index) + " overlaps " + Name(level, b.index), tick);
+                say(levelcheck::ObjectName(level, a.index) + " overlaps " + levelcheck::ObjectName(level, b.index), tick);
             }
         }
     }

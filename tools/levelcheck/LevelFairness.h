@@ -30,6 +30,10 @@ std::vector<engine::Vec2> BodyPositionsAt(const LevelData& level, int tick);
 // level without orbits).
 int LongestOrbitPeriod(const LevelData& level);
 
+// How a report names the body at `index` of BodyPositionsAt: "target #3", "the second end of the
+// teleporter #1".
+std::string ObjectName(const LevelData& level, std::size_t index);
+
 }  // namespace levelcheck
 
 // One broken rule, readable for a report.

@@ -84,6 +84,9 @@ std::string levelcheck::VerdictLine(const LevelVerdict& v) {
          << Angle(v.winWindow) << ' ' << v.slackEarlier << ' ' << v.slackLater << ' ' << v.shotsTried << ' '
          << v.solution.size();
     for (const PlannedShot& shot : v.solution) line << ' ' << shot.waitTicks << ' ' << Angle(shot.angle);
+    line << ' ' << v.teleports << ' ' << v.recordMeasured << ' ' << v.recordTakesThreeStars << ' '
+         << Angle(v.recordOffset) << ' ' << v.lessonWindows.size();
+    for (const auto& [lesson, window] : v.lessonWindows) line << ' ' << static_cast<int>(lesson) << ' ' << Angle(window);
     return line.str();
 }
 
@@ -100,6 +103,15 @@ std::optional<LevelVerdict> levelcheck::ParseVerdictLine(const std::string& text
         PlannedShot shot;
         if (!(line >> shot.waitTicks >> shot.angle)) return std::nullopt;
         v.solution.push_back(shot);
+    }
+    std::size_t lessons = 0;
+    if (!(line >> v.teleports >> v.recordMeasured >> v.recordTakesThreeStars >> v.recordOffset >> lessons))
+        return std::nullopt;
+    for (std::size_t i = 0; i < lessons; ++i) {
+        int lesson = 0;
+        double window = 0;
+        if (!(line >> lesson >> window)) return std::nullopt;
+        v.lessonWindows.push_back({static_cast<levelcheck::Lesson>(lesson), window});
     }
     return v;
 }
@@ -133,19 +145,22 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
         << ", two seconds into the level) and, where something orbits, at " << options.phases
         << " fire times spread over the slowest orbit.\n\n"
         << "The **three-star window** is the widest run of neighbouring aims that take all three targets with one "
-        << "shot (n aims a step apart make n steps). Where anything moves, an aim counts only if it also does so "
+        << "shot (n aims a step apart span n − 1 steps). Where anything moves, an aim counts only if it also does so "
         << "fired at every step from " << options.slackTicks << " steps (" << options.slackTicks * 13
         << " ms) earlier to " << options.slackTicks
-        << " steps later; the window is the one at the best fire time, and the recorded shot is its middle. "
+        << " steps later; the window is the one at the best fire time, and the recorded shot is its middle, its edges found "
+        << "to an eighth of a step. "
         << "The **timing slack** says how many steps earlier and "
-        << "later the recorded shot still takes three stars (earlier only down to step " << HeadlessPlay::kSteadyAimTick
+        << "later the recorded shot still takes three stars (earlier down to step " << HeadlessPlay::kEarliestFireTick
+        << ", the first the player may fire, with the cannon still sliding in before step " << HeadlessPlay::kSteadyAimTick
         << "), measured up to " << levelcheck::kSlackMeasuredUpTo
+        << "; where anything moves it must reach " << levelcheck::kTimingSlackFloor << " steps on both sides"
         << ". The **win window** is the same for any one-shot win.\n\n"
         << "- levels checked: " << verdicts.size() << "\n"
         << "- winnable: " << winnable << "\n"
         << "- three stars with one shot: " << threeStars << "\n"
         << "- below their floor or otherwise failing: " << checkFaults.size() << "\n"
-        << "- fairness faults (overlap, field, muzzle): " << fairnessFaults.size() << "\n\n";
+        << "- fairness and readability faults (overlap, field, muzzle, hazards, head-up display, hint): " << fairnessFaults.size() << "\n\n";
 
     out << "## Windows by chapter\n\n"
         << "| Chapter | Levels | Floor | Narrowest | Median | Widest |\n|---|---|---|---|---|---|\n";
@@ -163,10 +178,10 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
            "Floor | Solution (wait, aim) |\n|---|---|---|---|---|---|---|---|\n";
     for (const LevelVerdict& v : verdicts) {
         const double floor = levelcheck::FloorOf(v.chapter, v.level);
-        const bool below = !levelcheck::VerdictFaults(v, floor).empty();
+        const bool failing = !levelcheck::VerdictFaults(v, floor).empty();
         out << "| " << Address(v.chapter, v.level) << " | " << (v.winnable ? std::to_string(v.shotsToWin) : "**no**")
-            << " | " << v.bestSingleScore << " | " << (below ? "**" : "") << Degrees(v.threeStarWindow)
-            << (below ? "**" : "") << " | " << Slack(v) << " | " << Degrees(v.winWindow) << " | "
+            << " | " << v.bestSingleScore << " | " << (failing ? "**" : "") << Degrees(v.threeStarWindow)
+            << (failing ? "**" : "") << " | " << Slack(v) << " | " << Degrees(v.winWindow) << " | "
             << (floor > 0 ? Degrees(floor) : "given") << " |";
         for (const PlannedShot& shot : v.solution) out << ' ' << shot.waitTicks << ", " << Angle(shot.angle) << "°;";
         out << " |\n";
@@ -176,7 +191,7 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
         for (const std::string& fault : checkFaults) out << "- " << fault << "\n";
     }
     if (!fairnessFaults.empty()) {
-        out << "\n## Fairness faults\n\n";
+        out << "\n## Fairness and readability faults\n\n";
         for (const std::string& fault : fairnessFaults) out << "- " << fault << "\n";
     }
 }

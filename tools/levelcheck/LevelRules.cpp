@@ -1,5 +1,7 @@
 #include "tools/levelcheck/LevelRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 bool levelcheck::IsGivenLevel(int chapter, int level) {
@@ -23,6 +25,27 @@ std::vector<std::string> levelcheck::VerdictFaults(const LevelVerdict& v, double
         char text[160];
         std::snprintf(text, sizeof text, "three-star window %.2f° is below its floor of %.2f°", v.threeStarWindow,
                       floor);
+        faults.push_back(text);
+    }
+    char text[200];
+    if (v.threeStars && v.moving && std::min(v.slackEarlier, v.slackLater) < levelcheck::kTimingSlackFloor) {
+        std::snprintf(text, sizeof text, "the recorded shot loses three stars fired %d steps %s",
+                      std::min(v.slackEarlier, v.slackLater) + 1, v.slackEarlier < v.slackLater ? "earlier" : "later");
+        faults.push_back(text);
+    }
+    for (const auto& [lesson, window] : v.lessonWindows) {
+        if (window < 0 && !(v.threeStars && lesson == Lesson::Teleporter && v.teleports == 0)) continue;
+        if (window >= 0)
+            std::snprintf(text, sizeof text, "the %s is not needed: moved off the field, %.2f° of the three-star window stays",
+                          levelcheck::LessonName(lesson).c_str(), window);
+        else
+            std::snprintf(text, sizeof text, "the recorded shot never goes through the teleporter");
+        faults.push_back(text);
+    }
+    if (v.recordMeasured && !v.recordTakesThreeStars) {
+        faults.push_back("the recorded shot no longer takes three stars");
+    } else if (v.recordMeasured && std::abs(v.recordOffset) > levelcheck::kMiddleTolerance) {
+        std::snprintf(text, sizeof text, "the recorded shot lies %.3f° off the middle of its window", v.recordOffset);
         faults.push_back(text);
     }
     return faults;

@@ -13,6 +13,9 @@ namespace levelcheck {
 // have: the first chapter forgives most.
 inline constexpr double kThreeStarFloor[core::kChapterCount] = {2.0, 1.2, 0.8, 0.5};
 
+// The recorded shot may lie this far (degrees) from the middle of its window.
+inline constexpr double kMiddleTolerance = 0.0125;
+
 // The five levels the game's design gives in full (1-1, 1-2, 1-10, 2-1, 3-6) stay exactly as
 // they are: the floor does not bind them; they only have to be won with three stars.
 bool IsGivenLevel(int chapter, int level);

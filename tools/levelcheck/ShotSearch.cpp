@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "tools/levelcheck/LevelFairness.h"
 
@@ -97,7 +98,52 @@ bool TakesThreeStars(HeadlessPlay& play, const LevelBuilder& build, const Planne
     return play.IsWon() && play.Stars() == 3;
 }
 
+// From `inside` (three stars) towards `outside` (not, or past the end of the aims), the last aim
+// that still takes three stars, to an eighth of the gap.
+double Edge(HeadlessPlay& play, const LevelBuilder& build, int tick, double inside, double outside, int slack) {
+    for (int k = 0; k < levelcheck::kEdgeHalvings; ++k) {
+        const double half = (inside + outside) / 2;
+        (levelcheck::TakesThreeStarsWithSlack(play, build, {tick, half}, slack) ? inside : outside) = half;
+    }
+    return inside;
+}
+
 }  // namespace
+
+bool levelcheck::TakesThreeStarsWithSlack(HeadlessPlay& play, const LevelBuilder& build, const PlannedShot& shot,
+                                          int slack) {
+    for (int d = 0; d <= slack; ++d)
+        for (int sign : {1, -1}) {
+            if (d == 0 && sign < 0) continue;
+            if (!TakesThreeStars(play, build, {shot.waitTicks + sign * d, shot.angle})) return false;
+        }
+    return true;
+}
+
+std::optional<levelcheck::WindowEdges> levelcheck::WindowAround(HeadlessPlay& play, const LevelBuilder& build,
+                                                    const PlannedShot& shot, int slack, const SearchOptions& options) {
+    if (!TakesThreeStarsWithSlack(play, build, shot, slack)) return std::nullopt;
+    // The window is walked on the search's own aims, from the one nearest the shot that takes three
+    // stars too, so that a shot the search recorded measures as the middle it was.
+    const double step = options.angleStep;
+    const double nearest = options.angleFrom + std::round((shot.angle - options.angleFrom) / step) * step;
+    const double other = nearest + (shot.angle < nearest ? -step : step);
+    double start = shot.angle;
+    for (double aim : {nearest, other})
+        if (TakesThreeStarsWithSlack(play, build, {shot.waitTicks, aim}, slack)) {
+            start = aim;
+            break;
+        }
+    double low = start, high = start;
+    while (low - step >= options.angleFrom - 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, low - step}, slack))
+        low -= step;
+    while (high + step <= options.angleTo + 1e-9 && TakesThreeStarsWithSlack(play, build, {shot.waitTicks, high + step}, slack))
+        high += step;
+    WindowEdges edges;
+    edges.low = Edge(play, build, shot.waitTicks, low, low - step, slack);
+    edges.high = Edge(play, build, shot.waitTicks, high, high + step, slack);
+    return edges;
+}
 
 bool levelcheck::LevelMoves(const LevelData& level) { return levelcheck::LongestOrbitPeriod(level) > 0; }
 
@@ -131,9 +177,12 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
     const int slack = verdict.moving ? options.slackTicks : 0;
     AimSweep sweep(play, build, options, verdict);
 
-    // The best fire time is the one with the widest three-star window, then the widest win window.
-    AimRun bestThree, bestWin;
-    int bestTick = fireTicks.front();
+    // Each fire time's widest three-star and win runs.
+    struct FireTime {
+        int tick;
+        AimRun three, win;
+    };
+    std::vector<FireTime> times;
     for (std::size_t t = 0; t < fireTicks.size(); ++t) {
         const int tick = fireTicks[t];
         std::vector<Outcome> at = sweep.Sweep(tick);
@@ -148,40 +197,72 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
             three[i] = at[i] == Outcome::ThreeStars;
             win[i] = at[i] >= Outcome::Win;
         }
-        const AimRun threeRun = levelcheck::LongestRun(three), winRun = levelcheck::LongestRun(win);
-        if (threeRun.length > bestThree.length ||
-            (threeRun.length == bestThree.length && winRun.length > bestWin.length)) {
-            bestThree = threeRun;
-            bestWin = winRun;
-            bestTick = tick;
-        }
+        times.push_back({tick, levelcheck::LongestRun(three), levelcheck::LongestRun(win)});
         if (progress) progress((t + 1.0) / fireTicks.size() * 0.9);
     }
-    verdict.threeStarWindow = bestThree.length * options.angleStep;
-    verdict.winWindow = bestWin.length * options.angleStep;
+    // The best fire time is the one with the widest three-star window, then the widest win window,
+    // then the earliest.
+    std::stable_sort(times.begin(), times.end(), [](const FireTime& a, const FireTime& b) {
+        return a.three.length != b.three.length ? a.three.length > b.three.length : a.win.length > b.win.length;
+    });
+    // n neighbouring aims span n - 1 steps.
+    auto span = [&options](const AimRun& run) { return run.length > 0 ? (run.length - 1) * options.angleStep : 0.0; };
+    // The first (side 0) or last (side 1) aim of a run.
+    auto end = [](const AimRun& run, int side) {
+        const int first = run.middle - (run.length - 1) / 2;
+        return side == 0 ? first : first + run.length - 1;
+    };
+    // The recorded shot of a fire time is the middle of its window, its edges found between the aims.
+    auto middleShot = [&](const FireTime& time) {
+        const double low = sweep.Angle(end(time.three, 0)), high = sweep.Angle(end(time.three, 1));
+        const WindowEdges edges{Edge(play, build, time.tick, low, low - options.angleStep, slack),
+                                Edge(play, build, time.tick, high, high + options.angleStep, slack)};
+        const PlannedShot middle{time.tick, edges.Middle()};
+        return TakesThreeStarsWithSlack(play, build, middle, slack) ? middle
+                                                                    : PlannedShot{time.tick, sweep.Angle(time.three.middle)};
+    };
+    // How far the fire time of a shot may wander, measured up to `upTo` steps each way, earlier
+    // down to the first step the player may fire.
+    auto slackOf = [&](const PlannedShot& shot, int upTo) {
+        int earlier = 0, later = 0;
+        for (int k = 1; k <= upTo; ++k) {
+            if (earlier == k - 1 && shot.waitTicks - k >= HeadlessPlay::kEarliestFireTick &&
+                TakesThreeStars(play, build, {shot.waitTicks - k, shot.angle}))
+                earlier = k;
+            if (later == k - 1 && TakesThreeStars(play, build, {shot.waitTicks + k, shot.angle})) later = k;
+        }
+        return std::pair{earlier, later};
+    };
+    // Where anything moves, the widest window whose middle keeps the slack a finger needs.
+    std::size_t chosen = 0;
+    for (std::size_t t = 0; verdict.moving && t < times.size() && times[t].three.length > 0; ++t) {
+        const auto [earlier, later] = slackOf(middleShot(times[t]), levelcheck::kTimingSlackFloor);
+        if (std::min(earlier, later) >= levelcheck::kTimingSlackFloor) {
+            chosen = t;
+            break;
+        }
+    }
+    const FireTime& best = times[chosen];
+    verdict.threeStarWindow = span(best.three);
+    verdict.winWindow = span(best.win);
 
-    if (bestThree.length > 0 || bestWin.length > 0) {
+    if (best.three.length > 0 || best.win.length > 0) {
         verdict.winnable = true;
         verdict.shotsToWin = 1;
-        verdict.threeStars = bestThree.length > 0;
-        const int middle = bestThree.length > 0 ? bestThree.middle : bestWin.middle;
-        verdict.solution = {{bestTick, sweep.Angle(middle)}};
+        verdict.threeStars = best.three.length > 0;
+        verdict.solution = {verdict.threeStars ? middleShot(best) : PlannedShot{best.tick, sweep.Angle(best.win.middle)}};
     }
     if (verdict.threeStars) {
-        // How far the fire time of the recorded shot may wander; a level where nothing moves can
-        // be fired at any time.
+        // A level where nothing moves can be fired at any time.
         const PlannedShot& shot = verdict.solution.front();
-        if (!verdict.moving) {
+        if (verdict.moving) {
+            std::tie(verdict.slackEarlier, verdict.slackLater) = slackOf(shot, levelcheck::kSlackMeasuredUpTo);
+        } else {
             verdict.slackEarlier = 0;
             verdict.slackLater = levelcheck::kSlackMeasuredUpTo;
         }
-        for (int k = 1; verdict.moving && k <= levelcheck::kSlackMeasuredUpTo; ++k) {
-            if (verdict.slackEarlier == k - 1 && shot.waitTicks - k >= HeadlessPlay::kSteadyAimTick &&
-                TakesThreeStars(play, build, {shot.waitTicks - k, shot.angle}))
-                verdict.slackEarlier = k;
-            if (verdict.slackLater == k - 1 && TakesThreeStars(play, build, {shot.waitTicks + k, shot.angle}))
-                verdict.slackLater = k;
-        }
+        build(play);
+        verdict.teleports = play.Fire(shot).teleports;
         return verdict;
     }
     if (verdict.winnable || !sweep.havePartial || sweep.bestPartialResult.targetsHit == 0) return verdict;
@@ -216,6 +297,19 @@ LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level,
         }
     }
     return verdict;
+}
+
+double levelcheck::WindowLeft(HeadlessPlay& play, const LevelBuilder& build, const LevelVerdict& verdict,
+                              const SearchOptions& options) {
+    if (!verdict.threeStars || verdict.solution.empty()) return -1;
+    const PlannedShot& shot = verdict.solution.front();
+    const int slack = verdict.moving ? options.slackTicks : 0;
+    const int half = static_cast<int>(std::lround(verdict.threeStarWindow / 2 / options.angleStep));
+    std::vector<bool> left;
+    for (int i = -half; i <= half; ++i)
+        left.push_back(TakesThreeStarsWithSlack(play, build, {shot.waitTicks, shot.angle + i * options.angleStep}, slack));
+    const AimRun run = LongestRun(left);
+    return run.length > 0 ? (run.length - 1) * options.angleStep : -1;
 }
 
 bool levelcheck::ReplayShots(HeadlessPlay& play, const LevelBuilder& build, const std::vector<PlannedShot>& shots) {

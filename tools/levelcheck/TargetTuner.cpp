@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelReadability.h"
 
 namespace {
 
@@ -26,13 +27,26 @@ struct Candidate {
     std::vector<int> hitPrefix;  // hitPrefix[i]: how many of the aims before i pass over it
     std::vector<char> hit;
     std::vector<char> near;      // the aims whose flights come as close as a touch may be
+    std::vector<char> bareNear;  // the same for the flights of the level without its lesson
 };
 
+// Bodies that do not move with the targets: each body's centres over time and how near a target's
+// centre may come.
+using Keepers = std::vector<std::pair<std::vector<engine::Vec2>, float>>;
+
+bool ClearOf(engine::Vec2 at, const Keepers& keepers) {
+    for (const auto& [centres, reach] : keepers)
+        for (const engine::Vec2& c : centres)
+            if (at.distance(c) < reach) return false;
+    return true;
+}
+
 // Every place within reach of `from` on the grid where a target breaks none of the fairness rules
-// against the bodies that are not moved (`others`: each body's centres over time and radius).
-std::vector<Candidate> Places(engine::Vec2 from, const TuneOptions& options,
-                              const std::vector<std::pair<std::vector<engine::Vec2>, float>>& others,
-                              float targetRadius) {
+// against the bodies that are not moved (`others`) and reads clearly (clear of `hazards` and of the
+// head-up display).
+std::vector<Candidate> Places(engine::Vec2 from, const TuneOptions& options, const Keepers& others,
+                              const Keepers& hazards, float targetRadius) {
+    const float drawnRadius = levelcheck::DrawnRadius(levels::Target({0, 0}));
     std::vector<Candidate> places;
     const int steps = static_cast<int>(options.reach / options.gridStep);
     for (int gx = -steps; gx <= steps; ++gx)
@@ -45,16 +59,8 @@ std::vector<Candidate> Places(engine::Vec2 from, const TuneOptions& options,
                 at.y > kFieldHeight - targetRadius)
                 continue;
             if (at.distance(levelcheck::kMuzzle) < targetRadius + levelcheck::kMuzzleClearance) continue;
-            bool clear = true;
-            for (const auto& [centres, radius] : others) {
-                for (const engine::Vec2& c : centres)
-                    if (at.distance(c) < targetRadius + radius) {
-                        clear = false;
-                        break;
-                    }
-                if (!clear) break;
-            }
-            if (clear) places.push_back({at, moved, {}, {}, {}});
+            if (ClearOf(at, others) && ClearOf(at, hazards) && !levelcheck::UnderHud(at, drawnRadius))
+                places.push_back({at, moved, {}, {}, {}});
         }
     std::sort(places.begin(), places.end(), [](const Candidate& a, const Candidate& b) { return a.moved < b.moved; });
     return places;
@@ -77,8 +83,10 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
 
     // The bodies that stay, over time, for the fairness of every candidate place.
     const int lastTick = std::min(kMaxTicksLooked, 2 * levelcheck::LongestOrbitPeriod(level));
-    std::vector<std::pair<std::vector<engine::Vec2>, float>> others;
+    Keepers others, hazards;
     std::vector<std::size_t> otherIndex;
+    const float targetRadius = levelcheck::BodyRadius(levels::Target({0, 0}));
+    const float targetDrawn = levelcheck::DrawnRadius(levels::Target({0, 0}));
     {
         std::vector<std::size_t> owners;
         for (std::size_t i = 0; i < level.objects.size(); ++i) owners.push_back(i);
@@ -87,19 +95,23 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
         for (std::size_t b = 0; b < owners.size(); ++b) {
             const std::size_t owner = owners[b];
             if (b < level.objects.size() && IsStandingTarget(level.objects[owner])) continue;
-            others.push_back({{}, levelcheck::BodyRadius(level.objects[owner])});
+            others.push_back({{}, targetRadius + levelcheck::BodyRadius(level.objects[owner])});
+            hazards.push_back({{}, levelcheck::TargetsKeepClearOf(level.objects[owner])
+                                       ? targetDrawn + levelcheck::DrawnRadius(level.objects[owner]) + levelcheck::kHazardMargin
+                                       : 0});
             otherIndex.push_back(b);
         }
         for (int tick = 0; tick <= lastTick; ++tick) {
             const std::vector<engine::Vec2> at = levelcheck::BodyPositionsAt(level, tick);
             for (std::size_t k = 0; k < others.size(); ++k) {
                 auto& centres = others[k].first;
-                if (centres.empty() || centres.back().distance(at[otherIndex[k]]) > 0.5f)
+                if (centres.empty() || centres.back().distance(at[otherIndex[k]]) > 0.5f) {
                     centres.push_back(at[otherIndex[k]]);
+                    hazards[k].first.push_back(at[otherIndex[k]]);
+                }
             }
         }
     }
-    const float targetRadius = levelcheck::BodyRadius(levels::Target({0, 0}));
 
     // The fan: every aim at every fire time of the slack, standing targets out of reach.
     LevelData parked = level;
@@ -107,7 +119,7 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
     const int aims = static_cast<int>(std::floor((options.aimTo - options.aimFrom) / options.angleStep + 1e-9)) + 1;
     std::vector<Candidate> places[3];
     for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
-        places[k] = Places(level.objects[standing[k]].position, options, others, targetRadius);
+        places[k] = Places(level.objects[standing[k]].position, options, others, hazards, targetRadius);
         for (Candidate& c : places[k]) {
             c.hit.assign(static_cast<std::size_t>(aims), 1);
             c.near.assign(static_cast<std::size_t>(aims), 1);
@@ -123,7 +135,7 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
             path.clear();
             play.BuildLevel(parked);
             const ShotResult shot = play.Fire({options.fireTick + d, options.aimFrom + i * options.angleStep}, &path);
-            if (shot.targetsHit < movingTargets) movingHit[i] = 0;
+            if (shot.targetsHit < movingTargets || (options.mustTeleport && shot.teleports == 0)) movingHit[i] = 0;
             for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
                 const engine::Vec2 from = level.objects[standing[k]].position;
                 std::vector<char> over(places[k].size(), 0), near(places[k].size(), 0);
@@ -141,6 +153,30 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
                 for (std::size_t j = 0; j < places[k].size(); ++j) {
                     if (!over[j]) places[k][j].hit[i] = 0;
                     if (!near[j]) places[k][j].near[i] = 0;
+                }
+            }
+        }
+    }
+    // The flights of the same aims without the lesson: which pass near each place.
+    const int bareAims = options.withoutLesson ? aims : 0;
+    if (options.withoutLesson) {
+        LevelData bare = *options.withoutLesson;
+        for (std::size_t i : standing) bare.objects[i].position = kOutOfReach;
+        for (std::size_t k = 0; k < standing.size() && k < 3; ++k)
+            for (Candidate& c : places[k]) c.bareNear.assign(static_cast<std::size_t>(bareAims), 0);
+        for (int i = 0; i < bareAims; ++i) {
+            path.clear();
+            play.BuildLevel(bare);
+            play.Fire({options.fireTick, options.aimFrom + i * options.angleStep}, &path);
+            for (std::size_t k = 0; k < standing.size() && k < 3; ++k) {
+                const engine::Vec2 from = level.objects[standing[k]].position;
+                for (const engine::Vec2& p : path) {
+                    const engine::Vec2 off = p - from;
+                    if (off.x * off.x + off.y * off.y > reachSq) continue;
+                    for (Candidate& c : places[k]) {
+                        const engine::Vec2 e = p - c.at;
+                        if (e.x * e.x + e.y * e.y < touchSq) c.bareNear[i] = 1;
+                    }
                 }
             }
         }
@@ -179,6 +215,12 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
                 int lo = from, hi = to;
                 while (lo > 0 && on(lo - 1)) --lo;
                 while (hi + 1 < aims && on(hi + 1)) ++hi;
+                // Without the lesson, no aim of the window may come near every target.
+                for (int i = lo; i <= hi && bareAims > 0; ++i) {
+                    bool all = true;
+                    for (const Candidate* c : chosen) all = all && c->bareNear[i];
+                    if (all) return;
+                }
                 if (hi - lo + 1 > most) return;
                 bestMoved = moved;
                 best = chosen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -29,6 +30,11 @@ struct TuneOptions {
     // window is checked with it.
     float touchDistance = 38;
     float targetSpacing = 70;  // targets keep at least this far apart
+    // The level without the object it introduces: no aim of the window may then come near all
+    // three targets, so that the object is needed.
+    std::optional<LevelData> withoutLesson;
+    // Only shots that go through a teleporter count.
+    bool mustTeleport = false;
 };
 
 struct TuneResult {

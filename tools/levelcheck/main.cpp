@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,12 +26,15 @@
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/JobOrder.h"
 #include "tools/levelcheck/LevelFairness.h"
+#include "tools/levelcheck/LevelReadability.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
 #include "tools/levelcheck/TargetTuner.h"
 
 namespace {
+
+constexpr const char* kSolutionsFile = "tools/levelcheck/solutions.txt";
 
 struct Options {
     std::string assets = MORVA_ASSETS_DIR;
@@ -52,6 +56,10 @@ struct Options {
         float value;
     };
     std::vector<Change> changes;
+    // Tune so that the object the level introduces is needed.
+    bool tuneLesson = false;
+    // The shots recorded before this check, measured again.
+    std::map<std::pair<int, int>, PlannedShot> recorded;
 };
 
 void Usage() {
@@ -81,6 +89,8 @@ void Usage() {
         "    --tune-tick N        fired at this step (default the first of a steady aim, and the\n"
         "                         slack added where anything moves)\n"
         "    --tune-reach PX      a target moves at most this far (default 70)\n"
+        "    --tune-lesson        and so that the object the level introduces is needed (and, a\n"
+        "                         teleporter, used)\n"
         "    --set ROW:FIELD=V    first change row ROW (from 1) of the level: x, y, mass, range,\n"
         "                         start, speed or radius (of its orbit); repeatable\n"
         "  --seconds FILE     each level's CPU seconds in the last run: the slowest start first\n"
@@ -148,6 +158,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
                 return false;
             change.field = field;
             options->changes.push_back(change);
+        } else if (arg == "--tune-lesson") {
+            options->tuneLesson = true;
         } else if (arg == "--tune-reach" && hasValue) {
             options->tuning.reach = static_cast<float>(std::atof(argv[++i]));
         } else if (arg == "--solutions" && hasValue) {
@@ -174,9 +186,12 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     if (options->levels.empty()) {
         for (int c = 0; c < core::kChapterCount; ++c)
             for (int l = 0; l < core::kLevelsPerChapter; ++l) options->levels.push_back({c, l});
-        if (options->solutions.empty()) options->solutions = "tools/levelcheck/solutions.txt";
+        if (options->solutions.empty()) options->solutions = kSolutionsFile;
         if (options->report.empty()) options->report = "docs/levels-report.md";
     }
+    std::ifstream recorded(options->solutions.empty() ? kSolutionsFile : options->solutions);
+    for (const Solution& solution : levelcheck::ReadSolutions(recorded, nullptr))
+        if (solution.shots.size() == 1) options->recorded[{solution.chapter, solution.level}] = solution.shots.front();
     if (options->jobs <= 0) options->jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     return true;
 }
@@ -196,10 +211,30 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     LevelVerdict verdict;
     {
         HeadlessPlay play;
+        const std::vector<levelcheck::Lesson> lessons = levelcheck::LessonsOf(chapter, level);
+        const double parts = 1.0 + static_cast<double>(lessons.size());
         const LevelBuilder build = [chapter, level](HeadlessPlay& p) { p.BuildCatalogueLevel(chapter, level); };
-        verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say](double done) {
-            say("progress " + std::to_string(static_cast<int>(done * 100)));
+        verdict = levelcheck::SearchLevel(play, *data, build, options.search, [&say, parts](double done) {
+            say("progress " + std::to_string(static_cast<int>(done / parts * 100)));
         });
+        // The object the level introduces, moved off the field: no aim of the window may still take
+        // three stars.
+        for (std::size_t k = 0; k < lessons.size() && verdict.threeStars; ++k) {
+            const LevelData without = levelcheck::WithoutLesson(*data, lessons[k]);
+            verdict.lessonWindows.push_back(
+                {lessons[k], levelcheck::WindowLeft(play, [&without](HeadlessPlay& p) { p.BuildLevel(without); },
+                                                    verdict, options.search)});
+            say("progress " + std::to_string(static_cast<int>((1 + k) / parts * 100)));
+        }
+        // The shot recorded before, measured again around its own aim.
+        const auto recorded = options.recorded.find({chapter, level});
+        if (recorded != options.recorded.end()) {
+            const int slack = verdict.moving ? options.search.slackTicks : 0;
+            const auto edges = levelcheck::WindowAround(play, build, recorded->second, slack, options.search);
+            verdict.recordMeasured = true;
+            verdict.recordTakesThreeStars = edges.has_value();
+            if (edges) verdict.recordOffset = recorded->second.angle - edges->Middle();
+        }
     }
     verdict.chapter = chapter;
     verdict.level = level;
@@ -250,10 +285,17 @@ int Tune(const Options& options) {
             return 1;
         }
     }
+    TuneOptions tuning = options.tuning;
+    if (options.tuneLesson) {
+        for (const levelcheck::Lesson lesson : levelcheck::LessonsOf(chapter, level)) {
+            tuning.withoutLesson = levelcheck::WithoutLesson(changed, lesson);
+            tuning.mustTeleport = tuning.mustTeleport || lesson == levelcheck::Lesson::Teleporter;
+        }
+    }
     TuneResult result;
     {
         HeadlessPlay play;
-        result = levelcheck::TuneTargets(play, changed, options.tuning);
+        result = levelcheck::TuneTargets(play, changed, tuning);
     }
     HeadlessPlay::StopEngine();
     if (!result.found) {
@@ -281,8 +323,9 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> faults;
     for (const auto& [chapter, level] : options.levels)
-        for (const FairnessFault& fault : levelcheck::CheckFairness(*levels::FindLevel(chapter, level)))
-            faults.push_back(Address(chapter, level) + ": " + fault.text);
+        for (const auto& check : {levelcheck::CheckFairness, levelcheck::CheckReadability})
+            for (const FairnessFault& fault : check(*levels::FindLevel(chapter, level)))
+                faults.push_back(Address(chapter, level) + ": " + fault.text);
     for (const std::string& fault : faults) std::printf("unfair %s\n", fault.c_str());
 
     levelcheck::LevelSeconds seconds = levelcheck::ReadSeconds(options.seconds);
@@ -375,6 +418,15 @@ int main(int argc, char** argv) {
 
     levelcheck::WriteSeconds(options.seconds, seconds);
 
+    // Where the recorded shots are written anew, each checked level's record becomes its new middle.
+    for (auto& [address, v] : verdicts) {
+        if (options.solutions.empty() || !v.recordMeasured) continue;
+        if (!v.recordTakesThreeStars || std::abs(v.recordOffset) > levelcheck::kMiddleTolerance)
+            std::printf("note %s: the recorded shot %s; recorded anew\n", Address(v.chapter, v.level).c_str(),
+                        v.recordTakesThreeStars ? ("lay " + std::to_string(v.recordOffset) + "° off the middle of its window").c_str()
+                                                : "no longer took three stars");
+        v.recordMeasured = false;
+    }
     std::vector<LevelVerdict> ordered;
     for (const auto& [address, verdict] : verdicts) ordered.push_back(verdict);
     const std::vector<std::string> checkFaults = levelcheck::CheckFailures(ordered, {});
