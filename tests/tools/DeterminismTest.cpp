@@ -26,7 +26,8 @@ TEST(AssetGenerator, GivesTheSameBytesOnEveryRun) {
     const fs::path dir = fs::temp_directory_path() / ("morva-assetgen-" + std::to_string(getpid()));
     fs::remove_all(dir);
     // The build's step may use another number of threads: the bytes must not depend on it.
-    const std::string command = std::string("\"") + MORVA_ASSETGEN_PATH + "\" \"" + dir.string() + "\" --threads 3";
+    const std::string command = std::string("\"") + MORVA_ASSETGEN_PATH + "\" \"" + dir.string() + "\" --threads " +
+                                std::to_string(MORVA_ASSETGEN_TEST_THREADS);
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto fresh = Files(dir);
     const auto built = Files(assettest::AssetsDir());
