@@ -67,7 +67,16 @@ class Tab {
     await sleep(kAfterFade);
   }
 
-  state() { return this.page.evaluate(() => window.morvaState()); }
+  // The game's state; the boxes it showed since the last look are kept, and a drawn box over the
+  // scene is answered (Enter takes its button), as a player would before going on.
+  async state() {
+    const state = await this.page.evaluate(() => window.morvaState());
+    if (state) {
+      for (const box of state.messageBoxes || []) this.boxes.push(box.text);
+      if (state.messagePanel) await this.page.keyboard.press('Enter');
+    }
+    return state;
+  }
 
   async waitFor(test, what, timeout = 20000) {
     const end = Date.now() + timeout;
@@ -150,7 +159,11 @@ class Tab {
   folderBytes(name) { return this.page.evaluate((n) => Array.from(Module.FS.readFile(`/save/${n}`)), name); }
 
   said(text) { return this.console.some((line) => line.includes(text)); }
-  told(text) { return this.boxes.some((box) => box.includes(text)); }
+  // Whether a box said `text`, the boxes shown up to now included.
+  async told(text) {
+    await this.state();
+    return this.boxes.some((box) => box.includes(text));
+  }
 }
 
 // What the browser's store holds, read in the page: { key: value } with byte contents as arrays.
@@ -275,7 +288,7 @@ async function withContext(browser, work) {
 async function failingOnce(browser, url, name, fault, consoleWords, notice = kFailedNotice) {
   await withContext(browser, async (context) => {
     const tab = await Tab.open(context, url, fault);
-    const boxAtStart = tab.told(notice) || (await sleep(2000), tab.told(notice));
+    const boxAtStart = (await tab.told(notice)) || (await sleep(2000), await tab.told(notice));
     check(boxAtStart, `${name}: the player is told "${notice}"`, JSON.stringify(tab.boxes));
     check(tab.said(consoleWords), `${name}: the console says what failed and why`,
           tab.console.filter((l) => l.startsWith('morva')).join(' | '));
@@ -295,7 +308,7 @@ async function failingOnce(browser, url, name, fault, consoleWords, notice = kFa
 async function withoutStore(browser, url, name, fault) {
   await withContext(browser, async (context) => {
     const tab = await Tab.open(context, url, fault);
-    check(tab.told(kUnavailableNotice), `${name}: the player is told progress cannot be saved in this browser`,
+    check(await tab.told(kUnavailableNotice), `${name}: the player is told progress cannot be saved in this browser`,
           JSON.stringify(tab.boxes));
     check(tab.said('progress cannot be saved in this browser'), `${name}: the console says why`,
           tab.console.filter((l) => l.startsWith('morva')).join(' | '));
@@ -319,7 +332,7 @@ const cases = {
     const { tab: first, won } = await Tab.storeAWin(context, url);
     await first.page.close();
     const second = await Tab.open(context, url, { ...Faults.throwingOpen, arg: 1 });
-    check(second.told(kUnavailableNotice) && (await second.state()).save.coins === 0,
+    check((await second.told(kUnavailableNotice)) && (await second.state()).save.coins === 0,
           'an open() that fails over stored progress: the game says so and plays from the start');
     await second.tap(At.soundSwitch);
     await second.waitFor((s) => !s.soundOn, 'the sound switched off');
