@@ -135,8 +135,9 @@ var morvaSaveFolder = (function () {
         lose();
         return;
       }
+      // The game's save status adds that the next save tries again; the page says its own times.
       tell(Outcome.failed, 'the progress could not be stored in the browser: ' + describe(error) +
-                           ' (tried again at the next save, when the page is hidden, and in ' + retryMs / 1000 + ' s)');
+                           '; also tried again when the page is hidden, and in ' + retryMs / 1000 + ' s');
       retryLater();
     });
   }
