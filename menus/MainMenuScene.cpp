@@ -17,10 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/ChapterSelectScene.h"
-#include "menus/HelpScene.h"
-#include "menus/RecordsScene.h"
-#include "menus/SettingsScene.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
 #include "core/Sound.h"
@@ -93,7 +89,7 @@ void MainMenuScene::StartUpOnce() {
 }
 
 bool MainMenuScene::init() {
-    if (core::Game().sceneState == core::SceneStartup) StartUpOnce();
+    if (core::Game().sceneState == core::SceneCode::Startup) StartUpOnce();
     if (!core::Art().MenuAtlasesLoaded()) return false;
 
     kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
@@ -155,20 +151,20 @@ void MainMenuScene::onEnterTransitionDidFinish() {
 
 void MainMenuScene::update(float) {
     // The game leaves its start-up state on the main menu's first ready frame.
-    if (isReady && core::Game().sceneState == core::SceneStartup) core::Game().sceneState = core::SceneMainMenu;
+    if (isReady && core::Game().sceneState == core::SceneCode::Startup) core::Game().sceneState = core::SceneCode::MainMenu;
 }
 
 void MainMenuScene::OnMenuButton(engine::Ref* sender) {
     if (!TakesInput()) return;
     if (sender == button0.item) {
         sound::PlayButtonSound();
-        LeaveFor(core::SceneHelp, &HelpScene::scene);
+        LeaveFor(core::SceneCode::Help);
     } else if (sender == button1.item) {
         sound::PlayButtonSound();
-        LeaveFor(core::SceneRecords, &RecordsScene::scene);
+        LeaveFor(core::SceneCode::Records);
     } else if (sender == startButton.item) {
         sound::PlayButtonSound();
-        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
+        LeaveFor(core::SceneCode::ChapterSelect);
     } else if (sender == soundButton.item) {
         core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
         sound::PlayButtonSound();
@@ -178,7 +174,7 @@ void MainMenuScene::OnMenuButton(engine::Ref* sender) {
 void MainMenuScene::OnFifthButton(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneSettings, &SettingsScene::scene);
+    LeaveFor(core::SceneCode::Settings);
 }
 
 void MainMenuScene::EndGame() {
@@ -212,6 +208,6 @@ void MainMenuScene::onExit() {
     kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.
-    if (core::Game().sceneState == core::SceneMainMenu) EndGame();
+    if (core::Game().sceneState == core::SceneCode::MainMenu) EndGame();
     engine::Layer::onExit();
 }

@@ -21,7 +21,7 @@ class MainMenuScene : public MenuLayer {
 public:
     static engine::Scene* scene();
     static MainMenuScene* create();
-    MainMenuScene() : MenuLayer(core::SceneMainMenu) {}
+    MainMenuScene() : MenuLayer(core::SceneCode::MainMenu) {}
     ~MainMenuScene() override;  // the kept nodes go with it
 
     bool init();

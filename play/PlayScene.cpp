@@ -42,9 +42,9 @@ engine::Node* NewCentredNode() {
 
 }  // namespace
 
-engine::Scene* PlayScene::scene() { return core::SceneWithLayer(PlayScene::create()); }
+engine::Scene* PlayScene::scene(play::PlayedLevel level) { return core::SceneWithLayer(create(std::move(level))); }
 
-PlayScene* PlayScene::create() { return core::InitLayer(new PlayScene()); }
+PlayScene* PlayScene::create(play::PlayedLevel level) { return core::InitLayer(new PlayScene(std::move(level))); }
 
 PlayScene::~PlayScene() {
     // A layer that never went through its exit still gives up what it holds, while it is whole.
@@ -125,6 +125,7 @@ bool PlayScene::init() {
 
     field.playField = NewCentredNode();
     addChild(field.playField, layout::kZPlayField);
+    camera.Build(field.backgroundRoot, field.playField);
     field.lastTrail = ShotTrail::create();
     field.lastTrail->ScalePenWidth(core::Game().displayScale);
     field.lastTrail->SetLook(layout::kLastTrailColour, layout::kLastTrailPenScale);
@@ -176,4 +177,5 @@ void PlayScene::ReleaseSceneNodes() {
     hud = {};
     panels = {};
     field = {};
+    camera = {};
 }

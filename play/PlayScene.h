@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "core/GameState.h"
 #include "levels/LevelRecord.h"
 #include "play/PlaySceneParts.h"
+#include "play/PlayedLevel.h"
+#include "progress/save/LevelWin.h"
 
 #include <box2d/box2d.h>
 
@@ -33,15 +37,18 @@ std::string AimAngleText(double degrees);
 bool LosesWithLastShip(const LevelData& level);
 inline constexpr const char* kGuardShipsLine = "Guard the friendly ships: the level is lost when the last one is hit";
 // The level's number as the HUD shows it: "1-5" for chapter 0, level 4.
-std::string LevelNumberText(int chapter, int level);
+std::string LevelNumberText(core::LevelAddress at);
+// The level's number as the summaries show it: "1/5" for chapter 0, level 4.
+std::string SummaryLevelText(core::LevelAddress at);
 // The unit vector `degrees` counter-clockwise from straight ahead.
 engine::Vec2 AimDirection(double degrees);
 }  // namespace play
 
 class PlayScene : public engine::Layer {
 public:
-    static engine::Scene* scene();
-    static PlayScene* create();
+    // The scene that plays `level`.
+    static engine::Scene* scene(play::PlayedLevel level);
+    static PlayScene* create(play::PlayedLevel level);
 
     ~PlayScene() override;
 
@@ -59,11 +66,10 @@ public:
     void onKeyPressed(const engine::KeyPress& press) override;
 
     // --- the level: commands ---
-    // Builds the level at (core::Game().chapter, core::Game().level); nothing for an address
-    // outside the catalogue.
-    void BuildCurrentLevel();
-    // The world, trail, message queue and objects of one level record (the catalogue's or any other).
-    void BuildLevel(const LevelData& level);
+    // Plays `level` from now on (a restart plays it again) and builds its world, trail, message
+    // queue, objects and guides. The stage must be clear: entering the scene builds its level, and
+    // ClearLevel clears it.
+    void BuildLevel(play::PlayedLevel level);
     // Stops the logic thread, handles and frees its last messages and frees the world.
     void StopLevel();
     // Stops the level and clears the stage for the next build: marks, texts and trail effects go,
@@ -104,6 +110,8 @@ public:
     void PauseWhileAway();
 
     // --- queries: the scene's parts, read only ---
+    // The level in play and where it came from.
+    const play::PlayedLevel& Played() const { return played; }
     // Past the entry fade, and not yet leaving.
     bool IsReady() const { return isReady; }
     // The pause menu or a summary is up.
@@ -119,10 +127,15 @@ public:
     const play::Panels& Panels() const { return panels; }
 
 private:
-    PlayScene() = default;
+    explicit PlayScene(play::PlayedLevel level) : played(std::move(level)) {}
 
-    // The level in play as one number, chapter by chapter.
-    static int CurrentLevelKey();
+    // The level in play as one number: its address's key, or kElsewhereKey for a level from
+    // outside the catalogue. What the scene remembers of a level (the last attempt's trail, the
+    // angle last fired, the opening line) holds while this number stays.
+    static constexpr int kElsewhereKey = -2;
+    int LevelKey() const;
+    // Builds `played` on a clear stage.
+    void BuildPlayedLevel();
     // The live trail's dashes become the last attempt's, in place of the attempt before.
     void KeepTrailAsLastAttempt();
     // The level's number, its rule's line and marks, its hint for the device, the twins' rings
@@ -156,9 +169,8 @@ private:
     void CountDownToSummary(float dt);
     void ShowSummary();
 
-    // Camera follow of the shot: the new camera state.
-    signed char FollowShotWithCamera();
-    bool CameraAllowsFiring();
+    // The camera follows the shot in flight: the state it leaves.
+    play::CameraState FollowShotWithCamera();
 
     // The panel's common frame: background, title, the stars of the score and the level label.
     struct PanelFrame {
@@ -201,11 +213,14 @@ private:
     void OpenPauseMenu();
     PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
     void ShowSuccessSummary();
+    // The summary's one step into the save: a won level of the catalogue records its score, stars
+    // and `coins` under its address and the save is written. A level from elsewhere records
+    // nothing: none.
+    std::optional<LevelWinResult> RecordWin(int coins);
     void ShowFailureSummary();
-    void CameraFollowToward(signed char state);
-    void CameraReturnToNormal();
-    // The destination's code first, then no more input here, then the fade into its scene.
-    void LeaveFor(int sceneState, float fadeSeconds);
+    // No more input here, then the destination through the scene directory (core::GoTo), with
+    // the level in play as the level it is about.
+    void LeaveFor(core::SceneCode destination, float fadeSeconds);
     // What one message of the world does to the scene.
     void HandleMessage(const WorldMessage& m);
     void OnShotOrBodyMoved(const WorldMessage& m);
@@ -224,6 +239,7 @@ private:
     }
 
     // The state, one part per concern (play/PlaySceneParts.h).
+    play::PlayedLevel played;
     bool isReady = false;
     play::Field field;
     play::Aim aim;

@@ -57,11 +57,11 @@ void PlayScene::HideAimLine() {
 
 void PlayScene::RememberFiredAngle() {
     aim.lastFiredDegrees = ShownCannonDegrees();
-    aim.lastFiredLevel = CurrentLevelKey();
+    aim.lastFiredLevel = LevelKey();
 }
 
 void PlayScene::ShowLastFiredMarker() {
-    if (aim.lastFiredLevel != CurrentLevelKey()) aim.lastFiredDegrees.reset();
+    if (aim.lastFiredLevel != LevelKey()) aim.lastFiredDegrees.reset();
     aim.keysStartFromMarker = aim.lastFiredDegrees.has_value();
     aim.lastFiredMarker->setVisible(aim.keysStartFromMarker);
     if (!aim.lastFiredDegrees) return;

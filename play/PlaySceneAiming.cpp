@@ -13,7 +13,7 @@
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
 
-bool PlayScene::AcceptsInput() const { return isReady && core::Game().sceneState == core::ScenePlay; }
+bool PlayScene::AcceptsInput() const { return isReady && core::Game().sceneState == core::SceneCode::Play; }
 
 bool PlayScene::AcceptsAiming() const { return AcceptsInput() && !panels.veil->isVisible() && !core::Game().isPaused; }
 
@@ -23,7 +23,7 @@ bool PlayScene::MayAim() const {
 
 bool PlayScene::MayTurnCannon() const {
     // While the view follows a shot the aim line is hidden, and the cannon stays as it is.
-    return MayAim() && (camera.state == play::kCameraNormal || camera.state == play::kCameraDismissed);
+    return MayAim() && !play::IsFollowing(camera.State());
 }
 
 void PlayScene::TurnCannonToward(const engine::Vec2& p) {
@@ -70,7 +70,7 @@ void PlayScene::onTouchesEnded(const std::vector<engine::Touch>& touches) {
     if (!panels.veil->isVisible() && !core::Game().isPaused) {
         aim.steeringWheel.TouchEnd(p);
         if (aim.isAiming && MayAim()) {
-            if (CameraAllowsFiring())
+            if (camera.AllowsFiring())
                 FireAimedShot(p);
             else
                 aim.cannon->setTextureRect(art::kCannonRest.rect);

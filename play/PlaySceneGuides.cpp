@@ -25,8 +25,8 @@ bool play::LosesWithLastShip(const LevelData& level) {
     return false;
 }
 
-std::string play::LevelNumberText(int chapter, int level) {
-    return std::to_string(chapter + 1) + "-" + std::to_string(level + 1);
+std::string play::LevelNumberText(core::LevelAddress at) {
+    return std::to_string(at.chapter + 1) + "-" + std::to_string(at.level + 1);
 }
 
 void PlayScene::BuildLevelNumber() {
@@ -37,7 +37,8 @@ void PlayScene::BuildLevelNumber() {
 }
 
 void PlayScene::BuildLevelGuides(const LevelData& level) {
-    hud.levelNumber->setString(play::LevelNumberText(core::Game().chapter, core::Game().level));
+    // A level from outside the catalogue has no number.
+    hud.levelNumber->setString(played.address ? play::LevelNumberText(*played.address) : std::string());
     engine::Texture* guides = engine::TextureCache::instance().addImage(art::kFileGuideAtlas);
     field.marks.Clear();
     if (field.hint && !core::Game().hasTouchScreen && level.hint->picture.rect == art::kHintAimAndFire.rect) {
@@ -70,8 +71,8 @@ void PlayScene::BuildLevelGuides(const LevelData& level) {
 
 void PlayScene::ShowOpeningLine() {
     // Once as the level opens; a restart of the same level knows the rule already.
-    if (field.openingLineLevel == CurrentLevelKey()) return;
-    field.openingLineLevel = CurrentLevelKey();
+    if (field.openingLineLevel == LevelKey()) return;
+    field.openingLineLevel = LevelKey();
     field.openingLine = core::TextLabel(play::kGuardShipsLine);
     field.openingLine->setScale(layout::kOpeningLineScale);
     field.openingLine->setPosition(layout::kOpeningLinePos);

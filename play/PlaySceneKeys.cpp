@@ -52,7 +52,7 @@ void PlayScene::TurnKeyAim(double degrees) {
 void PlayScene::FireKeyAim() {
     if (!MayAim()) return;
     // As a lifted finger: a view that follows a shot comes back first, and that press fires nothing.
-    if (!CameraAllowsFiring()) return;
+    if (!camera.AllowsFiring()) return;
     FireAimedShotAlong(play::AimDirection(aim.keyAimDegrees));
 }
 

@@ -18,7 +18,7 @@
 #include "art/Sounds.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
-#include "play/CameraFollow.h"
+#include "physics/MovingBodies.h"
 
 namespace {
 void PlayLevelTune() { sound::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
@@ -28,7 +28,7 @@ void PlayScene::onEnter() {
     engine::Layer::onEnter();
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    BuildCurrentLevel();
+    BuildPlayedLevel();
 }
 
 void PlayScene::onEnterTransitionDidFinish() {
@@ -50,7 +50,7 @@ void PlayScene::SlideCannonIn() {
 }
 
 void PlayScene::update(float dt) {
-    if (!isReady || core::Game().sceneState != core::ScenePlay) return;
+    if (!isReady || core::Game().sceneState != core::SceneCode::Play) return;
     if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
     if (core::Game().isPaused) return;
     HandleMessages();
@@ -58,8 +58,15 @@ void PlayScene::update(float dt) {
     FadeFlightSound(dt);
     ReleaseFinishedScoreTexts();
     CountDownToSummary(dt);
-    const signed char cameraState = FollowShotWithCamera();
-    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) HideAimLine();
+    if (play::IsFollowing(FollowShotWithCamera())) HideAimLine();
+}
+
+play::CameraState PlayScene::FollowShotWithCamera() {
+    // The logic thread clears the shot pointer before it hands over the shot's removal, so a
+    // non-null pointer names a sprite that is still alive.
+    const ShotSprite* shot = physics::Sim().ShotInFlight();
+    const engine::Vec2 at = shot ? shot->getPosition() : engine::Vec2{};
+    return camera.Follow(shot ? &at : nullptr);
 }
 
 void PlayScene::HidePanel() {
@@ -91,6 +98,7 @@ void PlayScene::ResetForLevel() {
     effects.flightVolume = sound::kFlightVolume;
     aim.steeringWheel.SetVisible(false);
     SlideCannonIn();
+    camera.Reset();
 
     field.hint.Reset();
 
@@ -109,7 +117,7 @@ void PlayScene::ClearLevel() {
 
 void PlayScene::RestartInPlace() {
     ClearLevel();
-    BuildCurrentLevel();
+    BuildPlayedLevel();
     ShowLastFiredMarker();
     physics::Sim().StartLogicThread();
 }
@@ -125,7 +133,7 @@ void PlayScene::onExit() {
     ReleaseSceneNodes();
 
     // The shop and the story bring their own sound; every other scene gets the menu music.
-    if (core::Game().sceneState != core::SceneShop && core::Game().sceneState != core::SceneStory)
+    if (core::Game().sceneState != core::SceneCode::Shop && core::Game().sceneState != core::SceneCode::Story)
         sound::PlayMenuMusic();
     if (core::Game().soundOn) sound::SetMusicVolume(1);
 

@@ -6,14 +6,10 @@
 #include "core/Sound.h"
 #include "core/PlayLayout.h"
 #include "art/ArtRegions.h"
-#include "levels/LevelCatalogue.h"
 
-void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
-    // The next scene is made before the code changes, as it was when the scenes were named here.
-    engine::Scene* next = core::MakeScene(sceneState, core::ScenePlay);
-    core::Game().sceneState = sceneState;
+void PlayScene::LeaveFor(core::SceneCode destination, float fadeSeconds) {
     isReady = false;
-    core::ReplaceScene(next, fadeSeconds);
+    core::GoTo({destination, core::SceneCode::Play, played.address}, fadeSeconds);
 }
 
 bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
@@ -46,7 +42,7 @@ void PlayScene::PauseOrLeaveSummary() {
     sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
     if (IsSummaryOpen()) {
-        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
         return;
     }
     if (panels.veil->isVisible()) return;
@@ -79,20 +75,20 @@ void PlayScene::OnMainMenu(engine::Ref*) {
     sound::PlayButtonSound();
     // The main menu's turntable shows the first page's chapters only.
     if (core::Game().chapter == 3) core::Game().chapter = 2;
-    LeaveFor(core::SceneMainMenu, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::MainMenu, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnChooseLevel(engine::Ref*) {
     if (!AcceptsInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnShop(engine::Ref*) {
     if (!AcceptsInput()) return;
     sound::StopMusic();
     sound::PlayButtonSound();
-    LeaveFor(core::SceneShop, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::Shop, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnRetry(engine::Ref*) {
@@ -102,17 +98,23 @@ void PlayScene::OnRetry(engine::Ref*) {
 
 void PlayScene::OnNextLevel(engine::Ref*) {
     sound::PlayButtonSound();
-    const int chapter = core::Game().chapter, level = core::Game().level;
-    if (level < core::kLevelsPerChapter - 1) {
-        core::Game().level = level + 1;
+    if (!played.address) {
+        // A level from outside the catalogue has no next one: the level select follows.
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
+        return;
+    }
+    const core::LevelAddress at = *played.address;
+    if (!at.IsLastOfChapter()) {
+        if (std::optional<play::PlayedLevel> next = play::PlayedLevel::FromCatalogue({at.chapter, at.level + 1}))
+            played = std::move(*next);
         SetSpeed(1);  // a new level starts at the normal speed
         RestartInPlace();
-    } else if (chapter >= core::kChapterCount - 1) {
+    } else if (at.IsLastOfGame()) {
         // After the very last level the story closes the game.
-        LeaveFor(core::SceneStory, core::kStoryFadeSeconds);
+        LeaveFor(core::SceneCode::Story, core::kStoryFadeSeconds);
     } else {
-        core::Game().chapter = chapter + 1;
-        core::Game().level = 0;
-        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+        // The level select of the next chapter.
+        core::Game().chapter = at.chapter + 1;
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
     }
 }

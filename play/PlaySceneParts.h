@@ -17,7 +17,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "play/CameraFollow.h"
+#include "play/Camera.h"
 #include "play/FollowMarks.h"
 #include "play/ScoreText.h"
 #include "play/StarWidget.h"
@@ -109,10 +109,6 @@ struct Effects {
     float flightVolume = sound::kFlightVolume;
 };
 
-// The camera that follows the shot (PlaySceneCamera.cpp): one of play::kCamera….
-struct Camera {
-    signed char state = kCameraNormal;
-};
 
 // The pause menu and the summaries (PlaySceneSummary.cpp, PlaySceneNavigation.cpp).
 struct Panels {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/GameState.h"
@@ -62,10 +63,11 @@ PlayScene::PanelFrame PlayScene::BuildPanelFrame(const engine::Rect& titleRect, 
         AddPiece(batch, i < stars ? art::kHudPanelStarLit.rect : art::kHudPanelStarUnlit.rect, layout::kPanelStarPos[i],
                  layout::kZPanelPieces);
 
-    const int shownLevel = core::Game().level + 1;
-    const std::string levelText = std::to_string(core::Game().chapter + 1) + "/" + std::to_string(shownLevel);
-    AddDigits(panels.veil, levelText, art::kLevelDigits,
-              shownLevel > 9 ? layout::kLevelLabelTwoDigitPos : layout::kLevelLabelPos, layout::kZPanelLevelLabel);
+    // A level from outside the catalogue has no number to show.
+    if (played.address)
+        AddDigits(panels.veil, play::SummaryLevelText(*played.address), art::kLevelDigits,
+                  played.address->level + 1 > 9 ? layout::kLevelLabelTwoDigitPos : layout::kLevelLabelPos,
+                  layout::kZPanelLevelLabel);
     return {batch, title};
 }
 
@@ -76,8 +78,16 @@ void PlayScene::ShowSummary() {
         ShowFailureSummary();
 }
 
+std::string play::SummaryLevelText(core::LevelAddress at) {
+    return std::to_string(at.chapter + 1) + "/" + std::to_string(at.level + 1);
+}
+
+std::optional<LevelWinResult> PlayScene::RecordWin(int coins) {
+    if (!played.address) return std::nullopt;
+    return play::RecordWin(*played.address, hud.score, hud.stars, coins);
+}
+
 void PlayScene::ShowSuccessSummary() {
-    const int chapter = core::Game().chapter, level = core::Game().level;
     panels.veil->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.3f, 1.2f), engine::ScaleTo::create(0.3f, 1.0f)}));
 
@@ -86,14 +96,16 @@ void PlayScene::ShowSuccessSummary() {
     title->setOpacity(0);
     title->runAction(engine::Spawn::create({engine::FadeIn::create(0.4f), engine::ScaleTo::create(0.4f, 1.0f)}));
 
-    // The coins are drawn first so that the save takes the whole win in one go.
+    // The coins are drawn first so that the save takes the whole win in one go. A level from
+    // elsewhere earns none: it has no place in the save.
     const int coinsBefore = play::SaveCoins();
-    const int reward = progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag());
-    const LevelWinResult win = play::RecordWin(chapter, level, hud.score, hud.stars, reward);
+    const std::optional<LevelWinResult> win =
+        played.address ? RecordWin(progress::LevelCoins(hud.stars, lrand48(), play::SaveCannonTag())) : std::nullopt;
     core::AddSaveNoticeLine(panels.veil, layout::kSaveNoticePos, layout::kSaveNoticeWidth, layout::kZPanelNotice);
     // The summary shows what reached the purse: near the save's limit that is less than the reward.
-    const int coinsAdded = int(std::int64_t(win.coins) - coinsBefore);
-    if (win.isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, layout::kNewRecordPos, layout::kZPanelRecord);
+    const int coinsNow = win ? win->coins : coinsBefore;
+    const int coinsAdded = int(std::int64_t(coinsNow) - coinsBefore);
+    if (win && win->isNewRecord) AddPiece(batch, art::kHudNewRecord.rect, layout::kNewRecordPos, layout::kZPanelRecord);
     const int stars = hud.stars;
     if (stars == 3) {
         engine::Sprite* bigStars = engine::Sprite::createWithTexture(batch->getTexture(), art::kHudBigThreeStars.rect);
@@ -130,13 +142,15 @@ void PlayScene::ShowSuccessSummary() {
     AddPiece(batch, art::kHudScoreBlockCaption.rect, layout::kScoreBlockCaptionPos, layout::kZPanelPieces);
     AddDigits(panels.veil, std::to_string(hud.score), art::kCoinDigits, layout::kScoreBlockLabelPos, layout::kZPanelLabels);
     AddPiece(batch, art::kHudBestBlockCaption.rect, layout::kBestBlockCaptionPos, layout::kZPanelPieces);
-    AddDigits(panels.veil, std::to_string(play::SaveBestScore(chapter, level)), art::kScoreDigits,
-              layout::kBestBlockLabelPos, layout::kZPanelBestLabel);
+    // Without a record of its own, a level from elsewhere shows this score as its best.
+    const int best = played.address ? play::SaveBestScore(*played.address) : hud.score;
+    AddDigits(panels.veil, std::to_string(best), art::kScoreDigits, layout::kBestBlockLabelPos,
+              layout::kZPanelBestLabel);
 
     AddPiece(batch, art::kHudCoinBlockIcon.rect, layout::kCoinBlockIconPos, layout::kZPanelPieces);
     AddDigits(panels.veil, core::CoinCount(coinsAdded), art::kCoinDigits, layout::kCoinBlockLabelPos,
               layout::kZPanelLabels);
-    hud.coinLabel->setString(core::CoinCount(win.coins));
+    hud.coinLabel->setString(core::CoinCount(coinsNow));
 }
 
 void PlayScene::ShowFailureSummary() {

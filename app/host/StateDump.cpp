@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/host/StateDump.h"
 
 #include "app/GameApplication.h"
@@ -145,10 +147,18 @@ void DumpLabels(JsonWriter& json) {
 std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     JsonWriter json;
     const engine::Size frame = engine::GLView::instance().getFrameSize();
+    // The level in play, when it is one of the catalogue's (its chapter then), else the chapter
+    // the menus show and no level.
+    const PlayScene* game = RunningGame();
+    const std::optional<core::LevelAddress> inPlay = game ? game->Played().address : std::nullopt;
     json.beginObject()
-        .value("scene", core::Game().sceneState)
-        .value("chapter", core::Game().chapter)
-        .value("level", core::Game().level)
+        .value("scene", static_cast<int>(core::Game().sceneState))
+        .value("chapter", inPlay ? inPlay->chapter : core::Game().chapter);
+    if (inPlay)
+        json.value("level", inPlay->level);
+    else
+        json.null("level");
+    json
         .value("paused", core::Game().isPaused.load())
         .value("backgroundPause", core::Game().isBackgroundPause)
         .value("border", core::Game().isBorder)

@@ -53,8 +53,7 @@ TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSaf
 }
 
 TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
-    core::Game().chapter = 1;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     ASSERT_NE(core::Art().chapterBackground, nullptr);
     ASSERT_NE(core::Art().objectAtlas, nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
@@ -67,21 +66,18 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     // Another level of the same chapter: the very same objects.
     engine::Sprite* background = core::Art().chapterBackground;
     engine::SpriteBatch* objects = core::Art().objectAtlas;
-    core::Game().level = 7;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     EXPECT_EQ(core::Art().chapterBackground, background);
     EXPECT_EQ(core::Art().objectAtlas, objects);
 
     // Chapter 1 → 2 → 1: each change drops the previous pictures from the cache.
-    core::Game().chapter = 2;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(2);
     EXPECT_EQ(Cached("0002.png"), nullptr);
     EXPECT_EQ(Cached("2.png"), nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0003.png"));
     EXPECT_EQ(ChapterTexture(), Cached("3.png"));
 
-    core::Game().chapter = 1;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     EXPECT_EQ(Cached("0003.png"), nullptr);
     EXPECT_EQ(Cached("3.png"), nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
@@ -90,8 +86,7 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     // A chapter picture on stage leaves its parent when it is replaced.
     auto* holder = engine::Layer::create();
     holder->addChild(core::Art().chapterBackground);
-    core::Game().chapter = 3;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(3);
     EXPECT_EQ(holder->getChildrenCount(), 0u);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
     EXPECT_EQ(ChapterTexture(), Cached("4.png"));
@@ -102,7 +97,7 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     EXPECT_EQ(Cached("0004.png"), nullptr);
     EXPECT_EQ(Cached("4.png"), nullptr);
     // Released pictures are no chapter's: the same chapter loads again.
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(3);
     ASSERT_NE(core::Art().chapterBackground, nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
 }

@@ -109,7 +109,7 @@ TEST_F(AimGuidesTest, NoMarkerOnARetryBeforeAnyShotOrInAnotherLevel) {
     Retry();
     EXPECT_FALSE(Marker().isVisible());
     FireKeyAimedAtThreeTenths();
-    core::Game().level += 1;
+    PlayLevel({0, 1});
     Retry();
     EXPECT_FALSE(Marker().isVisible());
     Press(Key::Up);

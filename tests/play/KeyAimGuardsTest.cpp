@@ -59,13 +59,13 @@ TEST_F(KeyAimGuardsTest, AFireKeyWhileTheCameraFollowsOnlyBringsTheViewBack) {
         ASSERT_NE(shot, nullptr);
         shot->setPosition({480, 500});  // out through the top: the view follows
         Frames(1);
-        ASSERT_EQ(game->Camera().state, 2);
+        ASSERT_EQ(game->Camera().State(), play::CameraState::FollowTop);
         FireSounds();
 
         Press(fire);
         EXPECT_EQ(FireSounds(), 0);
         EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
-        EXPECT_EQ(game->Camera().state, 1) << "the follow is dismissed";
+        EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed) << "the follow is dismissed";
         EXPECT_FALSE(core::Game().isPaused);
 
         Press(fire);

@@ -69,7 +69,7 @@ TEST_F(LastAttemptTest, AnotherLevelStartsWithoutIt) {
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
     ASSERT_FALSE(game->Field().lastTrail->GetTrailPoints().empty());
-    core::Game().level += 1;
+    PlayLevel({0, 1});
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
     EXPECT_TRUE(game->Field().lastTrail->GetTrailPoints().empty());

@@ -34,8 +34,8 @@ TEST(LevelRules, ALevelIsLostWithItsLastShipOnlyWhereItSaysSoAndHasShips) {
         {"no ship", {true, {}, {levels::Target({1, 1})}}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(play::LosesWithLastShip(c.level), c.loses) << c.name;
-    EXPECT_EQ(play::LevelNumberText(0, 4), "1-5");
-    EXPECT_EQ(play::LevelNumberText(3, 16), "4-17");
+    EXPECT_EQ(play::LevelNumberText({0, 4}), "1-5");
+    EXPECT_EQ(play::LevelNumberText({3, 16}), "4-17");
 }
 
 TEST(LevelRules, EveryPairOfTwinsUpToTheLimitLooksItsOwn) {
@@ -57,10 +57,7 @@ protected:
     }
 
     void Build(int chapter, int level) {
-        game->ClearLevel();
-        core::Game().chapter = chapter;
-        core::Game().level = level;
-        game->BuildCurrentLevel();
+        PlayLevel({chapter, level});
     }
 
     // The guide marks by the sprite they follow, as the atlas rectangles they show.
@@ -129,7 +126,7 @@ TEST_F(LevelGuidesTest, TeleporterTwinsShareALookNoOtherPairHas) {
             Build(chapter, level);
             const auto& pairs = physics::Sim().world->teleporters;
             if (pairs.empty()) continue;
-            SCOPED_TRACE(play::LevelNumberText(chapter, level));
+            SCOPED_TRACE(play::LevelNumberText({chapter, level}));
             ++levelsWithTwins;
             mostPairs = std::max(mostPairs, pairs.size());
             const auto byBody = MarksByBody();

@@ -80,7 +80,7 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
     EXPECT_EQ(game->Speed(), 2);
     EndLevel(6000, true);
     Press(Key::N);
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     EXPECT_EQ(game->Speed(), 1);
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
 }
@@ -110,7 +110,7 @@ TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
     EndLevel(6000, true);
     Press(Key::P);
     EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
 }
 
 TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
@@ -120,12 +120,12 @@ TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
     EXPECT_TRUE(game->Panels().retry.menu->isVisible());
     Press(Key::Enter);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_EQ(core::Game().level, 0);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 0}));
 
     EndLevel(6000, true);
     Press(Key::Enter);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
 }
 
 TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
@@ -178,14 +178,14 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
         {"while the view follows a shot",
          [](PlayScene& game) {
              FollowAShot(game);
-             ASSERT_EQ(game.Camera().state, 2);
+             ASSERT_EQ(game.Camera().State(), play::CameraState::FollowTop);
          },
          false},
         {"with the follow dismissed",
          [](PlayScene& game) {
              FollowAShot(game);
              Tap({600, 300});  // a tap while following only brings the view back
-             ASSERT_EQ(game.Camera().state, 1);
+             ASSERT_EQ(game.Camera().State(), play::CameraState::Dismissed);
          },
          true},
         {"while paused",

@@ -45,8 +45,7 @@ protected:
 
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
     bool WinsWithoutThread(float degrees) {
-        game->ClearLevel();
-        game->BuildCurrentLevel();
+        PlayLevel({0, 0});
         const engine::Vec2 d = AimPoint(degrees) - kCannon;
         game->FireShot(kCannon, b2Vec2(d.x, d.y), false);
         for (int tick = 0; tick < 60 * 20 && !game->Panels().isLevelOver; ++tick) {
@@ -338,8 +337,8 @@ TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
 TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EndLevel(game, 6000, true);
     game->OnNextLevel(game->Panels().nextLevel.item);
-    EXPECT_EQ(core::Game().level, 1);
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     EXPECT_EQ(FindGame(), game);
     EXPECT_FALSE(game->IsPanelShown());
     EXPECT_EQ(game->Score(), 0);
@@ -353,13 +352,13 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
 TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EndLevel(game, 6000, true);
     game->OnNextLevel(game->Panels().nextLevel.item);  // level 2 of the chapter, built in place
-    ASSERT_EQ(core::Game().level, 1);
+    ASSERT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     game->SetScore(4000);
     SaveRecord* save = core::Game().save->Record();
     save->SetCoins(25000);
 
     game->OnShop(game->Panels().shop.item);
-    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Shop);
     Frames(60);  // the fade into the shop and its entry
     EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the level's thread stopped with the scene";
     engine::Scene* running = engine::Director::instance().getRunningScene();
@@ -371,7 +370,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     shop->OnBuyProp(shop->PropButton().item);  // one prop for 20000
     ASSERT_EQ(save->GetCoins(), 5000);
     shop->OnBack(shop->BackButton().item);
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     Frames(60);
 
     game = FindGame();
@@ -379,7 +378,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EXPECT_TRUE(game->IsReady());
     EXPECT_FALSE(physics::Sim().threadStopped.load()) << "the fresh level runs its thread";
     EXPECT_EQ(core::Game().chapter, 0);
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     EXPECT_EQ(game->Score(), 0);
     EXPECT_FALSE(game->IsPanelShown());
     ASSERT_NE(game->Field().hint, nullptr);
@@ -392,18 +391,17 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
     struct Case {
         int chapter;
-        int sceneState;
+        core::SceneCode sceneState;
         int chapterAfter;
     };
-    for (Case c : {Case{0, core::SceneLevelSelect, 1}, Case{2, core::SceneLevelSelect, 3}, Case{3, core::SceneStory, 3}}) {
+    for (Case c : {Case{0, core::SceneCode::LevelSelect, 1}, Case{2, core::SceneCode::LevelSelect, 3}, Case{3, core::SceneCode::Story, 3}}) {
         SCOPED_TRACE(c.chapter);
         core::Game().chapter = c.chapter;
-        core::Game().level = 19;
+        PlayLevel({c.chapter, 19});
         game->OnNextLevel(game->Panels().nextLevel.item);
         EXPECT_EQ(core::Game().sceneState, c.sceneState);
         EXPECT_FALSE(game->IsReady());
         EXPECT_EQ(core::Game().chapter, c.chapterAfter);
-        EXPECT_EQ(core::Game().level, c.sceneState == core::SceneLevelSelect ? 0 : 19);
         TearDown();
         SetUp();
     }
@@ -425,7 +423,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // Out through the top middle: the field moves down by 230 and zooms, the background only zooms.
     shot->setPosition({480, 500});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 2);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowTop);
     Frames(48);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
     EXPECT_NEAR(game->Field().playField->getPosition().y, 40, 0.5f);
@@ -436,7 +434,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // On into the top-left corner: a new move from where the last one got to.
     shot->setPosition({120, 500});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 4);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowTopLeft);
     Frames(48);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 800, 0.5f);
 
@@ -445,7 +443,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     Frames(60);  // past the first second's refusal
     TakeAudioCalls();
     Tap({600, 300});
-    EXPECT_EQ(game->Camera().state, 1);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_FALSE(game->Aim().aimLine->isVisible());
@@ -454,18 +452,18 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     EXPECT_NEAR(game->Field().playField->getScaleX(), 1, 1e-3f);
     shot->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 1);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed);
 
     // The next tap fires; once that shot has left the world the view returns by itself.
     Tap({600, 300});
     EXPECT_EQ(FireSounds(), 1);
     ShotSprite* next = physics::Sim().ShotInFlight();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(game->Camera().state, 0);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Normal);
     StepWorld();  // its launch tick
     next->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 5);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowRight);
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
         next->GetBody()->SetTransform({300, 54}, 0);
@@ -473,7 +471,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     StepWorld();
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 0);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Normal);
     Frames(36);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
 }
@@ -532,11 +530,11 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
     };
     for (const Case& c : cases) {
         core::Game().chapter = c.chapter;
-        core::Game().level = c.level;
+        PlayLevel({c.chapter, c.level});
         c.leave(game);
         Frames(60);  // the fade runs and the play scene exits
         const std::vector<std::string> calls = TakeAudioCalls();
-        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << core::Game().sceneState;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << static_cast<int>(core::Game().sceneState);
         EXPECT_TRUE(physics::Sim().threadStopped.load());
         TearDown();
         SetUp();
@@ -677,8 +675,7 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
     };
     for (Case c : {Case{0, 8, "1/9", 456}, Case{1, 9, "2/10", 446.88f}, Case{3, 19, "4/20", 446.88f}}) {
         SCOPED_TRACE(c.text);
-        core::Game().chapter = c.chapter;
-        core::Game().level = c.level;
+        PlayLevel({c.chapter, c.level});
         game->OnRestartOrPause(game->Hud().pause.item);
         const engine::LabelAtlas* label = nullptr;
         for (engine::Node* child : game->Panels().veil->getChildren())
@@ -695,7 +692,7 @@ TEST_F(PlaySceneTest, TheMainMenuButtonTurnsChapterFourIntoChapterThree) {
     for (auto [chapter, after] : {std::pair{3, 2}, std::pair{1, 1}}) {
         core::Game().chapter = chapter;
         game->OnMainMenu(game->Panels().mainMenu.item);
-        EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
         EXPECT_EQ(core::Game().chapter, after);
         TearDown();
         SetUp();

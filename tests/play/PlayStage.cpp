@@ -62,7 +62,7 @@ void PlayStage::TearDownTestSuite() {
 
 void PlayStage::SetUp() {
     core::Game().Reset();
-    game = stage.EnterPlayScene();
+    game = stage.EnterPlayScene(core::LevelAddress{0, 0});
     ASSERT_NE(game, nullptr);
     TakeAudioCalls();
 }
@@ -70,7 +70,7 @@ void PlayStage::SetUp() {
 void PlayStage::TearDown() {
     if (!game) return;
     Frames(60);  // a fade that a leaving action started runs to its end
-    core::Game().sceneState = core::SceneLevelSelect;
+    core::Game().sceneState = core::SceneCode::LevelSelect;
     engine::Director::instance().replaceScene(engine::Scene::create());
     Frames(2);
     EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the logic thread still runs after exit";
@@ -89,6 +89,13 @@ void PlayStage::Frames(int n, bool paced) {
 void PlayStage::TouchBegin(engine::Vec2 p) { engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchMove(engine::Vec2 p) { engine::GLView::instance().handleTouchMove(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchEnd(engine::Vec2 p) { engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y); }
+
+void PlayStage::PlayLevel(core::LevelAddress at) {
+    std::optional<play::PlayedLevel> level = play::PlayedLevel::FromCatalogue(at);
+    ASSERT_TRUE(level.has_value());
+    game->ClearLevel();
+    game->BuildLevel(std::move(*level));
+}
 
 void PlayStage::Handle(const std::vector<WorldMessage>& messages) {
     {

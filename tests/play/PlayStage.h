@@ -8,6 +8,7 @@
 
 #include "engine/base/Frame.h"
 #include "engine/base/Geometry.h"
+#include "core/LevelAddress.h"
 #include "tools/headless/HeadlessStage.h"
 
 class PlayScene;
@@ -37,6 +38,9 @@ protected:
     static void TouchMove(engine::Vec2 p);
     static void TouchEnd(engine::Vec2 p);
     static void Tap(engine::Vec2 p);
+    // Clears the stage and plays the catalogue's level at `at` in the running scene, as the next
+    // level button does.
+    void PlayLevel(core::LevelAddress at);
     // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
     void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.

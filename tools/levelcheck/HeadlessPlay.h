@@ -7,6 +7,7 @@
 
 #include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
+#include "play/PlayedLevel.h"
 
 class PlayScene;
 
@@ -78,7 +79,9 @@ public:
     int ProtectedLeft() const;
 
 private:
-    void EnterScene();
+    void EnterScene(const play::PlayedLevel& level);
+    // A fresh start of `level` in the one play scene.
+    void Play(play::PlayedLevel level);
     void ClearLevel();
     void Step();
 
