@@ -8,6 +8,10 @@
 #include "engine/scene/Layer.h"
 #include "core/GameState.h"
 #include "levels/LevelRecord.h"
+#include "play/Aim.h"
+#include "play/Effects.h"
+#include "play/Hud.h"
+#include "play/Summary.h"
 #include "play/PlaySceneParts.h"
 #include "play/PlayedLevel.h"
 #include "progress/save/LevelWin.h"
@@ -31,17 +35,11 @@ struct WorldMessage;
 // Once per frame (and whenever a level stops or a shot is fired) the scene drains the world's
 // messages and turns each into sprite moves, effects, sounds and score (PlayMessages.cpp).
 namespace play {
-// An aim angle as the readout prints it: "12.3°", to a tenth of a degree.
-std::string AimAngleText(double degrees);
 // Whether the level is lost when its last friendly ship is hit: it says so as it opens.
 bool LosesWithLastShip(const LevelData& level);
 inline constexpr const char* kGuardShipsLine = "Guard the friendly ships: the level is lost when the last one is hit";
 // The level's number as the HUD shows it: "1-5" for chapter 0, level 4.
 std::string LevelNumberText(core::LevelAddress at);
-// The level's number as the summaries show it: "1/5" for chapter 0, level 4.
-std::string SummaryLevelText(core::LevelAddress at);
-// The unit vector `degrees` counter-clockwise from straight ahead.
-engine::Vec2 AimDirection(double degrees);
 }  // namespace play
 
 class PlayScene : public engine::Layer {
@@ -91,13 +89,14 @@ public:
 
     // The world's speed, 1 to layout::kMaxSpeed: the logic ticks that many times as often.
     void SetSpeed(int newSpeed);
-    int Speed() const { return hud.speed; }
+    int Speed() const { return speed; }
 
-    // Buttons.
-    void OnSpeedX1(engine::Ref* sender);
-    void OnSpeedX2(engine::Ref* sender);
-    void OnSpeedX3(engine::Ref* sender);
-    void OnRestartOrPause(engine::Ref* sender);
+    // Buttons (the sender is not looked at: a test or a key may pass null).
+    // The speed button on show steps to the next speed: ×1 → ×2 → ×3 → ×1.
+    void OnNextSpeed(engine::Ref* sender);
+    void OnRestart(engine::Ref* sender);
+    // From a summary to the level select, else the pause menu opens.
+    void OnPause(engine::Ref* sender);
     void OnPropShot(engine::Ref* sender);
     void OnContinue(engine::Ref* sender);
     void OnMainMenu(engine::Ref* sender);
@@ -117,14 +116,14 @@ public:
     // The pause menu or a summary is up.
     bool IsPanelShown() const;
     bool IsPauseMenuOpen() const;
-    int Score() const { return hud.score; }
-    int Stars() const { return hud.stars; }
+    int Score() const { return hud.Score(); }
+    int Stars() const { return hud.Stars(); }
     const play::Field& Field() const { return field; }
     const play::Aim& Aim() const { return aim; }
     const play::Hud& Hud() const { return hud; }
     const play::Effects& Effects() const { return effects; }
     const play::Camera& Camera() const { return camera; }
-    const play::Panels& Panels() const { return panels; }
+    const play::Summary& Summary() const { return summary; }
 
 private:
     explicit PlayScene(play::PlayedLevel level) : played(std::move(level)) {}
@@ -140,7 +139,6 @@ private:
     void KeepTrailAsLastAttempt();
     // The level's number, its rule's line and marks, its hint for the device, the twins' rings
     // (PlaySceneGuides.cpp).
-    void BuildLevelNumber();
     void BuildLevelGuides(const LevelData& level);
     void ShowOpeningLine();
     // Back to a level's start: score, HUD, panels, cannon, aim and sound.
@@ -148,35 +146,16 @@ private:
     // Gives up every node the scene keeps (exit and destruction).
     void ReleaseSceneNodes();
 
-    // Effects (PlaySceneEffects.cpp).
-    void StartAmbientAndTrails();
-    // The shot's smoke and glow trail, reset and stopped (the shot is gone).
-    void StopShotTrail();
-    void StartHitBurst(const engine::Vec2& point, int kind);
-    void StartMuzzleBurst();
-    // A shot leaves the cannon at `from`: the muzzle burst, the trail effects restarted there, the
-    // fire sound and the flight music.
-    void StartLaunchEffects(const engine::Vec2& from);
-    engine::ParticleSystem* NewCelebration();
-    void AddHitMark(const engine::Vec2& point, int kind, float angle);
-    void ClearHitMarks();
-    void ShowScoreText(const engine::Vec2& point, int value);
-    void ReleaseFinishedScoreTexts();
-    void ClearScoreTexts();
-    void FadeFlightSound(float dt);
+    // What the message handler asks of the effects (play/Effects.h).
+    void StopShotTrail() { effects.StopShotTrail(); }
+    void StartHitBurst(const engine::Vec2& point, play::EffectKind kind) { effects.StartHitBurst(point, kind); }
+    void AddHitMark(const engine::Vec2& point, play::EffectKind kind, float angle) { effects.AddHitMark(point, kind, angle); }
 
-    // Summary.
-    void CountDownToSummary(float dt);
+    // The summary of the level the world decided (PlaySceneSummary.cpp).
     void ShowSummary();
 
     // The camera follows the shot in flight: the state it leaves.
     play::CameraState FollowShotWithCamera();
-
-    // The panel's common frame: background, title, the stars of the score and the level label.
-    struct PanelFrame {
-        engine::SpriteBatch* batch;
-        engine::Sprite* title;
-    };
 
     bool AcceptsInput() const;   // ready, and the play scene is the scene in charge
     bool AcceptsAiming() const;  // ...and neither a panel nor the pause is in the way
@@ -185,33 +164,21 @@ private:
     bool MayAim() const;
     // ...and the view is not following a shot: the cannon may turn and the aim line show.
     bool MayTurnCannon() const;
-    void TurnCannonToward(const engine::Vec2& p);
-    // The cannon's angle as the player reads it: degrees counter-clockwise from straight ahead.
-    double ShownCannonDegrees() const;
-    // The aim line and the angle readout (PlaySceneAimGuides.cpp).
-    void BuildAimGuides();
-    void DrawAimLineTo(const engine::Vec2& p);
-    void HideAimLine();
     // The aimed shot just fired leaves its angle for the marker of the next restart.
     void RememberFiredAngle();
     // After a restart: the faint ray of the angle last fired in this level, if one was.
     void ShowLastFiredMarker();
-    void HideLastFiredMarker();
     void FireAimedShot(const engine::Vec2& p);
     // Fires the aimed shot along `direction` from the muzzle.
     void FireAimedShotAlong(const engine::Vec2& direction);
     void TurnKeyAim(double degrees);
     void FireKeyAim();
-    bool IsSummaryOpen() const;
     // The pause button: from a summary to the level select, else the pause menu opens.
     void PauseOrLeaveSummary();
     // After every firing: the marks of the last shot go, the cannon plays its firing strip and
     // the aim line hides.
     void AfterFiring();
-    void SlideCannonIn();
-    void HidePanel();
     void OpenPauseMenu();
-    PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
     void ShowSuccessSummary();
     // The summary's one step into the save: a won level of the catalogue records its score, stars
     // and `coins` under its address and the save is written. A level from elsewhere records
@@ -228,23 +195,15 @@ private:
     // The one way points reach the score: the floating text, the score and its label, the stars
     // and the sounds of every threshold reached.
     void AddPoints(const engine::Vec2& at, int points);
-    // The score's label and the star widget show hud.score.
-    void ShowScore();
-    // The pause menu's four buttons, and those with the summaries' two.
-    std::array<Button*, 4> PauseButtons() {
-        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel};
-    }
-    std::array<Button*, 6> PanelButtons() {
-        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel, &panels.nextLevel, &panels.retry};
-    }
 
     // The state, one part per concern (play/PlaySceneParts.h).
     play::PlayedLevel played;
     bool isReady = false;
+    int speed = 1;  // the world's speed, 1 to layout::kMaxSpeed
     play::Field field;
     play::Aim aim;
     play::Hud hud;
     play::Effects effects;
     play::Camera camera;
-    play::Panels panels;
+    play::Summary summary;
 };

@@ -29,16 +29,9 @@ std::string play::LevelNumberText(core::LevelAddress at) {
     return std::to_string(at.chapter + 1) + "-" + std::to_string(at.level + 1);
 }
 
-void PlayScene::BuildLevelNumber() {
-    hud.levelNumber = core::TextLabel("");
-    hud.levelNumber->setScale(layout::kLevelNumberScale);
-    hud.levelNumber->setPosition(layout::kLevelNumberPos);
-    addChild(hud.levelNumber, layout::kZHudLabels);
-}
-
 void PlayScene::BuildLevelGuides(const LevelData& level) {
     // A level from outside the catalogue has no number.
-    hud.levelNumber->setString(played.address ? play::LevelNumberText(*played.address) : std::string());
+    hud.ShowLevelNumber(played.address ? play::LevelNumberText(*played.address) : std::string());
     engine::Texture* guides = engine::TextureCache::instance().addImage(art::kFileGuideAtlas);
     field.marks.Clear();
     if (field.hint && !core::Game().hasTouchScreen && level.hint->picture.rect == art::kHintAimAndFire.rect) {

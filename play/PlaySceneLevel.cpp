@@ -68,6 +68,6 @@ ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool
     HandleMessages();
     KeepTrailAsLastAttempt();
     if (field.trail) field.trail->Clear();
-    StartLaunchEffects(from);
+    effects.StartLaunch(aim.Cannon(), from);
     return shot;
 }

@@ -2,7 +2,6 @@
 #include "engine/scene/Menu.h"
 #include "core/SceneFlow.h"
 #include "play/PlayScene.h"
-#include "core/draw/PanelVeil.h"
 #include "core/Sound.h"
 #include "core/PlayLayout.h"
 #include "art/ArtRegions.h"
@@ -12,21 +11,20 @@ void PlayScene::LeaveFor(core::SceneCode destination, float fadeSeconds) {
     core::GoTo({destination, core::SceneCode::Play, played.address}, fadeSeconds);
 }
 
-bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
+bool PlayScene::IsPanelShown() const { return summary.IsShown(); }
 
-void PlayScene::OnRestartOrPause(engine::Ref* sender) {
+void PlayScene::OnRestart(engine::Ref*) {
     if (!AcceptsInput()) return;
-    if (sender == hud.restart.item) {
-        sound::PlayButtonSound();
-        RestartInPlace();
-        return;
-    }
+    sound::PlayButtonSound();
+    RestartInPlace();
+}
+
+void PlayScene::OnPause(engine::Ref*) {
+    if (!AcceptsInput()) return;
     PauseOrLeaveSummary();
 }
 
-bool PlayScene::IsSummaryOpen() const { return panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible(); }
-
-bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && panels.resume.menu->isVisible(); }
+bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && summary.IsShown(play::PanelButton::Resume); }
 
 void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
@@ -41,11 +39,11 @@ void PlayScene::onBackKey() {
 void PlayScene::PauseOrLeaveSummary() {
     sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
-    if (IsSummaryOpen()) {
+    if (summary.IsSummaryOpen()) {
         LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
         return;
     }
-    if (panels.veil->isVisible()) return;
+    if (summary.IsShown()) return;
     OpenPauseMenu();
 }
 
@@ -55,19 +53,16 @@ void PlayScene::PauseWhileAway() {
 }
 
 void PlayScene::OpenPauseMenu() {
-    panels.veil->setVisible(true);
     core::Game().isPaused = true;
     sound::SetMusicVolume(0);
-    BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);
-    for (Button* button : PauseButtons()) button->menu->setVisible(true);
+    summary.OpenPauseMenu(hud.Stars(), played.address);
 }
 
 void PlayScene::OnContinue(engine::Ref*) {
     sound::PlayButtonSound();
     core::Game().isPaused = false;
-    HidePanel();
-    for (Button* button : PauseButtons()) button->menu->setVisible(false);
-    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
+    summary.ClosePauseMenu();
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.FlightVolume());
 }
 
 void PlayScene::OnMainMenu(engine::Ref*) {

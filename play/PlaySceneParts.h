@@ -50,74 +50,20 @@ struct Field {
     // The line that tells a level's rule as it opens, and the level it was last shown for.
     core::Held<engine::LabelAtlas> openingLine;
     int openingLineLevel = -1;
+    // The angle of the level's last aimed shot (degrees counter-clockwise from straight ahead)
+    // and the level it was fired in: after a restart its faint ray shows it until the next
+    // firing, and the first arrow press turns on from there.
+    std::optional<double> lastFiredDegrees;
+    int lastFiredLevel = -1;
     // Everything that moves with the camera: bodies, cannon, aim line, trails, bursts, texts.
     core::Held<engine::Node> playField;
     // The head-up display's pictures, in one batch.
     core::Held<engine::SpriteBatch> ui;
 };
 
-// The cannon and the player's aim (PlaySceneAiming.cpp).
-struct Aim {
-    core::Held<engine::Sprite> cannon;
-    core::Held<engine::Animate> cannonFiring;  // null when the cannon's picture is missing
-    core::Held<AimLine> aimLine;
-    SteeringWheel steeringWheel;
-    bool isAiming = false;
-    // Aiming by keys (PlaySceneKeys.cpp): the arrows turned the cannon to this angle (degrees,
-    // counter-clockwise from straight ahead) and a press of Space or Enter fires along it. Each
-    // press starts from the angle the cannon shows; any firing or restart ends the key aim.
-    bool isKeyAiming = false;
-    double keyAimDegrees = 0;
-    // The cannon's angle while the player aims, to a tenth of a degree, beside the cannon.
-    core::Held<engine::LabelAtlas> angleReadout;
-    // The angle of the level's last aimed shot (degrees as keyAimDegrees) and the level it was
-    // fired in: after a restart its faint ray shows it until the next firing, and the first
-    // arrow press turns on from there.
-    core::Held<AimLine> lastFiredMarker;
-    std::optional<double> lastFiredDegrees;
-    int lastFiredLevel = -1;
-    bool keysStartFromMarker = false;
-    // Seconds until the first aimed shot of a level may leave; below zero once it may.
-    float fireDelay = layout::kFireDelaySeconds;
-};
-
-// Score, stars, coins, the speed and the HUD's buttons (PlayMessages.cpp scores,
-// PlaySceneNavigation.cpp and PlaySceneSpeed.cpp answer the buttons).
-struct Hud {
-    int score = 0;
-    int stars = 0;  // the stars the score has earned, 0 to 3
-    StarWidget starWidget;
-    core::Held<engine::Sprite> coinIcon;
-    core::Held<engine::LabelAtlas> coinLabel;
-    core::Held<engine::Sprite> scoreCaption;
-    core::Held<engine::LabelAtlas> scoreLabel;
-    core::Held<engine::Sprite> propCount;  // the digit on the prop button
-    core::Held<engine::LabelAtlas> levelNumber;  // "1-5"
-    Button restart, pause, prop;
-    Button speeds[layout::kMaxSpeed];  // ×1, ×2, ×3: the one of the speed in force is shown
-    int speed = 1;                     // the world's speed, 1 to layout::kMaxSpeed
-};
-
-// Particle effects, hit marks, floating score texts and the flight sound (PlaySceneEffects.cpp).
-struct Effects {
-    core::Held<engine::ParticleSystem> smoke;  // the shot's trail effects
-    core::Held<engine::ParticleSystem> glow;
-    core::Held<engine::ParticleSystem> ambient;
-    std::vector<core::Held<engine::Sprite>> hitMarks;  // of the last shot, gone at the next firing
-    std::list<std::unique_ptr<ScoreText>> scoreTexts;
-    bool isFlightSoundFading = false;
-    float flightVolume = sound::kFlightVolume;
-};
 
 
-// The pause menu and the summaries (PlaySceneSummary.cpp, PlaySceneNavigation.cpp).
-struct Panels {
-    core::Held<PanelVeil> veil;
-    Button shop, mainMenu, resume, chooseLevel, nextLevel, retry;
-    float summaryDelay = layout::kSummaryDelaySeconds;
-    bool isLevelOver = false;  // decided, the summary not yet shown
-    bool isLevelWon = false;
-    unsigned fanfareSoundId = 0;
-};
+
+
 
 }  // namespace play

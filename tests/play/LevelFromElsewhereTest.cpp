@@ -30,14 +30,6 @@ namespace {
 
 constexpr engine::Vec2 kCannon{100, 270};
 
-// One target straight ahead of the cannon.
-LevelData OneTargetAhead() {
-    LevelData level;
-    level.isPositive = false;
-    level.objects.push_back(levels::Target({500, 270}));
-    return level;
-}
-
 // Every file of a directory with its bytes.
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& dir) {
     std::map<std::string, std::string> files;
@@ -61,14 +53,8 @@ protected:
 
     // Steps the world without the thread until the outcome is decided, then lets the summary come.
     void FlyToTheSummary() {
-        for (int tick = 0; tick < 60 * 10 && !game->Panels().isLevelOver; ++tick) {
-            {
-                std::lock_guard worldLock(physics::Sim().worldLock);
-                physics::Sim().world->Step(kFrame);
-            }
-            game->HandleMessages();
-        }
-        ASSERT_TRUE(game->Panels().isLevelOver) << "the shot decided nothing";
+        StepUntilDecided();
+        ASSERT_TRUE(game->Summary().IsLevelOver()) << "the shot decided nothing";
         for (int i = 0; i < 150 && !game->IsPanelShown(); ++i) Frames(1);
     }
 };
@@ -79,7 +65,7 @@ TEST_F(LevelFromElsewhereTest, IsBuiltWonAndSummedUpWithoutTouchingTheCatalogueP
     EXPECT_FALSE(game->Played().address.has_value());
     ASSERT_NE(physics::Sim().world, nullptr);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u) << "the fixture's one target is built";
-    EXPECT_EQ(game->Hud().levelNumber->getString(), "") << "no catalogue number in the HUD";
+    EXPECT_EQ(game->Hud().LevelNumber()->getString(), "") << "no catalogue number in the HUD";
 
     const SaveRecord recordBefore = *core::Game().save->Record();
     const auto filesBefore = FilesIn(scratch / "data");
@@ -87,9 +73,9 @@ TEST_F(LevelFromElsewhereTest, IsBuiltWonAndSummedUpWithoutTouchingTheCatalogueP
     ASSERT_NE(game->FireShot(kCannon, b2Vec2(1, 0), false), nullptr);
     FlyToTheSummary();
 
-    EXPECT_TRUE(game->Panels().isLevelWon);
+    EXPECT_TRUE(game->Summary().IsLevelWon());
     EXPECT_TRUE(game->IsPanelShown());
-    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible()) << "the success summary is up";
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::NextLevel)) << "the success summary is up";
     EXPECT_GT(game->Score(), 0);
 
     const SaveRecord recordAfter = *core::Game().save->Record();
@@ -101,14 +87,14 @@ TEST_F(LevelFromElsewhereTest, IsBuiltWonAndSummedUpWithoutTouchingTheCatalogueP
 TEST_F(LevelFromElsewhereTest, NextLevelLeadsToTheLevelSelect) {
     ASSERT_NE(game->FireShot(kCannon, b2Vec2(1, 0), false), nullptr);
     FlyToTheSummary();
-    game->OnNextLevel(game->Panels().nextLevel.item);
+    game->OnNextLevel(nullptr);
     EXPECT_EQ(core::Game().sceneState, core::SceneCode::LevelSelect);
 }
 
 // The shop cannot make a level from elsewhere again by an address: its way back leads to the
 // chapters instead.
 TEST_F(LevelFromElsewhereTest, TheShopLeadsBackToTheChapters) {
-    game->OnShop(game->Panels().shop.item);
+    game->OnShop(nullptr);
     ASSERT_EQ(core::Game().sceneState, core::SceneCode::Shop);
     Frames(60);
     ShopScene* shop = nullptr;

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(LevelGuidesTest, ALevelLostWithItsLastShipSaysSoAndMarksItsShips) {
     Build(0, 0);  // 1-1: one friendly ship, lost with it
-    EXPECT_EQ(game->Hud().levelNumber->getString(), "1-1");
+    EXPECT_EQ(game->Hud().LevelNumber()->getString(), "1-1");
     ASSERT_TRUE(game->Field().openingLine);
     EXPECT_EQ(game->Field().openingLine->getString(), play::kGuardShipsLine);
     const auto byBody = MarksByBody();
@@ -102,7 +102,7 @@ TEST_F(LevelGuidesTest, TheLineShowsAsALevelOpensNotOnItsRestarts) {
     EXPECT_EQ(game->Field().openingLine.get(), first) << "the restart shows no new line";
     Build(0, 3);
     EXPECT_NE(game->Field().openingLine.get(), first) << "the next level opens with its own";
-    EXPECT_EQ(game->Hud().levelNumber->getString(), "1-4");
+    EXPECT_EQ(game->Hud().LevelNumber()->getString(), "1-4");
 }
 
 TEST_F(LevelGuidesTest, TheFirstHintSaysClickWithoutATouchScreen) {

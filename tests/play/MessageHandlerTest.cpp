@@ -106,8 +106,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          {},
          [&] {
              EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
-             EXPECT_EQ(game->Effects().smoke->getPosition(), engine::Vec2(420, 300));
-             EXPECT_FLOAT_EQ(game->Effects().glow->getAngle(), 38);  // 8 − rotation
+             EXPECT_EQ(game->Effects().Smoke()->getPosition(), engine::Vec2(420, 300));
+             EXPECT_FLOAT_EQ(game->Effects().Glow()->getAngle(), 38);  // 8 − rotation
              EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
          }},
         {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
@@ -146,8 +146,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              steered = LooseShot(true);
              // The prop button shows the wheel (its own shot stays in the world); a drag on the
              // wheel sets the velocity.
-             game->OnPropShot(game->Hud().prop.item);
-             EXPECT_TRUE(game->Aim().steeringWheel.IsVisible());
+             game->OnPropShot(nullptr);
+             EXPECT_TRUE(game->Aim().Wheel().IsVisible());
              TouchBegin({875 + 10, 85 - 5});
              TakeAudioCalls();  // the prop shot's own launch sounds
              return std::vector<WorldMessage>{{steered, 0, 200, 270, 0}};
@@ -188,9 +188,9 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          {},
          [&] {
              EXPECT_EQ(steered->getParent(), nullptr);
-             EXPECT_FALSE(game->Aim().steeringWheel.IsVisible());
-             EXPECT_FALSE(game->Effects().smoke->isActive());
-             EXPECT_FALSE(game->Effects().glow->isActive());
+             EXPECT_FALSE(game->Aim().Wheel().IsVisible());
+             EXPECT_FALSE(game->Effects().Smoke()->isActive());
+             EXPECT_FALSE(game->Effects().Glow()->isActive());
              EXPECT_EQ(stage.audio.currentMusic(), "");
              steered->release();
          }},
@@ -229,13 +229,13 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 2); }},
         {"6: a target hit bursts and leaves a mark",
          [&] {
-             ghostsBefore = game->Effects().hitMarks.size();
+             ghostsBefore = game->Effects().HitMarks().size();
              return std::vector<WorldMessage>{{nullptr, 6, 440, 350, 0}};
          },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 1);
-             const engine::Sprite* mark = game->Effects().hitMarks.back();
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 1);
+             const engine::Sprite* mark = game->Effects().HitMarks().back();
              EXPECT_EQ(mark->getTextureRect(), art::kMarkHit.rect);
              EXPECT_EQ(mark->getPosition(), engine::Vec2(440, 350));
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 3);
@@ -244,17 +244,17 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { return std::vector<WorldMessage>{{nullptr, 7, 700, 400, 0}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 2);
-             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getScaleX(), 0.5f);
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 2);
+             EXPECT_FLOAT_EQ(game->Effects().HitMarks().back()->getScaleX(), 0.5f);
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"8: a swallowed weapon leaves its turned mark, no burst",
          [&] { return std::vector<WorldMessage>{{nullptr, 8, 420, 270, -28}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 3);
-             EXPECT_EQ(game->Effects().hitMarks.back()->getTextureRect(), art::kMarkSwallowed.rect);
-             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getRotation(), -28);
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 3);
+             EXPECT_EQ(game->Effects().HitMarks().back()->getTextureRect(), art::kMarkSwallowed.rect);
+             EXPECT_FLOAT_EQ(game->Effects().HitMarks().back()->getRotation(), -28);
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"9: a pulse swells the sprite and brings it back",
@@ -285,11 +285,11 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {
              EXPECT_GE(game->Score(), -3000);
              EXPECT_LT(game->Score(), -2800);
-             EXPECT_EQ(game->Hud().scoreLabel->getString(), std::to_string(game->Score()));
+             EXPECT_EQ(game->Hud().ScoreLabel()->getString(), std::to_string(game->Score()));
              EXPECT_EQ(game->Stars(), 0);
-             ASSERT_EQ(game->Effects().scoreTexts.size(), 1u);
+             ASSERT_EQ(game->Effects().ScoreTexts().size(), 1u);
              // The floating text of a loss: red digits, the minus sign in the cell before '0'.
-             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
+             const engine::LabelAtlas* text = game->Effects().ScoreTexts().back();
              EXPECT_EQ(text->getString(), "/" + std::to_string(-game->Score()));
              EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
          }},
@@ -297,8 +297,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().scoreTexts.size(), 2u);
-             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
+             ASSERT_EQ(game->Effects().ScoreTexts().size(), 2u);
+             const engine::LabelAtlas* text = game->Effects().ScoreTexts().back();
              EXPECT_GE(std::stoi(text->getString()), 5000);
              EXPECT_EQ(text->getTexture()->key(), art::kGainDigits.file);
          }},
@@ -310,7 +310,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          {},
          [&] {
              EXPECT_EQ(game->Score(), 0);
-             EXPECT_FALSE(game->Panels().isLevelOver);
+             EXPECT_FALSE(game->Summary().IsLevelOver());
          }},
         {"13: something swallowed",
          [&] { return std::vector<WorldMessage>{{nullptr, 13, 0, 0, 0}}; },
@@ -347,33 +347,33 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              game->HandleMessages();
              EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
              Frames(30);
-             EXPECT_LT(game->Effects().flightVolume, 0.4f);
+             EXPECT_LT(game->Effects().FlightVolume(), 0.4f);
              return std::vector<WorldMessage>{{nullptr, 15, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->Effects().isFlightSoundFading);
-             EXPECT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
+             EXPECT_TRUE(game->Effects().IsFlightSoundFading());
+             EXPECT_FLOAT_EQ(game->Effects().FlightVolume(), 0.65f);
          }},
         {"16: the level is lost",
          [&] { return std::vector<WorldMessage>{{nullptr, 16, 0, 0, 0}}; },
          {},
          [&] {
-             EXPECT_TRUE(game->Panels().isLevelOver);
-             EXPECT_FALSE(game->Panels().isLevelWon);
+             EXPECT_TRUE(game->Summary().IsLevelOver());
+             EXPECT_FALSE(game->Summary().IsLevelWon());
          }},
         {"17: the level is won",
          [&] {
              // The lost level's summary opens and the decision is taken in.
              for (int frame = 0; frame < 200 && !game->IsPanelShown(); ++frame) Frames(1);
-             EXPECT_FALSE(game->Panels().isLevelOver);
+             EXPECT_FALSE(game->Summary().IsLevelOver());
              TakeAudioCalls();
              return std::vector<WorldMessage>{{nullptr, 17, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->Panels().isLevelOver);
-             EXPECT_TRUE(game->Panels().isLevelWon);
+             EXPECT_TRUE(game->Summary().IsLevelOver());
+             EXPECT_TRUE(game->Summary().IsLevelWon());
          }},
     };
     for (const Case& c : cases) {
@@ -401,7 +401,7 @@ TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
     EXPECT_GE(game->Score(), 19700);
     EXPECT_LT(game->Score(), 20100);
     EXPECT_EQ(game->Stars(), 2);
-    EXPECT_EQ(game->Effects().scoreTexts.size(), 2u);
+    EXPECT_EQ(game->Effects().ScoreTexts().size(), 2u);
 
     // From three stars on every score message also plays the extra sound and bursts by the widget.
     const int burstsBefore = BurstsIn(game);

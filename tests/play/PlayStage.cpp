@@ -97,6 +97,23 @@ void PlayStage::PlayLevel(core::LevelAddress at) {
     game->BuildLevel(std::move(*level));
 }
 
+LevelData PlayStage::OneTargetAhead() {
+    LevelData level;
+    level.isPositive = false;
+    level.objects.push_back(levels::Target({500, 270}));
+    return level;
+}
+
+void PlayStage::StepUntilDecided() {
+    for (int tick = 0; tick < 60 * 10 && !game->Summary().IsLevelOver(); ++tick) {
+        {
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(kFrame);
+        }
+        game->HandleMessages();
+    }
+}
+
 void PlayStage::Handle(const std::vector<WorldMessage>& messages) {
     {
         std::lock_guard messageLock(physics::Sim().messages.handOverLock);

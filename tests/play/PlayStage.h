@@ -9,6 +9,7 @@
 #include "engine/base/Frame.h"
 #include "engine/base/Geometry.h"
 #include "core/LevelAddress.h"
+#include "levels/LevelRecord.h"
 #include "tools/headless/HeadlessStage.h"
 
 class PlayScene;
@@ -41,6 +42,10 @@ protected:
     // Clears the stage and plays the catalogue's level at `at` in the running scene, as the next
     // level button does.
     void PlayLevel(core::LevelAddress at);
+    // A level from outside the catalogue: one target straight ahead of the cannon, nothing to guard.
+    static LevelData OneTargetAhead();
+    // Steps the world without the thread until the outcome is decided (at most ten seconds).
+    void StepUntilDecided();
     // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
     void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.

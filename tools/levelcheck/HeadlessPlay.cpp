@@ -239,7 +239,7 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
 }
 
 bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
-bool HeadlessPlay::IsWon() const { return game_->Panels().isLevelOver && game_->Panels().isLevelWon; }
+bool HeadlessPlay::IsWon() const { return game_->Summary().IsLevelOver() && game_->Summary().IsLevelWon(); }
 int HeadlessPlay::Score() const { return game_->Score(); }
 int HeadlessPlay::Stars() const { return game_->Stars(); }
 int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
