@@ -9,10 +9,11 @@
 #include "core/GameState.h"
 #include "levels/LevelRecord.h"
 #include "play/Aim.h"
+#include "play/Camera.h"
 #include "play/Effects.h"
 #include "play/Hud.h"
 #include "play/Summary.h"
-#include "play/PlaySceneParts.h"
+#include "play/Field.h"
 #include "play/PlayedLevel.h"
 #include "progress/save/LevelWin.h"
 
@@ -118,7 +119,7 @@ public:
     bool IsPauseMenuOpen() const;
     int Score() const { return hud.Score(); }
     int Stars() const { return hud.Stars(); }
-    const play::Field& Field() const { return field; }
+    play::FieldView Field() const { return play::ViewOf(field); }
     const play::Aim& Aim() const { return aim; }
     const play::Hud& Hud() const { return hud; }
     const play::Effects& Effects() const { return effects; }

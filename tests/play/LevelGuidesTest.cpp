@@ -99,9 +99,9 @@ TEST_F(LevelGuidesTest, TheLineShowsAsALevelOpensNotOnItsRestarts) {
     ASSERT_NE(first, nullptr);
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
-    EXPECT_EQ(game->Field().openingLine.get(), first) << "the restart shows no new line";
+    EXPECT_EQ(game->Field().openingLine, first) << "the restart shows no new line";
     Build(0, 3);
-    EXPECT_NE(game->Field().openingLine.get(), first) << "the next level opens with its own";
+    EXPECT_NE(game->Field().openingLine, first) << "the next level opens with its own";
     EXPECT_EQ(game->Hud().LevelNumber()->getString(), "1-4");
 }
 

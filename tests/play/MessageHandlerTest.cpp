@@ -22,6 +22,8 @@
 #include "play/ScoreText.h"
 #include "engine/render/Texture.h"
 #include "play/PlayScene.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
 #include "core/draw/ShotTrail.h"
 #include "core/draw/RangeCircle.h"
 
@@ -46,14 +48,7 @@ protected:
         PlayStage::TearDown();
     }
 
-    // A shot sprite of the scene that no registry knows, so its removal is the handler's alone.
-    ShotSprite* LooseShot(bool steered) {
-        auto* shot = new ShotSprite(nullptr, steered);
-        game->Field().objects->addChild(shot, 2);
-        return shot;
-    }
-
-    int BurstsIn(engine::Node* parent) const {
+    int BurstsIn(const engine::Node* parent) const {
         return static_cast<int>(std::count_if(parent->getChildren().begin(), parent->getChildren().end(),
                                               [](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n); }));
     }
@@ -66,6 +61,17 @@ protected:
         return effects;
     }
 
+    std::size_t TrailPoints() const { return game->Field().trail->GetTrailPoints().size(); }
+    // Flies the loose shot on until the trail holds an odd (or even) number of points: a teleport
+    // takes the last of an odd count off. trailBefore is that count.
+    void TrailWithPointCount(bool odd) {
+        ShotSprite* mover = LooseShot(false);
+        if ((TrailPoints() % 2 == 1) != odd) FlyThrough(mover, {{100, 100}});
+        trailBefore = TrailPoints();
+        ASSERT_EQ(trailBefore % 2 == 1, odd);
+    }
+
+    std::size_t trailBefore = 0;
     GravitySource* planet = nullptr;
     // The second the knock limiter reads.
     static inline long handedSecond = 1000;
@@ -100,7 +106,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: the shot drags its trail effects and the dashed trail",
          [&] {
              shot = LooseShot(false);
-             game->Field().trail->Clear();
+             trailBefore = TrailPoints();
              return std::vector<WorldMessage>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
          },
          {},
@@ -108,24 +114,26 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
              EXPECT_EQ(game->Effects().Smoke()->getPosition(), engine::Vec2(420, 300));
              EXPECT_FLOAT_EQ(game->Effects().Glow()->getAngle(), 38);  // 8 − rotation
-             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(TrailPoints(), trailBefore + 2);
          }},
         {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
          [&] {
+             TrailWithPointCount(false);
              shot->SetCanTeleport(false);
-             game->Field().trail->Clear();
-             for (float x : {100.0f, 200.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
              return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
          },
          {},
          [&] {
-             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(TrailPoints(), trailBefore) << "the point it added is taken off again";
              shot->SetCanTeleport(true);
          }},
         {"0: a black hole's sparks follow its range circle",
          [&] {
-             blackHole = physics::Sim().world->AddPlanet(game->Field().objects, game->Field().objects->getTexture(), 0, {600, 300},
-                                                physics::SpeciesBlackHole, game->Field().playField, 2, 0.01f, 100);
+             // In a batch of the test's own, beside the level's bodies.
+             auto* batch = engine::SpriteBatch::createWithTexture(game->Field().objects->getTexture(), 4);
+             engine::Director::instance().getRunningScene()->addChild(batch);
+             blackHole = physics::Sim().world->AddPlanet(batch, batch->getTexture(), 0, {600, 300},
+                                                physics::SpeciesBlackHole, batch, 2, 0.01f, 100);
              return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
                                              {blackHole, 0, 640, 320, 0}};
          },
@@ -273,12 +281,11 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"10: a teleport evens the trail so no dash spans the jump",
          [&] {
-             game->Field().trail->Clear();
-             for (float x : {100.0f, 200.0f, 300.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
+             TrailWithPointCount(true);
              return std::vector<WorldMessage>{{nullptr, 10, 0, 0, 0}};
          },
          {},
-         [&] { EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u); }},
+         [&] { EXPECT_EQ(TrailPoints(), trailBefore - 1); }},
         {"11: a penalty always sounds, however big the bonus",
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, -3000}}; },
          {art::kSoundPenalty},

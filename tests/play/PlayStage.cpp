@@ -17,6 +17,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Scene.h"
 #include "physics/Messages.h"
+#include "physics/MovingBodies.h"
 #include "physics/Simulation.h"
 #include "play/PlayScene.h"
 
@@ -112,6 +113,18 @@ void PlayStage::StepUntilDecided() {
         }
         game->HandleMessages();
     }
+}
+
+ShotSprite* PlayStage::LooseShot(bool steered) {
+    auto* shot = new ShotSprite(nullptr, steered);
+    engine::Director::instance().getRunningScene()->addChild(shot, 2);
+    return shot;
+}
+
+void PlayStage::FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points) {
+    std::vector<WorldMessage> moves;
+    for (engine::Vec2 p : points) moves.push_back({shot, physics::MsgPosition, p.x, p.y, 0});
+    Handle(moves);
 }
 
 void PlayStage::Handle(const std::vector<WorldMessage>& messages) {

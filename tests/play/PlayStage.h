@@ -13,6 +13,7 @@
 #include "tools/headless/HeadlessStage.h"
 
 class PlayScene;
+class ShotSprite;
 struct WorldMessage;
 
 // A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread
@@ -46,6 +47,10 @@ protected:
     static LevelData OneTargetAhead();
     // Steps the world without the thread until the outcome is decided (at most ten seconds).
     void StepUntilDecided();
+    // A shot sprite on stage that no registry knows, so that its messages are the test's alone.
+    static ShotSprite* LooseShot(bool steered);
+    // The world's moves of `shot` through `points`, one message each, as a flight hands them over.
+    void FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points);
     // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
     void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.

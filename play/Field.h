@@ -1,35 +1,20 @@
 #pragma once
 
-#include <list>
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "core/Button.h"
 #include "core/Held.h"
-#include "core/PlayLayout.h"
-#include "core/Sound.h"
-#include "core/draw/AimLine.h"
-#include "core/draw/PanelVeil.h"
 #include "core/draw/ShotTrail.h"
-#include "engine/action/Animation.h"
 #include "engine/scene/LabelAtlas.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "play/Camera.h"
 #include "play/FollowMarks.h"
-#include "play/ScoreText.h"
-#include "play/StarWidget.h"
-#include "play/SteeringWheel.h"
 
-// The play scene's state, one part per concern and per source file. The scene owns every part;
-// anyone else (tests, the level checker, the benchmarks, the state dump) reads them through the
-// scene's const accessors and changes them only through its commands. Every node a part keeps is
-// held by a core::Held, so assigning the part `{}` gives them all up.
 namespace play {
 
-// The stage the level is played on (PlayScene.cpp, PlaySceneLevel.cpp).
+// The stage the level is played on, the play scene's own (PlayScene.cpp, PlaySceneLevel.cpp,
+// PlaySceneGuides.cpp), and what it keeps of a level across restarts: the last attempt's trail,
+// the angle last fired, the level the opening line was shown for. Every node is held by a
+// core::Held, so assigning `{}` gives them all up. Anyone else reads it as a FieldView.
 struct Field {
     core::Held<engine::Sprite> background;
     core::Held<engine::Sprite> light;
@@ -65,5 +50,21 @@ struct Field {
 
 
 
+
+// The stage read only: what the play scene's Field() query hands out.
+struct FieldView {
+    const engine::Node* backgroundRoot;
+    const engine::Node* playField;
+    const engine::SpriteBatch* objects;
+    const ShotTrail* trail;
+    const ShotTrail* lastTrail;
+    const engine::Sprite* hint;
+    const engine::LabelAtlas* openingLine;
+    const FollowMarks& marks;
+};
+
+inline FieldView ViewOf(const Field& f) {
+    return {f.backgroundRoot, f.playField, f.objects, f.trail, f.lastTrail, f.hint, f.openingLine, f.marks};
+}
 
 }  // namespace play
