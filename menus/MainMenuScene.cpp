@@ -34,11 +34,11 @@ constexpr engine::Vec2 kTitleAt{450, 280};
 constexpr engine::Vec2 kMenuPictureAt{630, 270};
 constexpr float kMenuPictureRotation = -90;
 constexpr float kLightTurnSeconds = 60;
-constexpr engine::Vec2 kButton0At{56, 137};
-constexpr engine::Vec2 kButton1At{125, 60};
+constexpr engine::Vec2 kHelpAt{56, 137};
+constexpr engine::Vec2 kRecordsAt{125, 60};
 constexpr engine::Vec2 kStartAt{830, 150};
 constexpr engine::Vec2 kSoundAt{925, 30};
-constexpr engine::Vec2 kFifthAt{215, 110};
+constexpr engine::Vec2 kSettingsAt{215, 110};
 // The centre of the 45 × 45 sound button.
 constexpr engine::Vec2 kSoundOffMarkAt{22.5f, 22.5f};
 constexpr float kStartPulseScale = 1.3f;
@@ -117,14 +117,11 @@ bool MainMenuScene::init() {
     }
 
     engine::Texture* ui = TextureOf(core::Art().menuAtlas);
-    core::AddButton(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton,
-                      &MainMenuScene::OnMenuButton);
+    core::AddButton(ui, art::kMenuHelpButton.rect, this, kButtonZ, kHelpAt, helpButton, &MainMenuScene::OnHelp);
+    core::AddButton(ui, art::kMenuRankButton.rect, this, kButtonZ, kRecordsAt, recordsButton,
+                    &MainMenuScene::OnRecords);
+    core::AddButton(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton, &MainMenuScene::OnStart);
+    core::AddButton(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton, &MainMenuScene::OnSound);
 
     soundOffMark = engine::Sprite::createWithTexture(ui, art::kMenuSoundOffMark.rect);
     soundOffMark->setPosition(kSoundOffMarkAt);
@@ -134,8 +131,8 @@ bool MainMenuScene::init() {
         if (soundOffMark) soundOffMark->setVisible(!core::Game().soundOn);
     });
 
-    core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
-                      &MainMenuScene::OnFifthButton);
+    core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kSettingsAt, settingsButton,
+                    &MainMenuScene::OnSettings);
 
     scheduleUpdate();
     core::AddBorderBands(this);
@@ -154,24 +151,31 @@ void MainMenuScene::update(float) {
     if (isReady && core::Game().sceneState == core::SceneCode::Startup) core::Game().sceneState = core::SceneCode::MainMenu;
 }
 
-void MainMenuScene::OnMenuButton(engine::Ref* sender) {
+void MainMenuScene::OnHelp(engine::Ref*) {
     if (!TakesInput()) return;
-    if (sender == button0.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneCode::Help);
-    } else if (sender == button1.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneCode::Records);
-    } else if (sender == startButton.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneCode::ChapterSelect);
-    } else if (sender == soundButton.item) {
-        core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
-        sound::PlayButtonSound();
-    }
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Help);
 }
 
-void MainMenuScene::OnFifthButton(engine::Ref*) {
+void MainMenuScene::OnRecords(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Records);
+}
+
+void MainMenuScene::OnStart(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::ChapterSelect);
+}
+
+void MainMenuScene::OnSound(engine::Ref*) {
+    if (!TakesInput()) return;
+    core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
+    sound::PlayButtonSound();
+}
+
+void MainMenuScene::OnSettings(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
     LeaveFor(core::SceneCode::Settings);

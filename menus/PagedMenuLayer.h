@@ -21,7 +21,6 @@ class Texture;
 class PagedMenuLayer : public MenuLayer {
 public:
     int Page() const { return page; }
-    int PageCount() const { return pageCount; }
     // To another page (clamped to the pages there are); the page is built anew.
     void TurnTo(int newPage);
 

@@ -2,8 +2,18 @@
 
 #include <vector>
 
-#include "MenuStage.h"
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "art/ArtRegions.h"
 #include "core/GameState.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/action/Animation.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -17,11 +27,36 @@
 
 namespace {
 
+// The shared art over the real texture cache, with a small plain stand-in picture under every
+// file name of the art manifest (the shared art cuts rectangles by number).
 class SharedResourcesTest : public testing::Test {
 protected:
-    MenuStage& stage = MenuStage::instance();
-    void SetUp() override { stage.Restart(true); }
-    void TearDown() override { stage.Stop(); }
+    static void SetUpTestSuite() {
+        assets = std::filesystem::temp_directory_path() / ("morva-core-art-" + std::to_string(getpid()));
+        std::filesystem::create_directories(assets);
+        const std::vector<unsigned char> pixels(8 * 8 * 4, 200);
+        for (const char* file : art::kAllPictureFiles) engine::writePngFile((assets / file).string(), 8, 8, pixels);
+        engine::FileUtils::instance().setAssetsPath(assets.string() + "/");
+        engine::GLView::instance().setFrameSize(960, 540);
+        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    }
+    static void TearDownTestSuite() {
+        engine::TextureCache::instance().removeAllTextures();
+        std::filesystem::remove_all(assets);
+    }
+    void SetUp() override {
+        engine::Director::instance().setRenderer(&renderer);
+        core::Game().Reset();
+        core::Art().ReleaseAll();
+        core::Art().LoadStartUp();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        core::Art().ReleaseAll();
+    }
+
+    static inline std::filesystem::path assets;
+    engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
 
     static engine::Texture* Cached(const char* file) {
         return engine::TextureCache::instance().textureForKey(file);
