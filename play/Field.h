@@ -27,7 +27,7 @@ struct Field {
     // The attempt before, dimmed: the trail a firing or a restart takes off the live one, kept
     // until the next attempt has flown and gives up its own. Gone when another level is built.
     core::Held<ShotTrail> lastTrail;
-    int lastTrailLevel = -1;  // PlayScene::CurrentLevelKey of the level it was flown in
+    int lastTrailLevel = -1;  // PlayScene::LevelKey of the level it was flown in
     // The level's hint, until the next build or the exit.
     core::Held<engine::Sprite> hint;
     // The guard marks of the friendly ships and the teleporter twins' rings (PlaySceneGuides.cpp).

@@ -71,8 +71,8 @@ public:
     void BuildLevel(play::PlayedLevel level);
     // Stops the logic thread, handles and frees its last messages and frees the world.
     void StopLevel();
-    // Stops the level and clears the stage for the next build: marks, texts and trail effects go,
-    // and the score, HUD, panels, cannon and sound are back at a level's start.
+    // Stops the level and puts every part back at a level's start (each part's Reset): the stage
+    // is clear for the next build. The speed and what the field keeps across restarts stay.
     void ClearLevel();
     // Clears the level, builds it again and restarts the logic thread.
     void RestartInPlace();
@@ -142,7 +142,7 @@ private:
     // (PlaySceneGuides.cpp).
     void BuildLevelGuides(const LevelData& level);
     void ShowOpeningLine();
-    // Back to a level's start: score, HUD, panels, cannon, aim and sound.
+    // Back to a level's start: each part reset, the pause lifted, the level's tune.
     void ResetForLevel();
     // Gives up every node the scene keeps (exit and destruction).
     void ReleaseSceneNodes();
@@ -197,7 +197,7 @@ private:
     // and the sounds of every threshold reached.
     void AddPoints(const engine::Vec2& at, int points);
 
-    // The state, one part per concern (play/PlaySceneParts.h).
+    // The level in play and the state, one part per concern, each in a file pair of its own.
     play::PlayedLevel played;
     bool isReady = false;
     int speed = 1;  // the world's speed, 1 to layout::kMaxSpeed
