@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "app/host/StateDump.h"
 
 #include "app/GameApplication.h"
@@ -150,12 +148,13 @@ std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     // The level in play, when it is one of the catalogue's (its chapter then), else the chapter
     // the menus show and no level.
     const PlayScene* game = RunningGame();
-    const std::optional<core::LevelAddress> inPlay = game ? game->Played().address : std::nullopt;
+    const bool isCatalogueLevel = game && game->Played().address.has_value();
+    const core::LevelAddress inPlay = isCatalogueLevel ? *game->Played().address : core::LevelAddress{};
     json.beginObject()
         .value("scene", static_cast<int>(core::Game().sceneState))
-        .value("chapter", inPlay ? inPlay->chapter : core::Game().chapter);
-    if (inPlay)
-        json.value("level", inPlay->level);
+        .value("chapter", isCatalogueLevel ? inPlay.chapter : core::Game().chapter);
+    if (isCatalogueLevel)
+        json.value("level", inPlay.level);
     else
         json.null("level");
     json
