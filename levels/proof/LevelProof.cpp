@@ -142,19 +142,27 @@ std::vector<LevelProof::Outcome> LevelProof::Sweep(int tick, int slack) {
     return at;
 }
 
-// The coarse aims at every fire time, and next to each end of a run of wins the aim half a
-// coarse step out: whether anything wins, and the widest window to that half step.
+// The coarse aims at every fire time, and each end of a run of wins found between its last aim
+// and the next one out by halving: whether anything wins, and the widest window to firstStep.
 ProofVerdict LevelProof::SearchFirst() {
     ProofVerdict verdict;
     verdict.moving = moving_;
-    const int stride = std::max(1, static_cast<int>(std::lround(options_.sweepStep / options_.angleStep)));
-    const int half = std::max(1, static_cast<int>(std::lround(options_.firstStep / options_.angleStep)));
-    auto probe = [&](int tick, int i) { return i >= 0 && i < angles_ ? Shoot(tick, Angle(i)) : Outcome::Nothing; };
+    auto steps = [this](double degrees) { return std::max(1, static_cast<int>(std::lround(degrees / options_.angleStep))); };
+    const int stride = steps(options_.firstSweepStep), finest = steps(options_.firstStep);
+    // How far past aim `end` (towards `dir`) the run still holds at least `floor`, in fine steps.
+    auto reach = [&](int tick, int end, int dir, Outcome floor) {
+        int inside = 0, outside = stride;
+        while (outside - inside > finest) {
+            const int middle = (inside + outside) / 2, i = end + dir * middle;
+            (i >= 0 && i < angles_ && Shoot(tick, Angle(i)) >= floor ? inside : outside) = middle;
+        }
+        return inside;
+    };
     double bestThree = -1, bestWin = -1;
     for (const int tick : fireTicks_) {
         std::vector<Outcome> coarse;
         for (int i = 0; i < angles_; i += stride) coarse.push_back(Shoot(tick, Angle(i)));
-        // Each run of coarse aims at least as good as `floor`, widened by the half steps outside it.
+        // The widest run of coarse aims at least as good as `floor`, its ends found between the aims.
         auto widest = [&](Outcome floor, int* middle) {
             double best = -1;
             for (std::size_t a = 0; a < coarse.size();) {
@@ -164,10 +172,9 @@ ProofVerdict LevelProof::SearchFirst() {
                 }
                 std::size_t b = a;
                 while (b + 1 < coarse.size() && coarse[b + 1] >= floor) ++b;
-                const int first = static_cast<int>(a) * stride, last = static_cast<int>(b) * stride;
-                double span = (last - first) * options_.angleStep;
-                if (probe(tick, first - half) >= floor) span += half * options_.angleStep;
-                if (probe(tick, last + half) >= floor) span += half * options_.angleStep;
+                const int first = static_cast<int>(a) * stride - reach(tick, static_cast<int>(a) * stride, -1, floor);
+                const int last = static_cast<int>(b) * stride + reach(tick, static_cast<int>(b) * stride, 1, floor);
+                const double span = (last - first) * options_.angleStep;
                 if (span > best) {
                     best = span;
                     *middle = (first + last) / 2;

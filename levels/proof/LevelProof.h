@@ -18,8 +18,10 @@ struct ProofOptions {
     double angleFrom = -90;
     double angleTo = 90;
     double angleStep = 0.05;   // the step windows are measured in
-    double sweepStep = 0.5;    // every aim this far apart is fired first; only its runs of wins are followed
-    double firstStep = 0.25;   // the first verdict's windows are known to this
+    double sweepStep = 0.5;    // every aim this far apart is fired; only its runs of wins are followed
+    // The first verdict fires every aim this far apart, then finds each run's ends to firstStep.
+    double firstSweepStep = 1;
+    double firstStep = 0.25;
     // Fire times tried where anything orbits: spread over the slowest orbit's turn (at most
     // maxPhaseSpan steps); a level where nothing moves is fired at the first steady step only.
     int phases = 8;
@@ -55,9 +57,9 @@ struct ProofVerdict {
     std::optional<LevelProofRecord> Record() const;
 };
 
-// Proves one level, coarse to fine: first every aim `sweepStep` apart at each fire time that
-// matters, which gives a first verdict (the windows to `firstStep`); then each run of wins followed
-// aim by aim, the timing slack tried, the best fire time chosen and the recorded shot's window and
+// Proves one level, coarse to fine: first every aim `firstSweepStep` apart at each fire time that
+// matters, each run's ends found to `firstStep`, which gives a first verdict; then every aim
+// `sweepStep` apart and each run of wins followed aim by aim, the timing slack tried, the best fire time chosen and the recorded shot's window and
 // slack measured, as the level checker does.
 //
 // The work goes in slices: RunFor does as much as its budget allows and returns, so a caller can
