@@ -136,6 +136,9 @@ private:
 
 namespace levels {
 
+// A level is proven, and may be shared, when one shot takes three stars with at least this much aim.
+inline constexpr double kProvenWindow = 0.5;
+
 // Steps of the slowest orbit's turn; 0 when nothing orbits.
 int LongestOrbitTicks(const LevelData& level);
 
