@@ -10,11 +10,13 @@
 //                             0.05° through the real play scene), which the proof's report must
 //                             agree with
 //   BM_Proof_AllLevels        every level of the catalogue proven to its report, one process per
-//                             level and as many at once as there are cores: the wall time
+//                             level and as many at once as there are cores: the wall time, and the
+//                             processes' CPU seconds in all and per core
 //
 // The level is the one the checker spends most time on (tools/levelcheck/level-seconds.txt).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +103,15 @@ void BM_Checker_Search(benchmark::State& state) {
 
 void BM_Proof_AllLevels(benchmark::State& state) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    // The processes' CPU time besides the wall time: on a machine shared with other work the wall
+    // time is the cores' share that was free, and CPU ÷ cores is what a free machine would take.
+    auto childSeconds = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double cpuBefore = childSeconds();
     for (auto _ : state) {
         // The engine's nodes are one set per process, so each level is proven in a process of its
         // own (as the checker checks), the slowest first.
@@ -135,6 +146,8 @@ void BM_Proof_AllLevels(benchmark::State& state) {
         if (failed) state.SkipWithError("a level was not proven three-star");
     }
     state.counters["levels"] = core::kChapterCount * core::kLevelsPerChapter;
+    state.counters["cpu_seconds"] = childSeconds() - cpuBefore;
+    state.counters["cpu_seconds_per_core"] = (childSeconds() - cpuBefore) / cores;
     state.counters["processes_at_once"] = cores;
 }
 
