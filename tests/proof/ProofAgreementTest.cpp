@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +36,8 @@ std::map<std::string, Checked> ReadReport() {
         if (!(cells >> bar >> name >> bar >> shots >> bar >> best >> bar >> window) || bar != "|") continue;
         if (name.find('-') == std::string::npos || shots.find_first_not_of("0123456789") != std::string::npos)
             continue;
+        // A window the report marks (bold, "**3.45°**") is still its number.
+        window.erase(std::remove(window.begin(), window.end(), '*'), window.end());
         rows[name] = {std::stoi(shots), std::strtod(window.c_str(), nullptr)};
     }
     return rows;
