@@ -363,7 +363,9 @@ std::string levels::WriteLevelJson(const LevelFile& file) {
                              {"slackLater", p.slackLater}};
     }
     json["hash"] = LevelContentHash(file.level);
-    return json.dump(2) + "\n";
+    // A name that is not UTF-8 (the reader would refuse it) is written with replacement characters
+    // rather than stopping the writer.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 LevelRead levels::ReadLevelJson(std::string_view text) {

@@ -124,6 +124,8 @@ std::size_t levels::MaxLevelObjects() {
     return most;
 }
 
+std::string levels::TooManyObjectsReason() { return "more than " + std::to_string(MaxLevelObjects()) + " objects"; }
+
 std::optional<LevelFault> levels::CheckLevelFile(const LevelFile& file) {
     Checker check;
     check.Text("name", file.name);
@@ -135,7 +137,7 @@ std::optional<LevelFault> levels::CheckLevelFile(const LevelFile& file) {
     }
     if (level.objects.empty()) check.Fail("level.objects", "a level needs at least one object");
     if (level.objects.size() > MaxLevelObjects())
-        check.Fail("level.objects", "more than " + std::to_string(MaxLevelObjects()) + " objects");
+        check.Fail("level.objects", TooManyObjectsReason());
     for (std::size_t i = 0; i < level.objects.size() && !check.fault; ++i)
         CheckObject(check, Index("level.objects", i), level.objects[i], i);
     if (file.proof) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "levels/file/LevelFile.h"
 
@@ -25,6 +26,9 @@ inline constexpr double kMaxAimDegrees = 90;
 
 // The most objects a level may hold: as many as the fullest level of the game's chapters.
 std::size_t MaxLevelObjects();
+
+// The reason given for a level of more objects than MaxLevelObjects.
+std::string TooManyObjectsReason();
 
 // The first value of `file` the game cannot take, or none.
 std::optional<LevelFault> CheckLevelFile(const LevelFile& file);

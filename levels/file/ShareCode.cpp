@@ -235,7 +235,7 @@ LevelRead levels::DecodeShareCode(std::string_view code) {
     std::uint8_t count = 0;
     read.Byte("level.objects", &count);
     if (!read.fault && count > MaxLevelObjects())
-        read.Fail("level.objects", "more than " + std::to_string(MaxLevelObjects()) + " objects");
+        read.Fail("level.objects", TooManyObjectsReason());
     for (std::size_t i = 0; i < count && !read.fault; ++i)
         file.level.objects.push_back(ReadObject(read, "level.objects[" + std::to_string(i) + "]"));
     if (!read.fault && in.Left() > 0)

@@ -1,52 +1,69 @@
 #include "levels/file/ShortestDecimal.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+// printf and strtof rather than the float forms of std::to_chars and std::from_chars, which the
+// browser build's standard library does not have. Both round correctly, and the text strtof reads
+// is digits and an exponent only, so no locale's decimal point comes into it.
 
 namespace {
 
+constexpr int kMostFloatDigits = 9;  // any float reads back from nine significant digits
+
 std::string Scientific(const ShortestDecimal& d) { return std::to_string(d.digits) + "e" + std::to_string(d.exponent); }
+
+// "-1.25e-03" as -125 × 10^-5.
+ShortestDecimal FromPrinted(const char* text) {
+    std::string digits;
+    bool negative = false, afterPoint = false;
+    int fraction = 0;
+    const char* c = text;
+    for (; *c && *c != 'e' && *c != 'E'; ++c) {
+        if (*c == '-') negative = true;
+        else if (std::isdigit(static_cast<unsigned char>(*c))) {
+            digits.push_back(*c);
+            fraction += afterPoint;
+        } else {
+            afterPoint = true;  // the point, whatever the locale prints for it
+        }
+    }
+    ShortestDecimal d;
+    d.digits = std::stoll(digits) * (negative ? -1 : 1);
+    d.exponent = (*c ? std::atoi(c + 1) : 0) - fraction;
+    while (d.digits != 0 && d.digits % 10 == 0) {
+        d.digits /= 10;
+        ++d.exponent;
+    }
+    return d;
+}
 
 }  // namespace
 
 ShortestDecimal ShortestDecimal::Of(float value) {
-    ShortestDecimal decimal;
-    if (value == 0 || !std::isfinite(value)) return decimal;
-    // The shortest form in scientific notation: "-1.25e-03" is -125 × 10^(-3 - 2).
+    if (value == 0 || !std::isfinite(value)) return {};
+    // The fewest significant digits whose correctly rounded decimal reads back to the same float.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    const std::string s(text, written.ptr);
-    const std::size_t e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    const int power = std::stoi(s.substr(e + 1));
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    const std::size_t point = mantissa.find('.');
-    const int fraction = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-    if (point != std::string::npos) mantissa.erase(point, 1);
-    decimal.digits = std::stoll(mantissa) * (negative ? -1 : 1);
-    decimal.exponent = power - fraction;
-    while (decimal.digits % 10 == 0) {
-        decimal.digits /= 10;
-        ++decimal.exponent;
+    for (int precision = 1; precision < kMostFloatDigits; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision - 1, static_cast<double>(value));
+        const ShortestDecimal d = FromPrinted(text);
+        if (d.ToFloat() == value) return d;
     }
-    return decimal;
+    std::snprintf(text, sizeof text, "%.*e", kMostFloatDigits - 1, static_cast<double>(value));
+    return FromPrinted(text);
 }
 
 std::optional<float> ShortestDecimal::ToFloat() const {
     if (digits == 0) return 0.0f;
-    const std::string s = Scientific(*this);
-    float value = 0;
-    const auto read = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (read.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+    const float value = std::strtof(Scientific(*this).c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 
 double ShortestDecimal::ToDouble() const {
     if (digits == 0) return 0;
-    const std::string s = Scientific(*this);
-    double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return value;
+    return std::strtod(Scientific(*this).c_str(), nullptr);
 }

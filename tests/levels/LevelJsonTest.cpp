@@ -6,18 +6,11 @@
 
 #include "core/GameState.h"
 #include "levels/LevelCatalogue.h"
+#include "tests/levels/CatalogueFile.h"
 #include "levels/file/LevelJson.h"
 #include "levels/file/LevelLimits.h"
 
 namespace {
-
-LevelFile CatalogueFile(int chapter, int level) {
-    LevelFile file;
-    file.name = std::to_string(chapter + 1) + "-" + std::to_string(level + 1);
-    file.maker = "Morva";
-    file.level = *levels::FindLevel(chapter, level);
-    return file;
-}
 
 TEST(LevelJson, EveryCatalogueLevelReadsBackToTheSameRecord) {
     for (int c = 0; c < core::kChapterCount; ++c)
@@ -169,6 +162,14 @@ TEST(LevelJson, BadFilesAreRefusedWithTheFieldAndTheReason) {
         EXPECT_EQ(read.fault.path, bad.path) << bad.what << ": " << read.fault.Text();
         EXPECT_NE(read.fault.reason.find(bad.reason), std::string::npos) << bad.what << ": " << read.fault.Text();
     }
+}
+
+TEST(LevelJson, ANameThatIsNotUtf8IsWrittenAndThenRefused) {
+    LevelFile file = CatalogueFile(0, 0);
+    file.name = "bad \xff name";
+    const LevelRead read = levels::ReadLevelJson(levels::WriteLevelJson(file));
+    ASSERT_TRUE(read.file) << "written with a replacement character: " << read.fault.Text();
+    EXPECT_EQ(levels::CheckLevelFile(file)->path, "name");
 }
 
 TEST(LevelJson, TextThatIsNoLevelFileIsRefused) {

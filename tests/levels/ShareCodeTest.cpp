@@ -6,19 +6,12 @@
 
 #include "core/GameState.h"
 #include "levels/LevelCatalogue.h"
+#include "tests/levels/CatalogueFile.h"
 #include "levels/file/LevelLimits.h"
 #include "levels/file/ShareCode.h"
 #include "levels/file/ShareCodeBytes.h"
 
 namespace {
-
-LevelFile CatalogueFile(int chapter, int level) {
-    LevelFile file;
-    file.name = "Level " + std::to_string(chapter + 1) + "-" + std::to_string(level + 1);
-    file.maker = "Morva";
-    file.level = *levels::FindLevel(chapter, level);
-    return file;
-}
 
 TEST(ShareCode, EveryCatalogueLevelDecodesToTheSameRecordUnproven) {
     for (int c = 0; c < core::kChapterCount; ++c)
