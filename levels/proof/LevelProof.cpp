@@ -117,9 +117,8 @@ LevelProof::AimRun LevelProof::LongestRun(const std::vector<bool>& values) {
 }
 
 // Every aim's outcome at `tick` on the fine grid (Unknown where the sweep did not look): the coarse
-// aims, then each run of wins they meet followed aim by aim to both its ends; an aim that wins is
-// then tried at every step of the slack and keeps the worst outcome it meets.
-std::vector<LevelProof::Outcome> LevelProof::Sweep(int tick, int slack) {
+// aims, then each run of wins they meet followed aim by aim to both its ends.
+std::vector<LevelProof::Outcome> LevelProof::Sweep(int tick) {
     std::vector<Outcome> at(static_cast<std::size_t>(angles_), Outcome::Unknown);
     const int stride = std::max(1, static_cast<int>(std::lround(options_.sweepStep / options_.angleStep)));
     std::vector<int> wins;
@@ -136,10 +135,25 @@ std::vector<LevelProof::Outcome> LevelProof::Sweep(int tick, int slack) {
             if (at[j] != Outcome::Nothing) wins.push_back(j);
         }
     }
-    for (int i = 0; i < angles_; ++i)
-        for (int d = -slack; d <= slack && at[i] > Outcome::Nothing; ++d)
-            if (d != 0) at[i] = std::min(at[i], Shoot(tick + d, Angle(i)));
     return at;
+}
+
+void LevelProof::ApplySlack(FireTime& time, int slack) {
+    for (int i = 0; i < angles_; ++i)
+        for (int d = -slack; d <= slack && time.at[i] > Outcome::Nothing; ++d)
+            if (d != 0) time.at[i] = std::min(time.at[i], Shoot(time.tick + d, Angle(i)));
+    time.Measure();
+    time.withSlack = true;
+}
+
+void LevelProof::FireTime::Measure() {
+    std::vector<bool> three(at.size()), win(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        three[i] = at[i] == Outcome::ThreeStars;
+        win[i] = at[i] >= Outcome::Win;
+    }
+    this->three = LongestRun(three);
+    this->win = LongestRun(win);
 }
 
 // The coarse aims at every fire time, and each end of a run of wins found between its last aim
@@ -207,24 +221,40 @@ ProofVerdict LevelProof::SearchFull() {
     const int slack = moving_ ? options_.slackTicks : 0;
     std::vector<FireTime> times;
     for (const int tick : fireTicks_) {
-        const std::vector<Outcome> at = Sweep(tick, slack);
-        std::vector<bool> three(at.size()), win(at.size());
-        for (std::size_t i = 0; i < at.size(); ++i) {
-            three[i] = at[i] == Outcome::ThreeStars;
-            win[i] = at[i] >= Outcome::Win;
-        }
-        times.push_back({tick, LongestRun(three), LongestRun(win)});
+        FireTime time{tick, Sweep(tick), {}, {}, false};
+        time.Measure();
+        times.push_back(std::move(time));
     }
-    // The widest three-star window, then the widest win window, then the earliest.
-    std::stable_sort(times.begin(), times.end(), [](const FireTime& a, const FireTime& b) {
-        return a.three.length != b.three.length ? a.three.length > b.three.length : a.win.length > b.win.length;
-    });
+    // The fire times in the checker's order: the widest three-star window with the slack, then the
+    // widest win window, then the earliest. The slack only takes aims away, so a window measured
+    // without it bounds the window with it: each time is tried with the slack only once it comes
+    // first on its bound, and most never need it.
+    std::vector<std::size_t> order;
+    auto before = [&times](std::size_t a, std::size_t b) {
+        const FireTime &x = times[a], &y = times[b];
+        if (x.three.length != y.three.length) return x.three.length > y.three.length;
+        if (x.win.length != y.win.length) return x.win.length > y.win.length;
+        return a < b;
+    };
+    auto next = [&]() -> std::optional<std::size_t> {
+        while (true) {
+            std::optional<std::size_t> top;
+            for (std::size_t t = 0; t < times.size(); ++t)
+                if (std::find(order.begin(), order.end(), t) == order.end() && (!top || before(t, *top))) top = t;
+            if (!top) return std::nullopt;
+            if (times[*top].withSlack) {
+                order.push_back(*top);
+                return top;
+            }
+            ApplySlack(times[*top], slack);
+        }
+    };
     // Where anything moves, the widest window whose middle keeps the slack a finger needs.
-    std::size_t chosen = 0;
-    for (std::size_t t = 0; moving_ && t < times.size() && times[t].three.length > 0; ++t) {
-        const auto [earlier, later] = SlackOf(MiddleShot(times[t], slack), options_.timingSlackFloor);
+    std::size_t chosen = *next();
+    for (std::optional<std::size_t> t = chosen; moving_ && t && times[*t].three.length > 0; t = next()) {
+        const auto [earlier, later] = SlackOf(MiddleShot(times[*t], slack), options_.timingSlackFloor);
         if (std::min(earlier, later) >= options_.timingSlackFloor) {
-            chosen = t;
+            chosen = *t;
             break;
         }
     }

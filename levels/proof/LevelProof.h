@@ -91,9 +91,13 @@ private:
         int First() const { return middle - (length - 1) / 2; }
         int Last() const { return First() + length - 1; }
     };
+    // One fire time's aims and its widest runs: without the slack (an upper bound), then with it.
     struct FireTime {
         int tick;
+        std::vector<Outcome> at;
         AimRun three, win;
+        bool withSlack = false;
+        void Measure();
     };
 
     // The shot's outcome: remembered, or fired now while the slice lasts; once the slice is spent
@@ -104,7 +108,10 @@ private:
     double Edge(int tick, double inside, double outside, int slack);
     ProofShot MiddleShot(const FireTime& time, int slack);
     std::pair<int, int> SlackOf(const ProofShot& shot, int upTo);
-    std::vector<Outcome> Sweep(int tick, int slack);
+    std::vector<Outcome> Sweep(int tick);
+    // Each aim that wins at the fire time, tried at every step of the slack, keeps the worst
+    // outcome it meets.
+    void ApplySlack(FireTime& time, int slack);
     double Angle(int i) const { return options_.angleFrom + i * options_.angleStep; }
     double Span(const AimRun& run) const { return run.length > 0 ? (run.length - 1) * options_.angleStep : 0.0; }
     static AimRun LongestRun(const std::vector<bool>& values);
