@@ -103,19 +103,6 @@ std::pair<int, int> LevelProof::SlackOf(const ProofShot& shot, int upTo) {
     return {earlier, later};
 }
 
-LevelProof::AimRun LevelProof::LongestRun(const std::vector<bool>& values) {
-    AimRun best;
-    int run = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        run = values[i] ? run + 1 : 0;
-        if (run > best.length) {
-            best.length = run;
-            best.middle = static_cast<int>(i) - run + 1 + (run - 1) / 2;  // the lower middle of an even run
-        }
-    }
-    return best;
-}
-
 // Every aim's outcome at `tick` on the fine grid (Unknown where the sweep did not look): the coarse
 // aims, then each run of wins they meet followed aim by aim to both its ends.
 std::vector<LevelProof::Outcome> LevelProof::Sweep(int tick) {
@@ -152,8 +139,8 @@ void LevelProof::FireTime::Measure() {
         three[i] = at[i] == Outcome::ThreeStars;
         win[i] = at[i] >= Outcome::Win;
     }
-    this->three = LongestRun(three);
-    this->win = LongestRun(win);
+    this->three = levels::LongestRun(three);
+    this->win = levels::LongestRun(win);
 }
 
 // The coarse aims at every fire time, and each end of a run of wins found between its last aim

@@ -10,6 +10,7 @@
 
 #include "levels/LevelRecord.h"
 #include "levels/file/LevelFile.h"
+#include "levels/proof/AimRun.h"
 #include "levels/proof/ProofWorld.h"
 
 // How finely a proof looks. The defaults measure what the level checker measures: aims 0.05°
@@ -85,12 +86,6 @@ public:
 private:
     // What one aim at one fire time does.
     enum class Outcome : signed char { Unknown = -1, Nothing = 0, Win = 1, ThreeStars = 2 };
-    struct AimRun {
-        int length = 0;
-        int middle = -1;
-        int First() const { return middle - (length - 1) / 2; }
-        int Last() const { return First() + length - 1; }
-    };
     // One fire time's aims and its widest runs: without the slack (an upper bound), then with it.
     struct FireTime {
         int tick;
@@ -114,7 +109,6 @@ private:
     void ApplySlack(FireTime& time, int slack);
     double Angle(int i) const { return options_.angleFrom + i * options_.angleStep; }
     double Span(const AimRun& run) const { return run.length > 0 ? (run.length - 1) * options_.angleStep : 0.0; }
-    static AimRun LongestRun(const std::vector<bool>& values);
 
     ProofVerdict SearchFirst();
     ProofVerdict SearchFull();
