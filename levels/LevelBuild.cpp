@@ -23,23 +23,23 @@ void StartBlink(engine::Sprite* sprite) {
         {engine::FadeOut::create(kHintBlinkSeconds), engine::FadeIn::create(kHintBlinkSeconds)})));
 }
 
-BodySprite* PlaceObject(const LevelObject& object, engine::SpriteBatch* batch, engine::Node* field) {
+BodySprite* PlaceObject(World& world, const LevelObject& object, engine::SpriteBatch* batch, engine::Node* field) {
     engine::Texture* texture = batch->getTexture();
     switch (object.kind) {
         case ObjectKind::Planet: {
-            GravitySource* planet = physics::Sim().world->AddPlanet(batch, texture, object.size, object.position,
+            GravitySource* planet = world.AddPlanet(batch, texture, object.size, object.position,
                                                            object.species, field, object.range,
                                                            object.damping, object.mass);
             if (object.law == GravityLaw::InverseDistance) planet->SetInverseSquare(false);
             return planet;
         }
         case ObjectKind::Teleporter:
-            return physics::Sim().world->AddTeleporter(batch, texture, field, object.position, object.secondPosition,
+            return world.AddTeleporter(batch, texture, field, object.position, object.secondPosition,
                                                 object.range, object.damping, object.mass)
                 ->first;
         case ObjectKind::Attack:
-            return physics::Sim().world->AddAttackObject(batch, texture, object.position, object.species);
-        case ObjectKind::Weapon: return physics::Sim().world->AddWeapon(batch, texture, object.position);
+            return world.AddAttackObject(batch, texture, object.position, object.species);
+        case ObjectKind::Weapon: return world.AddWeapon(batch, texture, object.position);
     }
     return nullptr;
 }
@@ -47,10 +47,15 @@ BodySprite* PlaceObject(const LevelObject& object, engine::SpriteBatch* batch, e
 
 std::vector<BodySprite*> levels::PlaceLevelObjects(const LevelData& level, engine::SpriteBatch* batch,
                                               engine::Node* field) {
+    return PlaceLevelObjects(*physics::Sim().world, level, batch, field);
+}
+
+std::vector<BodySprite*> levels::PlaceLevelObjects(World& world, const LevelData& level, engine::SpriteBatch* batch,
+                                                   engine::Node* field) {
     std::vector<BodySprite*> created;
     created.reserve(level.objects.size());
     for (const LevelObject& object : level.objects) {
-        BodySprite* body = PlaceObject(object, batch, field);
+        BodySprite* body = PlaceObject(world, object, batch, field);
         created.push_back(body);
         if (!object.orbit) continue;
         // Only what orbits is a OrbitingBody: planets, teleporter ends, targets, protected objects.

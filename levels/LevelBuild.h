@@ -20,6 +20,9 @@ namespace levels {
 // Returns the created objects in list order; a teleporter stands for its first end.
 std::vector<BodySprite*> PlaceLevelObjects(const LevelData& level, engine::SpriteBatch* batch,
                                               engine::Node* field);
+// The same into `world`, a world of the caller's own (a proof's, which no scene plays).
+std::vector<BodySprite*> PlaceLevelObjects(World& world, const LevelData& level, engine::SpriteBatch* batch,
+                                           engine::Node* field);
 
 // The hint picture (with its child) cut from `uiTexture`, added to `field`, blinking as the hint
 // says. The field holds it; a scene that keeps it holds it in a core::Held.

@@ -21,6 +21,8 @@ struct OrbitData {
     bool counterClockwise = true;
     bool turnWithOrbit = false;
     engine::Vec2 centrePoint;   // fixed centre, used only without a centre object
+
+    bool operator==(const OrbitData&) const = default;
 };
 
 enum class ObjectKind : std::uint8_t {
@@ -58,6 +60,8 @@ struct LevelObject {
     // The same object, put on an orbit around a fixed point.
     LevelObject AroundPoint(engine::Vec2 centrePoint, float radius, float speed, float startAngle,
                               bool counterClockwise, bool turnWithOrbit) const;
+
+    bool operator==(const LevelObject&) const = default;
 };
 
 namespace levels {
@@ -82,11 +86,15 @@ struct HintPicture {
     engine::Vec2 position;  // the hint: play-field pixels; its child: from the hint's lower-left corner
     float rotation = 0;     // degrees
     bool blink = false;     // fades out over 1 s and in over 1 s, forever
+
+    bool operator==(const HintPicture&) const = default;
 };
 
 struct LevelHint {
     HintPicture picture;
     std::optional<HintPicture> child;
+
+    bool operator==(const LevelHint&) const = default;
 };
 
 // One level.
@@ -94,4 +102,6 @@ struct LevelData {
     bool isPositive = true;  // lost as soon as no protected object is left
     std::optional<LevelHint> hint;
     std::vector<LevelObject> objects;  // created in this order
+
+    bool operator==(const LevelData&) const = default;
 };

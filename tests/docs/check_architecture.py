@@ -10,8 +10,9 @@ is the layer order the build uses (MORVA_LAYERS). Checked:
   - the state table: each object's type is declared (class or struct) in the header its file
     column names, and each reset written as a call in backticks (`Reset()`) is declared there
     (`Type::Method()` in Type's own header, found through the glossary);
-  - the glossary: every file it names exists (a bare name is in the folder of the one before), and
-    every type or function in backticks appears in one of the row's files.
+  - the glossary: every file it names exists (a bare name is in the folder of the one before; a
+    name ending in '/' is a folder, its headers searched), and every type or function in
+    backticks appears in one of the row's files.
 """
 import re
 import sys
@@ -99,6 +100,10 @@ def check(root, layers):
         texts = []
         for f in files:
             path = root / f
+            if f.endswith("/") and path.is_dir():
+                # A folder: the names are looked for in its files.
+                texts += [p.read_text(encoding="utf-8", errors="replace") for p in sorted(path.rglob("*.h"))]
+                continue
             if not path.is_file():
                 problems.append(f"glossary: {f} does not exist ({cells[0]})")
                 continue

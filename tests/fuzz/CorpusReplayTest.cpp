@@ -1,3 +1,4 @@
+#include "tests/fuzz/LevelFileInput.h"
 #include "tests/fuzz/ScriptParseInput.h"
 #include "tests/fuzz/UnscrambleInput.h"
 
@@ -36,6 +37,10 @@ TEST(FuzzCorpusReplay, UnscrambleInputsKeepTheirBytesAndBounds) {
 
 TEST(FuzzCorpusReplay, ScriptInputsParseConsistently) {
     EXPECT_GE(replayCorpus(FUZZ_CORPUS_DIR "/script", CheckScriptInput), 5);
+}
+
+TEST(FuzzCorpusReplay, LevelFilesAndCodesReadStrictlyAndRoundTrip) {
+    EXPECT_GE(replayCorpus(FUZZ_CORPUS_DIR "/level_file", CheckLevelFileInput), 5);
 }
 
 }  // namespace

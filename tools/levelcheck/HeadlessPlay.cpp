@@ -30,7 +30,6 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr float kPi = 3.14159265358979f;
 // Every build starts the random score bonus from the same seed, so results repeat.
 constexpr long kBonusSeed = 20240607;
 // Hit effects and floating texts finish after a few seconds of frames; one long frame after
@@ -41,35 +40,6 @@ constexpr float kCleanupFrameSeconds = 10.0f;
 // The headless stage lives as long as the process.
 HeadlessStage stage;
 std::filesystem::path writable;
-
-// A knocked weapon flies on and scores after the shot is gone; it is followed until it has
-// slowed to a drift or left the field (nothing can bring it back: only the shot is pulled).
-constexpr float kWeaponAtRest = 0.5f;  // m/s
-
-bool WeaponInFlight() {
-    if (!physics::Sim().world) return false;
-    for (TeleportableBody* object : physics::Sim().world->playObjects) {
-        const b2Body* body = object->GetBody();
-        if (object->GetSpecies() != physics::SpeciesWeapon || !body) continue;
-        const b2Vec2 p = body->GetPosition();
-        const bool inField = p.x >= World::kFieldMinX && p.x <= World::kFieldMaxX &&
-                             p.y >= World::kFieldMinY && p.y <= World::kFieldMaxY;
-        if (inField && body->GetLinearVelocity().Length() > kWeaponAtRest) return true;
-    }
-    return false;
-}
-
-// The body that can score now: the shot in flight, else a weapon it knocked on; null when neither.
-const b2Body* ScoringBody() {
-    if (ShotSprite* shot = physics::Sim().ShotInFlight())
-        if (shot->GetBody()) return shot->GetBody();
-    if (physics::Sim().world)
-        for (TeleportableBody* object : physics::Sim().world->playObjects)
-            if (object->GetSpecies() == physics::SpeciesWeapon && object->GetBody() &&
-                object->GetBody()->GetLinearVelocity().Length() > kWeaponAtRest)
-                return object->GetBody();
-    return nullptr;
-}
 
 // The bodies in play that would go through a teleporter they touch.
 std::vector<const TeleportableBody*> ArmedForTeleport() {
@@ -98,35 +68,6 @@ int CountSpecies(std::uint8_t species) {
 }
 
 }  // namespace
-
-engine::Vec2 HeadlessPlay::CannonAt(int tick) {
-    const float seconds = static_cast<float>(tick) * layout::kLogicTickMilliseconds / 1000;
-    const float t = std::min(1.0f, seconds / layout::kCannonSlideSeconds);
-    const float eased = engine::EaseElasticOut::curve(t, layout::kCannonSlidePeriod);
-    return layout::kCannonStartPos + (layout::kCannonPos - layout::kCannonStartPos) * eased;
-}
-
-engine::Vec2 HeadlessPlay::FingerFor(double degrees) {
-    // The finger stays a few pixels inside the screen's edges.
-    constexpr double kRight = engine::kDesignSize.width - 10, kTop = engine::kDesignSize.height - 10, kBottom = 10;
-    const double cx = layout::kCannonPos.x, cy = layout::kCannonPos.y;
-    const double a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
-    double reach = 1e9;
-    if (c > 1e-9) reach = std::min(reach, (kRight - cx) / c);
-    if (s > 1e-9) reach = std::min(reach, (kTop - cy) / s);
-    if (s < -1e-9) reach = std::min(reach, (cy - kBottom) / -s);
-    double bestError = 1e9, bestX = 0, bestY = 0;
-    for (double r = reach; r > reach - 40; r -= 0.25) {
-        const double x = std::round(cx + r * c), y = std::round(cy + r * s);
-        const double error = std::fabs(std::atan2(y - cy, x - cx) - a);
-        if (error < bestError) {
-            bestError = error;
-            bestX = x;
-            bestY = y;
-        }
-    }
-    return {static_cast<float>(bestX), static_cast<float>(bestY)};
-}
 
 bool HeadlessPlay::StartEngine(const std::string& assetsDir, std::string* error) {
     if (!std::filesystem::exists(std::filesystem::path(assetsDir) / art::kFileHudAtlas)) {
@@ -202,17 +143,11 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
     ShotResult result;
     for (int tick = 0; tick < shot.waitTicks && !IsDecided(); ++tick) Step();
     const int targets = TargetsLeft(), kept = ProtectedLeft(), score = Score();
-    const float radians = static_cast<float>(shot.angle) * kPi / 180;
-    b2Vec2 direction(std::cos(radians), std::sin(radians));
-    if (shot.waitTicks < kSteadyAimTick) {
-        const engine::Vec2 towards = FingerFor(shot.angle) - CannonAt(shot.waitTicks);
-        direction = b2Vec2(towards.x, towards.y);
-    }
-    if (game_->FireShot(levelcheck::kMuzzle, direction, false)) {
+    if (game_->FireShot(levels::kMuzzle, levels::AimDirection(shot.waitTicks, shot.angle), false)) {
         // The launch step, then the flight until the shot is gone or the level is decided.
         auto record = [path] {
             if (!path) return;
-            if (const b2Body* body = ScoringBody()) {
+            if (const b2Body* body = levels::ScoringBody(*physics::Sim().world)) {
                 const b2Vec2 p = core::kPixelsPerMetre * body->GetPosition();
                 path->push_back({p.x, p.y});
             }
@@ -225,7 +160,7 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
         };
         step();
         record();
-        while ((physics::Sim().ShotInFlight() || WeaponInFlight()) && !IsDecided() &&
+        while ((physics::Sim().ShotInFlight() || levels::WeaponInFlight(*physics::Sim().world)) && !IsDecided() &&
                result.ticks < kShotTickLimit) {
             step();
             record();

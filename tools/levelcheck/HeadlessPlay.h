@@ -7,6 +7,7 @@
 
 #include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
+#include "levels/proof/FiringRules.h"
 #include "play/PlayedLevel.h"
 
 class PlayScene;
@@ -31,25 +32,12 @@ struct ShotResult {
 // one 1/60-s step at a time, so every run of the same shots gives the same result.
 class HeadlessPlay {
 public:
-    // The earliest step at which the player can fire: the first aimed shot of a level waits its
-    // delay, and the logic thread steps once a tick interval (1 s over 13 ms: step 77).
-    static constexpr int kEarliestFireTick =
-        (int(layout::kFireDelaySeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
-    // The cannon slides in over its first seconds (the world starts stepping as it starts), and a
-    // shot fired meanwhile goes from the muzzle towards the finger as seen from where the cannon
-    // is then. From this step on it stands still and a shot flies exactly where the finger lifts:
-    // the windows are measured, and the recorded shots fired, from here.
-    static constexpr int kSteadyAimTick =
-        (int(layout::kCannonSlideSeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
-    // A shot still flying after this many steps (caught circling a planet) counts as spent.
-    static constexpr int kShotTickLimit = 60 * 40;
-
-    // Where the sliding cannon stands after `tick` world steps (the world starts stepping as the
-    // slide starts); from kSteadyAimTick on, where it rests.
-    static engine::Vec2 CannonAt(int tick);
-    // Where a finger lifts to fire at `degrees`: as far out along the aim as the screen allows,
-    // the whole pixel whose direction from the resting cannon is nearest the aim.
-    static engine::Vec2 FingerFor(double degrees);
+    // The game's firing rules (levels/proof/FiringRules.h), by their names in the checker.
+    static constexpr int kEarliestFireTick = levels::kEarliestFireTick;
+    static constexpr int kSteadyAimTick = levels::kSteadyAimTick;
+    static constexpr int kShotTickLimit = levels::kShotTickLimit;
+    static engine::Vec2 CannonAt(int tick) { return levels::CannonAt(tick); }
+    static engine::Vec2 FingerFor(double degrees) { return levels::FingerFor(degrees); }
 
     // Sets the engine up once per process. False, with the reason, when the pictures are missing.
     static bool StartEngine(const std::string& assetsDir, std::string* error);

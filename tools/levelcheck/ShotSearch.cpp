@@ -156,19 +156,6 @@ std::vector<int> levelcheck::FireTicks(const LevelData& level, const SearchOptio
     return ticks;
 }
 
-AimRun levelcheck::LongestRun(const std::vector<bool>& values) {
-    AimRun best;
-    int run = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        run = values[i] ? run + 1 : 0;
-        if (run > best.length) {
-            best.length = run;
-            best.middle = static_cast<int>(i) - run + 1 + (run - 1) / 2;  // the lower middle of an even run
-        }
-    }
-    return best;
-}
-
 LevelVerdict levelcheck::SearchLevel(HeadlessPlay& play, const LevelData& level, const LevelBuilder& build,
                               const SearchOptions& options, const std::function<void(double)>& progress) {
     LevelVerdict verdict;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "levels/proof/AimRun.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelLessons.h"
 
@@ -78,11 +79,6 @@ struct LevelVerdict {
 // Builds a level afresh for every try. `build` makes the level in `play`.
 using LevelBuilder = std::function<void(HeadlessPlay& play)>;
 
-// Longest run of true values and the index of its middle (-1 when there is none).
-struct AimRun {
-    int length = 0;
-    int middle = -1;
-};
 
 namespace levelcheck {
 
@@ -93,7 +89,7 @@ bool LevelMoves(const LevelData& level);
 // slowest orbit. Where anything moves, the first leaves room for the slack before it.
 std::vector<int> FireTicks(const LevelData& level, const SearchOptions& options);
 
-AimRun LongestRun(const std::vector<bool>& values);
+using levels::LongestRun;
 
 // Whether `shot` takes three stars fired at every step from `slack` earlier to `slack` later.
 bool TakesThreeStarsWithSlack(HeadlessPlay& play, const LevelBuilder& build, const PlannedShot& shot, int slack);

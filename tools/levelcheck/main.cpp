@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "levels/LevelCatalogue.h"
+#include "tools/levelcheck/FileCheck.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/JobOrder.h"
 #include "tools/levelcheck/LevelFairness.h"
@@ -58,13 +59,16 @@ struct Options {
     std::vector<Change> changes;
     // Tune so that the object the level introduces is needed.
     bool tuneLesson = false;
+    // A level file to prove instead of the catalogue.
+    std::string file;
     // The shots recorded before this check, measured again.
     std::map<std::pair<int, int>, PlannedShot> recorded;
 };
 
 void Usage() {
     std::puts(
-        "usage: levelcheck [options]\n"
+        "usage: levelcheck [options] [FILE]\n"
+        "  FILE               prove a level file (docs/level-format.md) instead of the catalogue\n"
         "  --assets DIR       the generated pictures (default: the build's assets)\n"
         "  --jobs N           levels checked at once (default: every core)\n"
         "  --level C-L        check only this level, shown numbering (1-1 .. 4-20); repeatable\n"
@@ -168,6 +172,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
             options->report = argv[++i];
         } else if (arg == "--seconds" && hasValue) {
             options->seconds = argv[++i];
+        } else if (arg.rfind("--", 0) != 0 && options->file.empty()) {
+            options->file = arg;
         } else {
             std::fprintf(stderr, "levelcheck: unknown or incomplete option '%s'\n", arg.c_str());
             return false;
@@ -320,6 +326,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.tune) return Tune(options);
+    if (!options.file.empty()) return levelcheck::CheckLevelFileWithEngine(options.file, options.assets, options.search);
 
     std::vector<std::string> faults;
     for (const auto& [chapter, level] : options.levels)
