@@ -133,7 +133,7 @@ bool Entry_IsStarted() { return application != nullptr; }
 
 bool Entry_HasEnded() { return application && engine::Director::instance().isEnded(); }
 
-int Entry_SceneState() { return core::Game().sceneState; }
+int Entry_SceneState() { return static_cast<int>(core::Game().sceneState); }
 
 void Entry_Shutdown() {
     application.reset();

@@ -48,9 +48,7 @@ struct PlayStage {
         // Only the counts of the calls are read here, not their geometry.
         headless.renderer.setRecordGeometry(false);
         if (!headless.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return;
-        core::Game().chapter = level.chapter;
-        core::Game().level = level.level;
-        game = headless.EnterPlayScene();
+        game = headless.EnterPlayScene(core::LevelAddress{level.chapter, level.level});
         // The entry took two of the frames.
         for (int i = 2; i < kSettleFrames; ++i) engine::Director::instance().mainLoop(kFrame);
         // The benchmark steps the world itself.

@@ -21,9 +21,7 @@ constexpr float kFrame = engine::kFrameSeconds;
 // Level 1-0 on the headless stage, past its entry.
 PlayScene* StartLevel(HeadlessStage& stage) {
     if (!stage.Start(MORVA_ASSETS_DIR, std::filesystem::temp_directory_path().string())) return nullptr;
-    core::Game().chapter = 1;
-    core::Game().level = 0;
-    return stage.EnterPlayScene();
+    return stage.EnterPlayScene(core::LevelAddress{1, 0});
 }
 
 void FireAcross(PlayScene* game) {

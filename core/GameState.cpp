@@ -21,9 +21,8 @@ void GameState::Reset() {
     chosenSoundOn.reset();
     chosenFullscreen.reset();
     logicTickMs = kDefaultLogicTickMs;
-    sceneState = SceneStartup;
+    sceneState = SceneCode::Startup;
     chapter = 0;
-    level = 0;
     isPaused = false;
     isBackgroundPause = false;
     fixedRandomSeed = -1;

@@ -16,20 +16,21 @@ class SaveRecord;
 
 namespace core {
 
-// Scene-state codes kept in GameState::sceneState.
-enum SceneCode : int {
-    SceneStartup = 0,
-    SceneMainMenu = 1,
-    SceneChapterSelect = 2,
-    SceneChapterSelectPageTwo = 3,
-    SceneShop = 4,
-    SceneLevelSelect = 5,
-    SceneStory = 6,
-    ScenePlay = 7,
-    SceneHelp = 8,
-    SceneRecords = 9,
-    SceneSettings = 10,
-    SceneLicences = 11,
+// The scene in charge (GameState::sceneState). The values leave the process: the Android host
+// reads them through its native sceneState() and the state dump prints them.
+enum class SceneCode : int {
+    Startup = 0,
+    MainMenu = 1,
+    ChapterSelect = 2,
+    ChapterSelectPageTwo = 3,
+    Shop = 4,
+    LevelSelect = 5,
+    Story = 6,
+    Play = 7,
+    Help = 8,
+    Records = 9,
+    Settings = 10,
+    Licences = 11,
 };
 
 // The game's levels: 4 chapters of 20, addressed from 0.
@@ -42,12 +43,12 @@ inline constexpr int kVolumeSteps = kSettingsVolumeSteps;
 // The logic thread's tick unless the play scene sets another.
 inline constexpr int kDefaultLogicTickMs = 13;
 
-// Makes the scene for a scene code; `origin` is the code of the scene that opens the shop or the
-// story (the other scenes ignore it). Null for a code that names no scene.
-using SceneMaker = engine::Scene* (*)(int sceneCode, int origin);
+struct SceneRequest;
+// Makes the scene a request names (core/SceneFlow.h); null for one that names no scene.
+using SceneMaker = engine::Scene* (*)(const SceneRequest& request);
 
-// The process-wide state every scene shares: which scene is in charge, the level address, the
-// display, the sound switch, the pause and the one save object. Written on the main thread; the
+// The process-wide state every scene shares: which scene is in charge, the chapter the menus show,
+// the display, the sound switch, the pause and the one save object. Written on the main thread; the
 // logic thread reads only the pause flag and the tick length, which are atomics for that reason.
 struct GameState {
     GameState();
@@ -55,7 +56,7 @@ struct GameState {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
-    // Back to the values of a fresh process: no scene has entered, level 0-0, sound on, no
+    // Back to the values of a fresh process: no scene has entered, chapter 0, sound on, no
     // pause, a fresh save object with the defaults (nothing read), no write failure known. Tests and tools start here.
     // The scene maker is wiring, not state, and stays.
     void Reset();
@@ -78,9 +79,10 @@ struct GameState {
     // setting (core/SettingsInForce.h).
     std::optional<bool> chosenSoundOn, chosenFullscreen;
     std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
-    int sceneState = SceneStartup;        // the scene in charge, or the one being gone to
-    int chapter = 0;                      // current chapter, from 0
-    int level = 0;                        // current level within the chapter, from 0
+    SceneCode sceneState = SceneCode::Startup;  // the scene in charge, or the one being gone to
+    // The chapter the chapter selects and the level select show, from 0. The level in play is the
+    // play scene's own (PlayScene::Played); nothing reads it from here.
+    int chapter = 0;
     std::atomic<bool> isPaused{false};    // the logic thread does not step; play input ignored
     bool isBackgroundPause = false;       // paused only because the app went to the background
     long fixedRandomSeed = -1;            // the seed of every random draw; below 0: the clock's

@@ -32,9 +32,14 @@ engine::Scene* SceneWithLayer(engine::Layer* layer) {
     return scene;
 }
 
-engine::Scene* MakeScene(int sceneCode, int origin) {
+engine::Scene* MakeScene(const SceneRequest& request) {
     const SceneMaker maker = Game().sceneMaker;
-    return maker ? maker(sceneCode, origin) : nullptr;
+    return maker ? maker(request) : nullptr;
+}
+
+void GoTo(const SceneRequest& request, float seconds) {
+    Game().sceneState = request.code;
+    ReplaceScene(MakeScene(request), seconds);
 }
 
 }  // namespace core

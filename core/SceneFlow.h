@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/GameState.h"
+#include "core/LevelAddress.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -17,7 +20,16 @@ inline constexpr float kSceneFadeSeconds = 0.8f;
 // Every fade into and out of the story scene.
 inline constexpr float kStoryFadeSeconds = 0.6f;
 
-inline bool SceneTakesInput(bool isReady, int sceneCode) { return isReady && Game().sceneState == sceneCode; }
+inline bool SceneTakesInput(bool isReady, SceneCode sceneCode) { return isReady && Game().sceneState == sceneCode; }
+
+// A scene to go to: its code, the code of the scene that leaves for it (the shop and the story go
+// back by it) and the catalogue level it is about (the level to play; the level the shop or the
+// opening story leads back into).
+struct SceneRequest {
+    SceneCode code = SceneCode::Startup;
+    SceneCode origin = SceneCode::Startup;
+    std::optional<LevelAddress> level;
+};
 
 // Replaces the running scene with `next` through a fade of `seconds`; nothing without a scene.
 void ReplaceScene(engine::Scene* next, float seconds);
@@ -45,8 +57,13 @@ L* CreateLayer() {
     return InitLayer(new L);
 }
 
-// The scene for `sceneCode` from GameState::sceneMaker, or null when no maker is set or the code
-// names no scene. `origin` is the code of the scene that opens the shop or the story.
-engine::Scene* MakeScene(int sceneCode, int origin = SceneStartup);
+// The scene `request` names, from GameState::sceneMaker (the scene directory), or null when no
+// maker is set or the request names no scene.
+engine::Scene* MakeScene(const SceneRequest& request);
+
+// Every way out of a scene: the destination's code first (from then on no scene but the new one
+// takes input), then its scene, made by the directory under that code, fades in over `seconds`.
+// Nothing else changes when the request names no scene.
+void GoTo(const SceneRequest& request, float seconds);
 
 }  // namespace core

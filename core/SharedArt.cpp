@@ -57,9 +57,9 @@ void SharedArt::LoadStartUp() {
 
 bool SharedArt::MenuAtlasesLoaded() const { return backdropAtlas && menuAtlas; }
 
-void SharedArt::LoadChapter() {
-    if (loadedChapter == Game().chapter) return;
-    loadedChapter = Game().chapter;
+void SharedArt::LoadChapter(int chapter) {
+    if (loadedChapter == chapter) return;
+    loadedChapter = chapter;
     if (loadedChapter < 0 || loadedChapter >= kChapterCount) return;
 
     Drop(chapterBackground, true);

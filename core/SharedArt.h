@@ -22,9 +22,9 @@ public:
     // Whether the menu atlases ("3U.png" and "1U.png") are there; the menu scenes are cut from
     // them and build nothing without them.
     bool MenuAtlasesLoaded() const;
-    // Makes chapterBackground and objectAtlas hold the pictures of the current chapter
-    // (GameState::chapter); does nothing when they already do.
-    void LoadChapter();
+    // Makes chapterBackground and objectAtlas hold the pictures of `chapter` (from 0); does nothing
+    // when they already do, or for a chapter the game does not have.
+    void LoadChapter(int chapter);
     // Releases all seven shared objects. Safe to call twice: every step skips what is already
     // gone.
     void ReleaseAll();

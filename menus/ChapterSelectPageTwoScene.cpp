@@ -10,9 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/LevelSelectScene.h"
 #include "menus/ChapterMarks.h"
-#include "menus/ChapterSelectScene.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
 #include "progress/save/SaveGame.h"
@@ -107,7 +105,7 @@ void ChapterSelectPageTwoScene::OnEnterChapter(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
     core::Game().chapter = kChapter;
-    LeaveFor(core::SceneLevelSelect, &LevelSelectScene::scene);
+    LeaveFor(core::SceneCode::LevelSelect);
 }
 
 void ChapterSelectPageTwoScene::OnOtherPage(engine::Ref*) {
@@ -115,7 +113,7 @@ void ChapterSelectPageTwoScene::OnOtherPage(engine::Ref*) {
     sound::PlayButtonSound();
     // Page one opens with the first chapter in front.
     core::Game().chapter = 0;
-    LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
+    LeaveFor(core::SceneCode::ChapterSelect);
 }
 
 void ChapterSelectPageTwoScene::onBackKey() { OnOtherPage(nullptr); }

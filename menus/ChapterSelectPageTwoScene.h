@@ -20,7 +20,7 @@ class ChapterSelectPageTwoScene : public MenuLayer {
 public:
     static engine::Scene* scene();
     static ChapterSelectPageTwoScene* create();
-    ChapterSelectPageTwoScene() : MenuLayer(core::SceneChapterSelectPageTwo) {}
+    ChapterSelectPageTwoScene() : MenuLayer(core::SceneCode::ChapterSelectPageTwo) {}
     ~ChapterSelectPageTwoScene() override;  // the kept nodes go with it
 
     bool init();

@@ -11,13 +11,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/Touch.h"
-#include "menus/LevelSelectScene.h"
 #include "menus/ChapterMarks.h"
-#include "menus/ChapterSelectPageTwoScene.h"
-#include "menus/MainMenuScene.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
-#include "menus/ShopScene.h"
 #include "progress/save/SaveGame.h"
 
 namespace {
@@ -52,8 +48,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kShopPulseScale = 1.2f;
 constexpr float kShopPulseSeconds = 0.4f;
-// The shop brings the player back here.
-constexpr int kShopReturnCode = core::SceneChapterSelect;
 
 // A decoration on a chapter button: position in the button sprite's own space, rotation in degrees.
 struct Placed {
@@ -268,7 +262,7 @@ void ChapterSelectScene::OnEnterChapter(engine::Ref* sender) {
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         if (sender != kept.chapterButtons[chapter].item) continue;
         core::Game().chapter = chapter;
-        LeaveFor(core::SceneLevelSelect, &LevelSelectScene::scene);
+        LeaveFor(core::SceneCode::LevelSelect);
         return;
     }
 }
@@ -277,13 +271,13 @@ void ChapterSelectScene::OnShop(engine::Ref*) {
     if (!TakesInput()) return;
     sound::StopMusic();
     sound::PlayButtonSound();
-    LeaveFor(core::SceneShop, [] { return ShopScene::scene(kShopReturnCode); });
+    LeaveFor(core::SceneCode::Shop);
 }
 
 void ChapterSelectScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneMainMenu, &MainMenuScene::scene);
+    LeaveFor(core::SceneCode::MainMenu);
 }
 
 void ChapterSelectScene::onBackKey() { OnBack(nullptr); }
@@ -293,7 +287,7 @@ void ChapterSelectScene::onBackKey() { OnBack(nullptr); }
 void ChapterSelectScene::OnOtherPage(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneChapterSelectPageTwo, &ChapterSelectPageTwoScene::scene);
+    LeaveFor(core::SceneCode::ChapterSelectPageTwo);
 }
 
 void ChapterSelectScene::ReleaseOwnedNodes() {

@@ -29,7 +29,7 @@ class ChapterSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
     static ChapterSelectScene* create();
-    ChapterSelectScene() : MenuLayer(core::SceneChapterSelect) {}
+    ChapterSelectScene() : MenuLayer(core::SceneCode::ChapterSelect) {}
     ~ChapterSelectScene() override;
 
     bool init();

@@ -55,7 +55,7 @@ engine::Scene* HelpScene::scene() { return core::SceneWithLayer(create()); }
 
 HelpScene* HelpScene::create() { return core::CreateLayer<HelpScene>(); }
 
-HelpScene::HelpScene() : PagedMenuLayer(core::SceneHelp, art::kHelpPageCount, core::SceneMainMenu) {}
+HelpScene::HelpScene() : PagedMenuLayer(core::SceneCode::Help, art::kHelpPageCount, core::SceneCode::MainMenu) {}
 
 bool HelpScene::init() {
     auto& cache = engine::TextureCache::instance();

@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/StoryScene.h"
 #include "menus/ChapterMarks.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
@@ -93,14 +92,14 @@ void LevelSelectScene::OnLevel(engine::Ref* sender) {
     if (!TakesInput()) return;
     for (int level = 0; level < kLevelsPerChapter; ++level) {
         if (sender != levelButtons[level].item) continue;
-        core::Game().level = level;
-        if (level == 0 && core::Game().chapter == 0) {
+        const core::LevelAddress chosen{core::Game().chapter, level};
+        if (chosen == core::LevelAddress{0, 0}) {
             // The game's very first level is told by the opening story first; the menu tune plays on.
             sound::PlayButtonSound();
-            LeaveFor(core::SceneStory, [] { return StoryScene::scene(core::SceneLevelSelect); }, core::kStoryFadeSeconds);
+            LeaveFor(core::SceneCode::Story, core::kStoryFadeSeconds, chosen);
             return;
         }
-        LeaveForPlay();
+        LeaveForPlay(chosen);
         return;
     }
 }

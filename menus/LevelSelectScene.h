@@ -25,7 +25,7 @@ class LevelSelectScene : public MenuLayer {
 public:
     static engine::Scene* scene();
     static LevelSelectScene* create();
-    LevelSelectScene() : MenuLayer(core::SceneLevelSelect) {}
+    LevelSelectScene() : MenuLayer(core::SceneCode::LevelSelect) {}
     ~LevelSelectScene() override;  // the kept nodes go with it
 
     bool init();

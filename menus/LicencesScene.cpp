@@ -16,7 +16,7 @@ engine::Scene* LicencesScene::scene() { return core::SceneWithLayer(create()); }
 
 LicencesScene* LicencesScene::create() { return core::CreateLayer<LicencesScene>(); }
 
-LicencesScene::LicencesScene() : PagedMenuLayer(core::SceneLicences, art::kLicencePageCount, core::SceneSettings) {}
+LicencesScene::LicencesScene() : PagedMenuLayer(core::SceneCode::Licences, art::kLicencePageCount, core::SceneCode::Settings) {}
 
 bool LicencesScene::init() {
     licences = engine::TextureCache::instance().addImage(art::kFileLicences);

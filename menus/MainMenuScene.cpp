@@ -17,10 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/ChapterSelectScene.h"
-#include "menus/HelpScene.h"
-#include "menus/RecordsScene.h"
-#include "menus/SettingsScene.h"
 #include "core/SceneNodes.h"
 #include "core/SharedArt.h"
 #include "core/Sound.h"
@@ -38,11 +34,11 @@ constexpr engine::Vec2 kTitleAt{450, 280};
 constexpr engine::Vec2 kMenuPictureAt{630, 270};
 constexpr float kMenuPictureRotation = -90;
 constexpr float kLightTurnSeconds = 60;
-constexpr engine::Vec2 kButton0At{56, 137};
-constexpr engine::Vec2 kButton1At{125, 60};
+constexpr engine::Vec2 kHelpAt{56, 137};
+constexpr engine::Vec2 kRecordsAt{125, 60};
 constexpr engine::Vec2 kStartAt{830, 150};
 constexpr engine::Vec2 kSoundAt{925, 30};
-constexpr engine::Vec2 kFifthAt{215, 110};
+constexpr engine::Vec2 kSettingsAt{215, 110};
 // The centre of the 45 × 45 sound button.
 constexpr engine::Vec2 kSoundOffMarkAt{22.5f, 22.5f};
 constexpr float kStartPulseScale = 1.3f;
@@ -93,7 +89,7 @@ void MainMenuScene::StartUpOnce() {
 }
 
 bool MainMenuScene::init() {
-    if (core::Game().sceneState == core::SceneStartup) StartUpOnce();
+    if (core::Game().sceneState == core::SceneCode::Startup) StartUpOnce();
     if (!core::Art().MenuAtlasesLoaded()) return false;
 
     kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
@@ -121,14 +117,11 @@ bool MainMenuScene::init() {
     }
 
     engine::Texture* ui = TextureOf(core::Art().menuAtlas);
-    core::AddButton(ui, art::kMenuHelpButton.rect, this, kButtonZ, kButton0At, button0,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuRankButton.rect, this, kButtonZ, kButton1At, button1,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton,
-                      &MainMenuScene::OnMenuButton);
-    core::AddButton(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton,
-                      &MainMenuScene::OnMenuButton);
+    core::AddButton(ui, art::kMenuHelpButton.rect, this, kButtonZ, kHelpAt, helpButton, &MainMenuScene::OnHelp);
+    core::AddButton(ui, art::kMenuRankButton.rect, this, kButtonZ, kRecordsAt, recordsButton,
+                    &MainMenuScene::OnRecords);
+    core::AddButton(ui, art::kMenuStartButton.rect, this, kButtonZ, kStartAt, startButton, &MainMenuScene::OnStart);
+    core::AddButton(ui, art::kMenuSoundButton.rect, this, kButtonZ, kSoundAt, soundButton, &MainMenuScene::OnSound);
 
     soundOffMark = engine::Sprite::createWithTexture(ui, art::kMenuSoundOffMark.rect);
     soundOffMark->setPosition(kSoundOffMarkAt);
@@ -138,8 +131,8 @@ bool MainMenuScene::init() {
         if (soundOffMark) soundOffMark->setVisible(!core::Game().soundOn);
     });
 
-    core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kFifthAt, fifthButton,
-                      &MainMenuScene::OnFifthButton);
+    core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kSettingsAt, settingsButton,
+                    &MainMenuScene::OnSettings);
 
     scheduleUpdate();
     core::AddBorderBands(this);
@@ -155,30 +148,37 @@ void MainMenuScene::onEnterTransitionDidFinish() {
 
 void MainMenuScene::update(float) {
     // The game leaves its start-up state on the main menu's first ready frame.
-    if (isReady && core::Game().sceneState == core::SceneStartup) core::Game().sceneState = core::SceneMainMenu;
+    if (isReady && core::Game().sceneState == core::SceneCode::Startup) core::Game().sceneState = core::SceneCode::MainMenu;
 }
 
-void MainMenuScene::OnMenuButton(engine::Ref* sender) {
-    if (!TakesInput()) return;
-    if (sender == button0.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneHelp, &HelpScene::scene);
-    } else if (sender == button1.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneRecords, &RecordsScene::scene);
-    } else if (sender == startButton.item) {
-        sound::PlayButtonSound();
-        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
-    } else if (sender == soundButton.item) {
-        core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
-        sound::PlayButtonSound();
-    }
-}
-
-void MainMenuScene::OnFifthButton(engine::Ref*) {
+void MainMenuScene::OnHelp(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneSettings, &SettingsScene::scene);
+    LeaveFor(core::SceneCode::Help);
+}
+
+void MainMenuScene::OnRecords(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Records);
+}
+
+void MainMenuScene::OnStart(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::ChapterSelect);
+}
+
+void MainMenuScene::OnSound(engine::Ref*) {
+    if (!TakesInput()) return;
+    core::SwitchSound();  // the mark below, the settings scene's switch too, and the next start
+    sound::PlayButtonSound();
+}
+
+void MainMenuScene::OnSettings(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Settings);
 }
 
 void MainMenuScene::EndGame() {
@@ -212,6 +212,6 @@ void MainMenuScene::onExit() {
     kept = {};
     unscheduleUpdate();
     // Still the main menu's code: the game is ending rather than moving on.
-    if (core::Game().sceneState == core::SceneMainMenu) EndGame();
+    if (core::Game().sceneState == core::SceneCode::MainMenu) EndGame();
     engine::Layer::onExit();
 }

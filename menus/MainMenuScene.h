@@ -21,7 +21,7 @@ class MainMenuScene : public MenuLayer {
 public:
     static engine::Scene* scene();
     static MainMenuScene* create();
-    MainMenuScene() : MenuLayer(core::SceneMainMenu) {}
+    MainMenuScene() : MenuLayer(core::SceneCode::MainMenu) {}
     ~MainMenuScene() override;  // the kept nodes go with it
 
     bool init();
@@ -30,17 +30,15 @@ public:
     void update(float dt) override;
     void onBackKey() override;
 
-    // Buttons 0 and 1, start and sound, told apart by the sender.
-    void OnMenuButton(engine::Ref* sender);
-    // The fifth button ("...") opens the settings.
-    void OnFifthButton(engine::Ref* sender);
+    void OnHelp(engine::Ref* sender);
+    void OnRecords(engine::Ref* sender);
+    void OnStart(engine::Ref* sender);
+    // Switches the sound (the mark on the button, the settings scene's switch and the next start).
+    void OnSound(engine::Ref* sender);
+    // The "..." button opens the settings.
+    void OnSettings(engine::Ref* sender);
 
-    const Button& Button0() const { return button0; }
-    const Button& Button1() const { return button1; }
-    const Button& StartButton() const { return startButton; }
-    const Button& SoundButton() const { return soundButton; }
-    const Button& FifthButton() const { return fifthButton; }
-    engine::Sprite* SoundOffMark() const { return soundOffMark; }
+    const engine::Sprite* SoundOffMark() const { return soundOffMark; }
 
 private:
     // Shared resources, menu music, sound effects, the save file, the random seed, the display scale.
@@ -50,12 +48,12 @@ private:
     // Ends the game and the process's frame loop.
     static void Quit();
 
-    Button button0;
-    Button button1;
+    Button helpButton;
+    Button recordsButton;
     Button startButton;
     Button soundButton;
     engine::Sprite* soundOffMark = nullptr;
-    Button fifthButton;
+    Button settingsButton;
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
         core::Held<engine::Sprite> menuPicture;

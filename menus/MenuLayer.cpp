@@ -3,9 +3,6 @@
 
 #include "core/SharedArt.h"
 #include "core/Sound.h"
-#include "menus/ChapterSelectPageTwoScene.h"
-#include "menus/ChapterSelectScene.h"
-#include "play/PlayScene.h"
 
 void MenuLayer::onEnter() {
     engine::Layer::onEnter();
@@ -18,17 +15,22 @@ void MenuLayer::onEnterTransitionDidFinish() {
     isReady = true;
 }
 
-void MenuLayer::LeaveForPlay(float seconds) {
+void MenuLayer::LeaveFor(core::SceneCode destination, float seconds, std::optional<core::LevelAddress> level) {
+    isReady = false;
+    core::GoTo({destination, sceneCode, level}, seconds);
+}
+
+void MenuLayer::LeaveForPlay(core::LevelAddress level, float seconds) {
     sound::StopMusic();
     sound::PlayButtonSound();
-    core::Art().LoadChapter();
-    LeaveFor(core::ScenePlay, &PlayScene::scene, seconds);
+    core::Art().LoadChapter(level.chapter);
+    LeaveFor(core::SceneCode::Play, seconds, level);
 }
 
 void MenuLayer::LeaveForChapterSelect(float seconds) {
     // The last chapter has the second page to itself.
     if (core::Game().chapter == core::kChapterCount - 1)
-        LeaveFor(core::SceneChapterSelectPageTwo, &ChapterSelectPageTwoScene::scene, seconds);
+        LeaveFor(core::SceneCode::ChapterSelectPageTwo, seconds);
     else
-        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene, seconds);
+        LeaveFor(core::SceneCode::ChapterSelect, seconds);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/GameState.h"
+#include "core/LevelAddress.h"
 #include "core/SceneFlow.h"
 #include "engine/scene/Layer.h"
 
@@ -13,26 +16,23 @@ public:
     void onEnterTransitionDidFinish() override;
 
 protected:
-    explicit MenuLayer(int sceneCode) : sceneCode(sceneCode) {}
+    explicit MenuLayer(core::SceneCode sceneCode) : sceneCode(sceneCode) {}
 
     // Ready, and the scene state still names this scene.
     bool TakesInput() const { return core::SceneTakesInput(isReady, sceneCode); }
 
-    // Leaves for the scene `makeNext()` builds: the destination's code first, then no more input
-    // here, then the next scene (built only now, under the new code) fades in over `seconds`.
-    template <class MakeNext>
-    void LeaveFor(int destination, MakeNext makeNext, float seconds = core::kSceneFadeSeconds) {
-        core::Game().sceneState = destination;
-        isReady = false;
-        core::ReplaceScene(makeNext(), seconds);
-    }
-    // Into the level at the current address: the menu tune stops, the chapter's pictures load.
-    void LeaveForPlay(float seconds = core::kSceneFadeSeconds);
+    // Leaves for `destination` through the scene directory (core::GoTo), with this scene as the
+    // origin and `level` as the level it is about: no more input here, and the next scene, made
+    // only now under its own code, fades in over `seconds`.
+    void LeaveFor(core::SceneCode destination, float seconds = core::kSceneFadeSeconds,
+                  std::optional<core::LevelAddress> level = std::nullopt);
+    // Into the catalogue level `level`: the menu tune stops, its chapter's pictures load.
+    void LeaveForPlay(core::LevelAddress level, float seconds = core::kSceneFadeSeconds);
     // Back to the chapter select page that shows the current chapter.
     void LeaveForChapterSelect(float seconds = core::kSceneFadeSeconds);
 
     bool isReady = false;
 
 private:
-    const int sceneCode;
+    const core::SceneCode sceneCode;
 };

@@ -84,8 +84,7 @@ void PagedMenuLayer::OnNext(engine::Ref*) {
 void PagedMenuLayer::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    const int to = backTo;
-    LeaveFor(to, [to] { return menus::MakeScene(to, to); });
+    LeaveFor(backTo);
 }
 
 void PagedMenuLayer::onBackKey() { OnBack(nullptr); }

@@ -21,7 +21,6 @@ class Texture;
 class PagedMenuLayer : public MenuLayer {
 public:
     int Page() const { return page; }
-    int PageCount() const { return pageCount; }
     // To another page (clamped to the pages there are); the page is built anew.
     void TurnTo(int newPage);
 
@@ -36,7 +35,8 @@ public:
     void OnBack(engine::Ref* sender);
 
 protected:
-    PagedMenuLayer(int sceneCode, int pageCount, int backTo) : MenuLayer(sceneCode), pageCount(pageCount), backTo(backTo) {}
+    PagedMenuLayer(core::SceneCode sceneCode, int pageCount, core::SceneCode backTo)
+        : MenuLayer(sceneCode), pageCount(pageCount), backTo(backTo) {}
 
     // The frame and the first page; false without the menu atlases.
     bool InitPages(const art::Region& title);
@@ -50,7 +50,7 @@ private:
     void ShowPageDots();
 
     const int pageCount;
-    const int backTo;
+    const core::SceneCode backTo;
     int page = 0;
     float swipeStartX = 0;
     Button previousButton, nextButton, backButton;

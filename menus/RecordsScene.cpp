@@ -45,7 +45,7 @@ engine::Scene* RecordsScene::scene() { return core::SceneWithLayer(create()); }
 
 RecordsScene* RecordsScene::create() { return core::CreateLayer<RecordsScene>(); }
 
-RecordsScene::RecordsScene() : PagedMenuLayer(core::SceneRecords, core::kChapterCount, core::SceneMainMenu) {}
+RecordsScene::RecordsScene() : PagedMenuLayer(core::SceneCode::Records, core::kChapterCount, core::SceneCode::MainMenu) {}
 
 bool RecordsScene::init() {
     if (!core::Game().save) return false;

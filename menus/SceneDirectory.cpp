@@ -1,35 +1,46 @@
 #include "menus/SceneDirectory.h"
 
-#include "core/GameState.h"
+#include "core/SceneFlow.h"
 #include "menus/ChapterSelectPageTwoScene.h"
 #include "menus/ChapterSelectScene.h"
 #include "menus/HelpScene.h"
+#include "menus/LevelSelectScene.h"
 #include "menus/LicencesScene.h"
+#include "menus/MainMenuScene.h"
 #include "menus/RecordsScene.h"
 #include "menus/SettingsScene.h"
-#include "menus/LevelSelectScene.h"
-#include "menus/MainMenuScene.h"
 #include "menus/ShopScene.h"
 #include "menus/StoryScene.h"
 #include "play/PlayScene.h"
+#include "play/PlayedLevel.h"
 
 namespace menus {
 
-engine::Scene* MakeScene(int sceneCode, int origin) {
-    switch (sceneCode) {
-        case core::SceneMainMenu: return MainMenuScene::scene();
-        case core::SceneChapterSelect: return ChapterSelectScene::scene();
-        case core::SceneChapterSelectPageTwo: return ChapterSelectPageTwoScene::scene();
-        case core::SceneShop: return ShopScene::scene(origin);
-        case core::SceneLevelSelect: return LevelSelectScene::scene();
-        case core::SceneStory: return StoryScene::scene(origin);
-        case core::ScenePlay: return PlayScene::scene();
-        case core::SceneHelp: return HelpScene::scene();
-        case core::SceneRecords: return RecordsScene::scene();
-        case core::SceneSettings: return SettingsScene::scene();
-        case core::SceneLicences: return LicencesScene::scene();
-        default: return nullptr;
+namespace {
+engine::Scene* PlaySceneFor(const core::SceneRequest& request) {
+    if (!request.level) return nullptr;
+    std::optional<play::PlayedLevel> level = play::PlayedLevel::FromCatalogue(*request.level);
+    return level ? PlayScene::scene(std::move(*level)) : nullptr;
+}
+}  // namespace
+
+engine::Scene* MakeScene(const core::SceneRequest& request) {
+    using core::SceneCode;
+    switch (request.code) {
+        case SceneCode::Startup: return nullptr;
+        case SceneCode::MainMenu: return MainMenuScene::scene();
+        case SceneCode::ChapterSelect: return ChapterSelectScene::scene();
+        case SceneCode::ChapterSelectPageTwo: return ChapterSelectPageTwoScene::scene();
+        case SceneCode::Shop: return ShopScene::scene(request.origin, request.level);
+        case SceneCode::LevelSelect: return LevelSelectScene::scene();
+        case SceneCode::Story: return StoryScene::scene(request.origin, request.level);
+        case SceneCode::Play: return PlaySceneFor(request);
+        case SceneCode::Help: return HelpScene::scene();
+        case SceneCode::Records: return RecordsScene::scene();
+        case SceneCode::Settings: return SettingsScene::scene();
+        case SceneCode::Licences: return LicencesScene::scene();
     }
+    return nullptr;
 }
 
 }  // namespace menus

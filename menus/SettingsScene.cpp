@@ -15,8 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/LicencesScene.h"
-#include "menus/MainMenuScene.h"
 
 namespace {
 
@@ -42,7 +40,7 @@ engine::Scene* SettingsScene::scene() { return core::SceneWithLayer(create()); }
 
 SettingsScene* SettingsScene::create() { return core::CreateLayer<SettingsScene>(); }
 
-SettingsScene::SettingsScene() : MenuLayer(core::SceneSettings) {}
+SettingsScene::SettingsScene() : MenuLayer(core::SceneCode::Settings) {}
 
 bool SettingsScene::init() {
     if (!core::Art().MenuAtlasesLoaded()) return false;
@@ -156,13 +154,13 @@ void SettingsScene::OnFullscreenSwitch(engine::Ref*) {
 void SettingsScene::OnLicences(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneLicences, &LicencesScene::scene);
+    LeaveFor(core::SceneCode::Licences);
 }
 
 void SettingsScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneMainMenu, &MainMenuScene::scene);
+    LeaveFor(core::SceneCode::MainMenu);
 }
 
 void SettingsScene::onBackKey() { OnBack(nullptr); }

@@ -13,11 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
-#include "menus/ChapterSelectScene.h"
 #include "core/SaveNoticeLine.h"
 #include "core/Saving.h"
 #include "core/SceneNodes.h"
-#include "play/PlayScene.h"
 #include "progress/save/SaveGame.h"
 #include "menus/ShopLayout.h"
 #include "art/DigitAtlases.h"
@@ -33,9 +31,13 @@ engine::Vec2 RowPosition(int row) { return {art::kShopCannonColumnX, art::kShopC
 
 }  // namespace
 
-engine::Scene* ShopScene::scene(int const& origin) { return core::SceneWithLayer(create(origin)); }
+engine::Scene* ShopScene::scene(core::SceneCode origin, std::optional<core::LevelAddress> returnLevel) {
+    return core::SceneWithLayer(create(origin, returnLevel));
+}
 
-ShopScene* ShopScene::create(int origin) { return core::InitLayer(new ShopScene(origin)); }
+ShopScene* ShopScene::create(core::SceneCode origin, std::optional<core::LevelAddress> returnLevel) {
+    return core::InitLayer(new ShopScene(origin, returnLevel));
+}
 
 ShopScene::~ShopScene() { ReleaseOwnedNodes(); }
 
@@ -149,11 +151,15 @@ void ShopScene::OnDeselectCannon(engine::Ref* sender) {
 void ShopScene::OnBack(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
-    if (origin == core::SceneChapterSelect) {
-        LeaveFor(core::SceneChapterSelect, &ChapterSelectScene::scene);
-    } else if (origin == core::ScenePlay) {
-        // The play scene builds the current level afresh.
-        LeaveFor(core::ScenePlay, &PlayScene::scene);
+    if (origin == core::SceneCode::ChapterSelect) {
+        LeaveFor(core::SceneCode::ChapterSelect);
+    } else if (origin == core::SceneCode::Play) {
+        // The play scene builds the level it was opened from afresh; a level from outside the
+        // catalogue cannot be made again by its address, so the shop leads on to the chapters.
+        if (returnLevel)
+            LeaveFor(core::SceneCode::Play, core::kSceneFadeSeconds, returnLevel);
+        else
+            LeaveForChapterSelect();
     }
 }
 
@@ -166,7 +172,7 @@ void ShopScene::ReleaseOwnedNodes() {
 void ShopScene::onExit() {
     ReleaseOwnedNodes();
     engine::TextureCache::instance().removeTextureForKey(art::kFileShopAtlas);
-    if (core::Game().sceneState == core::SceneChapterSelect) sound::PlayMenuMusic();
+    if (core::Game().sceneState == core::SceneCode::ChapterSelect) sound::PlayMenuMusic();
     unscheduleUpdate();
     engine::Layer::onExit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Held.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -24,9 +26,10 @@ class SpriteBatch;
 // changes stays in the save object in memory; the file is written later.
 class ShopScene : public MenuLayer {
 public:
-    // origin: the scene-state code of the screen that opens the shop (2 chapter select, 7 play).
-    static engine::Scene* scene(int const& origin);
-    static ShopScene* create(int origin);
+    // origin: the screen that opens the shop (the chapter select or play); returnLevel: the level
+    // it was opened from, played again on the way back.
+    static engine::Scene* scene(core::SceneCode origin, std::optional<core::LevelAddress> returnLevel = std::nullopt);
+    static ShopScene* create(core::SceneCode origin, std::optional<core::LevelAddress> returnLevel = std::nullopt);
     ~ShopScene() override;
 
     bool init();
@@ -49,7 +52,8 @@ public:
     engine::LabelAtlas* CoinLabel() const { return kept.coinLabel; }
 
 private:
-    explicit ShopScene(int origin) : MenuLayer(core::SceneShop), origin(origin) {}
+    ShopScene(core::SceneCode origin, std::optional<core::LevelAddress> returnLevel)
+        : MenuLayer(core::SceneCode::Shop), origin(origin), returnLevel(returnLevel) {}
     void BuildButtons();
     // One press on an offer: the purchase rule decides, the coins and the buttons follow, and the
     // rule's message box tells the player.
@@ -59,7 +63,8 @@ private:
     void ShowSaveNotice();
     void ReleaseOwnedNodes();
 
-    const int origin;
+    const core::SceneCode origin;
+    const std::optional<core::LevelAddress> returnLevel;
     // The nodes and buttons this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
         Button backButton;

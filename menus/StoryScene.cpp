@@ -15,9 +15,13 @@ constexpr int kPictureZ = 1;
 
 }  // namespace
 
-engine::Scene* StoryScene::scene(int origin) { return core::SceneWithLayer(create(origin)); }
+engine::Scene* StoryScene::scene(core::SceneCode origin, std::optional<core::LevelAddress> levelAfter) {
+    return core::SceneWithLayer(create(origin, levelAfter));
+}
 
-StoryScene* StoryScene::create(int origin) { return core::InitLayer(new StoryScene(origin)); }
+StoryScene* StoryScene::create(core::SceneCode origin, std::optional<core::LevelAddress> levelAfter) {
+    return core::InitLayer(new StoryScene(origin, levelAfter));
+}
 
 StoryScene::~StoryScene() { ReleasePicture(); }
 
@@ -35,7 +39,7 @@ const char* StoryScene::StoryPictureFile(bool opening, bool touch) {
 
 void StoryScene::onEnter() {
     MenuLayer::onEnter();
-    picture = engine::Sprite::create(StoryPictureFile(origin == core::SceneLevelSelect, core::Game().hasTouchScreen));
+    picture = engine::Sprite::create(StoryPictureFile(origin == core::SceneCode::LevelSelect, core::Game().hasTouchScreen));
     if (!picture) return;
     picture->setPosition(engine::kDesignCentre);
     addChild(picture, kPictureZ);
@@ -47,8 +51,8 @@ void StoryScene::onBackKey() { MoveOn(); }
 
 void StoryScene::MoveOn() {
     if (!TakesInput()) return;
-    if (origin == core::SceneLevelSelect) {
-        LeaveForPlay(core::kStoryFadeSeconds);
+    if (origin == core::SceneCode::LevelSelect && levelAfter) {
+        LeaveForPlay(*levelAfter, core::kStoryFadeSeconds);
         return;
     }
     sound::PlayButtonSound();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/Held.h"
@@ -13,13 +14,13 @@ struct Touch;
 }  // namespace engine
 
 // The story scene (scene code 6): one full-screen picture until the player touches the screen or
-// presses back. Opened from the level select (origin 5) it tells the opening story and then starts
-// the game's first level; opened from play (origin 7) after the very last level it shows the
-// closing picture and returns to the chapter select.
+// presses back. Opened from the level select with the level chosen there it tells the opening story
+// and then starts that level; opened from play after the very last level it shows the closing
+// picture and returns to the chapter select.
 class StoryScene : public MenuLayer {
 public:
-    static engine::Scene* scene(int origin);
-    static StoryScene* create(int origin);
+    static engine::Scene* scene(core::SceneCode origin, std::optional<core::LevelAddress> levelAfter = std::nullopt);
+    static StoryScene* create(core::SceneCode origin, std::optional<core::LevelAddress> levelAfter = std::nullopt);
     // The opening story or the closing picture, worded for touch or for a mouse.
     static const char* StoryPictureFile(bool opening, bool touch);
     ~StoryScene() override;
@@ -30,14 +31,17 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch>& touches) override;
     void onBackKey() override;
 
-    int Origin() const { return origin; }
+    core::SceneCode Origin() const { return origin; }
+    std::optional<core::LevelAddress> LevelAfter() const { return levelAfter; }
     engine::Sprite* Picture() const { return picture; }
 
 private:
-    explicit StoryScene(int origin) : MenuLayer(core::SceneStory), origin(origin) {}
+    StoryScene(core::SceneCode origin, std::optional<core::LevelAddress> levelAfter)
+        : MenuLayer(core::SceneCode::Story), origin(origin), levelAfter(levelAfter) {}
     void MoveOn();
     void ReleasePicture();
 
     core::Held<engine::Sprite> picture;  // the story's one picture, from entry to exit
-    const int origin;
+    const core::SceneCode origin;
+    const std::optional<core::LevelAddress> levelAfter;  // the level the opening story leads into
 };

@@ -28,20 +28,12 @@ namespace {
 // How the flight music swells with speed beyond the launch speed.
 constexpr float kLaunchSpeed = 24.11f;
 constexpr float kSpeedForFullSwell = 70.0f;
-// The trail effects point against the shot's flight; this offsets their emission angle.
-constexpr float kTrailAngleOffset = 8.0f;
 // The pulse of a teleporter end or a black hole.
 constexpr float kPulseTime = 0.18f;
 constexpr float kPulseScale = 1.3f;
 // Scoring: the random bonus and how far above the hit its text shows.
 constexpr long kBonusRange = 200;
 constexpr float kScoreTextRise = 10.0f;
-
-void MoveTrailEffect(engine::ParticleSystem* emitter, const engine::Vec2& at, float rotation) {
-    if (!emitter) return;
-    emitter->setPosition(at);
-    emitter->setAngle(kTrailAngleOffset - rotation);
-}
 
 void OnShotSpeed(const WorldMessage& m) {
     if (!core::Game().soundOn) return;
@@ -72,9 +64,8 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
     const engine::Vec2 at(m.x, m.y);
     if (sprite->GetSpecies() == physics::SpeciesShot) {
         auto* shot = static_cast<ShotSprite*>(sprite);
-        MoveTrailEffect(effects.smoke, at, m.z);
-        MoveTrailEffect(effects.glow, at, m.z);
-        if (shot->IsSteered()) shot->SetSteeredVelocity(aim.steeringWheel.GetVelocity());
+        effects.MoveTrail(at, m.z);
+        if (shot->IsSteered()) shot->SetSteeredVelocity(aim.Wheel().GetVelocity());
         if (field.trail) {
             field.trail->AddPoint(new engine::Vec2(at));
             if (!shot->CanTeleport()) field.trail->BreakAtTeleport();
@@ -91,7 +82,7 @@ void PlayScene::OnBodyRemoved(const WorldMessage& m) {
     if (sprite->GetSpecies() == physics::SpeciesShot) {
         if (m.x < physics::kMsgSoundSwitch) sound::StopMusic();
         StopShotTrail();
-        if (static_cast<ShotSprite*>(sprite)->IsSteered()) aim.steeringWheel.SetVisible(false);
+        if (static_cast<ShotSprite*>(sprite)->IsSteered()) aim.Wheel().SetVisible(false);
     }
     sprite->removeFromParentAndCleanup(true);
     sprite->release();
@@ -99,38 +90,21 @@ void PlayScene::OnBodyRemoved(const WorldMessage& m) {
 
 void PlayScene::AddPoints(const engine::Vec2& at, int points) {
     if (points < 0) sound::PlayEffect(art::kSoundPenalty);
-    ShowScoreText(engine::Vec2(at.x, at.y + kScoreTextRise), points);
+    effects.ShowScoreText(engine::Vec2(at.x, at.y + kScoreTextRise), points);
 
-    hud.score += points;
-    ShowScore();
+    hud.AddToScore(points);
 
     // Every score message plays the sound of each threshold the score has reached.
-    for (int lit = 0; lit < hud.stars; ++lit) sound::PlayEffect(art::kSoundStar[lit]);
-    if (hud.stars == 3) {
+    for (int lit = 0; lit < hud.Stars(); ++lit) sound::PlayEffect(art::kSoundStar[lit]);
+    if (hud.Stars() == 3) {
         sound::PlayEffect(art::kSoundScoreExtra);
         StartHitBurst(layout::kStarBurstPos, play::EffectThreeStars);
     }
 }
 
-void PlayScene::SetScore(int score) {
-    hud.score = score;
-    ShowScore();
-}
+void PlayScene::SetScore(int score) { hud.SetScore(score); }
 
-void PlayScene::ShowScore() {
-    if (hud.scoreLabel) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", hud.score);
-        hud.scoreLabel->setString(text);
-    }
-    hud.starWidget.ShowScore(hud.score);
-    hud.stars = progress::StarsForScore(hud.score);
-}
-
-void PlayScene::DecideLevel(bool won) {
-    panels.isLevelOver = true;
-    panels.isLevelWon = won;
-}
+void PlayScene::DecideLevel(bool won) { summary.Decide(won); }
 
 void PlayScene::HandleMessage(const WorldMessage& m) {
     const engine::Vec2 at(m.x, m.y);
@@ -162,10 +136,7 @@ void PlayScene::HandleMessage(const WorldMessage& m) {
         case physics::MsgWeaponKnock:
             if (KnockSoundLimiter::Shared().ShouldPlay()) sound::PlayEffect(art::kSoundWeaponKnock);
             break;
-        case physics::MsgShotLeftField:
-            effects.isFlightSoundFading = true;
-            effects.flightVolume = sound::kFlightVolume;
-            break;
+        case physics::MsgShotLeftField: effects.StartFlightFade(); break;
         case physics::MsgLevelLost: DecideLevel(false); break;
         case physics::MsgLevelWon: DecideLevel(true); break;
         default: break;  // no such message: it is simply forgotten

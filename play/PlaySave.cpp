@@ -15,11 +15,11 @@ SaveRecord* Save() { return &core::SaveRecord(); }
 int SaveProps() { return Save()->GetProps(); }
 int SaveCoins() { return Save()->GetCoins(); }
 int SaveCannonTag() { return Save()->GetCannon(); }
-int SaveBestScore(int chapter, int level) { return Save()->GetBestScore(chapter, level); }
+int SaveBestScore(core::LevelAddress at) { return Save()->GetBestScore(at.chapter, at.level); }
 
-LevelWinResult RecordWin(int chapter, int level, int score, int stars, int coinsEarned) {
-    const LevelWinResult win =
-        progress::RecordLevelWin(*Save(), chapter, level, score, static_cast<std::uint8_t>(stars), coinsEarned);
+LevelWinResult RecordWin(core::LevelAddress at, int score, int stars, int coinsEarned) {
+    const LevelWinResult win = progress::RecordLevelWin(*Save(), at.chapter, at.level, score,
+                                                        static_cast<std::uint8_t>(stars), coinsEarned);
     core::WriteSave();
     return win;
 }

@@ -42,9 +42,9 @@ engine::Node* NewCentredNode() {
 
 }  // namespace
 
-engine::Scene* PlayScene::scene() { return core::SceneWithLayer(PlayScene::create()); }
+engine::Scene* PlayScene::scene(play::PlayedLevel level) { return core::SceneWithLayer(create(std::move(level))); }
 
-PlayScene* PlayScene::create() { return core::InitLayer(new PlayScene()); }
+PlayScene* PlayScene::create(play::PlayedLevel level) { return core::InitLayer(new PlayScene(std::move(level))); }
 
 PlayScene::~PlayScene() {
     // A layer that never went through its exit still gives up what it holds, while it is whole.
@@ -71,60 +71,24 @@ bool PlayScene::init() {
 
     field.ui = engine::SpriteBatch::createWithTexture(uiTexture, layout::kUiBatchCapacity);
     addChild(field.ui, layout::kZUiBatch);
-    aim.steeringWheel.Build(field.ui, layout::kZSteeringWheel, uiTexture, layout::kSteeringWheelCentre);
+    aim.BuildWheel(field.ui);
 
-    core::AddButton(uiTexture, art::kHudRestartButton.rect, this, layout::kZHudButtons, layout::kRestartButtonPos,
-                      hud.restart, &PlayScene::OnRestartOrPause);
-    core::AddButton(uiTexture, art::kHudPauseButton.rect, this, layout::kZHudButtons, layout::kPauseButtonPos,
-                      hud.pause, &PlayScene::OnRestartOrPause);
-    core::AddButton(uiTexture, art::kHudPropButton.rect, this, layout::kZHudButtons, layout::kPropButtonPos,
-                      hud.prop, &PlayScene::OnPropShot);
-    hud.propCount = engine::Sprite::createWithTexture(uiTexture, art::FrameRect(art::kHudPropDigits, play::SaveProps()));
-    hud.propCount->setColor({0, 0, 0});
-    hud.propCount->setPosition(layout::kPropCountPos);
-    hud.prop.sprite->addChild(hud.propCount, 1);
+    const play::Hud::Handlers hudHandlers{[this](engine::Ref* sender) { OnRestart(sender); },
+                                          [this](engine::Ref* sender) { OnPause(sender); },
+                                          [this](engine::Ref* sender) { OnPropShot(sender); },
+                                          [this](engine::Ref* sender) { OnNextSpeed(sender); }};
+    hud.Build(this, field.ui, hudHandlers);
 
-    hud.coinIcon = core::CutSprite(uiTexture, art::kHudCoinIcon.rect, layout::kCoinIconPos);
-    field.ui->addChild(hud.coinIcon, layout::kZHudPictures);
-    hud.coinLabel = core::DigitLabel(core::CoinCount(play::SaveCoins()), art::kCoinDigits);
-    hud.coinLabel->setPosition(layout::kCoinLabelPos);
-    addChild(hud.coinLabel, layout::kZHudLabels);
-    hud.scoreCaption = core::CutSprite(uiTexture, art::kHudScoreCaption.rect, layout::kScoreCaptionPos);
-    field.ui->addChild(hud.scoreCaption, layout::kZHudPictures);
-    hud.scoreLabel = core::DigitLabel("0", art::kScoreDigits);
-    hud.scoreLabel->setPosition(layout::kScoreLabelPos);
-    addChild(hud.scoreLabel, layout::kZHudLabels);
-    BuildLevelNumber();
-    hud.starWidget.Build(field.ui, layout::kZHudPictures, art::kHudStarUnlit.rect, art::kHudStarLit.rect, layout::kStarWidgetCentre);
-
-    panels.veil = PanelVeil::create();
-    panels.veil->setContentSize(engine::kDesignSize);
-    panels.veil->setAnchorPoint({0.5f, 0.5f});
-    panels.veil->setPosition(layout::kScreenCentre);
-    panels.veil->setVisible(false);
-    addChild(panels.veil, layout::kZPanel);
-
-    struct PanelButton {
-        Button& button;
-        const engine::Rect& rect;
-        engine::Vec2 position;
-        void (PlayScene::*callback)(engine::Ref*);
-    };
-    const PanelButton panelButtons[] = {
-        {panels.shop, art::kHudShopButton.rect, layout::kShopButtonPos, &PlayScene::OnShop},
-        {panels.mainMenu, art::kHudMainMenuButton.rect, layout::kMainMenuButtonPos, &PlayScene::OnMainMenu},
-        {panels.resume, art::kHudContinueButton.rect, layout::kContinueButtonPos, &PlayScene::OnContinue},
-        {panels.chooseLevel, art::kHudChooseLevelButton.rect, layout::kChooseLevelButtonPos, &PlayScene::OnChooseLevel},
-        {panels.nextLevel, art::kHudNextLevelButton.rect, layout::kNextLevelButtonPos, &PlayScene::OnNextLevel},
-        {panels.retry, art::kHudRetryButton.rect, layout::kRetryButtonPos, &PlayScene::OnRetry},
-    };
-    for (const PanelButton& b : panelButtons) {
-        core::AddButton(uiTexture, b.rect, this, layout::kZPanelButtons, b.position, b.button, b.callback);
-        b.button.menu->setVisible(false);
-    }
+    summary.Build(this, uiTexture, {[this](engine::Ref* sender) { OnShop(sender); },
+                                    [this](engine::Ref* sender) { OnMainMenu(sender); },
+                                    [this](engine::Ref* sender) { OnContinue(sender); },
+                                    [this](engine::Ref* sender) { OnChooseLevel(sender); },
+                                    [this](engine::Ref* sender) { OnNextLevel(sender); },
+                                    [this](engine::Ref* sender) { OnRetry(sender); }});
 
     field.playField = NewCentredNode();
     addChild(field.playField, layout::kZPlayField);
+    camera.Build(field.backgroundRoot, field.playField);
     field.lastTrail = ShotTrail::create();
     field.lastTrail->ScalePenWidth(core::Game().displayScale);
     field.lastTrail->SetLook(layout::kLastTrailColour, layout::kLastTrailPenScale);
@@ -135,33 +99,12 @@ bool PlayScene::init() {
     field.objects->setAnchorPoint({0.5f, 0.5f});
     field.objects->setPosition(layout::kScreenCentre);
     field.playField->addChild(field.objects, layout::kZObjectBatch);
-    aim.aimLine = AimLine::create();
-    aim.aimLine->ScalePenWidth(core::Game().displayScale);
-    aim.aimLine->setVisible(false);
-    field.playField->addChild(aim.aimLine, layout::kZAimLine);
-    BuildAimGuides();
+    aim.Build(field.playField, play::SaveCannonTag());
 
-    const int cannonTag = play::SaveCannonTag();
-    engine::Texture* cannonTexture = nullptr;
-    if (cannonTag >= 0 && cannonTag < int(std::size(art::kFileCannon)))
-        cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
-    aim.cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
-                           : engine::Sprite::create();
-    aim.cannon->setPosition(layout::kCannonStartPos);
-    field.playField->addChild(aim.cannon, layout::kZCannon);
-    if (cannonTexture)
-        aim.cannonFiring = core::FrameAnimation(cannonTexture, art::kCannonFiring.rect, art::kCannonFiring.frames,
-                                           layout::kCannonFireFrameSeconds, 1, art::kCannonFiring.firstRowFrames,
-                                           art::kCannonFiring.secondRowShifted);
-
-    const engine::Rect* speedRects[3] = {&art::kHudSpeedX1.rect, &art::kHudSpeedX2.rect, &art::kHudSpeedX3.rect};
-    void (PlayScene::*speedCallbacks[3])(engine::Ref*) = {&PlayScene::OnSpeedX1, &PlayScene::OnSpeedX2, &PlayScene::OnSpeedX3};
-    for (int i = 0; i < 3; ++i)
-        core::AddButton(uiTexture, *speedRects[i], this, layout::kZHudButtons, layout::kSpeedButtonPos,
-                          hud.speeds[i], speedCallbacks[i]);
+    hud.BuildSpeedButtons(this, field.ui, hudHandlers);
     SetSpeed(1);
 
-    StartAmbientAndTrails();
+    effects.Build(this, field.backgroundRoot, field.playField, field.objects);
     scheduleUpdate();
 
     core::AddBorderBands(this);
@@ -170,10 +113,11 @@ bool PlayScene::init() {
 
 void PlayScene::ReleaseSceneNodes() {
     // The cannon's picture is this scene's alone (the chosen cannon's strip).
-    if (aim.cannon && aim.cannon->getTexture()) engine::TextureCache::instance().removeTexture(aim.cannon->getTexture());
+    aim.ReleaseCannonPicture();
     effects = {};
     aim = {};
     hud = {};
-    panels = {};
+    summary = {};
     field = {};
+    camera = {};
 }

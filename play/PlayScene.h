@@ -1,12 +1,21 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "core/GameState.h"
 #include "levels/LevelRecord.h"
-#include "play/PlaySceneParts.h"
+#include "play/Aim.h"
+#include "play/Camera.h"
+#include "play/Effects.h"
+#include "play/Hud.h"
+#include "play/Summary.h"
+#include "play/Field.h"
+#include "play/PlayedLevel.h"
+#include "progress/save/LevelWin.h"
 
 #include <box2d/box2d.h>
 
@@ -27,21 +36,18 @@ struct WorldMessage;
 // Once per frame (and whenever a level stops or a shot is fired) the scene drains the world's
 // messages and turns each into sprite moves, effects, sounds and score (PlayMessages.cpp).
 namespace play {
-// An aim angle as the readout prints it: "12.3°", to a tenth of a degree.
-std::string AimAngleText(double degrees);
 // Whether the level is lost when its last friendly ship is hit: it says so as it opens.
 bool LosesWithLastShip(const LevelData& level);
 inline constexpr const char* kGuardShipsLine = "Guard the friendly ships: the level is lost when the last one is hit";
 // The level's number as the HUD shows it: "1-5" for chapter 0, level 4.
-std::string LevelNumberText(int chapter, int level);
-// The unit vector `degrees` counter-clockwise from straight ahead.
-engine::Vec2 AimDirection(double degrees);
+std::string LevelNumberText(core::LevelAddress at);
 }  // namespace play
 
 class PlayScene : public engine::Layer {
 public:
-    static engine::Scene* scene();
-    static PlayScene* create();
+    // The scene that plays `level`.
+    static engine::Scene* scene(play::PlayedLevel level);
+    static PlayScene* create(play::PlayedLevel level);
 
     ~PlayScene() override;
 
@@ -59,15 +65,14 @@ public:
     void onKeyPressed(const engine::KeyPress& press) override;
 
     // --- the level: commands ---
-    // Builds the level at (core::Game().chapter, core::Game().level); nothing for an address
-    // outside the catalogue.
-    void BuildCurrentLevel();
-    // The world, trail, message queue and objects of one level record (the catalogue's or any other).
-    void BuildLevel(const LevelData& level);
+    // Plays `level` from now on (a restart plays it again) and builds its world, trail, message
+    // queue, objects and guides. The stage must be clear: entering the scene builds its level, and
+    // ClearLevel clears it.
+    void BuildLevel(play::PlayedLevel level);
     // Stops the logic thread, handles and frees its last messages and frees the world.
     void StopLevel();
-    // Stops the level and clears the stage for the next build: marks, texts and trail effects go,
-    // and the score, HUD, panels, cannon and sound are back at a level's start.
+    // Stops the level and puts every part back at a level's start (each part's Reset): the stage
+    // is clear for the next build. The speed and what the field keeps across restarts stay.
     void ClearLevel();
     // Clears the level, builds it again and restarts the logic thread.
     void RestartInPlace();
@@ -85,13 +90,14 @@ public:
 
     // The world's speed, 1 to layout::kMaxSpeed: the logic ticks that many times as often.
     void SetSpeed(int newSpeed);
-    int Speed() const { return hud.speed; }
+    int Speed() const { return speed; }
 
-    // Buttons.
-    void OnSpeedX1(engine::Ref* sender);
-    void OnSpeedX2(engine::Ref* sender);
-    void OnSpeedX3(engine::Ref* sender);
-    void OnRestartOrPause(engine::Ref* sender);
+    // Buttons (the sender is not looked at: a test or a key may pass null).
+    // The speed button on show steps to the next speed: ×1 → ×2 → ×3 → ×1.
+    void OnNextSpeed(engine::Ref* sender);
+    void OnRestart(engine::Ref* sender);
+    // From a summary to the level select, else the pause menu opens.
+    void OnPause(engine::Ref* sender);
     void OnPropShot(engine::Ref* sender);
     void OnContinue(engine::Ref* sender);
     void OnMainMenu(engine::Ref* sender);
@@ -104,67 +110,53 @@ public:
     void PauseWhileAway();
 
     // --- queries: the scene's parts, read only ---
+    // The level in play and where it came from.
+    const play::PlayedLevel& Played() const { return played; }
     // Past the entry fade, and not yet leaving.
     bool IsReady() const { return isReady; }
     // The pause menu or a summary is up.
     bool IsPanelShown() const;
     bool IsPauseMenuOpen() const;
-    int Score() const { return hud.score; }
-    int Stars() const { return hud.stars; }
-    const play::Field& Field() const { return field; }
+    int Score() const { return hud.Score(); }
+    int Stars() const { return hud.Stars(); }
+    play::FieldView Field() const { return play::ViewOf(field); }
     const play::Aim& Aim() const { return aim; }
     const play::Hud& Hud() const { return hud; }
     const play::Effects& Effects() const { return effects; }
     const play::Camera& Camera() const { return camera; }
-    const play::Panels& Panels() const { return panels; }
+    const play::Summary& Summary() const { return summary; }
 
 private:
-    PlayScene() = default;
+    explicit PlayScene(play::PlayedLevel level) : played(std::move(level)) {}
 
-    // The level in play as one number, chapter by chapter.
-    static int CurrentLevelKey();
+    // The level in play as one number: its address's key, or kElsewhereKey for a level from
+    // outside the catalogue. What the scene remembers of a level (the last attempt's trail, the
+    // angle last fired, the opening line) holds while this number stays.
+    static constexpr int kElsewhereKey = -2;
+    int LevelKey() const;
+    // Builds `played` on a clear stage.
+    void BuildPlayedLevel();
     // The live trail's dashes become the last attempt's, in place of the attempt before.
     void KeepTrailAsLastAttempt();
     // The level's number, its rule's line and marks, its hint for the device, the twins' rings
     // (PlaySceneGuides.cpp).
-    void BuildLevelNumber();
     void BuildLevelGuides(const LevelData& level);
     void ShowOpeningLine();
-    // Back to a level's start: score, HUD, panels, cannon, aim and sound.
+    // Back to a level's start: each part reset, the pause lifted, the level's tune.
     void ResetForLevel();
     // Gives up every node the scene keeps (exit and destruction).
     void ReleaseSceneNodes();
 
-    // Effects (PlaySceneEffects.cpp).
-    void StartAmbientAndTrails();
-    // The shot's smoke and glow trail, reset and stopped (the shot is gone).
-    void StopShotTrail();
-    void StartHitBurst(const engine::Vec2& point, int kind);
-    void StartMuzzleBurst();
-    // A shot leaves the cannon at `from`: the muzzle burst, the trail effects restarted there, the
-    // fire sound and the flight music.
-    void StartLaunchEffects(const engine::Vec2& from);
-    engine::ParticleSystem* NewCelebration();
-    void AddHitMark(const engine::Vec2& point, int kind, float angle);
-    void ClearHitMarks();
-    void ShowScoreText(const engine::Vec2& point, int value);
-    void ReleaseFinishedScoreTexts();
-    void ClearScoreTexts();
-    void FadeFlightSound(float dt);
+    // What the message handler asks of the effects (play/Effects.h).
+    void StopShotTrail() { effects.StopShotTrail(); }
+    void StartHitBurst(const engine::Vec2& point, play::EffectKind kind) { effects.StartHitBurst(point, kind); }
+    void AddHitMark(const engine::Vec2& point, play::EffectKind kind, float angle) { effects.AddHitMark(point, kind, angle); }
 
-    // Summary.
-    void CountDownToSummary(float dt);
+    // The summary of the level the world decided (PlaySceneSummary.cpp).
     void ShowSummary();
 
-    // Camera follow of the shot: the new camera state.
-    signed char FollowShotWithCamera();
-    bool CameraAllowsFiring();
-
-    // The panel's common frame: background, title, the stars of the score and the level label.
-    struct PanelFrame {
-        engine::SpriteBatch* batch;
-        engine::Sprite* title;
-    };
+    // The camera follows the shot in flight: the state it leaves.
+    play::CameraState FollowShotWithCamera();
 
     bool AcceptsInput() const;   // ready, and the play scene is the scene in charge
     bool AcceptsAiming() const;  // ...and neither a panel nor the pause is in the way
@@ -173,39 +165,30 @@ private:
     bool MayAim() const;
     // ...and the view is not following a shot: the cannon may turn and the aim line show.
     bool MayTurnCannon() const;
-    void TurnCannonToward(const engine::Vec2& p);
-    // The cannon's angle as the player reads it: degrees counter-clockwise from straight ahead.
-    double ShownCannonDegrees() const;
-    // The aim line and the angle readout (PlaySceneAimGuides.cpp).
-    void BuildAimGuides();
-    void DrawAimLineTo(const engine::Vec2& p);
-    void HideAimLine();
     // The aimed shot just fired leaves its angle for the marker of the next restart.
     void RememberFiredAngle();
     // After a restart: the faint ray of the angle last fired in this level, if one was.
     void ShowLastFiredMarker();
-    void HideLastFiredMarker();
     void FireAimedShot(const engine::Vec2& p);
     // Fires the aimed shot along `direction` from the muzzle.
     void FireAimedShotAlong(const engine::Vec2& direction);
     void TurnKeyAim(double degrees);
     void FireKeyAim();
-    bool IsSummaryOpen() const;
     // The pause button: from a summary to the level select, else the pause menu opens.
     void PauseOrLeaveSummary();
     // After every firing: the marks of the last shot go, the cannon plays its firing strip and
     // the aim line hides.
     void AfterFiring();
-    void SlideCannonIn();
-    void HidePanel();
     void OpenPauseMenu();
-    PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);
     void ShowSuccessSummary();
+    // The summary's one step into the save: a won level of the catalogue records its score, stars
+    // and `coins` under its address and the save is written. A level from elsewhere records
+    // nothing: none.
+    std::optional<LevelWinResult> RecordWin(int coins);
     void ShowFailureSummary();
-    void CameraFollowToward(signed char state);
-    void CameraReturnToNormal();
-    // The destination's code first, then no more input here, then the fade into its scene.
-    void LeaveFor(int sceneState, float fadeSeconds);
+    // No more input here, then the destination through the scene directory (core::GoTo), with
+    // the level in play as the level it is about.
+    void LeaveFor(core::SceneCode destination, float fadeSeconds);
     // What one message of the world does to the scene.
     void HandleMessage(const WorldMessage& m);
     void OnShotOrBodyMoved(const WorldMessage& m);
@@ -213,22 +196,15 @@ private:
     // The one way points reach the score: the floating text, the score and its label, the stars
     // and the sounds of every threshold reached.
     void AddPoints(const engine::Vec2& at, int points);
-    // The score's label and the star widget show hud.score.
-    void ShowScore();
-    // The pause menu's four buttons, and those with the summaries' two.
-    std::array<Button*, 4> PauseButtons() {
-        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel};
-    }
-    std::array<Button*, 6> PanelButtons() {
-        return {&panels.shop, &panels.mainMenu, &panels.resume, &panels.chooseLevel, &panels.nextLevel, &panels.retry};
-    }
 
-    // The state, one part per concern (play/PlaySceneParts.h).
+    // The level in play and the state, one part per concern, each in a file pair of its own.
+    play::PlayedLevel played;
     bool isReady = false;
+    int speed = 1;  // the world's speed, 1 to layout::kMaxSpeed
     play::Field field;
     play::Aim aim;
     play::Hud hud;
     play::Effects effects;
     play::Camera camera;
-    play::Panels panels;
+    play::Summary summary;
 };

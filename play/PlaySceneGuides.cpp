@@ -25,19 +25,13 @@ bool play::LosesWithLastShip(const LevelData& level) {
     return false;
 }
 
-std::string play::LevelNumberText(int chapter, int level) {
-    return std::to_string(chapter + 1) + "-" + std::to_string(level + 1);
-}
-
-void PlayScene::BuildLevelNumber() {
-    hud.levelNumber = core::TextLabel("");
-    hud.levelNumber->setScale(layout::kLevelNumberScale);
-    hud.levelNumber->setPosition(layout::kLevelNumberPos);
-    addChild(hud.levelNumber, layout::kZHudLabels);
+std::string play::LevelNumberText(core::LevelAddress at) {
+    return std::to_string(at.chapter + 1) + "-" + std::to_string(at.level + 1);
 }
 
 void PlayScene::BuildLevelGuides(const LevelData& level) {
-    hud.levelNumber->setString(play::LevelNumberText(core::Game().chapter, core::Game().level));
+    // A level from outside the catalogue has no number.
+    hud.ShowLevelNumber(played.address ? play::LevelNumberText(*played.address) : std::string());
     engine::Texture* guides = engine::TextureCache::instance().addImage(art::kFileGuideAtlas);
     field.marks.Clear();
     if (field.hint && !core::Game().hasTouchScreen && level.hint->picture.rect == art::kHintAimAndFire.rect) {
@@ -70,8 +64,8 @@ void PlayScene::BuildLevelGuides(const LevelData& level) {
 
 void PlayScene::ShowOpeningLine() {
     // Once as the level opens; a restart of the same level knows the rule already.
-    if (field.openingLineLevel == CurrentLevelKey()) return;
-    field.openingLineLevel = CurrentLevelKey();
+    if (field.openingLineLevel == LevelKey()) return;
+    field.openingLineLevel = LevelKey();
     field.openingLine = core::TextLabel(play::kGuardShipsLine);
     field.openingLine->setScale(layout::kOpeningLineScale);
     field.openingLine->setPosition(layout::kOpeningLinePos);

@@ -6,29 +6,30 @@
 #include "core/draw/ShotTrail.h"
 #include "play/PlayScene.h"
 #include "levels/LevelBuild.h"
-#include "levels/LevelCatalogue.h"
 #include "play/PlaySave.h"
 #include "core/SceneNodes.h"
 #include "core/Sound.h"
 
 #include <mutex>
 
-void PlayScene::BuildCurrentLevel() {
-    // The last attempt is only a guide in the level it was flown in.
-    if (field.lastTrailLevel != CurrentLevelKey()) field.lastTrail->Clear();
-    if (const LevelData* level = levels::FindLevel(core::Game().chapter, core::Game().level)) BuildLevel(*level);
+void PlayScene::BuildLevel(play::PlayedLevel level) {
+    played = std::move(level);
+    BuildPlayedLevel();
 }
 
-int PlayScene::CurrentLevelKey() { return core::Game().chapter * core::kLevelsPerChapter + core::Game().level; }
+int PlayScene::LevelKey() const { return played.address ? played.address->Key() : kElsewhereKey; }
 
 void PlayScene::KeepTrailAsLastAttempt() {
     // A trail of no dash (a restart before any shot flew) leaves the last attempt in view.
     if (!field.trail || field.trail->GetTrailPoints().size() < 2) return;
     field.lastTrail->TakePointsOf(*field.trail);
-    field.lastTrailLevel = CurrentLevelKey();
+    field.lastTrailLevel = LevelKey();
 }
 
-void PlayScene::BuildLevel(const LevelData& level) {
+void PlayScene::BuildPlayedLevel() {
+    // The last attempt is only a guide in the level it was flown in.
+    if (field.lastTrailLevel != LevelKey()) field.lastTrail->Clear();
+    const LevelData& level = played.record;
     physics::Sim().NewWorld(level.isPositive);
     field.trail = ShotTrail::create();
     field.trail->ScalePenWidth(core::Game().displayScale);
@@ -67,6 +68,6 @@ ShotSprite* PlayScene::FireShot(const engine::Vec2& from, b2Vec2 direction, bool
     HandleMessages();
     KeepTrailAsLastAttempt();
     if (field.trail) field.trail->Clear();
-    StartLaunchEffects(from);
+    effects.StartLaunch(aim.Cannon(), from);
     return shot;
 }

@@ -18,7 +18,7 @@
 #include "art/Sounds.h"
 #include "core/draw/PanelVeil.h"
 #include "core/draw/AimLine.h"
-#include "play/CameraFollow.h"
+#include "physics/MovingBodies.h"
 
 namespace {
 void PlayLevelTune() { sound::PlayEffect(art::kSoundLevelTune[lrand48() % 3]); }
@@ -28,104 +28,78 @@ void PlayScene::onEnter() {
     engine::Layer::onEnter();
     setTouchEnabled(true);
     setKeypadEnabled(true);
-    BuildCurrentLevel();
+    BuildPlayedLevel();
 }
 
 void PlayScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     isReady = true;
-    SlideCannonIn();
-    aim.fireDelay = layout::kFireDelaySeconds;
+    aim.SlideIn();
+    aim.RestartFireDelay();
     // The music channel is left to the shot's flight sound.
     PlayLevelTune();
     physics::Sim().StartLogicThread();
 }
 
-void PlayScene::SlideCannonIn() {
-    aim.cannon->stopAllActions();
-    aim.cannon->setRotation(0);
-    aim.cannon->setPosition(layout::kCannonStartPos);
-    aim.cannon->runAction(engine::EaseElasticOut::create(
-        engine::MoveTo::create(layout::kCannonSlideSeconds, layout::kCannonPos), layout::kCannonSlidePeriod));
-}
-
 void PlayScene::update(float dt) {
-    if (!isReady || core::Game().sceneState != core::ScenePlay) return;
-    if (aim.fireDelay >= 0 && dt < layout::kLongestFrameSeconds) aim.fireDelay -= dt;
+    if (!isReady || core::Game().sceneState != core::SceneCode::Play) return;
+    aim.CountDownFireDelay(dt);
     if (core::Game().isPaused) return;
     HandleMessages();
     field.marks.Follow();
-    FadeFlightSound(dt);
-    ReleaseFinishedScoreTexts();
-    CountDownToSummary(dt);
-    const signed char cameraState = FollowShotWithCamera();
-    if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) HideAimLine();
+    effects.FadeFlightSound(dt, physics::Sim().ShotInFlight() != nullptr);
+    effects.ReleaseFinishedScoreTexts();
+    if (summary.CountDown(dt)) ShowSummary();
+    if (play::IsFollowing(FollowShotWithCamera())) aim.HideLine();
 }
 
-void PlayScene::HidePanel() {
-    panels.veil->removeAllChildrenWithCleanup(true);
-    panels.veil->setVisible(false);
+play::CameraState PlayScene::FollowShotWithCamera() {
+    // The logic thread clears the shot pointer before it hands over the shot's removal, so a
+    // non-null pointer names a sprite that is still alive.
+    const ShotSprite* shot = physics::Sim().ShotInFlight();
+    const engine::Vec2 at = shot ? shot->getPosition() : engine::Vec2{};
+    return camera.Follow(shot ? &at : nullptr);
 }
 
 void PlayScene::ResetForLevel() {
-    if (panels.fanfareSoundId != 0) sound::StopEffect(panels.fanfareSoundId);
-    panels.fanfareSoundId = 0;
+    summary.Reset();
+    hud.Reset();
 
-    SetScore(0);
-    hud.coinLabel->setString(core::CoinCount(play::SaveCoins()));
+    aim.Reset();
 
-    aim.fireDelay = layout::kFireDelaySeconds;
-    aim.isAiming = false;
-    aim.isKeyAiming = false;
-    HideAimLine();
-
-    panels.summaryDelay = layout::kSummaryDelaySeconds;
-    panels.isLevelOver = false;
     core::Game().isPaused = false;
-
-    HidePanel();
-    for (Button* button : PanelButtons()) button->menu->setVisible(false);
-
-    panels.isLevelWon = false;
-    effects.isFlightSoundFading = false;
-    effects.flightVolume = sound::kFlightVolume;
-    aim.steeringWheel.SetVisible(false);
-    SlideCannonIn();
+    camera.Reset();
 
     field.hint.Reset();
 
     sound::StopMusic();
-    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.FlightVolume());
     PlayLevelTune();
 }
 
 void PlayScene::ClearLevel() {
     StopLevel();
-    ClearHitMarks();
-    ClearScoreTexts();
-    StopShotTrail();
+    effects.Reset();
     ResetForLevel();
 }
 
 void PlayScene::RestartInPlace() {
     ClearLevel();
-    BuildCurrentLevel();
+    BuildPlayedLevel();
     ShowLastFiredMarker();
     physics::Sim().StartLogicThread();
 }
 
 void PlayScene::onExit() {
-    if (panels.fanfareSoundId != 0) sound::StopEffect(panels.fanfareSoundId);
-    panels.fanfareSoundId = 0;
+    summary.StopFanfare();
     sound::StopMusic();
 
     StopLevel();
-    ClearHitMarks();
-    ClearScoreTexts();
+    effects.Reset();
     ReleaseSceneNodes();
 
     // The shop and the story bring their own sound; every other scene gets the menu music.
-    if (core::Game().sceneState != core::SceneShop && core::Game().sceneState != core::SceneStory)
+    if (core::Game().sceneState != core::SceneCode::Shop && core::Game().sceneState != core::SceneCode::Story)
         sound::PlayMenuMusic();
     if (core::Game().soundOn) sound::SetMusicVolume(1);
 
@@ -133,6 +107,6 @@ void PlayScene::onExit() {
     core::Game().isPaused = false;
     // Leaving the level gives the logic its normal tick again.
     core::Game().logicTickMs = layout::kLogicTickMilliseconds;
-    hud.speed = 1;
+    speed = 1;
     engine::Layer::onExit();
 }

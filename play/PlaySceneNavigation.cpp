@@ -2,35 +2,29 @@
 #include "engine/scene/Menu.h"
 #include "core/SceneFlow.h"
 #include "play/PlayScene.h"
-#include "core/draw/PanelVeil.h"
 #include "core/Sound.h"
 #include "core/PlayLayout.h"
 #include "art/ArtRegions.h"
-#include "levels/LevelCatalogue.h"
 
-void PlayScene::LeaveFor(int sceneState, float fadeSeconds) {
-    // The next scene is made before the code changes, as it was when the scenes were named here.
-    engine::Scene* next = core::MakeScene(sceneState, core::ScenePlay);
-    core::Game().sceneState = sceneState;
+void PlayScene::LeaveFor(core::SceneCode destination, float fadeSeconds) {
     isReady = false;
-    core::ReplaceScene(next, fadeSeconds);
+    core::GoTo({destination, core::SceneCode::Play, played.address}, fadeSeconds);
 }
 
-bool PlayScene::IsPanelShown() const { return panels.veil && panels.veil->isVisible(); }
+bool PlayScene::IsPanelShown() const { return summary.IsShown(); }
 
-void PlayScene::OnRestartOrPause(engine::Ref* sender) {
+void PlayScene::OnRestart(engine::Ref*) {
     if (!AcceptsInput()) return;
-    if (sender == hud.restart.item) {
-        sound::PlayButtonSound();
-        RestartInPlace();
-        return;
-    }
+    sound::PlayButtonSound();
+    RestartInPlace();
+}
+
+void PlayScene::OnPause(engine::Ref*) {
+    if (!AcceptsInput()) return;
     PauseOrLeaveSummary();
 }
 
-bool PlayScene::IsSummaryOpen() const { return panels.nextLevel.menu->isVisible() || panels.retry.menu->isVisible(); }
-
-bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && panels.resume.menu->isVisible(); }
+bool PlayScene::IsPauseMenuOpen() const { return core::Game().isPaused && summary.IsShown(play::PanelButton::Resume); }
 
 void PlayScene::onBackKey() {
     if (!AcceptsInput()) return;
@@ -45,11 +39,11 @@ void PlayScene::onBackKey() {
 void PlayScene::PauseOrLeaveSummary() {
     sound::PlayButtonSound();
     // From a summary, pausing leads back to the level select.
-    if (IsSummaryOpen()) {
-        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+    if (summary.IsSummaryOpen()) {
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
         return;
     }
-    if (panels.veil->isVisible()) return;
+    if (summary.IsShown()) return;
     OpenPauseMenu();
 }
 
@@ -59,19 +53,16 @@ void PlayScene::PauseWhileAway() {
 }
 
 void PlayScene::OpenPauseMenu() {
-    panels.veil->setVisible(true);
     core::Game().isPaused = true;
     sound::SetMusicVolume(0);
-    BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);
-    for (Button* button : PauseButtons()) button->menu->setVisible(true);
+    summary.OpenPauseMenu(hud.Stars(), played.address);
 }
 
 void PlayScene::OnContinue(engine::Ref*) {
     sound::PlayButtonSound();
     core::Game().isPaused = false;
-    HidePanel();
-    for (Button* button : PauseButtons()) button->menu->setVisible(false);
-    if (core::Game().soundOn) sound::SetMusicVolume(effects.flightVolume);
+    summary.ClosePauseMenu();
+    if (core::Game().soundOn) sound::SetMusicVolume(effects.FlightVolume());
 }
 
 void PlayScene::OnMainMenu(engine::Ref*) {
@@ -79,20 +70,20 @@ void PlayScene::OnMainMenu(engine::Ref*) {
     sound::PlayButtonSound();
     // The main menu's turntable shows the first page's chapters only.
     if (core::Game().chapter == 3) core::Game().chapter = 2;
-    LeaveFor(core::SceneMainMenu, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::MainMenu, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnChooseLevel(engine::Ref*) {
     if (!AcceptsInput()) return;
     sound::PlayButtonSound();
-    LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnShop(engine::Ref*) {
     if (!AcceptsInput()) return;
     sound::StopMusic();
     sound::PlayButtonSound();
-    LeaveFor(core::SceneShop, core::kSceneFadeSeconds);
+    LeaveFor(core::SceneCode::Shop, core::kSceneFadeSeconds);
 }
 
 void PlayScene::OnRetry(engine::Ref*) {
@@ -102,17 +93,23 @@ void PlayScene::OnRetry(engine::Ref*) {
 
 void PlayScene::OnNextLevel(engine::Ref*) {
     sound::PlayButtonSound();
-    const int chapter = core::Game().chapter, level = core::Game().level;
-    if (level < core::kLevelsPerChapter - 1) {
-        core::Game().level = level + 1;
+    if (!played.address) {
+        // A level from outside the catalogue has no next one: the level select follows.
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
+        return;
+    }
+    const core::LevelAddress at = *played.address;
+    if (!at.IsLastOfChapter()) {
+        if (std::optional<play::PlayedLevel> next = play::PlayedLevel::FromCatalogue({at.chapter, at.level + 1}))
+            played = std::move(*next);
         SetSpeed(1);  // a new level starts at the normal speed
         RestartInPlace();
-    } else if (chapter >= core::kChapterCount - 1) {
+    } else if (at.IsLastOfGame()) {
         // After the very last level the story closes the game.
-        LeaveFor(core::SceneStory, core::kStoryFadeSeconds);
+        LeaveFor(core::SceneCode::Story, core::kStoryFadeSeconds);
     } else {
-        core::Game().chapter = chapter + 1;
-        core::Game().level = 0;
-        LeaveFor(core::SceneLevelSelect, core::kSceneFadeSeconds);
+        // The level select of the next chapter.
+        core::Game().chapter = at.chapter + 1;
+        LeaveFor(core::SceneCode::LevelSelect, core::kSceneFadeSeconds);
     }
 }

@@ -11,26 +11,13 @@
 // world time, so a shot flies the same path at every speed and only reaches its end sooner.
 
 void PlayScene::SetSpeed(int newSpeed) {
-    hud.speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
-    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / hud.speed;
-    for (int i = 0; i < layout::kMaxSpeed; ++i)
-        if (hud.speeds[i].item) hud.speeds[i].item->setVisible(i == hud.speed - 1);
+    speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
+    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / speed;
+    hud.ShowSpeed(speed);
 }
 
-void PlayScene::OnSpeedX1(engine::Ref*) {
+void PlayScene::OnNextSpeed(engine::Ref*) {
     if (!AcceptsInput()) return;
     sound::PlayButtonSound();
-    SetSpeed(2);
-}
-
-void PlayScene::OnSpeedX2(engine::Ref*) {
-    if (!AcceptsInput()) return;
-    sound::PlayButtonSound();
-    SetSpeed(3);
-}
-
-void PlayScene::OnSpeedX3(engine::Ref*) {
-    if (!AcceptsInput()) return;
-    sound::PlayButtonSound();
-    SetSpeed(1);
+    SetSpeed(speed % layout::kMaxSpeed + 1);
 }

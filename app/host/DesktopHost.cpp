@@ -83,7 +83,7 @@ struct LevelTicks {
 
 // Null when no level is being played.
 std::optional<LevelTicks> ReadLevelTicks() {
-    if (core::Game().sceneState != core::ScenePlay) return std::nullopt;
+    if (core::Game().sceneState != core::SceneCode::Play) return std::nullopt;
     physics::Simulation& sim = physics::Sim();
     std::lock_guard worldLock(sim.worldLock);  // the logic thread decides the outcome under it
     if (!sim.world) return std::nullopt;

@@ -77,11 +77,11 @@ void DumpPlay(JsonWriter& json) {
     json.beginObject("play")
         .value("score", game->Score())
         .value("stars", game->Stars())
-        .value("levelOver", game->Panels().isLevelOver)
-        .value("levelWon", game->Panels().isLevelWon)
+        .value("levelOver", game->Summary().IsLevelOver())
+        .value("levelWon", game->Summary().IsLevelWon())
         .value("panelShown", game->IsPanelShown())
         .value("pauseMenu", game->IsPauseMenuOpen())
-        .value("keyAimDegrees", game->Aim().keyAimDegrees)
+        .value("keyAimDegrees", game->Aim().KeyAimDegrees())
         .value("ready", game->IsReady())
         .value("speed", game->Speed())
         .value("tickMs", core::Game().logicTickMs.load())
@@ -145,10 +145,19 @@ void DumpLabels(JsonWriter& json) {
 std::string DumpGameState(AudioTap* audio, MessageBoxTap* boxes) {
     JsonWriter json;
     const engine::Size frame = engine::GLView::instance().getFrameSize();
+    // The level in play, when it is one of the catalogue's (its chapter then), else the chapter
+    // the menus show and no level.
+    const PlayScene* game = RunningGame();
+    const bool isCatalogueLevel = game && game->Played().address.has_value();
+    const core::LevelAddress inPlay = isCatalogueLevel ? *game->Played().address : core::LevelAddress{};
     json.beginObject()
-        .value("scene", core::Game().sceneState)
-        .value("chapter", core::Game().chapter)
-        .value("level", core::Game().level)
+        .value("scene", static_cast<int>(core::Game().sceneState))
+        .value("chapter", isCatalogueLevel ? inPlay.chapter : core::Game().chapter);
+    if (isCatalogueLevel)
+        json.value("level", inPlay.level);
+    else
+        json.null("level");
+    json
         .value("paused", core::Game().isPaused.load())
         .value("backgroundPause", core::Game().isBackgroundPause)
         .value("border", core::Game().isBorder)

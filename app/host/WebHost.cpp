@@ -225,8 +225,8 @@ void WebHost::installAudio() {
 }
 
 bool WebHost::backGesture() {
-    const int scene = Entry_SceneState();
-    if (scene == core::SceneStartup || scene == core::SceneMainMenu) return false;
+    const auto scene = static_cast<core::SceneCode>(Entry_SceneState());
+    if (scene == core::SceneCode::Startup || scene == core::SceneCode::MainMenu) return false;
     Entry_BackKey();
     return true;
 }

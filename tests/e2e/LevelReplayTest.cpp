@@ -109,7 +109,7 @@ TEST_P(LevelReplay, TheRecordedShotWinsWithThreeStars) {
 
     const auto entered = run.state("entered.json"), fired = run.state("fired.json"), end = run.state("end.json");
     ASSERT_TRUE(entered && fired && end);
-    ASSERT_EQ((*entered)["scene"].asInt(), core::ScenePlay) << "the walk did not reach the level";
+    ASSERT_EQ((*entered)["scene"].asInt(), static_cast<int>(core::SceneCode::Play)) << "the walk did not reach the level";
     EXPECT_EQ((*entered)["chapter"].asInt(), chapter);
     EXPECT_EQ((*entered)["level"].asInt(), level);
     // The shot left on the step it was recorded for, give or take the slack every recorded shot has.

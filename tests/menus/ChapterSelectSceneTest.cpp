@@ -40,7 +40,7 @@ protected:
 
     ChapterSelectScene* Open(int frontChapter = 0) {
         core::Game().chapter = frontChapter;
-        core::Game().sceneState = core::SceneChapterSelect;
+        core::Game().sceneState = core::SceneCode::ChapterSelect;
         stage.Run(ChapterSelectScene::scene());
         stage.Frames(1);
         return stage.Layer<ChapterSelectScene>();
@@ -143,7 +143,7 @@ TEST_F(ChapterSelectSceneTest, ClosedChapterInFrontShowsItsLockAndTakesNoPress) 
     EXPECT_EQ(scene->ChapterButton(1).item->numberOfRunningActions(), 0u);
     stage.Tap(kFront);
     stage.Frames(1);
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
 }
 
 TEST_F(ChapterSelectSceneTest, CountsMedalsAndTotal) {
@@ -182,7 +182,7 @@ TEST_F(ChapterSelectSceneTest, FrontChapterLeadsToItsLevelSelect) {
     OpenChapter(2);
     Open(2);
     stage.Tap(kFront);
-    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::LevelSelect);
     EXPECT_EQ(core::Game().chapter, 2);
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
@@ -197,7 +197,7 @@ TEST_F(ChapterSelectSceneTest, ShopStopsTheMenuMusicBeforeTheFade) {
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "stopBackgroundMusic");
     EXPECT_EQ(calls.back(), "playEffect androidMusic/button.ogg");
-    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Shop);
     stage.Wait(0.9f);
     EXPECT_NE(stage.Layer<ShopScene>(), nullptr);
 }
@@ -206,7 +206,7 @@ struct WayOut {
     const char* name;
     bool backKey;
     engine::Vec2 button;
-    int code;
+    core::SceneCode code;
 };
 
 class ChaptersSceneWayOut : public ChapterSelectSceneTest, public testing::WithParamInterface<WayOut> {};
@@ -224,7 +224,7 @@ TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     stage.Back();  // ignored while leaving
     stage.Wait(0.9f);
-    if (way.code == core::SceneMainMenu) {
+    if (way.code == core::SceneCode::MainMenu) {
         EXPECT_NE(stage.Layer<MainMenuScene>(), nullptr);
     } else {
         EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
@@ -233,9 +233,9 @@ TEST_P(ChaptersSceneWayOut, LeavesWithTheDestinationCodeSetFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ChaptersSceneWayOut,
-                         testing::Values(WayOut{"BackButton", false, kBack, core::SceneMainMenu},
-                                         WayOut{"BackKey", true, {}, core::SceneMainMenu},
-                                         WayOut{"MoveButtonToPageTwo", false, kMove, core::SceneChapterSelectPageTwo}),
+                         testing::Values(WayOut{"BackButton", false, kBack, core::SceneCode::MainMenu},
+                                         WayOut{"BackKey", true, {}, core::SceneCode::MainMenu},
+                                         WayOut{"MoveButtonToPageTwo", false, kMove, core::SceneCode::ChapterSelectPageTwo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

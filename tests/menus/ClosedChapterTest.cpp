@@ -27,7 +27,7 @@ protected:
 
     ChapterSelectScene* Open(int frontChapter) {
         core::Game().chapter = frontChapter;
-        core::Game().sceneState = core::SceneChapterSelect;
+        core::Game().sceneState = core::SceneCode::ChapterSelect;
         stage.Run(ChapterSelectScene::scene());
         stage.Frames(1);
         return stage.Layer<ChapterSelectScene>();
@@ -49,7 +49,7 @@ TEST_F(ClosedChapterTest, AClosedChapterInFrontAtSetUpShowsNoMedalAndTakesNoPres
 
     stage.Tap(kFront);
     stage.Frames(1);
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
     EXPECT_EQ(stage.FadingTo(), nullptr);
 }
 
@@ -62,7 +62,7 @@ TEST_F(ClosedChapterTest, ATurnEndingAfterTheSceneLeftWakesNoButton) {
     stage.Swipe(kSwipeStart, {kSwipeStart.x - 150, kSwipeStart.y});
     ASSERT_TRUE(scene->IsAnimating());
     stage.Back();  // leaves for the main menu while the table still turns
-    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    ASSERT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
     stage.Frames(30);  // the turn is over, the fade is not
     ASSERT_NE(stage.FadingTo(), nullptr) << "the fade must still run";
     EXPECT_EQ(scene->Turntable().Front(), 1);

@@ -33,7 +33,7 @@ protected:
 
     LevelSelectScene* Open(int chapter) {
         core::Game().chapter = chapter;
-        core::Game().sceneState = core::SceneLevelSelect;
+        core::Game().sceneState = core::SceneCode::LevelSelect;
         stage.Run(LevelSelectScene::scene());
         stage.Frames(1);
         return stage.Layer<LevelSelectScene>();
@@ -95,15 +95,14 @@ TEST_F(LevelSceneTest, ClosedLevelIgnoresPresses) {
     Open(0);
     stage.Tap(LevelButtonPosition(1));
     stage.Frames(1);
-    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::LevelSelect);
     EXPECT_TRUE(stage.AudioCalls().empty());
 }
 
 TEST_F(LevelSceneTest, FirstLevelOfTheGameGoesThroughTheOpeningStory) {
     Open(0);
     stage.Tap(LevelButtonPosition(0));
-    EXPECT_EQ(core::Game().sceneState, core::SceneStory);
-    EXPECT_EQ(core::Game().level, 0);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Story);
     EXPECT_EQ(stage.AudioCalls(), (std::vector<std::string>{"playEffect androidMusic/button.ogg"}));
     EXPECT_EQ(core::Art().chapterBackground, nullptr) << "the chapter pictures wait for play";
     stage.Frames(1);
@@ -111,15 +110,15 @@ TEST_F(LevelSceneTest, FirstLevelOfTheGameGoesThroughTheOpeningStory) {
     stage.Wait(0.7f);
     auto* story = stage.Layer<StoryScene>();
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->Origin(), core::SceneLevelSelect);
+    EXPECT_EQ(story->Origin(), core::SceneCode::LevelSelect);
+    EXPECT_EQ(story->LevelAfter(), (core::LevelAddress{0, 0})) << "the story leads into the level tapped";
 }
 
 TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
     Save().SetLevelOpen(0, 1, 1);
     Open(0);
     stage.Tap(LevelButtonPosition(1));
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     EXPECT_EQ(stage.AudioCalls(),
               (std::vector<std::string>{"stopBackgroundMusic", "playEffect androidMusic/button.ogg"}));
     ASSERT_NE(core::Art().chapterBackground, nullptr);
@@ -129,7 +128,8 @@ TEST_F(LevelSceneTest, OtherLevelsGoStraightToPlayWithTheMenuMusicStopped) {
     ASSERT_NE(stage.FadingTo(), nullptr);
     EXPECT_NE(dynamic_cast<PlayScene*>(stage.FadingTo()->getChildren().front()), nullptr);
     stage.Wait(0.9f);  // into play, so that leaving tears the level down the usual way
-    EXPECT_NE(stage.Layer<PlayScene>(), nullptr);
+    ASSERT_NE(stage.Layer<PlayScene>(), nullptr);
+    EXPECT_EQ(stage.Layer<PlayScene>()->Played().address, (core::LevelAddress{0, 1}));
 }
 
 // The opening story belongs to the game's very first level alone: the first level of every later
@@ -140,11 +140,11 @@ TEST_F(LevelSceneTest, TheFirstLevelOfALaterChapterGoesStraightToPlay) {
         Save().SetLevelOpen(chapter, 0, 1);
         Open(chapter);
         stage.Tap(LevelButtonPosition(0));
-        EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
         EXPECT_EQ(core::Game().chapter, chapter);
-        EXPECT_EQ(core::Game().level, 0);
         stage.Wait(0.9f);  // into play, so that leaving tears the level down the usual way
-        EXPECT_NE(stage.Layer<PlayScene>(), nullptr);
+        ASSERT_NE(stage.Layer<PlayScene>(), nullptr);
+        EXPECT_EQ(stage.Layer<PlayScene>()->Played().address, (core::LevelAddress{chapter, 0}));
         EXPECT_EQ(stage.Layer<StoryScene>(), nullptr);
         stage.Stop();
     }
@@ -152,7 +152,7 @@ TEST_F(LevelSceneTest, TheFirstLevelOfALaterChapterGoesStraightToPlay) {
 
 struct BackCase {
     int chapter;
-    int code;
+    core::SceneCode code;
 };
 
 class LevelSceneBack : public LevelSceneTest, public testing::WithParamInterface<BackCase> {};
@@ -163,7 +163,7 @@ TEST_P(LevelSceneBack, ReturnsToThePageHoldingTheChapter) {
     stage.Tap(kBack);
     EXPECT_EQ(core::Game().sceneState, c.code);
     stage.Wait(0.9f);
-    if (c.code == core::SceneChapterSelectPageTwo)
+    if (c.code == core::SceneCode::ChapterSelectPageTwo)
         EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
     else
         EXPECT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
@@ -171,13 +171,13 @@ TEST_P(LevelSceneBack, ReturnsToThePageHoldingTheChapter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, LevelSceneBack,
-                         testing::Values(BackCase{0, core::SceneChapterSelect}, BackCase{2, core::SceneChapterSelect},
-                                         BackCase{3, core::SceneChapterSelectPageTwo}));
+                         testing::Values(BackCase{0, core::SceneCode::ChapterSelect}, BackCase{2, core::SceneCode::ChapterSelect},
+                                         BackCase{3, core::SceneCode::ChapterSelectPageTwo}));
 
 TEST_F(LevelSceneTest, BackKeyDoesWhatTheBackButtonDoes) {
     Open(3);
     stage.Back();
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelectPageTwo);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelectPageTwo);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
 
 TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {
     stage.Restart(true);
-    core::Game().sceneState = core::SceneMainMenu;
+    core::Game().sceneState = core::SceneCode::MainMenu;
     core::Game().displayScale = 1.0f;
     engine::GLView::instance().setFrameSize(1920, 1200);
     stage.Run(MainMenuScene::scene());
@@ -96,27 +96,27 @@ TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {
     EXPECT_TRUE(stage.AudioCalls().empty());
     EXPECT_FALSE(stage.SaveFileExists());
     EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
-    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
 }
 
 TEST_F(MainMenuTest, FirstReadyFrameLeavesStartUpStateAndButtonsWaitForIt) {
     stage.Restart(false);
     stage.Run(MainMenuScene::scene());
-    EXPECT_EQ(core::Game().sceneState, core::SceneStartup);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Startup);
     stage.Tap(kButton0);  // before the first frame: still start-up, nothing happens
     EXPECT_TRUE(stage.boxes().shown().empty());
     stage.Frames(1);
-    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
 }
 
 // "?", the trophy and "..." open the help, the records and the settings, with a click and no box.
 TEST_F(MainMenuTest, TheHelpRecordsAndSettingsButtonsOpenTheirScenes) {
     struct Case {
         engine::Vec2 at;
-        int scene;
+        core::SceneCode scene;
     };
-    for (Case c : {Case{kButton0, core::SceneHelp}, Case{kButton1, core::SceneRecords}, Case{kFifth, core::SceneSettings}}) {
-        SCOPED_TRACE(c.scene);
+    for (Case c : {Case{kButton0, core::SceneCode::Help}, Case{kButton1, core::SceneCode::Records}, Case{kFifth, core::SceneCode::Settings}}) {
+        SCOPED_TRACE(static_cast<int>(c.scene));
         StartGame();
         const int clicks = Count("playEffect androidMusic/button.ogg");
         stage.Tap(c.at);
@@ -155,7 +155,7 @@ TEST_F(MainMenuTest, SoundSwitchMutesAndRestoresWithAClickOnlyWhenSwitchedOn) {
 
 TEST_F(MainMenuTest, SoundOffMarkShowsOnArrivalWhenSoundWasSwitchedOff) {
     stage.Restart(true);
-    core::Game().sceneState = core::SceneMainMenu;
+    core::Game().sceneState = core::SceneCode::MainMenu;
     core::Game().soundOn = false;
     stage.Run(MainMenuScene::scene());
     EXPECT_TRUE(stage.Layer<MainMenuScene>()->SoundOffMark()->isVisible());
@@ -165,7 +165,7 @@ TEST_F(MainMenuTest, StartLeadsToChapterSelectOnceWithoutSavingOrReleasing) {
     StartGame();
     std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     stage.Tap(kStart);
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
     stage.Frames(1);
     EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.8f);
     ASSERT_NE(stage.FadingTo(), nullptr);
@@ -210,7 +210,7 @@ TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
 // the game ending, so the progress is saved and everything goes, as with the back key.
 TEST_F(MainMenuTest, TornDownWhileItsCodeIsStillInForceItSavesAndEnds) {
     StartGame();
-    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    ASSERT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
     std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     engine::Director::instance().reset();
     EXPECT_TRUE(stage.SaveFileExists());
@@ -221,7 +221,7 @@ TEST_F(MainMenuTest, TornDownWhileItsCodeIsStillInForceItSavesAndEnds) {
 
 TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {
     stage.Restart(false);
-    core::Game().sceneState = core::SceneMainMenu;
+    core::Game().sceneState = core::SceneCode::MainMenu;
     stage.Run(MainMenuScene::scene());
     stage.Frames(1);
     EXPECT_EQ(stage.Layer<MainMenuScene>(), nullptr);

@@ -68,7 +68,7 @@ void MenuStage::WritePictures() {
 }
 
 void MenuStage::Stop() {
-    core::Game().sceneState = core::SceneStartup;
+    core::Game().sceneState = core::SceneCode::Startup;
     engine::Director::instance().reset();
 }
 

@@ -83,11 +83,11 @@ TEST_F(MessagePanelTest, WhileABoxIsUpTheSceneBeneathTakesNoTouchOrKey) {
     ASSERT_NE(Showing(), nullptr);
     stage.Tap(kStart);
     stage.Wait(1.5f);
-    EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu) << "the start button under the box did not move on";
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::MainMenu) << "the start button under the box did not move on";
     stage.Tap({480, 190});  // OK
     EXPECT_EQ(Showing(), nullptr);
     stage.Tap(kStart);
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
 }
 
 TEST_F(MessagePanelTest, WithoutATouchScreenEscOnTheMainMenuAsksFirst) {

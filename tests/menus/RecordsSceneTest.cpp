@@ -38,7 +38,7 @@ protected:
     void TearDown() override { stage.Stop(); }
 
     RecordsScene* Open() {
-        core::Game().sceneState = core::SceneRecords;
+        core::Game().sceneState = core::SceneCode::Records;
         stage.Run(RecordsScene::scene());
         stage.Frames(1);
         return stage.Layer<RecordsScene>();

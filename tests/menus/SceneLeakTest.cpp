@@ -17,7 +17,7 @@ namespace {
 
 struct SceneCase {
     const char* name;
-    int code;
+    core::SceneCode code;
     std::function<engine::Scene*()> make;
     friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -34,7 +34,7 @@ protected:
         engine::Director::instance().replaceScene(c.make());
         stage.Wait(0.5f);
         // A code no menu answers to: the main menu would otherwise take its exit for the game's end.
-        core::Game().sceneState = core::ScenePlay;
+        core::Game().sceneState = core::SceneCode::Play;
         engine::Director::instance().replaceScene(engine::Scene::create());
         stage.Frames(2);
     }
@@ -52,12 +52,12 @@ TEST_P(MenuSceneLeak, LeavingTheSceneFreesEverythingItMade) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MenuSceneLeak,
     testing::Values(
-        SceneCase{"MainMenu", core::SceneMainMenu, [] { return MainMenuScene::scene(); }},
-        SceneCase{"Chapters", core::SceneChapterSelect, [] { return ChapterSelectScene::scene(); }},
-        SceneCase{"PageTwo", core::SceneChapterSelectPageTwo, [] { return ChapterSelectPageTwoScene::scene(); }},
-        SceneCase{"Levels", core::SceneLevelSelect, [] { return LevelSelectScene::scene(); }},
-        SceneCase{"OpeningStory", core::SceneStory, [] { return StoryScene::scene(core::SceneLevelSelect); }},
-        SceneCase{"ClosingStory", core::SceneStory, [] { return StoryScene::scene(core::ScenePlay); }}),
+        SceneCase{"MainMenu", core::SceneCode::MainMenu, [] { return MainMenuScene::scene(); }},
+        SceneCase{"Chapters", core::SceneCode::ChapterSelect, [] { return ChapterSelectScene::scene(); }},
+        SceneCase{"PageTwo", core::SceneCode::ChapterSelectPageTwo, [] { return ChapterSelectPageTwoScene::scene(); }},
+        SceneCase{"Levels", core::SceneCode::LevelSelect, [] { return LevelSelectScene::scene(); }},
+        SceneCase{"OpeningStory", core::SceneCode::Story, [] { return StoryScene::scene(core::SceneCode::LevelSelect, core::LevelAddress{0, 0}); }},
+        SceneCase{"ClosingStory", core::SceneCode::Story, [] { return StoryScene::scene(core::SceneCode::Play); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
     // The window opens as the host opens it: fullscreen when the settings in force say so.
     SettingsScene* Open() {
         window.fullscreen = core::Game().fullscreen;
-        core::Game().sceneState = core::SceneSettings;
+        core::Game().sceneState = core::SceneCode::Settings;
         stage.Run(SettingsScene::scene());
         stage.Frames(1);
         return stage.Layer<SettingsScene>();
@@ -88,14 +88,14 @@ TEST_F(SettingsSceneTest, TheLicencesBackReturnsToTheSettings) {
         SCOPED_TRACE(backKey ? "back key" : "back button");
         Open();
         stage.Tap(kLicences);
-        EXPECT_EQ(core::Game().sceneState, core::SceneLicences);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::Licences);
         stage.Wait(0.9f);
         ASSERT_NE(stage.Layer<LicencesScene>(), nullptr);
         if (backKey)
             stage.Back();
         else
             stage.Tap(kBack);
-        EXPECT_EQ(core::Game().sceneState, core::SceneSettings);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::Settings);
         stage.Wait(0.9f);
         EXPECT_NE(stage.Layer<SettingsScene>(), nullptr);
         stage.Stop();

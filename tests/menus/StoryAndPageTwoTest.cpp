@@ -23,6 +23,7 @@
 namespace {
 
 constexpr engine::Vec2 kAnywhere{480, 300};
+constexpr core::LevelAddress kFirstLevel{0, 0};
 constexpr engine::Vec2 kPageTwoMove{28, 10};
 constexpr engine::Vec2 kPageTwoChapter{480, 270};
 
@@ -32,10 +33,12 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    StoryScene* Open(int origin, int chapter) {
+    StoryScene* Open(core::SceneCode origin, int chapter) {
         core::Game().chapter = chapter;
-        core::Game().sceneState = core::SceneStory;
-        stage.Run(StoryScene::scene(origin));
+        core::Game().sceneState = core::SceneCode::Story;
+        // The level select opens it on the way into the game's first level.
+        const auto levelAfter = origin == core::SceneCode::LevelSelect ? std::optional(kFirstLevel) : std::nullopt;
+        stage.Run(StoryScene::scene(origin, levelAfter));
         return stage.Layer<StoryScene>();
     }
 
@@ -48,7 +51,7 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "touch");
         stage.Restart(true);
-        StoryScene* story = Open(core::SceneLevelSelect, 0);
+        StoryScene* story = Open(core::SceneCode::LevelSelect, 0);
         ASSERT_NE(story->Picture(), nullptr);
         EXPECT_EQ(story->Picture()->getTexture()->key(), "juqing.png");
         EXPECT_EQ(story->Picture()->getPosition(), engine::Vec2(480, 270));
@@ -56,7 +59,7 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
             stage.Back();
         else
             stage.Tap(kAnywhere);
-        EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
         EXPECT_EQ(stage.AudioCalls(),
                   (std::vector<std::string>{"stopBackgroundMusic", "playEffect androidMusic/button.ogg"}));
         ASSERT_NE(core::Art().chapterBackground, nullptr);
@@ -64,18 +67,20 @@ TEST_F(StoryTest, OpeningStoryLeadsIntoPlayWithTheMusicStopped) {
         EXPECT_FLOAT_EQ(stage.FadeSeconds(), 0.6f);
         EXPECT_TRUE(PlayIsNext(stage));
         stage.Wait(0.7f);  // into play, so that leaving tears the level down the usual way
+        ASSERT_NE(stage.Layer<PlayScene>(), nullptr);
+        EXPECT_EQ(stage.Layer<PlayScene>()->Played().address, kFirstLevel) << "the level the story leads into";
     }
 }
 
 TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
     struct Case {
         int chapter;
-        int code;
+        core::SceneCode code;
     };
-    for (Case c : {Case{3, core::SceneChapterSelectPageTwo}, Case{1, core::SceneChapterSelect}}) {
+    for (Case c : {Case{3, core::SceneCode::ChapterSelectPageTwo}, Case{1, core::SceneCode::ChapterSelect}}) {
         SCOPED_TRACE(c.chapter);
         stage.Restart(true);
-        StoryScene* story = Open(core::ScenePlay, c.chapter);
+        StoryScene* story = Open(core::SceneCode::Play, c.chapter);
         EXPECT_EQ(story->Picture()->getTexture()->key(), "sleep.png");
         stage.Tap(kAnywhere);
         EXPECT_EQ(core::Game().sceneState, c.code);
@@ -87,7 +92,7 @@ TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
         stage.Wait(0.7f);
         EXPECT_EQ(engine::TextureCache::instance().textureForKey("sleep.png"), nullptr)
             << "the picture leaves the cache with the scene";
-        if (c.code == core::SceneChapterSelectPageTwo)
+        if (c.code == core::SceneCode::ChapterSelectPageTwo)
             EXPECT_NE(stage.Layer<ChapterSelectPageTwoScene>(), nullptr);
         else
             EXPECT_NE(stage.Layer<ChapterSelectScene>(), nullptr);
@@ -95,25 +100,25 @@ TEST_F(StoryTest, ClosingPictureReturnsToTheLastChapterWithMenuMusic) {
 }
 
 TEST_F(StoryTest, TouchesDuringTheIncomingFadeAreIgnored) {
-    core::Game().sceneState = core::SceneLevelSelect;
+    core::Game().sceneState = core::SceneCode::LevelSelect;
     stage.Run(engine::Scene::create());
-    core::Game().sceneState = core::SceneStory;
+    core::Game().sceneState = core::SceneCode::Story;
     engine::Director::instance().replaceScene(
-        engine::TransitionFade::create(0.6f, StoryScene::scene(core::SceneLevelSelect)));
+        engine::TransitionFade::create(0.6f, StoryScene::scene(core::SceneCode::LevelSelect, kFirstLevel)));
     stage.Frames(2);
     stage.Layer<StoryScene>()->onTouchesEnded({engine::Touch{}});
-    EXPECT_EQ(core::Game().sceneState, core::SceneStory);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Story);
     stage.Wait(0.7f);
     EXPECT_TRUE(stage.Layer<StoryScene>()->IsReady());
     stage.Tap(kAnywhere);
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     stage.Wait(0.7f);
 }
 
 class PageTwoTest : public StoryTest {
 protected:
     ChapterSelectPageTwoScene* OpenPageTwo() {
-        core::Game().sceneState = core::SceneChapterSelectPageTwo;
+        core::Game().sceneState = core::SceneCode::ChapterSelectPageTwo;
         stage.Run(ChapterSelectPageTwoScene::scene());
         return stage.Layer<ChapterSelectPageTwoScene>();
     }
@@ -130,7 +135,7 @@ TEST_F(PageTwoTest, ClosedChapterShowsItsLockAndOnlyTheTopCount) {
     EXPECT_EQ(page->TopLabel()->getString(), "0/60");
     EXPECT_FALSE(page->ChapterButton().menu->isEnabled());
     stage.Tap(kPageTwoChapter);
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelectPageTwo);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelectPageTwo);
 }
 
 TEST_F(PageTwoTest, AllStarsShowTheMedalAndTheChapterOpensItsLevels) {
@@ -143,7 +148,7 @@ TEST_F(PageTwoTest, AllStarsShowTheMedalAndTheChapterOpensItsLevels) {
     EXPECT_EQ(page->TopLabel()->getString(), "60/60");
     EXPECT_EQ(page->ChapterLabel()->getPosition(), engine::Vec2(104.615f, 25));
     stage.Tap(kPageTwoChapter);
-    EXPECT_EQ(core::Game().sceneState, core::SceneLevelSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::LevelSelect);
     EXPECT_EQ(core::Game().chapter, 3);
     stage.Wait(0.9f);
     EXPECT_NE(stage.Layer<LevelSelectScene>(), nullptr);
@@ -171,7 +176,7 @@ TEST_F(PageTwoTest, LeavingAlwaysPutsTheFirstChapterInFront) {
             stage.Back();
         else
             stage.Tap(kPageTwoMove);
-        EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
         EXPECT_EQ(core::Game().chapter, 0);
         stage.Wait(0.9f);
         ASSERT_NE(stage.Layer<ChapterSelectScene>(), nullptr);

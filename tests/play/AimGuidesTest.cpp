@@ -40,9 +40,9 @@ protected:
 
     static void Press(Key key) { engine::GLView::instance().handleKeyPress({key, false}); }
 
-    const engine::LabelAtlas& Readout() const { return *game->Aim().angleReadout; }
-    const AimLine& Marker() const { return *game->Aim().lastFiredMarker; }
-    double Shown() const { return -double(game->Aim().cannon->getRotation()); }
+    const engine::LabelAtlas& Readout() const { return *game->Aim().AngleReadout(); }
+    const AimLine& Marker() const { return *game->Aim().Marker(); }
+    double Shown() const { return -double(game->Aim().Cannon()->getRotation()); }
 
     void Retry() {
         game->RestartInPlace();
@@ -82,7 +82,7 @@ TEST_F(AimGuidesTest, ARetryMarksTheAngleLastFiredAndTheKeysTurnOnFromIt) {
     ASSERT_TRUE(Marker().isVisible());
     const engine::Vec2 ray = Marker().GetEndPoint() - Marker().GetStartPoint();
     EXPECT_NEAR(ray.y / ray.x, std::tan(0.3 * 3.14159265358979 / 180), 1e-4) << "the ray lies along 0.3 degrees";
-    EXPECT_NE(Marker().GetColour(), game->Aim().aimLine->GetColour());
+    EXPECT_NE(Marker().GetColour(), game->Aim().Line()->GetColour());
     EXPECT_NEAR(Shown(), 0, 1e-6) << "the cannon itself comes back straight";
 
     Press(Key::Up);
@@ -109,7 +109,7 @@ TEST_F(AimGuidesTest, NoMarkerOnARetryBeforeAnyShotOrInAnotherLevel) {
     Retry();
     EXPECT_FALSE(Marker().isVisible());
     FireKeyAimedAtThreeTenths();
-    core::Game().level += 1;
+    PlayLevel({0, 1});
     Retry();
     EXPECT_FALSE(Marker().isVisible());
     Press(Key::Up);

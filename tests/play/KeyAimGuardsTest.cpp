@@ -52,20 +52,20 @@ TEST_F(KeyAimGuardsTest, AFireKeyWhileTheCameraFollowsOnlyBringsTheViewBack) {
     for (Key fire : {Key::Space, Key::Enter}) {
         SCOPED_TRACE(fire == Key::Space ? "Space" : "Enter");
         Press(Key::Up);  // aiming by keys
-        ASSERT_TRUE(game->Aim().isKeyAiming);
+        ASSERT_TRUE(game->Aim().IsKeyAiming());
         game->FireShot({100, 270}, b2Vec2(1, 0), false);
         StepWorld();  // the launch tick
         ShotSprite* shot = physics::Sim().ShotInFlight();
         ASSERT_NE(shot, nullptr);
         shot->setPosition({480, 500});  // out through the top: the view follows
         Frames(1);
-        ASSERT_EQ(game->Camera().state, 2);
+        ASSERT_EQ(game->Camera().State(), play::CameraState::FollowTop);
         FireSounds();
 
         Press(fire);
         EXPECT_EQ(FireSounds(), 0);
         EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
-        EXPECT_EQ(game->Camera().state, 1) << "the follow is dismissed";
+        EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed) << "the follow is dismissed";
         EXPECT_FALSE(core::Game().isPaused);
 
         Press(fire);
@@ -78,24 +78,24 @@ TEST_F(KeyAimGuardsTest, AFireKeyWhileTheCameraFollowsOnlyBringsTheViewBack) {
 
 // The wheel steers the prop shot; while it is shown the arrows leave the cannon and the aim alone.
 TEST_F(KeyAimGuardsTest, TheArrowsDoNothingWhileTheSteeringWheelIsShown) {
-    game->OnPropShot(game->Hud().prop.item);
-    ASSERT_TRUE(game->Aim().steeringWheel.IsVisible());
-    const float rotation = game->Aim().cannon->getRotation();
+    game->OnPropShot(nullptr);
+    ASSERT_TRUE(game->Aim().Wheel().IsVisible());
+    const float rotation = game->Aim().Cannon()->getRotation();
     for (Key key : {Key::Up, Key::Left, Key::Down, Key::Right}) {
         Press(key);
-        EXPECT_FLOAT_EQ(game->Aim().cannon->getRotation(), rotation);
-        EXPECT_FALSE(game->Aim().aimLine->isVisible());
-        EXPECT_FALSE(game->Aim().isKeyAiming);
+        EXPECT_FLOAT_EQ(game->Aim().Cannon()->getRotation(), rotation);
+        EXPECT_FALSE(game->Aim().Line()->isVisible());
+        EXPECT_FALSE(game->Aim().IsKeyAiming());
     }
 }
 
 // Space fires a key aim, but with the pause menu open it is the key that continues.
 TEST_F(KeyAimGuardsTest, SpaceContinuesFromThePauseMenuAfterAKeyAim) {
     Press(Key::Up);
-    ASSERT_TRUE(game->Aim().isKeyAiming);
+    ASSERT_TRUE(game->Aim().IsKeyAiming());
     Press(Key::P);
     ASSERT_TRUE(core::Game().isPaused);
-    ASSERT_TRUE(game->Panels().resume.menu->isVisible());
+    ASSERT_TRUE(game->Summary().IsShown(play::PanelButton::Resume));
 
     Press(Key::Space);
     EXPECT_FALSE(core::Game().isPaused);

@@ -23,7 +23,7 @@ protected:
 
     // The live trail as a shot flying along y = `y` would leave it: four points, two dashes.
     void Fly(float y) {
-        for (float x : {100.0f, 130.0f, 160.0f, 190.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, y));
+        FlyThrough(LooseShot(false), {{100, y}, {130, y}, {160, y}, {190, y}});
     }
 
     static std::vector<float> Heights(const ShotTrail& trail) {
@@ -69,7 +69,7 @@ TEST_F(LastAttemptTest, AnotherLevelStartsWithoutIt) {
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
     ASSERT_FALSE(game->Field().lastTrail->GetTrailPoints().empty());
-    core::Game().level += 1;
+    PlayLevel({0, 1});
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
     EXPECT_TRUE(game->Field().lastTrail->GetTrailPoints().empty());

@@ -34,8 +34,8 @@ TEST(LevelRules, ALevelIsLostWithItsLastShipOnlyWhereItSaysSoAndHasShips) {
         {"no ship", {true, {}, {levels::Target({1, 1})}}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(play::LosesWithLastShip(c.level), c.loses) << c.name;
-    EXPECT_EQ(play::LevelNumberText(0, 4), "1-5");
-    EXPECT_EQ(play::LevelNumberText(3, 16), "4-17");
+    EXPECT_EQ(play::LevelNumberText({0, 4}), "1-5");
+    EXPECT_EQ(play::LevelNumberText({3, 16}), "4-17");
 }
 
 TEST(LevelRules, EveryPairOfTwinsUpToTheLimitLooksItsOwn) {
@@ -57,10 +57,7 @@ protected:
     }
 
     void Build(int chapter, int level) {
-        game->ClearLevel();
-        core::Game().chapter = chapter;
-        core::Game().level = level;
-        game->BuildCurrentLevel();
+        PlayLevel({chapter, level});
     }
 
     // The guide marks by the sprite they follow, as the atlas rectangles they show.
@@ -73,7 +70,7 @@ protected:
 
 TEST_F(LevelGuidesTest, ALevelLostWithItsLastShipSaysSoAndMarksItsShips) {
     Build(0, 0);  // 1-1: one friendly ship, lost with it
-    EXPECT_EQ(game->Hud().levelNumber->getString(), "1-1");
+    EXPECT_EQ(game->Hud().LevelNumber()->getString(), "1-1");
     ASSERT_TRUE(game->Field().openingLine);
     EXPECT_EQ(game->Field().openingLine->getString(), play::kGuardShipsLine);
     const auto byBody = MarksByBody();
@@ -102,10 +99,10 @@ TEST_F(LevelGuidesTest, TheLineShowsAsALevelOpensNotOnItsRestarts) {
     ASSERT_NE(first, nullptr);
     game->RestartInPlace();
     physics::Sim().StopLogicThread();
-    EXPECT_EQ(game->Field().openingLine.get(), first) << "the restart shows no new line";
+    EXPECT_EQ(game->Field().openingLine, first) << "the restart shows no new line";
     Build(0, 3);
-    EXPECT_NE(game->Field().openingLine.get(), first) << "the next level opens with its own";
-    EXPECT_EQ(game->Hud().levelNumber->getString(), "1-4");
+    EXPECT_NE(game->Field().openingLine, first) << "the next level opens with its own";
+    EXPECT_EQ(game->Hud().LevelNumber()->getString(), "1-4");
 }
 
 TEST_F(LevelGuidesTest, TheFirstHintSaysClickWithoutATouchScreen) {
@@ -129,7 +126,7 @@ TEST_F(LevelGuidesTest, TeleporterTwinsShareALookNoOtherPairHas) {
             Build(chapter, level);
             const auto& pairs = physics::Sim().world->teleporters;
             if (pairs.empty()) continue;
-            SCOPED_TRACE(play::LevelNumberText(chapter, level));
+            SCOPED_TRACE(play::LevelNumberText({chapter, level}));
             ++levelsWithTwins;
             mostPairs = std::max(mostPairs, pairs.size());
             const auto byBody = MarksByBody();

@@ -22,6 +22,8 @@
 #include "play/ScoreText.h"
 #include "engine/render/Texture.h"
 #include "play/PlayScene.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
 #include "core/draw/ShotTrail.h"
 #include "core/draw/RangeCircle.h"
 
@@ -46,14 +48,7 @@ protected:
         PlayStage::TearDown();
     }
 
-    // A shot sprite of the scene that no registry knows, so its removal is the handler's alone.
-    ShotSprite* LooseShot(bool steered) {
-        auto* shot = new ShotSprite(nullptr, steered);
-        game->Field().objects->addChild(shot, 2);
-        return shot;
-    }
-
-    int BurstsIn(engine::Node* parent) const {
+    int BurstsIn(const engine::Node* parent) const {
         return static_cast<int>(std::count_if(parent->getChildren().begin(), parent->getChildren().end(),
                                               [](engine::Node* n) { return dynamic_cast<engine::ParticleSystem*>(n); }));
     }
@@ -66,6 +61,17 @@ protected:
         return effects;
     }
 
+    std::size_t TrailPoints() const { return game->Field().trail->GetTrailPoints().size(); }
+    // Flies the loose shot on until the trail holds an odd (or even) number of points: a teleport
+    // takes the last of an odd count off. trailBefore is that count.
+    void TrailWithPointCount(bool odd) {
+        ShotSprite* mover = LooseShot(false);
+        if ((TrailPoints() % 2 == 1) != odd) FlyThrough(mover, {{100, 100}});
+        trailBefore = TrailPoints();
+        ASSERT_EQ(trailBefore % 2 == 1, odd);
+    }
+
+    std::size_t trailBefore = 0;
     GravitySource* planet = nullptr;
     // The second the knock limiter reads.
     static inline long handedSecond = 1000;
@@ -100,32 +106,34 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: the shot drags its trail effects and the dashed trail",
          [&] {
              shot = LooseShot(false);
-             game->Field().trail->Clear();
+             trailBefore = TrailPoints();
              return std::vector<WorldMessage>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
          },
          {},
          [&] {
              EXPECT_EQ(shot->getPosition(), engine::Vec2(420, 300));
-             EXPECT_EQ(game->Effects().smoke->getPosition(), engine::Vec2(420, 300));
-             EXPECT_FLOAT_EQ(game->Effects().glow->getAngle(), 38);  // 8 − rotation
-             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(game->Effects().Smoke()->getPosition(), engine::Vec2(420, 300));
+             EXPECT_FLOAT_EQ(game->Effects().Glow()->getAngle(), 38);  // 8 − rotation
+             EXPECT_EQ(TrailPoints(), trailBefore + 2);
          }},
         {"0: a shot through a teleporter (not yet ready for the next) evens its trail at each point",
          [&] {
+             TrailWithPointCount(false);
              shot->SetCanTeleport(false);
-             game->Field().trail->Clear();
-             for (float x : {100.0f, 200.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
              return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
          },
          {},
          [&] {
-             EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u);
+             EXPECT_EQ(TrailPoints(), trailBefore) << "the point it added is taken off again";
              shot->SetCanTeleport(true);
          }},
         {"0: a black hole's sparks follow its range circle",
          [&] {
-             blackHole = physics::Sim().world->AddPlanet(game->Field().objects, game->Field().objects->getTexture(), 0, {600, 300},
-                                                physics::SpeciesBlackHole, game->Field().playField, 2, 0.01f, 100);
+             // In a batch of the test's own, beside the level's bodies.
+             auto* batch = engine::SpriteBatch::createWithTexture(game->Field().objects->getTexture(), 4);
+             engine::Director::instance().getRunningScene()->addChild(batch);
+             blackHole = physics::Sim().world->AddPlanet(batch, batch->getTexture(), 0, {600, 300},
+                                                physics::SpeciesBlackHole, batch, 2, 0.01f, 100);
              return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
                                              {blackHole, 0, 640, 320, 0}};
          },
@@ -146,8 +154,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              steered = LooseShot(true);
              // The prop button shows the wheel (its own shot stays in the world); a drag on the
              // wheel sets the velocity.
-             game->OnPropShot(game->Hud().prop.item);
-             EXPECT_TRUE(game->Aim().steeringWheel.IsVisible());
+             game->OnPropShot(nullptr);
+             EXPECT_TRUE(game->Aim().Wheel().IsVisible());
              TouchBegin({875 + 10, 85 - 5});
              TakeAudioCalls();  // the prop shot's own launch sounds
              return std::vector<WorldMessage>{{steered, 0, 200, 270, 0}};
@@ -188,9 +196,9 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          {},
          [&] {
              EXPECT_EQ(steered->getParent(), nullptr);
-             EXPECT_FALSE(game->Aim().steeringWheel.IsVisible());
-             EXPECT_FALSE(game->Effects().smoke->isActive());
-             EXPECT_FALSE(game->Effects().glow->isActive());
+             EXPECT_FALSE(game->Aim().Wheel().IsVisible());
+             EXPECT_FALSE(game->Effects().Smoke()->isActive());
+             EXPECT_FALSE(game->Effects().Glow()->isActive());
              EXPECT_EQ(stage.audio.currentMusic(), "");
              steered->release();
          }},
@@ -229,13 +237,13 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 2); }},
         {"6: a target hit bursts and leaves a mark",
          [&] {
-             ghostsBefore = game->Effects().hitMarks.size();
+             ghostsBefore = game->Effects().HitMarks().size();
              return std::vector<WorldMessage>{{nullptr, 6, 440, 350, 0}};
          },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 1);
-             const engine::Sprite* mark = game->Effects().hitMarks.back();
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 1);
+             const engine::Sprite* mark = game->Effects().HitMarks().back();
              EXPECT_EQ(mark->getTextureRect(), art::kMarkHit.rect);
              EXPECT_EQ(mark->getPosition(), engine::Vec2(440, 350));
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 3);
@@ -244,17 +252,17 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { return std::vector<WorldMessage>{{nullptr, 7, 700, 400, 0}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 2);
-             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getScaleX(), 0.5f);
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 2);
+             EXPECT_FLOAT_EQ(game->Effects().HitMarks().back()->getScaleX(), 0.5f);
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"8: a swallowed weapon leaves its turned mark, no burst",
          [&] { return std::vector<WorldMessage>{{nullptr, 8, 420, 270, -28}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().hitMarks.size(), ghostsBefore + 3);
-             EXPECT_EQ(game->Effects().hitMarks.back()->getTextureRect(), art::kMarkSwallowed.rect);
-             EXPECT_FLOAT_EQ(game->Effects().hitMarks.back()->getRotation(), -28);
+             ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 3);
+             EXPECT_EQ(game->Effects().HitMarks().back()->getTextureRect(), art::kMarkSwallowed.rect);
+             EXPECT_FLOAT_EQ(game->Effects().HitMarks().back()->getRotation(), -28);
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"9: a pulse swells the sprite and brings it back",
@@ -273,23 +281,22 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"10: a teleport evens the trail so no dash spans the jump",
          [&] {
-             game->Field().trail->Clear();
-             for (float x : {100.0f, 200.0f, 300.0f}) game->Field().trail->AddPoint(new engine::Vec2(x, 100));
+             TrailWithPointCount(true);
              return std::vector<WorldMessage>{{nullptr, 10, 0, 0, 0}};
          },
          {},
-         [&] { EXPECT_EQ(game->Field().trail->GetTrailPoints().size(), 2u); }},
+         [&] { EXPECT_EQ(TrailPoints(), trailBefore - 1); }},
         {"11: a penalty always sounds, however big the bonus",
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, -3000}}; },
          {art::kSoundPenalty},
          [&] {
              EXPECT_GE(game->Score(), -3000);
              EXPECT_LT(game->Score(), -2800);
-             EXPECT_EQ(game->Hud().scoreLabel->getString(), std::to_string(game->Score()));
+             EXPECT_EQ(game->Hud().ScoreLabel()->getString(), std::to_string(game->Score()));
              EXPECT_EQ(game->Stars(), 0);
-             ASSERT_EQ(game->Effects().scoreTexts.size(), 1u);
+             ASSERT_EQ(game->Effects().ScoreTexts().size(), 1u);
              // The floating text of a loss: red digits, the minus sign in the cell before '0'.
-             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
+             const engine::LabelAtlas* text = game->Effects().ScoreTexts().back();
              EXPECT_EQ(text->getString(), "/" + std::to_string(-game->Score()));
              EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
          }},
@@ -297,8 +304,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
          {},
          [&] {
-             ASSERT_EQ(game->Effects().scoreTexts.size(), 2u);
-             const engine::LabelAtlas* text = game->Effects().scoreTexts.back()->GetLabel();
+             ASSERT_EQ(game->Effects().ScoreTexts().size(), 2u);
+             const engine::LabelAtlas* text = game->Effects().ScoreTexts().back();
              EXPECT_GE(std::stoi(text->getString()), 5000);
              EXPECT_EQ(text->getTexture()->key(), art::kGainDigits.file);
          }},
@@ -310,7 +317,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          {},
          [&] {
              EXPECT_EQ(game->Score(), 0);
-             EXPECT_FALSE(game->Panels().isLevelOver);
+             EXPECT_FALSE(game->Summary().IsLevelOver());
          }},
         {"13: something swallowed",
          [&] { return std::vector<WorldMessage>{{nullptr, 13, 0, 0, 0}}; },
@@ -347,33 +354,33 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              game->HandleMessages();
              EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
              Frames(30);
-             EXPECT_LT(game->Effects().flightVolume, 0.4f);
+             EXPECT_LT(game->Effects().FlightVolume(), 0.4f);
              return std::vector<WorldMessage>{{nullptr, 15, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->Effects().isFlightSoundFading);
-             EXPECT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
+             EXPECT_TRUE(game->Effects().IsFlightSoundFading());
+             EXPECT_FLOAT_EQ(game->Effects().FlightVolume(), 0.65f);
          }},
         {"16: the level is lost",
          [&] { return std::vector<WorldMessage>{{nullptr, 16, 0, 0, 0}}; },
          {},
          [&] {
-             EXPECT_TRUE(game->Panels().isLevelOver);
-             EXPECT_FALSE(game->Panels().isLevelWon);
+             EXPECT_TRUE(game->Summary().IsLevelOver());
+             EXPECT_FALSE(game->Summary().IsLevelWon());
          }},
         {"17: the level is won",
          [&] {
              // The lost level's summary opens and the decision is taken in.
              for (int frame = 0; frame < 200 && !game->IsPanelShown(); ++frame) Frames(1);
-             EXPECT_FALSE(game->Panels().isLevelOver);
+             EXPECT_FALSE(game->Summary().IsLevelOver());
              TakeAudioCalls();
              return std::vector<WorldMessage>{{nullptr, 17, 0, 0, 0}};
          },
          {},
          [&] {
-             EXPECT_TRUE(game->Panels().isLevelOver);
-             EXPECT_TRUE(game->Panels().isLevelWon);
+             EXPECT_TRUE(game->Summary().IsLevelOver());
+             EXPECT_TRUE(game->Summary().IsLevelWon());
          }},
     };
     for (const Case& c : cases) {
@@ -401,7 +408,7 @@ TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
     EXPECT_GE(game->Score(), 19700);
     EXPECT_LT(game->Score(), 20100);
     EXPECT_EQ(game->Stars(), 2);
-    EXPECT_EQ(game->Effects().scoreTexts.size(), 2u);
+    EXPECT_EQ(game->Effects().ScoreTexts().size(), 2u);
 
     // From three stars on every score message also plays the extra sound and bursts by the widget.
     const int burstsBefore = BurstsIn(game);

@@ -49,13 +49,7 @@ protected:
     }
 
     int VisibleSpeedButton() const {
-        int shown = -1, count = 0;
-        for (int i = 0; i < 3; ++i)
-            if (game->Hud().speeds[i].item->isVisible()) {
-                shown = i + 1;
-                ++count;
-            }
-        return count == 1 ? shown : -count;
+        return game->Hud().ShownSpeedButton();
     }
 };
 
@@ -69,8 +63,7 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
     for (Step step : {Step{2, 6.5}, Step{3, 13.0 / 3}, Step{1, 13.0}, Step{2, 6.5}}) {
         // The button on show is the one pressed.
-        const Button& shown = game->Hud().speeds[game->Speed() - 1];
-        Tap(shown.menu->getPosition());
+        Tap(game->Hud().SpeedButtonPosition());
         EXPECT_EQ(game->Speed(), step.speed);
         EXPECT_EQ(VisibleSpeedButton(), step.speed);
         EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), step.tickMs);
@@ -80,14 +73,14 @@ TEST_F(PlayKeysAndSpeedTest, TheSpeedButtonCyclesOneTwoThreeAndShortensOnlyTheTi
     EXPECT_EQ(game->Speed(), 2);
     EndLevel(6000, true);
     Press(Key::N);
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     EXPECT_EQ(game->Speed(), 1);
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
 }
 
 TEST_F(PlayKeysAndSpeedTest, LeavingTheLevelGivesTheLogicItsNormalTickAgain) {
     game->SetSpeed(3);
-    game->OnMainMenu(game->Panels().mainMenu.item);
+    game->OnMainMenu(nullptr);
     for (int i = 0; i < 90; ++i) Frames(1);  // the fade out of the play scene
     EXPECT_NE(FindGame(), game);
     EXPECT_DOUBLE_EQ(core::Game().logicTickMs.load(), 13.0);
@@ -97,7 +90,7 @@ TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
     for (Key key : {Key::Space, Key::P}) {
         Press(key);
         EXPECT_TRUE(core::Game().isPaused);
-        EXPECT_TRUE(game->Panels().resume.menu->isVisible());
+        EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Resume));
         Press(key);
         EXPECT_FALSE(core::Game().isPaused);
         EXPECT_FALSE(game->IsPanelShown());
@@ -109,23 +102,23 @@ TEST_F(PlayKeysAndSpeedTest, SpaceAndPPauseAndContinueAndRRestarts) {
     // A summary is not a pause: the pause keys leave it alone.
     EndLevel(6000, true);
     Press(Key::P);
-    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::NextLevel));
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
 }
 
 TEST_F(PlayKeysAndSpeedTest, EnterGoesOnFromEitherSummary) {
     EndLevel(17000, false);
-    ASSERT_TRUE(game->Panels().retry.menu->isVisible());
+    ASSERT_TRUE(game->Summary().IsShown(play::PanelButton::Retry));
     Press(Key::N);  // no next level after a loss
-    EXPECT_TRUE(game->Panels().retry.menu->isVisible());
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Retry));
     Press(Key::Enter);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_EQ(core::Game().level, 0);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 0}));
 
     EndLevel(6000, true);
     Press(Key::Enter);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
 }
 
 TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
@@ -139,13 +132,13 @@ TEST_F(PlayKeysAndSpeedTest, ArrowsTurnTheAimInTenthsAndShiftInWholeDegrees) {
                    Case{Key::Down, true, 0.2}, Case{Key::Right, false, 0.1}, Case{Key::Down, false, 0.0},
                    Case{Key::Down, false, -0.1}}) {
         Press(c.key, c.shift);
-        EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, c.degrees);
-        EXPECT_NEAR(game->Aim().cannon->getRotation(), -c.degrees, 1e-4);
-        EXPECT_TRUE(game->Aim().aimLine->isVisible());
+        EXPECT_DOUBLE_EQ(game->Aim().KeyAimDegrees(), c.degrees);
+        EXPECT_NEAR(game->Aim().Cannon()->getRotation(), -c.degrees, 1e-4);
+        EXPECT_TRUE(game->Aim().Line()->isVisible());
     }
     // A hundred whole degrees up stops short of aiming backwards.
     for (int i = 0; i < 100; ++i) Press(Key::Up, true);
-    EXPECT_DOUBLE_EQ(game->Aim().keyAimDegrees, 89.9);
+    EXPECT_DOUBLE_EQ(game->Aim().KeyAimDegrees(), 89.9);
 }
 
 TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAim) {
@@ -156,8 +149,8 @@ TEST_F(PlayKeysAndSpeedTest, SpaceFiresAlongTheKeyAim) {
     EXPECT_FALSE(core::Game().isPaused) << "a press while aiming by keys does not pause";
     ShotSprite* shot = physics::Sim().ShotInFlight();
     ASSERT_NE(shot, nullptr);
-    EXPECT_FALSE(game->Aim().isKeyAiming);
-    EXPECT_FALSE(game->Aim().aimLine->isVisible());
+    EXPECT_FALSE(game->Aim().IsKeyAiming());
+    EXPECT_FALSE(game->Aim().Line()->isVisible());
     physics::Sim().LogicTick();  // the launch step pushes the shot
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
     EXPECT_NEAR(std::atan2(v.y, v.x) * 180 / 3.14159265358979, 10.0, 1e-3);
@@ -178,14 +171,14 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
         {"while the view follows a shot",
          [](PlayScene& game) {
              FollowAShot(game);
-             ASSERT_EQ(game.Camera().state, 2);
+             ASSERT_EQ(game.Camera().State(), play::CameraState::FollowTop);
          },
          false},
         {"with the follow dismissed",
          [](PlayScene& game) {
              FollowAShot(game);
              Tap({600, 300});  // a tap while following only brings the view back
-             ASSERT_EQ(game.Camera().state, 1);
+             ASSERT_EQ(game.Camera().State(), play::CameraState::Dismissed);
          },
          true},
         {"while paused",
@@ -198,7 +191,7 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
          [](PlayScene& game) {
              Frames(61);
              Press(Key::Up);  // the prop shot ends this key aim
-             game.OnPropShot(game.Hud().prop.item);
+             game.OnPropShot(nullptr);
          },
          false},
     };
@@ -206,16 +199,16 @@ TEST_F(PlayKeysAndSpeedTest, KeysTurnTheCannonExactlyWhenATouchMay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         c.setUp(*game);
-        const float before = game->Aim().cannon->getRotation();
+        const float before = game->Aim().Cannon()->getRotation();
         Press(Key::Up);
-        EXPECT_EQ(game->Aim().cannon->getRotation() != before, c.turns) << "by a key";
-        EXPECT_EQ(game->Aim().aimLine->isVisible(), c.turns) << "by a key";
-        EXPECT_EQ(game->Aim().isKeyAiming, c.turns);
+        EXPECT_EQ(game->Aim().Cannon()->getRotation() != before, c.turns) << "by a key";
+        EXPECT_EQ(game->Aim().Line()->isVisible(), c.turns) << "by a key";
+        EXPECT_EQ(game->Aim().IsKeyAiming(), c.turns);
         TouchBegin(touchAt);
         if (c.turns)
-            EXPECT_LT(game->Aim().cannon->getRotation(), -18) << "by a touch";
+            EXPECT_LT(game->Aim().Cannon()->getRotation(), -18) << "by a touch";
         else
-            EXPECT_EQ(game->Aim().cannon->getRotation(), before) << "by a touch";
+            EXPECT_EQ(game->Aim().Cannon()->getRotation(), before) << "by a touch";
         TouchEnd(touchAt);
         TearDown();
         SetUp();
@@ -246,12 +239,12 @@ TEST_F(PlayKeysAndSpeedTest, TheFirstKeyPressMovesATenthFromTheAngleTheCannonSho
         SCOPED_TRACE(c.after);
         Frames(61);
         c.setUp();
-        const double shown = -double(game->Aim().cannon->getRotation());
+        const double shown = -double(game->Aim().Cannon()->getRotation());
         Press(Key::Up);
-        EXPECT_NEAR(-game->Aim().cannon->getRotation(), shown + 0.1, 1e-4);
-        EXPECT_NEAR(game->Aim().keyAimDegrees, shown + 0.1, 1e-4);
+        EXPECT_NEAR(-game->Aim().Cannon()->getRotation(), shown + 0.1, 1e-4);
+        EXPECT_NEAR(game->Aim().KeyAimDegrees(), shown + 0.1, 1e-4);
         Press(Key::Down, true);
-        EXPECT_NEAR(-game->Aim().cannon->getRotation(), shown - 0.9, 1e-4);
+        EXPECT_NEAR(-game->Aim().Cannon()->getRotation(), shown - 0.9, 1e-4);
         TouchEnd({400, 370});  // a touch still held ends
         TearDown();
         SetUp();

@@ -45,18 +45,17 @@ protected:
 
     // Plays level 0-0 without the thread, one shot at `degrees`: is it won?
     bool WinsWithoutThread(float degrees) {
-        game->ClearLevel();
-        game->BuildCurrentLevel();
+        PlayLevel({0, 0});
         const engine::Vec2 d = AimPoint(degrees) - kCannon;
         game->FireShot(kCannon, b2Vec2(d.x, d.y), false);
-        for (int tick = 0; tick < 60 * 20 && !game->Panels().isLevelOver; ++tick) {
+        for (int tick = 0; tick < 60 * 20 && !game->Summary().IsLevelOver(); ++tick) {
             {
                 std::lock_guard worldLock(physics::Sim().worldLock);
                 physics::Sim().world->Step(kFrame);
             }
             game->HandleMessages();
         }
-        return game->Panels().isLevelOver && game->Panels().isLevelWon;
+        return game->Summary().IsLevelOver() && game->Summary().IsLevelWon();
     }
 
     // How many shots were fired since the last look at the sound calls.
@@ -98,12 +97,12 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     ASSERT_NE(physics::Sim().ShotInFlight(), nullptr);
 
     int framesToEnd = 0;
-    while (!game->Panels().isLevelOver && !game->IsPanelShown() && framesToEnd < 60 * 30) {
+    while (!game->Summary().IsLevelOver() && !game->IsPanelShown() && framesToEnd < 60 * 30) {
         Frames(1, true);
         ++framesToEnd;
     }
-    ASSERT_TRUE(game->Panels().isLevelOver) << "the level did not end";
-    EXPECT_TRUE(game->Panels().isLevelWon);
+    ASSERT_TRUE(game->Summary().IsLevelOver()) << "the level did not end";
+    EXPECT_TRUE(game->Summary().IsLevelWon());
     EXPECT_EQ(game->Score(), expectedScore);
     EXPECT_EQ(game->Stars(), 3);
 
@@ -114,8 +113,8 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
         ++framesToSummary;
     }
     EXPECT_EQ(framesToSummary, 108);
-    EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
-    EXPECT_TRUE(game->Panels().shop.menu->isVisible());
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::NextLevel));
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Shop));
 
     EXPECT_EQ(save->GetBestScore(0, 0), game->Score());
     EXPECT_EQ(save->GetLevelStars(0, 0), 3);
@@ -126,7 +125,7 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
 // A release on the cannon's own point gives no direction; the shot leaves along the barrel.
 TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
     Frames(125);  // the cannon's two-second slide has ended
-    ASSERT_EQ(game->Aim().cannon->getPosition(), kCannon);
+    ASSERT_EQ(game->Aim().Cannon()->getPosition(), kCannon);
     physics::Sim().StopLogicThread();
     Tap(kCannon);
     ShotSprite* shot = physics::Sim().ShotInFlight();
@@ -140,7 +139,7 @@ TEST_F(PlaySceneTest, ReleasingExactlyOnTheCannonFiresAlongItsFacing) {
     EXPECT_NEAR(v.x, 24.1f, 0.05f);
     EXPECT_EQ(v.y, 0);
     EXPECT_EQ(shot->getRotation(), 0);
-    EXPECT_EQ(game->Aim().cannon->getRotation(), 0);
+    EXPECT_EQ(game->Aim().Cannon()->getRotation(), 0);
 }
 
 TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
@@ -156,7 +155,7 @@ TEST_F(PlaySceneTest, RestartingAHundredTimesLeavesNoObjectBehind) {
 // Counts the pictures of the open panel cut at `rect`.
 int PanelPieces(PlayScene* game, const engine::Rect& rect) {
     int count = 0;
-    for (engine::Node* child : game->Panels().veil->getChildren())
+    for (engine::Node* child : game->Summary().VeilView()->getChildren())
         if (auto* batch = dynamic_cast<engine::SpriteBatch*>(child))
             for (engine::Node* piece : batch->getChildren())
                 if (auto* sprite = dynamic_cast<engine::Sprite*>(piece); sprite && sprite->getTextureRect() == rect)
@@ -203,8 +202,8 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         EXPECT_GE(earned, game->Stars() * 150);
         EXPECT_LE(earned, game->Stars() * 150 + 14);
         EXPECT_TRUE(save->IsLevelOpen(0, 1));
-        EXPECT_TRUE(game->Panels().nextLevel.menu->isVisible());
-        EXPECT_FALSE(game->Panels().retry.menu->isVisible());
+        EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::NextLevel));
+        EXPECT_FALSE(game->Summary().IsShown(play::PanelButton::Retry));
     }
 }
 
@@ -266,18 +265,18 @@ TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
         SCOPED_TRACE(c.before);
         core::Game().save->Record()->SetCoins(c.before);
         game->RestartInPlace();
-        EXPECT_EQ(game->Hud().coinLabel->getString(), c.hudAtStart);
+        EXPECT_EQ(game->Hud().CoinLabel()->getString(), c.hudAtStart);
         srand48(77);
         EndLevel(game, 17000, true);
         ASSERT_TRUE(game->IsPanelShown());
         const engine::LabelAtlas* added = nullptr;
-        for (engine::Node* child : game->Panels().veil->getChildren())
+        for (engine::Node* child : game->Summary().VeilView()->getChildren())
             if (auto* label = dynamic_cast<engine::LabelAtlas*>(child);
                 label && label->getPosition() == layout::kCoinBlockLabelPos)
                 added = label;
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->getString(), c.added);
-        EXPECT_EQ(game->Hud().coinLabel->getString(), c.hudAfter);
+        EXPECT_EQ(game->Hud().CoinLabel()->getString(), c.hudAfter);
     }
 }
 
@@ -292,9 +291,9 @@ TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
     EXPECT_EQ(save->GetBestScore(0, 0), 0);
     EXPECT_EQ(save->GetCoins(), coinsBefore);
     EXPECT_FALSE(save->IsLevelOpen(0, 1));
-    EXPECT_TRUE(game->Panels().retry.menu->isVisible());
-    EXPECT_TRUE(game->Panels().shop.menu->isVisible());
-    EXPECT_FALSE(game->Panels().nextLevel.menu->isVisible());
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Retry));
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Shop));
+    EXPECT_FALSE(game->Summary().IsShown(play::PanelButton::NextLevel));
 }
 
 TEST_F(PlaySceneTest, TheSummaryOpensAfterExactly108Frames) {
@@ -314,32 +313,32 @@ TEST_F(PlaySceneTest, TheCountdownStandsStillWhilePaused) {
     core::Game().isPaused = true;
     Frames(200);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_FLOAT_EQ(game->Panels().summaryDelay, 1.8f);
+    EXPECT_FLOAT_EQ(game->Summary().SummaryDelay(), 1.8f);
     core::Game().isPaused = false;
 }
 
 TEST_F(PlaySceneTest, PauseMenuOpensOnceAndTheBackKeyClosesIt) {
-    game->OnRestartOrPause(game->Hud().pause.item);
+    game->OnPause(nullptr);
     EXPECT_TRUE(core::Game().isPaused);
     EXPECT_TRUE(game->IsPanelShown());
-    EXPECT_TRUE(game->Panels().resume.menu->isVisible());
+    EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::Resume));
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The pause button again neither stacks a second menu nor closes this one.
-    game->OnRestartOrPause(game->Hud().pause.item);
+    game->OnPause(nullptr);
     EXPECT_TRUE(core::Game().isPaused);
     EXPECT_EQ(PanelPieces(game, art::kHudPauseTitle.rect), 1);
     // The back key continues, as the Continue button does.
     engine::GLView::instance().handleBackKey();
     EXPECT_FALSE(core::Game().isPaused);
     EXPECT_FALSE(game->IsPanelShown());
-    EXPECT_FALSE(game->Panels().resume.menu->isVisible());
+    EXPECT_FALSE(game->Summary().IsShown(play::PanelButton::Resume));
 }
 
 TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EndLevel(game, 6000, true);
-    game->OnNextLevel(game->Panels().nextLevel.item);
-    EXPECT_EQ(core::Game().level, 1);
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    game->OnNextLevel(nullptr);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     EXPECT_EQ(FindGame(), game);
     EXPECT_FALSE(game->IsPanelShown());
     EXPECT_EQ(game->Score(), 0);
@@ -352,14 +351,14 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
 // the shop changed.
 TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EndLevel(game, 6000, true);
-    game->OnNextLevel(game->Panels().nextLevel.item);  // level 2 of the chapter, built in place
-    ASSERT_EQ(core::Game().level, 1);
+    game->OnNextLevel(nullptr);  // level 2 of the chapter, built in place
+    ASSERT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     game->SetScore(4000);
     SaveRecord* save = core::Game().save->Record();
     save->SetCoins(25000);
 
-    game->OnShop(game->Panels().shop.item);
-    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    game->OnShop(nullptr);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Shop);
     Frames(60);  // the fade into the shop and its entry
     EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the level's thread stopped with the scene";
     engine::Scene* running = engine::Director::instance().getRunningScene();
@@ -371,7 +370,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     shop->OnBuyProp(shop->PropButton().item);  // one prop for 20000
     ASSERT_EQ(save->GetCoins(), 5000);
     shop->OnBack(shop->BackButton().item);
-    EXPECT_EQ(core::Game().sceneState, core::ScenePlay);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Play);
     Frames(60);
 
     game = FindGame();
@@ -379,31 +378,30 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EXPECT_TRUE(game->IsReady());
     EXPECT_FALSE(physics::Sim().threadStopped.load()) << "the fresh level runs its thread";
     EXPECT_EQ(core::Game().chapter, 0);
-    EXPECT_EQ(core::Game().level, 1);
+    EXPECT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     EXPECT_EQ(game->Score(), 0);
     EXPECT_FALSE(game->IsPanelShown());
     ASSERT_NE(game->Field().hint, nullptr);
     EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
-    EXPECT_EQ(game->Hud().coinLabel->getString(), "5000");
-    EXPECT_EQ(game->Hud().propCount->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
+    EXPECT_EQ(game->Hud().CoinLabel()->getString(), "5000");
+    EXPECT_EQ(game->Hud().PropCount()->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }
 
 TEST_F(PlaySceneTest, NextLevelAfterAChaptersLastLevelLeavesThePlayScene) {
     struct Case {
         int chapter;
-        int sceneState;
+        core::SceneCode sceneState;
         int chapterAfter;
     };
-    for (Case c : {Case{0, core::SceneLevelSelect, 1}, Case{2, core::SceneLevelSelect, 3}, Case{3, core::SceneStory, 3}}) {
+    for (Case c : {Case{0, core::SceneCode::LevelSelect, 1}, Case{2, core::SceneCode::LevelSelect, 3}, Case{3, core::SceneCode::Story, 3}}) {
         SCOPED_TRACE(c.chapter);
         core::Game().chapter = c.chapter;
-        core::Game().level = 19;
-        game->OnNextLevel(game->Panels().nextLevel.item);
+        PlayLevel({c.chapter, 19});
+        game->OnNextLevel(nullptr);
         EXPECT_EQ(core::Game().sceneState, c.sceneState);
         EXPECT_FALSE(game->IsReady());
         EXPECT_EQ(core::Game().chapter, c.chapterAfter);
-        EXPECT_EQ(core::Game().level, c.sceneState == core::SceneLevelSelect ? 0 : 19);
         TearDown();
         SetUp();
     }
@@ -425,7 +423,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // Out through the top middle: the field moves down by 230 and zooms, the background only zooms.
     shot->setPosition({480, 500});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 2);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowTop);
     Frames(48);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
     EXPECT_NEAR(game->Field().playField->getPosition().y, 40, 0.5f);
@@ -436,7 +434,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     // On into the top-left corner: a new move from where the last one got to.
     shot->setPosition({120, 500});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 4);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowTopLeft);
     Frames(48);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 800, 0.5f);
 
@@ -445,27 +443,27 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     Frames(60);  // past the first second's refusal
     TakeAudioCalls();
     Tap({600, 300});
-    EXPECT_EQ(game->Camera().state, 1);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->Aim().aimLine->isVisible());
+    EXPECT_FALSE(game->Aim().Line()->isVisible());
     Frames(36);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
     EXPECT_NEAR(game->Field().playField->getScaleX(), 1, 1e-3f);
     shot->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 1);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Dismissed);
 
     // The next tap fires; once that shot has left the world the view returns by itself.
     Tap({600, 300});
     EXPECT_EQ(FireSounds(), 1);
     ShotSprite* next = physics::Sim().ShotInFlight();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(game->Camera().state, 0);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Normal);
     StepWorld();  // its launch tick
     next->setPosition({900, 270});
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 5);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::FollowRight);
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
         next->GetBody()->SetTransform({300, 54}, 0);
@@ -473,7 +471,7 @@ TEST_F(PlaySceneTest, TheCameraFollowsTheShotToTheEdgesAndComesBack) {
     StepWorld();
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(1);
-    EXPECT_EQ(game->Camera().state, 0);
+    EXPECT_EQ(game->Camera().State(), play::CameraState::Normal);
     Frames(36);
     EXPECT_NEAR(game->Field().playField->getPosition().x, 480, 0.5f);
 }
@@ -493,12 +491,12 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
         core::Game().soundOn = c.sound;
         stage.audio.playBackgroundMusic("flight", true);
         Handle({{nullptr, physics::MsgShotLeftField, 0, 0, 0}});
-        ASSERT_TRUE(game->Effects().isFlightSoundFading);
-        ASSERT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
+        ASSERT_TRUE(game->Effects().IsFlightSoundFading());
+        ASSERT_FLOAT_EQ(game->Effects().FlightVolume(), 0.65f);
         Frames(30);
-        EXPECT_NEAR(game->Effects().flightVolume, c.fades ? 0.325f : 0.65f, 1e-3f);
+        EXPECT_NEAR(game->Effects().FlightVolume(), c.fades ? 0.325f : 0.65f, 1e-3f);
         Frames(31);
-        EXPECT_EQ(game->Effects().isFlightSoundFading, !c.fades);
+        EXPECT_EQ(game->Effects().IsFlightSoundFading(), !c.fades);
         EXPECT_EQ(stage.audio.currentMusic().empty(), c.fades);
         game->RestartInPlace();
         physics::Sim().StopLogicThread();
@@ -507,13 +505,13 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
 
 TEST_F(PlaySceneTest, ARestartStopsTheThreeStarFanfare) {
     EndLevel(game, 31000, true);
-    ASSERT_NE(game->Panels().fanfareSoundId, 0u);
-    const unsigned fanfare = game->Panels().fanfareSoundId;
+    ASSERT_NE(game->Summary().FanfareSoundId(), 0u);
+    const unsigned fanfare = game->Summary().FanfareSoundId();
     TakeAudioCalls();
-    game->OnRetry(game->Panels().retry.item);
+    game->OnRetry(nullptr);
     const std::vector<std::string> calls = TakeAudioCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "stopEffect " + std::to_string(fanfare)), calls.end());
-    EXPECT_EQ(game->Panels().fanfareSoundId, 0u);
+    EXPECT_EQ(game->Summary().FanfareSoundId(), 0u);
     EXPECT_FALSE(game->IsPanelShown());
 }
 
@@ -532,11 +530,11 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
     };
     for (const Case& c : cases) {
         core::Game().chapter = c.chapter;
-        core::Game().level = c.level;
+        PlayLevel({c.chapter, c.level});
         c.leave(game);
         Frames(60);  // the fade runs and the play scene exits
         const std::vector<std::string> calls = TakeAudioCalls();
-        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << core::Game().sceneState;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), menuMusic) != calls.end(), c.menuMusic) << static_cast<int>(core::Game().sceneState);
         EXPECT_TRUE(physics::Sim().threadStopped.load());
         TearDown();
         SetUp();
@@ -548,27 +546,27 @@ TEST_F(PlaySceneTest, LeavingStartsTheMenuMusicExceptForTheShopAndTheStory) {
 TEST_F(PlaySceneTest, WhileTheWheelIsShownOnlyThePropButtonFires) {
     Frames(61);  // past the first second, so aimed shots would be allowed
     physics::Sim().StopLogicThread();
-    auto pressProp = [this] { game->OnPropShot(game->Hud().prop.item); };
+    auto pressProp = [this] { game->OnPropShot(nullptr); };
     pressProp();
     ShotSprite* steered = physics::Sim().ShotInFlight();
     ASSERT_NE(steered, nullptr);
     EXPECT_TRUE(steered->IsSteered());
-    EXPECT_TRUE(game->Aim().steeringWheel.IsVisible());
+    EXPECT_TRUE(game->Aim().Wheel().IsVisible());
     FireSounds();
 
     Tap({400, 400});
     EXPECT_EQ(FireSounds(), 0);
     EXPECT_EQ(physics::Sim().ShotInFlight(), steered);
-    EXPECT_FLOAT_EQ(game->Aim().cannon->getRotation(), 0);
-    EXPECT_FALSE(game->Aim().aimLine->isVisible());
+    EXPECT_FLOAT_EQ(game->Aim().Cannon()->getRotation(), 0);
+    EXPECT_FALSE(game->Aim().Line()->isVisible());
 
     // A drag that begins on the wheel steers the shot at the knob's offset, up to 25.
     TouchBegin({875, 85});
     TouchMove({935, 85});
-    EXPECT_EQ(game->Aim().steeringWheel.GetVelocity(), b2Vec2(25, 0));
+    EXPECT_EQ(game->Aim().Wheel().GetVelocity(), b2Vec2(25, 0));
     TouchEnd({935, 85});
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->Aim().isAiming);
+    EXPECT_FALSE(game->Aim().IsAiming());
 
     pressProp();
     EXPECT_EQ(FireSounds(), 1);
@@ -587,8 +585,8 @@ TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
     FireSounds();
     Frames(30);
     TouchBegin({400, 400});
-    EXPECT_FALSE(game->Aim().isAiming);
-    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonRest.rect);
+    EXPECT_FALSE(game->Aim().IsAiming());
+    EXPECT_EQ(game->Aim().Cannon()->getTextureRect(), art::kCannonRest.rect);
     Frames(40);
     TouchMove({420, 380});
     TouchEnd({420, 380});
@@ -596,11 +594,11 @@ TEST_F(PlaySceneTest, OnlyATouchBegunAfterTheFirstSecondAimsAndFires) {
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 
     TouchBegin({400, 400});
-    EXPECT_TRUE(game->Aim().isAiming);
-    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonCocked.rect);
-    EXPECT_TRUE(game->Aim().aimLine->isVisible());
+    EXPECT_TRUE(game->Aim().IsAiming());
+    EXPECT_EQ(game->Aim().Cannon()->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_TRUE(game->Aim().Line()->isVisible());
     TouchMove({420, 380});
-    EXPECT_EQ(game->Aim().cannon->getTextureRect(), art::kCannonCocked.rect);
+    EXPECT_EQ(game->Aim().Cannon()->getTextureRect(), art::kCannonCocked.rect);
     TouchEnd({420, 380});
     EXPECT_EQ(FireSounds(), 1);
     EXPECT_NE(physics::Sim().ShotInFlight(), nullptr);
@@ -613,10 +611,10 @@ TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
     // The level has just begun: most of the wait is still ahead.
     for (auto [dt, counted] : {std::pair{100.0f, 0.0f}, std::pair{5000.0f, 0.0f}, std::pair{0.25f, 0.25f}}) {
         SCOPED_TRACE(dt);
-        const float before = game->Aim().fireDelay;
+        const float before = game->Aim().FireDelay();
         ASSERT_GT(before, 0.25f);
         game->update(dt);
-        EXPECT_FLOAT_EQ(game->Aim().fireDelay, before - counted);
+        EXPECT_FLOAT_EQ(game->Aim().FireDelay(), before - counted);
     }
 }
 
@@ -658,12 +656,12 @@ TEST_F(PlaySceneTest, ARestartInPlacePlaysALevelTuneAgain) {
 TEST_F(PlaySceneTest, ReleasingOverThePauseMenuFiresNothing) {
     Frames(61);
     TouchBegin({400, 400});
-    ASSERT_TRUE(game->Aim().isAiming);
-    game->OnRestartOrPause(game->Hud().pause.item);
+    ASSERT_TRUE(game->Aim().IsAiming());
+    game->OnPause(nullptr);
     FireSounds();
     TouchEnd({400, 400});
     EXPECT_EQ(FireSounds(), 0);
-    EXPECT_FALSE(game->Aim().isAiming);
+    EXPECT_FALSE(game->Aim().IsAiming());
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 }
 
@@ -677,16 +675,15 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
     };
     for (Case c : {Case{0, 8, "1/9", 456}, Case{1, 9, "2/10", 446.88f}, Case{3, 19, "4/20", 446.88f}}) {
         SCOPED_TRACE(c.text);
-        core::Game().chapter = c.chapter;
-        core::Game().level = c.level;
-        game->OnRestartOrPause(game->Hud().pause.item);
+        PlayLevel({c.chapter, c.level});
+        game->OnPause(nullptr);
         const engine::LabelAtlas* label = nullptr;
-        for (engine::Node* child : game->Panels().veil->getChildren())
+        for (engine::Node* child : game->Summary().VeilView()->getChildren())
             if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child)) label = digits;
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         EXPECT_FLOAT_EQ(label->getPosition().x, c.x);
-        game->OnContinue(game->Panels().resume.item);
+        game->OnContinue(nullptr);
     }
 }
 
@@ -694,8 +691,8 @@ TEST_F(PlaySceneTest, ThePanelLevelLabelNamesTheLevelAndMakesRoomForTwoDigits) {
 TEST_F(PlaySceneTest, TheMainMenuButtonTurnsChapterFourIntoChapterThree) {
     for (auto [chapter, after] : {std::pair{3, 2}, std::pair{1, 1}}) {
         core::Game().chapter = chapter;
-        game->OnMainMenu(game->Panels().mainMenu.item);
-        EXPECT_EQ(core::Game().sceneState, core::SceneMainMenu);
+        game->OnMainMenu(nullptr);
+        EXPECT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
         EXPECT_EQ(core::Game().chapter, after);
         TearDown();
         SetUp();

@@ -17,6 +17,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/scene/Scene.h"
 #include "physics/Messages.h"
+#include "physics/MovingBodies.h"
 #include "physics/Simulation.h"
 #include "play/PlayScene.h"
 
@@ -62,7 +63,7 @@ void PlayStage::TearDownTestSuite() {
 
 void PlayStage::SetUp() {
     core::Game().Reset();
-    game = stage.EnterPlayScene();
+    game = stage.EnterPlayScene(core::LevelAddress{0, 0});
     ASSERT_NE(game, nullptr);
     TakeAudioCalls();
 }
@@ -70,7 +71,7 @@ void PlayStage::SetUp() {
 void PlayStage::TearDown() {
     if (!game) return;
     Frames(60);  // a fade that a leaving action started runs to its end
-    core::Game().sceneState = core::SceneLevelSelect;
+    core::Game().sceneState = core::SceneCode::LevelSelect;
     engine::Director::instance().replaceScene(engine::Scene::create());
     Frames(2);
     EXPECT_TRUE(physics::Sim().threadStopped.load()) << "the logic thread still runs after exit";
@@ -89,6 +90,42 @@ void PlayStage::Frames(int n, bool paced) {
 void PlayStage::TouchBegin(engine::Vec2 p) { engine::GLView::instance().handleTouchBegin(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchMove(engine::Vec2 p) { engine::GLView::instance().handleTouchMove(p.x, kDesignHeight - p.y); }
 void PlayStage::TouchEnd(engine::Vec2 p) { engine::GLView::instance().handleTouchEnd(p.x, kDesignHeight - p.y); }
+
+void PlayStage::PlayLevel(core::LevelAddress at) {
+    std::optional<play::PlayedLevel> level = play::PlayedLevel::FromCatalogue(at);
+    ASSERT_TRUE(level.has_value());
+    game->ClearLevel();
+    game->BuildLevel(std::move(*level));
+}
+
+LevelData PlayStage::OneTargetAhead() {
+    LevelData level;
+    level.isPositive = false;
+    level.objects.push_back(levels::Target({500, 270}));
+    return level;
+}
+
+void PlayStage::StepUntilDecided() {
+    for (int tick = 0; tick < 60 * 10 && !game->Summary().IsLevelOver(); ++tick) {
+        {
+            std::lock_guard worldLock(physics::Sim().worldLock);
+            physics::Sim().world->Step(kFrame);
+        }
+        game->HandleMessages();
+    }
+}
+
+ShotSprite* PlayStage::LooseShot(bool steered) {
+    auto* shot = new ShotSprite(nullptr, steered);
+    engine::Director::instance().getRunningScene()->addChild(shot, 2);
+    return shot;
+}
+
+void PlayStage::FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points) {
+    std::vector<WorldMessage> moves;
+    for (engine::Vec2 p : points) moves.push_back({shot, physics::MsgPosition, p.x, p.y, 0});
+    Handle(moves);
+}
 
 void PlayStage::Handle(const std::vector<WorldMessage>& messages) {
     {

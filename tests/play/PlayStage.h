@@ -8,9 +8,12 @@
 
 #include "engine/base/Frame.h"
 #include "engine/base/Geometry.h"
+#include "core/LevelAddress.h"
+#include "levels/LevelRecord.h"
 #include "tools/headless/HeadlessStage.h"
 
 class PlayScene;
+class ShotSprite;
 struct WorldMessage;
 
 // A headless game with level 0-0 in play: the real director, scenes, touch path and logic thread
@@ -37,6 +40,17 @@ protected:
     static void TouchMove(engine::Vec2 p);
     static void TouchEnd(engine::Vec2 p);
     static void Tap(engine::Vec2 p);
+    // Clears the stage and plays the catalogue's level at `at` in the running scene, as the next
+    // level button does.
+    void PlayLevel(core::LevelAddress at);
+    // A level from outside the catalogue: one target straight ahead of the cannon, nothing to guard.
+    static LevelData OneTargetAhead();
+    // Steps the world without the thread until the outcome is decided (at most ten seconds).
+    void StepUntilDecided();
+    // A shot sprite on stage that no registry knows, so that its messages are the test's alone.
+    static ShotSprite* LooseShot(bool steered);
+    // The world's moves of `shot` through `points`, one message each, as a flight hands them over.
+    void FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points);
     // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
     void Handle(const std::vector<WorldMessage>& messages);
     // The recorded sound calls since the last look, with the assets directory taken off the paths.

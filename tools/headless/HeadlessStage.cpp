@@ -50,10 +50,15 @@ void HeadlessStage::Stop() {
     engine::MessageBox::setInstance(nullptr);
 }
 
-PlayScene* HeadlessStage::EnterPlayScene() {
-    core::Art().LoadChapter();
-    core::Game().sceneState = core::ScenePlay;
-    engine::Director::instance().runWithScene(PlayScene::scene());
+PlayScene* HeadlessStage::EnterPlayScene(core::LevelAddress at) {
+    std::optional<play::PlayedLevel> level = play::PlayedLevel::FromCatalogue(at);
+    return level ? EnterPlayScene(std::move(*level)) : nullptr;
+}
+
+PlayScene* HeadlessStage::EnterPlayScene(play::PlayedLevel level) {
+    core::Art().LoadChapter(level.ArtChapter());
+    core::Game().sceneState = core::SceneCode::Play;
+    engine::Director::instance().runWithScene(PlayScene::scene(std::move(level)));
     // The entry, and the end of the entry transition.
     engine::Director::instance().mainLoop(engine::kFrameSeconds);
     engine::Director::instance().mainLoop(engine::kFrameSeconds);

@@ -5,6 +5,7 @@
 #include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
 #include "engine/render/NullRenderer.h"
+#include "play/PlayedLevel.h"
 
 class PlayScene;
 
@@ -30,10 +31,12 @@ public:
     // out of the engine again. Nothing when the stage is not started.
     void Stop();
 
-    // Runs the play scene of the level at (core::Game().chapter, core::Game().level) with its
-    // chapter's art, through its entry (two frames): the play layer, or null when it did not start.
-    // Its logic thread runs from the end of the entry, as in the game.
-    PlayScene* EnterPlayScene();
+    // Runs the play scene of `level` on its chapter's art, through its entry (two frames): the
+    // play layer, or null when it did not start. Its logic thread runs from the end of the entry,
+    // as in the game.
+    PlayScene* EnterPlayScene(play::PlayedLevel level);
+    // The same for the catalogue's level at `at`; null for an address outside the catalogue.
+    PlayScene* EnterPlayScene(core::LevelAddress at);
     // The play layer of the running scene, or null.
     static PlayScene* RunningPlayScene();
 

@@ -109,26 +109,26 @@ void HeadlessPlay::ClearLevel() {
     srand48(kBonusSeed);
 }
 
-void HeadlessPlay::EnterScene() {
+void HeadlessPlay::EnterScene(const play::PlayedLevel& level) {
     if (game_) return;
-    // Entering the scene builds the level at the current address and, at the end of the entry,
-    // starts the logic thread; ClearLevel stops it again.
-    game_ = stage.EnterPlayScene();
+    // Entering the scene builds its level and, at the end of the entry, starts the logic thread;
+    // ClearLevel stops it again.
+    game_ = stage.EnterPlayScene(level);
     if (!game_) std::abort();  // the engine was not started: a programming error of the caller
 }
 
 void HeadlessPlay::BuildCatalogueLevel(int chapter, int level) {
-    core::Game().chapter = chapter;
-    core::Game().level = level;
-    EnterScene();
-    ClearLevel();
-    game_->BuildCurrentLevel();
+    std::optional<play::PlayedLevel> played = play::PlayedLevel::FromCatalogue({chapter, level});
+    if (!played) std::abort();  // an address outside the catalogue: a programming error of the caller
+    Play(std::move(*played));
 }
 
-void HeadlessPlay::BuildLevel(const LevelData& level) {
-    EnterScene();
+void HeadlessPlay::BuildLevel(const LevelData& level) { Play(play::PlayedLevel::FromElsewhere(level)); }
+
+void HeadlessPlay::Play(play::PlayedLevel level) {
+    EnterScene(level);
     ClearLevel();
-    game_->BuildLevel(level);
+    game_->BuildLevel(std::move(level));
 }
 
 void HeadlessPlay::Step() {
@@ -174,7 +174,7 @@ ShotResult HeadlessPlay::Fire(const PlannedShot& shot, std::vector<engine::Vec2>
 }
 
 bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
-bool HeadlessPlay::IsWon() const { return game_->Panels().isLevelOver && game_->Panels().isLevelWon; }
+bool HeadlessPlay::IsWon() const { return game_->Summary().IsLevelOver() && game_->Summary().IsLevelWon(); }
 int HeadlessPlay::Score() const { return game_->Score(); }
 int HeadlessPlay::Stars() const { return game_->Stars(); }
 int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }

@@ -8,6 +8,7 @@
 #include "core/PlayLayout.h"
 #include "levels/LevelRecord.h"
 #include "levels/proof/FiringRules.h"
+#include "play/PlayedLevel.h"
 
 class PlayScene;
 
@@ -66,7 +67,9 @@ public:
     int ProtectedLeft() const;
 
 private:
-    void EnterScene();
+    void EnterScene(const play::PlayedLevel& level);
+    // A fresh start of `level` in the one play scene.
+    void Play(play::PlayedLevel level);
     void ClearLevel();
     void Step();
 

@@ -25,6 +25,7 @@
 #include "engine/scene/TransitionFade.h"
 #include "menus/ChapterSelectScene.h"
 #include "core/SharedArt.h"
+#include "menus/SceneDirectory.h"
 #include "menus/ShopScene.h"
 #include "progress/save/SaveGame.h"
 
@@ -68,10 +69,11 @@ protected:
         engine::MessageBox::setInstance(&boxes);
         engine::Director::instance().setRenderer(&renderer);
         core::Game().Reset();
+        core::Game().sceneMaker = &menus::MakeScene;
         core::Art().LoadStartUp();
     }
     void TearDown() override {
-        core::Game().sceneState = core::SceneStartup;
+        core::Game().sceneState = core::SceneCode::Startup;
         engine::Director::instance().reset();
         core::Art().ReleaseAll();
         engine::MessageBox::setInstance(nullptr);
@@ -81,10 +83,10 @@ protected:
     SaveRecord& save() { return *core::Game().save->Record(); }
 
     // The shop as its callers open it: scene state 4, on stage and past its entry.
-    ShopScene* Open(int origin, int coins, int props) {
+    ShopScene* Open(core::SceneCode origin, int coins, int props) {
         save().SetCoins(coins);
         save().SetProps(props);
-        core::Game().sceneState = core::SceneShop;
+        core::Game().sceneState = core::SceneCode::Shop;
         engine::Director::instance().runWithScene(ShopScene::scene(origin));
         Frames(1);
         return Shop();
@@ -137,7 +139,7 @@ protected:
 };
 
 TEST_F(ShopSceneTest, FreshSaveShowsTheOffers) {
-    ShopScene* shop = Open(core::ScenePlay, 0, 1);
+    ShopScene* shop = Open(core::SceneCode::Play, 0, 1);
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->IsReady());
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
@@ -148,7 +150,7 @@ TEST_F(ShopSceneTest, FreshSaveShowsTheOffers) {
 }
 
 TEST_F(ShopSceneTest, PropBoughtWithTheLastCoinsThenTooFewCoins) {
-    ShopScene* shop = Open(core::ScenePlay, 20000, 8);
+    ShopScene* shop = Open(core::SceneCode::Play, 20000, 8);
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Congratulations! Buying success !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
@@ -161,7 +163,7 @@ TEST_F(ShopSceneTest, PropBoughtWithTheLastCoinsThenTooFewCoins) {
 
 // The shop's font has no minus: a count below zero from a damaged save shows as 0, and buys nothing.
 TEST_F(ShopSceneTest, ACountBelowZeroShowsAsZero) {
-    ShopScene* shop = Open(core::ScenePlay, -20000, 1);
+    ShopScene* shop = Open(core::SceneCode::Play, -20000, 1);
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Warning! Gold coin is not enough !");
@@ -170,14 +172,14 @@ TEST_F(ShopSceneTest, ACountBelowZeroShowsAsZero) {
 }
 
 TEST_F(ShopSceneTest, NinePropsAreTheLimit) {
-    ShopScene* shop = Open(core::ScenePlay, 100000, 9);
+    ShopScene* shop = Open(core::SceneCode::Play, 100000, 9);
     Tap(kPropButton);
     EXPECT_EQ(LastBox(), "Warning! Amount exceeds the limit !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "100000");
 }
 
 TEST_F(ShopSceneTest, CannonBoughtAtTheExactPriceIsInUseAtOnce) {
-    ShopScene* shop = Open(core::SceneChapterSelect, 50000, 1);
+    ShopScene* shop = Open(core::SceneCode::ChapterSelect, 50000, 1);
     Tap(kRow[0]);
     EXPECT_EQ(LastBox(), "Congratulations! Buying success !");
     EXPECT_EQ(shop->CoinLabel()->getString(), "0");
@@ -186,7 +188,7 @@ TEST_F(ShopSceneTest, CannonBoughtAtTheExactPriceIsInUseAtOnce) {
 }
 
 TEST_F(ShopSceneTest, SelectAndDeselectRows) {
-    Open(core::ScenePlay, 50000, 1);
+    Open(core::SceneCode::Play, 50000, 1);
     Tap(kRow[0]);  // buys cannon 1, which is then in use
     Tap(kRow[2]);  // selects cannon 3
     EXPECT_EQ(save().GetCannon(), 3);
@@ -199,8 +201,8 @@ TEST_F(ShopSceneTest, SelectAndDeselectRows) {
 }
 
 TEST_F(ShopSceneTest, PressesOutsideTheShopStateAreIgnored) {
-    Open(core::ScenePlay, 20000, 1);
-    core::Game().sceneState = core::ScenePlay;
+    Open(core::SceneCode::Play, 20000, 1);
+    core::Game().sceneState = core::SceneCode::Play;
     Tap(kPropButton);
     engine::GLView::instance().handleBackKey();
     Frames(1);
@@ -210,9 +212,9 @@ TEST_F(ShopSceneTest, PressesOutsideTheShopStateAreIgnored) {
 }
 
 TEST_F(ShopSceneTest, BackReturnsToTheChapterSelectWithItsMusic) {
-    Open(core::SceneChapterSelect, 0, 1);
+    Open(core::SceneCode::ChapterSelect, 0, 1);
     engine::GLView::instance().handleBackKey();
-    EXPECT_EQ(core::Game().sceneState, core::SceneChapterSelect);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::ChapterSelect);
     EXPECT_FALSE(Shop()->IsReady());
     Frames(1);
     auto* fade = dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene());
@@ -225,10 +227,10 @@ TEST_F(ShopSceneTest, BackReturnsToTheChapterSelectWithItsMusic) {
 }
 
 TEST_F(ShopSceneTest, BackFromAnUnknownOriginStays) {
-    Open(core::SceneLevelSelect, 0, 1);
+    Open(core::SceneCode::LevelSelect, 0, 1);
     engine::GLView::instance().handleBackKey();
     Frames(1);
-    EXPECT_EQ(core::Game().sceneState, core::SceneShop);
+    EXPECT_EQ(core::Game().sceneState, core::SceneCode::Shop);
     EXPECT_TRUE(Shop()->IsReady());
     EXPECT_EQ(dynamic_cast<engine::TransitionFade*>(engine::Director::instance().getRunningScene()), nullptr);
 }
@@ -237,12 +239,12 @@ TEST_F(ShopSceneTest, LeavingTheShopFreesEverythingItMade) {
     engine::Director::instance().runWithScene(engine::Scene::create());
     Frames(1);
     auto visit = [&] {
-        core::Game().sceneState = core::SceneShop;
-        engine::Director::instance().replaceScene(ShopScene::scene(core::SceneChapterSelect));
+        core::Game().sceneState = core::SceneCode::Shop;
+        engine::Director::instance().replaceScene(ShopScene::scene(core::SceneCode::ChapterSelect));
         Frames(1);
         Tap(kPropButton);  // a message box and a restarted pulse on the way
         // A code the shop does not answer to, so that its exit starts no music.
-        core::Game().sceneState = core::ScenePlay;
+        core::Game().sceneState = core::SceneCode::Play;
         engine::Director::instance().replaceScene(engine::Scene::create());
         Frames(2);
     };

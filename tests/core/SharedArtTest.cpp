@@ -2,8 +2,18 @@
 
 #include <vector>
 
-#include "MenuStage.h"
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "art/ArtRegions.h"
 #include "core/GameState.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/action/Animation.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -17,11 +27,36 @@
 
 namespace {
 
+// The shared art over the real texture cache, with a small plain stand-in picture under every
+// file name of the art manifest (the shared art cuts rectangles by number).
 class SharedResourcesTest : public testing::Test {
 protected:
-    MenuStage& stage = MenuStage::instance();
-    void SetUp() override { stage.Restart(true); }
-    void TearDown() override { stage.Stop(); }
+    static void SetUpTestSuite() {
+        assets = std::filesystem::temp_directory_path() / ("morva-core-art-" + std::to_string(getpid()));
+        std::filesystem::create_directories(assets);
+        const std::vector<unsigned char> pixels(8 * 8 * 4, 200);
+        for (const char* file : art::kAllPictureFiles) engine::writePngFile((assets / file).string(), 8, 8, pixels);
+        engine::FileUtils::instance().setAssetsPath(assets.string() + "/");
+        engine::GLView::instance().setFrameSize(960, 540);
+        engine::GLView::instance().setDesignResolutionSize(960, 540, engine::ResolutionPolicy::ShowAll);
+    }
+    static void TearDownTestSuite() {
+        engine::TextureCache::instance().removeAllTextures();
+        std::filesystem::remove_all(assets);
+    }
+    void SetUp() override {
+        engine::Director::instance().setRenderer(&renderer);
+        core::Game().Reset();
+        core::Art().ReleaseAll();
+        core::Art().LoadStartUp();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        core::Art().ReleaseAll();
+    }
+
+    static inline std::filesystem::path assets;
+    engine::NullRenderer renderer{engine::RectI{0, 0, 960, 540}};
 
     static engine::Texture* Cached(const char* file) {
         return engine::TextureCache::instance().textureForKey(file);
@@ -53,8 +88,7 @@ TEST_F(SharedResourcesTest, StartUpAtlasesHoldOneReferenceEachAndReleaseTwiceSaf
 }
 
 TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
-    core::Game().chapter = 1;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     ASSERT_NE(core::Art().chapterBackground, nullptr);
     ASSERT_NE(core::Art().objectAtlas, nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
@@ -67,21 +101,18 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     // Another level of the same chapter: the very same objects.
     engine::Sprite* background = core::Art().chapterBackground;
     engine::SpriteBatch* objects = core::Art().objectAtlas;
-    core::Game().level = 7;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     EXPECT_EQ(core::Art().chapterBackground, background);
     EXPECT_EQ(core::Art().objectAtlas, objects);
 
     // Chapter 1 → 2 → 1: each change drops the previous pictures from the cache.
-    core::Game().chapter = 2;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(2);
     EXPECT_EQ(Cached("0002.png"), nullptr);
     EXPECT_EQ(Cached("2.png"), nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0003.png"));
     EXPECT_EQ(ChapterTexture(), Cached("3.png"));
 
-    core::Game().chapter = 1;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(1);
     EXPECT_EQ(Cached("0003.png"), nullptr);
     EXPECT_EQ(Cached("3.png"), nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0002.png"));
@@ -90,8 +121,7 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     // A chapter picture on stage leaves its parent when it is replaced.
     auto* holder = engine::Layer::create();
     holder->addChild(core::Art().chapterBackground);
-    core::Game().chapter = 3;
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(3);
     EXPECT_EQ(holder->getChildrenCount(), 0u);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
     EXPECT_EQ(ChapterTexture(), Cached("4.png"));
@@ -102,7 +132,7 @@ TEST_F(SharedResourcesTest, ChapterPicturesLoadOnlyForAnotherChapter) {
     EXPECT_EQ(Cached("0004.png"), nullptr);
     EXPECT_EQ(Cached("4.png"), nullptr);
     // Released pictures are no chapter's: the same chapter loads again.
-    core::Art().LoadChapter();
+    core::Art().LoadChapter(3);
     ASSERT_NE(core::Art().chapterBackground, nullptr);
     EXPECT_EQ(core::Art().chapterBackground->getTexture(), Cached("0004.png"));
 }
