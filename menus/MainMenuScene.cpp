@@ -1,8 +1,5 @@
 #include "menus/MainMenuScene.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "core/GameState.h"
 #include "core/Saving.h"
 #include "art/ArtRegions.h"
@@ -55,15 +52,6 @@ constexpr int kMenuPictureZ = 2;
 constexpr int kTitleZ = 3;
 constexpr int kSoundOffMarkZ = 1;
 
-// Every effect of the game, preloaded at start-up in this order.
-constexpr const char* kPreloadedEffects[] = {
-    art::kSoundSwallowed,    art::kSoundPlanetDamaged, art::kSoundButton,       art::kSoundPenalty,
-    art::kSoundFire,         art::kSoundExplosion,     art::kSoundLevelTune[0], art::kSoundLevelTune[1],
-    art::kSoundLevelTune[2], art::kSoundLevelWon,      art::kSoundLevelLost,    art::kSoundStar[0],
-    art::kSoundStar[1],      art::kSoundStar[2],       art::kSoundScoreExtra,   art::kSoundWeaponKnock,
-    art::kSoundFanfare};
-
-
 engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTexture(); }
 
 }  // namespace
@@ -74,26 +62,7 @@ MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>
 
 MainMenuScene::~MainMenuScene() { engine::NotificationCenter::instance().removeObserver(this); }
 
-void MainMenuScene::StartUpOnce() {
-    // The pictures of the start-up, decoded side by side before the shared art and this scene
-    // take them from the cache.
-    engine::TextureCache::instance().preloadImages({art::kFileHudAtlas, art::kFileLight, art::kFileBackdropAtlas,
-                                                    art::kFileMenuAtlas, art::kFileMenuBackground, art::kFileMenuTitle});
-    core::Art().LoadStartUp();
-    sound::PlayMenuMusic();
-    for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
-    sound::ApplyVolumes();  // the player's settings, read with the game's files
-    core::ReadSave();
-    const long seed = core::Game().fixedRandomSeed;
-    srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
-    core::Game().displaySize = engine::GLView::instance().getFrameSize();
-    // The pens of the rings, the trail and the aim line keep their width in design units: the
-    // renderer turns it into pixels of whatever frame it draws, so nothing is scaled here.
-    core::Game().displayScale = 1.0f;
-}
-
 bool MainMenuScene::init() {
-    if (core::Game().sceneState == core::SceneStartup) StartUpOnce();
     if (!core::Art().MenuAtlasesLoaded()) return false;
 
     kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
