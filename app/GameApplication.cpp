@@ -59,7 +59,17 @@ bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
 GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
 
 GameApplication::~GameApplication() {
+    engine::Director::instance().setEndHandler(nullptr);
+    // The main menu's code still in force: the game is ending rather than moving on.
+    if (core::Game().sceneState == core::SceneMainMenu) endGame();
     if (auto* audio = engine::AudioEngine::instance()) audio->end();
+}
+
+void GameApplication::endGame() {
+    core::WriteSave();
+    core::Game().save.reset();
+    core::Art().ReleaseAll();
+    engine::AudioEngine::instance()->end();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
@@ -76,6 +86,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setPictureSets(pictureSets_, MaySwitchPictureSet);
 
     director.setAnimationInterval(engine::kFrameInterval);
+    director.setEndHandler(&GameApplication::endGame);
     startUp();
     director.runWithScene(MainMenuScene::scene());
     return true;

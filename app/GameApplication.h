@@ -10,7 +10,8 @@ class GameApplication : public engine::Application {
 public:
     // Wires the scene directory into the game state.
     GameApplication();
-    ~GameApplication() override;  // shuts the audio engine down
+    // Ends the game if it ends on the main menu (the window closed under it), then the audio.
+    ~GameApplication() override;
 
     bool applicationDidFinishLaunching() override;
     // The frame took a new size (a resized window, fullscreen and back): the design is fitted to
@@ -30,6 +31,10 @@ public:
     // by side, the shared art, the save, the random seed and the display size. The launch runs
     // it before the main menu; a test that starts at the main menu runs it too.
     static void startUp();
+    // The game's end on the main menu (its back key, or the window closed under it): the
+    // progress saved (if the save is still there), the shared art and the sound let go. The
+    // launch makes it the director's end handler.
+    static void endGame();
 
 private:
     engine::PictureSetRange pictureSets_;

@@ -1,10 +1,8 @@
 #include "menus/MainMenuScene.h"
 
 #include "core/GameState.h"
-#include "core/Saving.h"
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
@@ -150,13 +148,6 @@ void MainMenuScene::OnFifthButton(engine::Ref*) {
     LeaveFor(core::SceneSettings, &SettingsScene::scene);
 }
 
-void MainMenuScene::EndGame() {
-    core::WriteSave();
-    core::Game().save.reset();
-    core::Art().ReleaseAll();
-    engine::AudioEngine::instance()->end();
-}
-
 void MainMenuScene::onBackKey() {
     if (!TakesInput()) return;
     // A phone's back button ends the game at once; Esc on a keyboard is easily pressed once too
@@ -172,7 +163,7 @@ void MainMenuScene::onBackKey() {
 }
 
 void MainMenuScene::Quit() {
-    EndGame();
+    // The application object ends the game once the stage is left (its end handler).
     engine::Director::instance().end();
 }
 
@@ -180,7 +171,5 @@ void MainMenuScene::onExit() {
     engine::NotificationCenter::instance().removeObserver(this);
     kept = {};
     unscheduleUpdate();
-    // Still the main menu's code: the game is ending rather than moving on.
-    if (core::Game().sceneState == core::SceneMainMenu) EndGame();
     engine::Layer::onExit();
 }

@@ -43,9 +43,7 @@ public:
     engine::Sprite* SoundOffMark() const { return soundOffMark; }
 
 private:
-    // Saves (if the save object is still there), releases the shared resources, ends the audio.
-    static void EndGame();
-    // Ends the game and the process's frame loop.
+    // Ends the process's frame loop, and with it the game.
     static void Quit();
 
     Button button0;

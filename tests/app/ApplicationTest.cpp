@@ -176,6 +176,62 @@ TEST_F(Application, TheStartUpLoadsTheSoundsSharedArtSaveAndScale) {
     EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
 }
 
+// The game as the launch starts it, its main menu past its first frame.
+void LaunchToTheMainMenu(GameApplication& app) {
+    SetImageUnscramble(true, kImageKey);
+    app.setTouchScreen(true);  // the back key ends the game without asking
+    ASSERT_TRUE(app.run());
+    for (int frame = 0; frame < 2; ++frame) engine::Director::instance().mainLoop(1.0f / 60.0f);
+    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+}
+
+// The main menu's back key ends the stage at the end of its frame, and the application object
+// ends the game then: the progress saved once, the shared art and the sound let go.
+TEST_F(Application, TheBackKeyOnTheMainMenuEndsTheGameSavingOnce) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    {
+        GameApplication app;
+        LaunchToTheMainMenu(app);
+        fs::remove(saveFile());
+        engine::GLView::instance().handleBackKey();
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+        EXPECT_TRUE(engine::Director::instance().isEnded());
+        EXPECT_TRUE(fs::exists(saveFile()));
+        EXPECT_EQ(core::Game().save, nullptr);
+        EXPECT_EQ(core::Art().backdropAtlas, nullptr);
+        EXPECT_EQ(core::Art().menuAtlas, nullptr);
+        EXPECT_EQ(core::Art().hudAtlas, nullptr);
+        EXPECT_EQ(core::Art().menuLight, nullptr);
+        EXPECT_EQ(core::Art().playLight, nullptr);
+        EXPECT_EQ(engine::TextureCache::instance().textureForKey("1U.png"), nullptr);
+        EXPECT_TRUE(audio_.isEnded());
+        fs::remove(saveFile());
+    }  // the host's shut-down
+    EXPECT_FALSE(fs::exists(saveFile())) << "saved a second time";
+}
+
+// The window closed under the main menu: the game ends as with the back key. Closed under any
+// other scene, the host's background call has written the save already and the shut-down adds
+// no write of its own.
+TEST_F(Application, ShutDownUnderTheMainMenuEndsTheGameAndElsewhereWritesNothing) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    for (bool onTheMainMenu : {true, false}) {
+        SCOPED_TRACE(onTheMainMenu ? "main menu" : "chapter select");
+        {
+            GameApplication app;
+            LaunchToTheMainMenu(app);
+            if (!onTheMainMenu) core::Game().sceneState = core::SceneChapterSelect;
+            fs::remove(saveFile());
+        }
+        EXPECT_EQ(fs::exists(saveFile()), onTheMainMenu);
+        EXPECT_EQ(core::Game().save == nullptr, onTheMainMenu);
+        EXPECT_EQ(core::Art().menuAtlas == nullptr, onTheMainMenu);
+        EXPECT_TRUE(audio_.isEnded());
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Application, DestroyingTheApplicationEndsTheAudio) {
     { GameApplication app; }
     EXPECT_TRUE(audio_.isEnded());

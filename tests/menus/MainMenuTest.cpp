@@ -142,39 +142,14 @@ TEST_F(MainMenuTest, StartLeadsToChapterSelectOnceWithoutSavingOrReleasing) {
     EXPECT_FALSE(stage.SaveFileExists());
 }
 
-TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
+// The back key only ends the stage here; the application object ends the game (tests/app).
+TEST_F(MainMenuTest, TheBackKeyOnATouchScreenEndsTheStageAtTheEndOfTheFrame) {
     StartGame();
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     stage.Back();
-    EXPECT_TRUE(stage.SaveFileExists());
-    EXPECT_EQ(core::Game().save, nullptr);
-    EXPECT_EQ(core::Art().backdropAtlas, nullptr);
-    EXPECT_EQ(core::Art().menuAtlas, nullptr);
-    EXPECT_EQ(core::Art().hudAtlas, nullptr);
-    EXPECT_EQ(core::Art().menuLight, nullptr);
-    EXPECT_EQ(core::Art().playLight, nullptr);
-    EXPECT_EQ(engine::TextureCache::instance().textureForKey("1U.png"), nullptr);
-    EXPECT_TRUE(stage.audio().isEnded());
     EXPECT_TRUE(engine::Director::instance().isEndRequested());
-
-    // The frame ends the stage; the menu's own exit finds everything already gone.
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
+    EXPECT_FALSE(engine::Director::instance().isEnded());
     stage.Frames(1);
-    EXPECT_FALSE(stage.SaveFileExists()) << "saved a second time";
     EXPECT_TRUE(engine::Director::instance().isEnded());
-}
-
-// The window closed under the main menu takes it down with its own code still in force: that is
-// the game ending, so the progress is saved and everything goes, as with the back key.
-TEST_F(MainMenuTest, TornDownWhileItsCodeIsStillInForceItSavesAndEnds) {
-    StartGame();
-    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
-    engine::Director::instance().reset();
-    EXPECT_TRUE(stage.SaveFileExists());
-    EXPECT_EQ(core::Game().save, nullptr);
-    EXPECT_EQ(core::Art().menuAtlas, nullptr);
-    EXPECT_TRUE(stage.audio().isEnded());
 }
 
 TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {

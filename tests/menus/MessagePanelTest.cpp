@@ -107,7 +107,9 @@ TEST_F(MessagePanelTest, WithoutATouchScreenEscOnTheMainMenuAsksFirst) {
     stage.Back();
     stage.Tap(kYes);
     EXPECT_TRUE(engine::Director::instance().isEndRequested());
-    EXPECT_EQ(core::Game().save, nullptr) << "saved and ended";
+    // The stage ends with the frame; the application object then ends the game (tests/app).
+    stage.Frames(1);
+    EXPECT_TRUE(engine::Director::instance().isEnded());
 }
 
 }  // namespace
