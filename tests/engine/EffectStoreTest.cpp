@@ -58,6 +58,11 @@ TEST(EffectStore, AnEffectAskedForBeforeItsTurnIsDecodedThereAndThen) {
     FakeFiles files;
     files.gateOpen = false;  // the thread is stuck on the first effect
     EffectStore store(files.Reader(), files.Decoder(), EffectStore::Decoding::InBackground);
+    // Opened before the store waits for its thread, also when a check below fails.
+    struct OpenGate {
+        FakeFiles& files;
+        ~OpenGate() { files.Open(); }
+    } openAtTheEnd{files};
     std::string error;
     for (const char* path : {"w.ogg", "a.ogg", "b.ogg", "c.ogg"}) ASSERT_TRUE(store.preload(path, &error));
 
