@@ -129,8 +129,6 @@ void Entry_SaveProgress() {
     if (application) core::WriteSave();
 }
 
-bool Entry_IsStarted() { return application != nullptr; }
-
 bool Entry_HasEnded() { return application && engine::Director::instance().isEnded(); }
 
 int Entry_SceneState() { return static_cast<int>(core::Game().sceneState); }

@@ -55,7 +55,6 @@ void Entry_PauseWhileAway();
 // Writes the save now (once it has been read in this run), as going to the background does: for a
 // host that must stop the game at once, such as after a picture that cannot be loaded.
 void Entry_SaveProgress();
-bool Entry_IsStarted();                       // the application object exists
 bool Entry_HasEnded();                        // the game asked to end (main menu's back key)
 int Entry_SceneState();                       // core::Game().sceneState
 // Ends the process's game: the application object goes (and with it the audio engine).

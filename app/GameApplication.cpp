@@ -1,10 +1,17 @@
 #include "app/GameApplication.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "core/GameState.h"
 #include "core/Saving.h"
 #include "app/ImageKey.h"
 #include "app/ImageUnscramble.h"
 #include "app/LaunchPolicy.h"
+#include "art/ArtRegions.h"
+#include "art/Sounds.h"
+#include "core/SharedArt.h"
+#include "core/Sound.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
@@ -33,6 +40,18 @@ void FitDesignToFrame() {
                                                 : engine::ResolutionPolicy::ExactFit);
 }
 
+// Every effect of the game, preloaded at start-up in this order.
+constexpr const char* kPreloadedEffects[] = {
+    art::kSoundSwallowed,    art::kSoundPlanetDamaged, art::kSoundButton,       art::kSoundPenalty,
+    art::kSoundFire,         art::kSoundExplosion,     art::kSoundLevelTune[0], art::kSoundLevelTune[1],
+    art::kSoundLevelTune[2], art::kSoundLevelWon,      art::kSoundLevelLost,    art::kSoundStar[0],
+    art::kSoundStar[1],      art::kSoundStar[2],       art::kSoundScoreExtra,   art::kSoundWeaponKnock,
+    art::kSoundFanfare};
+
+// The pictures of the main menu's first frame.
+constexpr const char* kStartUpPictures[] = {art::kFileHudAtlas,  art::kFileLight,          art::kFileBackdropAtlas,
+                                            art::kFileMenuAtlas, art::kFileMenuBackground, art::kFileMenuTitle};
+
 // Pictures change set between shots, never while one flies.
 bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
 }  // namespace
@@ -40,7 +59,17 @@ bool MaySwitchPictureSet() { return physics::Sim().ShotInFlight() == nullptr; }
 GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene; }
 
 GameApplication::~GameApplication() {
+    engine::Director::instance().setEndHandler(nullptr);
+    // The main menu's code still in force: the game is ending rather than moving on.
+    if (core::Game().sceneState == core::SceneMainMenu) endGame();
     if (auto* audio = engine::AudioEngine::instance()) audio->end();
+}
+
+void GameApplication::endGame() {
+    core::WriteSave();
+    core::Game().save.reset();
+    core::Art().ReleaseAll();
+    engine::AudioEngine::instance()->end();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
@@ -57,8 +86,29 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setPictureSets(pictureSets_, MaySwitchPictureSet);
 
     director.setAnimationInterval(engine::kFrameInterval);
+    director.setEndHandler(&GameApplication::endGame);
+    startUp();
     director.runWithScene(MainMenuScene::scene());
     return true;
+}
+
+void GameApplication::startUp() {
+    // The sounds first: the effects are decoded on the sound engine's own thread while the
+    // pictures are decoded here, and the music streams as it plays.
+    sound::PlayMenuMusic();
+    for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
+    sound::ApplyVolumes();  // the player's settings, read with the game's files
+    // The first frame's pictures, decoded side by side before the shared art and the main menu
+    // take them from the cache.
+    engine::TextureCache::instance().preloadImages({std::begin(kStartUpPictures), std::end(kStartUpPictures)});
+    core::Art().LoadStartUp();
+    core::ReadSave();
+    const long seed = core::Game().fixedRandomSeed;
+    srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
+    core::Game().displaySize = engine::GLView::instance().getFrameSize();
+    // The pens of the rings, the trail and the aim line keep their width in design units: the
+    // renderer turns it into pixels of whatever frame it draws, so nothing is scaled here.
+    core::Game().displayScale = 1.0f;
 }
 
 void GameApplication::applicationFrameResized() {

@@ -3,7 +3,7 @@
 // The peer of the GLES2 play frame: the same frame's GL work with nothing of the engine. A
 // recording renderer sits in front of the GLES2 renderer while the game draws and keeps every
 // draw call as GL receives it (texture name, blend, vertices, colour, line width, matrix); the
-// bare replay then sends exactly those calls through its own two programs (the same shader text)
+// bare replay then sends exactly those calls through its own two programs (compiled from the engine's own shader text)
 // with the same state changes, and waits for the frame as the game's window does (glFinish). It
 // draws in a context of its own that shares the game's textures (bench::SurfacelessGL::
 // MakeSharedContext), so neither disturbs the other's state.
@@ -17,6 +17,7 @@
 
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/Texture.h"
 
 namespace bench {
@@ -120,8 +121,8 @@ private:
 class BareReplay {
 public:
     BareReplay() {
-        textured_ = Link(kTexturedVertex, kTexturedFragment);
-        uniform_ = Link(kUniformVertex, kUniformFragment);
+        textured_ = Link(engine::kTexturedVertexShader, engine::kTexturedFragmentShader);
+        uniform_ = Link(engine::kUniformVertexShader, engine::kUniformFragmentShader);
         texturedMvp_ = glGetUniformLocation(textured_, "u_mvp");
         uniformMvp_ = glGetUniformLocation(uniform_, "u_mvp");
         uniformColor_ = glGetUniformLocation(uniform_, "u_color");
@@ -189,44 +190,6 @@ public:
 private:
     static constexpr std::size_t kMaxQuads = 65536 / 4;
 
-    // The engine's shader text (engine/render/ShaderCache.cpp), character for character.
-    static constexpr const char* kTexturedVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_mvp;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
-    static constexpr const char* kTexturedFragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
-    static constexpr const char* kUniformVertex = R"(
-attribute vec2 a_position;
-uniform mat4 u_mvp;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
-}
-)";
-    static constexpr const char* kUniformFragment = R"(
-precision mediump float;
-uniform vec4 u_color;
-void main() {
-    gl_FragColor = u_color;
-}
-)";
-
     static GLuint Compile(GLenum kind, const char* source) {
         GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
@@ -238,9 +201,9 @@ void main() {
         GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
         glAttachShader(program, v);
         glAttachShader(program, f);
-        glBindAttribLocation(program, 0, "a_position");
-        glBindAttribLocation(program, 1, "a_texCoord");
-        glBindAttribLocation(program, 2, "a_color");
+        glBindAttribLocation(program, engine::kAttribPosition, "a_position");
+        glBindAttribLocation(program, engine::kAttribTexCoord, "a_texCoord");
+        glBindAttribLocation(program, engine::kAttribColor, "a_color");
         glLinkProgram(program);
         glDeleteShader(v);
         glDeleteShader(f);

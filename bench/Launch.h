@@ -31,7 +31,7 @@ inline fs::path GameExecutable() {
 // The bare peer, built beside the benchmarks.
 inline fs::path BareProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "bench_gl_floor"; }
 
-// The window on SDL's offscreen driver and the sound through SDL_mixer on its dummy driver.
+// The window on SDL's offscreen driver and the sound on SDL's dummy driver.
 inline std::vector<std::string> WindowAndSoundDrivers() {
     return {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
 }

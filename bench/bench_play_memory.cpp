@@ -1,22 +1,19 @@
 // Peak memory of a scripted minute of play, against bare programs holding the same pictures and
 // sounds. The game runs as a process with its window on SDL's offscreen driver and its sound
-// through SDL_mixer on the dummy driver, on a fresh save: level 1-1 through its story, five shots,
+// on SDL's dummy driver, on a fresh save: level 1-1 through its story, five shots,
 // a restart, the pause menu and back, the last shot flown out (the fast scripted run: the same
 // frames and ticks on every run, at the speed the machine allows). Its state dump in play names
 // every picture it holds and every sound it loaded.
 //
-// The peers (bench/gl_floor) open the same window and GLES2 context, upload blank pictures of the
-// same sizes, load the same sounds, stream the same music, and draw every picture each frame for a
-// second and a half, each frame waited for as the game's window waits:
-//   - bench_gl_floor through SDL_mixer, as the game does, so it maps the same libraries;
-//   - bench_gl_floor_without_mixer through SDL's own sound device, decoding the Ogg Vorbis files
-//     itself: the difference between the two peers is what the mixer's unused decoders cost.
-// Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
-// three take turns. The counter peak_MB is the run's peak resident set (wait4).
+// The peer (bench/gl_floor) opens the same window and GLES2 context, uploads blank pictures of
+// the same sizes, opens SDL's sound device with the game's parameters, decodes the same effects
+// into the device's format, streams the same music, and draws every picture each frame for a
+// second and a half, each frame waited for as the game's window waits. Each repetition is one
+// run; run with --benchmark_enable_random_interleaving=true so that the two take turns. The counter peak_MB is the run's peak resident set (wait4).
 //
 // The denser picture sets: BM_PlayMemory_GameInSet/S plays the same minute in a frame that takes
 // set S (1920 x 1080 for 2x, 2880 x 1620 for 3x), against BM_PlayMemory_BareInSet/S, the peer
-// through SDL_mixer with a window of that frame's size holding that run's pictures.
+// with a window of that frame's size holding that run's pictures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -156,10 +153,6 @@ void BM_PlayMemory_BareInSet(benchmark::State& state) {
     RunPeer(state, bench::BareProgram(), int(state.range(0)));
 }
 
-void BM_PlayMemory_BareWithoutMixer(benchmark::State& state) {
-    RunPeer(state, bench::BareProgram().parent_path() / "bench_gl_floor_without_mixer");
-}
-
 template <class Registered>
 void OneRunEach(Registered* benchmark) {
     benchmark->Unit(benchmark::kSecond)
@@ -173,7 +166,6 @@ void OneRunEach(Registered* benchmark) {
 const bool registered = [] {
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Game", BM_PlayMemory_Game));
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_Bare", BM_PlayMemory_Bare));
-    OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_BareWithoutMixer", BM_PlayMemory_BareWithoutMixer));
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_GameInSet", BM_PlayMemory_GameInSet)->Arg(2)->Arg(3));
     OneRunEach(benchmark::RegisterBenchmark("BM_PlayMemory_BareInSet", BM_PlayMemory_BareInSet)->Arg(2)->Arg(3));
     return true;

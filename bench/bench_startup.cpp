@@ -3,16 +3,19 @@
 // included, so the figure bounds the start-up from above.
 //
 //   BM_Startup_Game_AudioAndWindow   the game with its window (SDL's offscreen driver) and sound
-//                                    (SDL_mixer, dummy driver), against
-//   BM_Startup_Bare_AudioAndWindow   bench_gl_floor doing what the game's start-up needs of SDL,
-//                                    GLES2 and SDL_mixer, and nothing more (run interleaved);
-//   BM_Startup_BareWithoutMixer_...  the same without SDL_mixer: what its unused decoders cost;
+//                                    (SDL's dummy driver), against
+//   BM_Startup_Bare_AudioAndWindow   bench_gl_floor doing the work the game's first frame needs of
+//                                    SDL, GLES2 and the sound device, and nothing more: the same
+//                                    window, music, effects and pictures (run interleaved);
 //   BM_Startup_ToFirstMainMenuFrame  the game headless (recorded sound), with its peak memory;
 //   BM_Startup_DecodeEveryPicture    decoding all the game's pictures, which start-up does not do;
 //   BM_Startup_GameInSet/S           the game with window and sound in a frame that takes picture
 //                                    set S (960 x 540, 1920 x 1080, 2880 x 1620), against
 //   BM_Startup_BareInSet/S           bench_gl_floor with a window of that size, the same sounds and
-//                                    blank pictures of the sizes the game held at that first frame.
+//                                    the pictures the game held at that first frame.
+//
+// Pinned to fewer cores, the benchmark's children are too: `taskset -c 0 bench_startup` measures
+// both on one core.
 //
 // The game is found next to this program's build (../app/morva) or at $MORVA_EXE.
 #include <benchmark/benchmark.h>
@@ -42,6 +45,8 @@ using bench::RunResult;
 using bench::Workspace;
 
 constexpr const char* kFirstFrameScript = "frames 1\nstate state.json\nquit\n";
+// The timed runs write no state dump: that is the benchmark's check, not the game's work.
+constexpr const char* kQuitAfterFirstFrame = "frames 1\nquit\n";
 
 // The frame size that takes picture set `set`.
 std::string FrameForSet(int set) { return std::to_string(960 * set) + "x" + std::to_string(540 * set); }
@@ -93,75 +98,69 @@ void RunGameWithWindow(benchmark::State& state, int set) {
         state.SkipWithError(("no game at " + game.string()).c_str());
         return;
     }
-    Workspace work(kFirstFrameScript);
+    Workspace check(kFirstFrameScript);
+    if (!RunGame(game, check, false, set).ok || !ReachedMainMenu(check)) {
+        state.SkipWithError("the first frame was not the main menu");
+        return;
+    }
+    // Every timed run finds the save the first run wrote, as a player's second start does.
+    Workspace work(kQuitAfterFirstFrame);
+    RunGame(game, work, false, set);
     for (auto _ : state) {
         if (!RunGame(game, work, false, set).ok) {
             state.SkipWithError("the game did not start and quit cleanly");
             return;
         }
     }
-    if (!ReachedMainMenu(work)) state.SkipWithError("the first frame was not the main menu");
 }
 
 void BM_Startup_Game_AudioAndWindow(benchmark::State& state) { RunGameWithWindow(state, 1); }
 
+// The files (under the assets folder) of the pictures the game holds at its first main-menu
+// frame in set S, from one run's state dump: the set's own file, or the 1x one it fell back on.
+std::vector<std::string> FirstFramePictures(int set) {
+    Workspace work(kFirstFrameScript);
+    if (!RunGame(bench::GameExecutable(), work, false, set).ok) return {};
+    const std::string dump = work.Read("state.json");
+    std::vector<std::string> files;
+    const auto pictures = dump.find("\"texturePictures\"");
+    if (pictures == std::string::npos) return files;
+    const std::regex entry("\"file\":\\s*\"([^\"]+)\"[^}]*\"texelScale\":\\s*(\\d+)");
+    const std::string tail = dump.substr(pictures);
+    for (std::sregex_iterator it(tail.begin(), tail.end(), entry), end; it != end; ++it) {
+        const std::string scale = (*it)[2].str();
+        files.push_back(scale == "1" ? (*it)[1].str() : scale + "x/" + (*it)[1].str());
+    }
+    return files;
+}
+
 // The bare program's command: the window (960 x 540 unless given), the menu music and the 17
-// effects the game loads at start-up, one frame.
-std::vector<std::string> BareCommand(const fs::path& program, const std::string& window = "960x540") {
-    std::vector<std::string> words = {program.string(), "--frames", "1", "--window", window, "--music",
-                                      (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
+// effects the game loads at start-up, the pictures of the game's first frame in `set`, one frame.
+std::vector<std::string> BareCommand(int set) {
+    std::vector<std::string> words = {bench::BareProgram().string(), "--frames", "1", "--window", FrameForSet(set),
+                                      "--music", (fs::path(MORVA_ASSETS_DIR) / art::kMusicMenu).string()};
     for (const char* sound : art::kAllSounds) {
         if (std::string(sound) == art::kMusicMenu || std::string(sound) == art::kMusicFlight) continue;
         words.push_back("--sound");
         words.push_back((fs::path(MORVA_ASSETS_DIR) / sound).string());
     }
+    for (const std::string& picture : FirstFramePictures(set)) {
+        words.push_back("--picture");
+        words.push_back((fs::path(MORVA_ASSETS_DIR) / picture).string());
+    }
     return words;
 }
 
-// Its peer: a bare SDL2 + GLES2 + SDL_mixer program (bench/gl_floor) that opens the same window,
-// opens the mixer the same way, plays the menu music, loads the 17 effects the game loads at
-// start-up, presents one frame and quits.
-void RunBare(benchmark::State& state, const fs::path& program) {
-    const std::vector<std::string> words = BareCommand(program);
-    Workspace work(kFirstFrameScript);
-    for (auto _ : state) {
-        if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
-            state.SkipWithError("the bare program did not run");
-            return;
-        }
-    }
-    state.counters["sounds"] = static_cast<double>(words.size() - 7) / 2;
-}
-
-void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, bench::BareProgram()); }
-
-void BM_Startup_GameInSet(benchmark::State& state) { RunGameWithWindow(state, int(state.range(0))); }
-
-// The sizes ("WIDTHxHEIGHT", texels) of the pictures the game holds at its first main-menu frame
-// in set S, from one run's state dump.
-std::vector<std::string> FirstFramePictures(int set) {
-    Workspace work(kFirstFrameScript);
-    if (!RunGame(bench::GameExecutable(), work, false, set).ok) return {};
-    const std::string dump = work.Read("state.json");
-    std::vector<std::string> sizes;
-    const auto pictures = dump.find("\"texturePictures\"");
-    if (pictures == std::string::npos) return sizes;
-    const std::regex size("\"width\":\\s*(\\d+),\\s*\"height\":\\s*(\\d+)");
-    const std::string tail = dump.substr(pictures);
-    for (std::sregex_iterator it(tail.begin(), tail.end(), size), end; it != end; ++it)
-        sizes.push_back((*it)[1].str() + "x" + (*it)[2].str());
-    return sizes;
-}
-
-void BM_Startup_BareInSet(benchmark::State& state) {
-    const int set = int(state.range(0));
-    const std::vector<std::string> pictures = FirstFramePictures(set);
-    if (pictures.empty()) {
+// Its peer: a bare SDL2 + GLES2 program (bench/gl_floor) that opens the same window and sound
+// device, streams the menu music, decodes the 17 effects the game loads at start-up, decodes and
+// uploads the pictures of the game's first frame, presents one frame and quits.
+void RunBare(benchmark::State& state, int set) {
+    const std::vector<std::string> words = BareCommand(set);
+    const auto pictures = std::count(words.begin(), words.end(), "--picture");
+    if (pictures == 0) {
         state.SkipWithError("the game's first frame held no pictures to copy");
         return;
     }
-    std::vector<std::string> words = BareCommand(bench::BareProgram(), FrameForSet(set));
-    words.insert(words.end(), pictures.begin(), pictures.end());
     Workspace work(kFirstFrameScript);
     for (auto _ : state) {
         if (!Run(words, work, bench::WindowAndSoundDrivers()).ok) {
@@ -169,14 +168,15 @@ void BM_Startup_BareInSet(benchmark::State& state) {
             return;
         }
     }
-    state.counters["pictures"] = double(pictures.size());
+    state.counters["sounds"] = double(std::count(words.begin(), words.end(), "--sound"));
+    state.counters["pictures"] = double(pictures);
 }
 
-// The same bare program through SDL's own sound device, decoding the Ogg Vorbis files itself:
-// next to the one above, what SDL_mixer's decoders the game never uses cost at start-up.
-void BM_Startup_BareWithoutMixer_AudioAndWindow(benchmark::State& state) {
-    RunBare(state, bench::BareProgram().parent_path() / "bench_gl_floor_without_mixer");
-}
+void BM_Startup_Bare_AudioAndWindow(benchmark::State& state) { RunBare(state, 1); }
+
+void BM_Startup_GameInSet(benchmark::State& state) { RunGameWithWindow(state, int(state.range(0))); }
+
+void BM_Startup_BareInSet(benchmark::State& state) { RunBare(state, int(state.range(0))); }
 
 std::vector<std::string> EveryPicture() {
     return {art::kAllPictureFiles.begin(), art::kAllPictureFiles.end()};
@@ -253,14 +253,6 @@ BENCHMARK(BM_Startup_BareInSet)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true)
     ->Apply(AddSpread);
-BENCHMARK(BM_Startup_BareWithoutMixer_AudioAndWindow)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true)
-    ->Apply(AddSpread);
-
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,13 +1,8 @@
 #include "menus/MainMenuScene.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "core/GameState.h"
-#include "core/Saving.h"
 #include "art/ArtRegions.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/MessageBox.h"
@@ -51,15 +46,6 @@ constexpr int kMenuPictureZ = 2;
 constexpr int kTitleZ = 3;
 constexpr int kSoundOffMarkZ = 1;
 
-// Every effect of the game, preloaded at start-up in this order.
-constexpr const char* kPreloadedEffects[] = {
-    art::kSoundSwallowed,    art::kSoundPlanetDamaged, art::kSoundButton,       art::kSoundPenalty,
-    art::kSoundFire,         art::kSoundExplosion,     art::kSoundLevelTune[0], art::kSoundLevelTune[1],
-    art::kSoundLevelTune[2], art::kSoundLevelWon,      art::kSoundLevelLost,    art::kSoundStar[0],
-    art::kSoundStar[1],      art::kSoundStar[2],       art::kSoundScoreExtra,   art::kSoundWeaponKnock,
-    art::kSoundFanfare};
-
-
 engine::Texture* TextureOf(engine::SpriteBatch* batch) { return batch->getTexture(); }
 
 }  // namespace
@@ -70,26 +56,7 @@ MainMenuScene* MainMenuScene::create() { return core::CreateLayer<MainMenuScene>
 
 MainMenuScene::~MainMenuScene() { engine::NotificationCenter::instance().removeObserver(this); }
 
-void MainMenuScene::StartUpOnce() {
-    // The pictures of the start-up, decoded side by side before the shared art and this scene
-    // take them from the cache.
-    engine::TextureCache::instance().preloadImages({art::kFileHudAtlas, art::kFileLight, art::kFileBackdropAtlas,
-                                                    art::kFileMenuAtlas, art::kFileMenuBackground, art::kFileMenuTitle});
-    core::Art().LoadStartUp();
-    sound::PlayMenuMusic();
-    for (const char* effect : kPreloadedEffects) sound::PreloadEffect(effect);
-    sound::ApplyVolumes();  // the player's settings, read with the game's files
-    core::ReadSave();
-    const long seed = core::Game().fixedRandomSeed;
-    srand48(seed >= 0 ? seed : static_cast<long>(std::time(nullptr)));
-    core::Game().displaySize = engine::GLView::instance().getFrameSize();
-    // The pens of the rings, the trail and the aim line keep their width in design units: the
-    // renderer turns it into pixels of whatever frame it draws, so nothing is scaled here.
-    core::Game().displayScale = 1.0f;
-}
-
 bool MainMenuScene::init() {
-    if (core::Game().sceneState == core::SceneCode::Startup) StartUpOnce();
     if (!core::Art().MenuAtlasesLoaded()) return false;
 
     kept.menuBatch = engine::SpriteBatch::createWithTexture(TextureOf(core::Art().backdropAtlas), kMenuBatchCapacity);
@@ -181,13 +148,6 @@ void MainMenuScene::OnSettings(engine::Ref*) {
     LeaveFor(core::SceneCode::Settings);
 }
 
-void MainMenuScene::EndGame() {
-    core::WriteSave();
-    core::Game().save.reset();
-    core::Art().ReleaseAll();
-    engine::AudioEngine::instance()->end();
-}
-
 void MainMenuScene::onBackKey() {
     if (!TakesInput()) return;
     // A phone's back button ends the game at once; Esc on a keyboard is easily pressed once too
@@ -203,7 +163,7 @@ void MainMenuScene::onBackKey() {
 }
 
 void MainMenuScene::Quit() {
-    EndGame();
+    // The application object ends the game once the stage is left (its end handler).
     engine::Director::instance().end();
 }
 
@@ -211,7 +171,5 @@ void MainMenuScene::onExit() {
     engine::NotificationCenter::instance().removeObserver(this);
     kept = {};
     unscheduleUpdate();
-    // Still the main menu's code: the game is ending rather than moving on.
-    if (core::Game().sceneState == core::SceneCode::MainMenu) EndGame();
     engine::Layer::onExit();
 }

@@ -13,8 +13,8 @@ class Sprite;
 class SpriteBatch;
 }  // namespace engine
 
-// The main menu and the first scene of the game (scene code 1). While the game is starting
-// (code 0) it also does the game's one-time set-up. The start button leads to the chapter select,
+// The main menu and the first scene of the game (scene code 1); the game's start-up state
+// (code 0) ends on its first ready frame. The start button leads to the chapter select,
 // the sound button switches all sound on and off, "?" opens the help, the trophy the records and
 // "..." the settings; the back key ends the game.
 class MainMenuScene : public MenuLayer {
@@ -41,11 +41,7 @@ public:
     const engine::Sprite* SoundOffMark() const { return soundOffMark; }
 
 private:
-    // Shared resources, menu music, sound effects, the save file, the random seed, the display scale.
-    static void StartUpOnce();
-    // Saves (if the save object is still there), releases the shared resources, ends the audio.
-    static void EndGame();
-    // Ends the game and the process's frame loop.
+    // Ends the process's frame loop, and with it the game.
     static void Quit();
 
     Button helpButton;

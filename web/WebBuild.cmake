@@ -13,12 +13,11 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${MORVA_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${MORVA_WEB_DEPS})
 
 # The targets the engine links on the desktop through pkg-config, made here by hand. The
-# libraries are named by path: emscripten takes -lSDL2 or -lSDL2_mixer for its own ports, which
-# it would download.
+# libraries are named by path: emscripten takes -lSDL2 for its own port, which it would download.
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED GLOBAL)
 set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${MORVA_WEB_DEPS}/include/SDL2;${MORVA_WEB_DEPS}/include"
-  INTERFACE_LINK_LIBRARIES "${MORVA_WEB_DEPS}/lib/libSDL2_mixer.a;${MORVA_WEB_DEPS}/lib/libSDL2.a")
+  INTERFACE_LINK_LIBRARIES "${MORVA_WEB_DEPS}/lib/libSDL2.a")
 # OpenGL ES 2 is the browser's WebGL, part of every emscripten link.
 add_library(PkgConfig::GLES INTERFACE IMPORTED GLOBAL)
 add_library(PkgConfig::STB INTERFACE IMPORTED GLOBAL)

@@ -13,27 +13,19 @@
 
 #include "app/Entry.h"
 #include "core/GameState.h"
-#include "app/host/AudioTap.h"
 #include "app/host/DataDirLock.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
 #include "app/host/HostOptions.h"
 #include "app/host/HostPaths.h"
-#include "app/host/MessageBoxTap.h"
-#include "core/PanelMessageBox.h"
 #include "app/host/Script.h"
-#include "app/host/StateDump.h"
+#include "app/host/SdlHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/RecordingMessageBox.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
-#include "engine/sdl/SdlAudioEngine.h"
-#include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
-#include "engine/sdl/SdlWindow.h"
 #include "physics/Simulation.h"
 #include "play/KnockSoundLimiter.h"
 #include "progress/save/SaveGame.h"
@@ -47,8 +39,6 @@ constexpr long kFastRunSeed = 1;
 // The virtual clock of a fast scripted run, in milliseconds: one frame's time per frame.
 double virtualClockMs = 0;
 long VirtualClockSecond() { return static_cast<long>(virtualClockMs / 1000); }
-
-void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
 constexpr const char* kAlreadyRunningText = "Morva is already running with this save folder";
 constexpr const char* kAlreadyRunningTitle = "Warning!";
@@ -97,7 +87,7 @@ std::optional<std::string> ReadScriptFile(const std::string& path, std::string* 
     return std::string(bytes->begin(), bytes->end());
 }
 
-class DesktopHost {
+class DesktopHost : public SdlHost {
 public:
     explicit DesktopHost(const HostOptions& options) : options_(options) {}
     ~DesktopHost();
@@ -110,8 +100,6 @@ public:
 private:
     // The status of a game that has ended: whether its progress reached the disk.
     static int endedStatus();
-    void installAudio();
-    void installMessageBox();
     // Input, one frame of the game, then the picture; false once the game is over. A paced frame
     // then waits for the next frame's time, unless the run is --fast.
     bool frame(bool paced = true);
@@ -137,13 +125,6 @@ private:
 
     HostOptions options_;
     DataDirLock dataDirLock_;  // held until the host goes, after the last save
-    std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::SdlEventPump> pump_;
-    std::unique_ptr<engine::AudioEngine> audioBackend_;
-    std::unique_ptr<AudioTap> audio_;
-    std::unique_ptr<engine::MessageBox> boxBackend_;  // the host's own: only what the game cannot draw
-    std::unique_ptr<PanelMessageBox> panels_;
-    std::unique_ptr<MessageBoxTap> boxes_;
     engine::FramePacer pacer_;
     FrameLoopTicker ticker_;
     std::optional<long> tickStop_;  // the tick count a fast run's world waits at
@@ -183,14 +164,19 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     if (options_.fullscreen) core::FullscreenForThisRun();
     window.fullscreen = core::Game().fullscreen;
     window.headless = options_.headless;
-    std::string error;
     CatchEndingSignals();
-    window_ = engine::SdlWindow::open(window, &error);
-    if (!window_) return StartFailure{"cannot open the window: " + error};
+    if (auto problem = openWindow(window)) return StartFailure{"cannot open the window: " + *problem};
     engine::WindowMode::setInstance(window_.get());
 
-    installAudio();
-    installMessageBox();
+    installAudio(!options_.headless);
+    if (options_.mute) {
+        // Silent for this run, as if the sound switch were off; the settings file is not told.
+        core::MuteForThisRun();
+        audio_->setBackgroundMusicVolume(0);
+        audio_->setEffectsVolume(0);
+    }
+    if (options_.headless) installMessageBoxes(std::make_unique<engine::RecordingMessageBox>());
+    else installMessageBoxes(std::make_unique<engine::SdlMessageBox>(window_->native()));
     if (options_.fast) {
         // The same script gives the same frames and state on every run: the world steps in time
         // with the scripted frames, and the random draws start from one seed.
@@ -213,39 +199,9 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     callbacks.frameExposed = [] { Entry_SurfaceExposed(); };
     callbacks.quitRequested = [this] { closeWindow(); };
-    pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
-
-    Entry_LibraryLoaded(nullptr);
-    const engine::Size frame = window_->frameSize();
-    Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
-    Entry_SkipUnchangedFrames(!options_.drawEveryFrame);
+    startPump(std::move(callbacks));
+    startGame(!options_.drawEveryFrame);
     return std::nullopt;
-}
-
-void DesktopHost::installAudio() {
-    if (!options_.headless) {
-        auto sdl = std::make_unique<engine::SdlAudioEngine>();
-        std::string error;
-        if (sdl->open(&error)) audioBackend_ = std::move(sdl);
-        else Complain("no sound (" + error + "); playing on without it");
-    }
-    if (!audioBackend_) audioBackend_ = std::make_unique<engine::RecordingAudioEngine>();
-    audio_ = std::make_unique<AudioTap>(*audioBackend_);
-    engine::AudioEngine::setInstance(audio_.get());
-    if (options_.mute) {
-        // Silent for this run, as if the sound switch were off; the settings file is not told.
-        core::MuteForThisRun();
-        audio_->setBackgroundMusicVolume(0);
-        audio_->setEffectsVolume(0);
-    }
-}
-
-void DesktopHost::installMessageBox() {
-    if (options_.headless) boxBackend_ = std::make_unique<engine::RecordingMessageBox>();
-    else boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
-    panels_ = std::make_unique<PanelMessageBox>(*boxBackend_);
-    boxes_ = std::make_unique<MessageBoxTap>(*panels_);
-    engine::MessageBox::setInstance(boxes_.get());
 }
 
 void DesktopHost::closeWindow() {
@@ -280,8 +236,7 @@ bool DesktopHost::frame(bool paced) {
     if (options_.fast) stepLogicOnVirtualClock();
     // A screenshot reads the frame back before it is shown: that frame is drawn in full.
     if (!pendingScreenshot_.empty()) Entry_SurfaceExposed();
-    Entry_DrawFrame(engine::kFrameSeconds);
-    const std::string& textureError = engine::TextureCache::instance().lastError();
+    const std::string& textureError = drawFrame(engine::kFrameSeconds);
     if (!textureError.empty()) {
         // The game stops here; what was won so far is kept.
         Entry_SaveProgress();
@@ -295,8 +250,7 @@ bool DesktopHost::frame(bool paced) {
         }
         pendingScreenshot_.clear();
     }
-    // An undrawn frame leaves the picture on screen as it is.
-    if (Entry_FrameWasDrawn()) window_->swap();
+    showFrame();
     if (paced && !options_.fast) pacer_.waitForNextFrame();
     return !over();
 }
@@ -481,7 +435,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             if (!screenshotError_.empty()) return screenshotError_;
             break;
         case ScriptOp::State: {
-            const std::string dump = DumpGameState(audio_.get(), boxes_.get());
+            const std::string dump = state();
             std::string error;
             if (!engine::FileUtils::instance().writeFileData(command.path, dump.data(), dump.size(), &error)) {
                 return "cannot write " + command.path + ": " + error;

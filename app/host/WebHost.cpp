@@ -23,24 +23,15 @@
 #include "app/Entry.h"
 #include "core/GameState.h"
 #include "core/SettingsInForce.h"
-#include "app/host/AudioTap.h"
 #include "app/host/FrameLoopTicker.h"
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
-#include "app/host/MessageBoxTap.h"
-#include "core/PanelMessageBox.h"
-#include "app/host/StateDump.h"
+#include "app/host/SdlHost.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/MessageBox.h"
-#include "engine/platform/RecordingAudioEngine.h"
 #include "engine/platform/WindowMode.h"
 #include "engine/render/PictureSet.h"
-#include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
-#include "engine/sdl/SdlAudioEngine.h"
-#include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlMessageBox.h"
-#include "engine/sdl/SdlWindow.h"
 #include "physics/Simulation.h"
 #include "progress/save/SaveGame.h"
 
@@ -59,8 +50,6 @@ using Clock = engine::FramePacer::Clock;
 // A display refresh this close to the next frame's time draws it; an earlier one (a screen
 // faster than 60 Hz) shows the last frame again, so the game keeps its 60 frames a second.
 constexpr auto kFrameSlack = std::chrono::milliseconds(4);
-
-void Complain(const std::string& message) { std::fprintf(stderr, "morva: %s\n", message.c_str()); }
 
 double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
 
@@ -106,11 +95,10 @@ private:
     bool wanted_;
 };
 
-class WebHost {
+class WebHost : public SdlHost {
 public:
     std::optional<std::string> start();
     void frame();
-    std::string state() const { return DumpGameState(audio_.get(), boxes_.get()); }
     bool backGesture();
     int touchesBegun() const { return touchesBegun_; }
     // The page was hidden (another tab, a minimised window) or covered: the game goes to the
@@ -126,7 +114,6 @@ public:
     void tellStoreOutcome(BrowserStore outcome, const std::string& why);
 
 private:
-    void installAudio();
     void goToBackground();
     void comeToForeground();
     // F11: out of fullscreen if the page shows it, else in.
@@ -140,14 +127,6 @@ private:
     // Hands what was written to the browser's store (web/pre.js).
     static void persist();
 
-    std::unique_ptr<engine::SdlWindow> window_;
-    std::unique_ptr<engine::SdlEventPump> pump_;
-    std::unique_ptr<engine::AudioEngine> audioBackend_;
-    std::unique_ptr<AudioTap> audio_;
-    engine::SdlAudioEngine* sdlAudio_ = nullptr;  // the backend, when the browser gave us sound
-    std::unique_ptr<engine::MessageBox> boxBackend_;  // the host's own: only what the game cannot draw
-    std::unique_ptr<PanelMessageBox> panels_;
-    std::unique_ptr<MessageBoxTap> boxes_;
     std::unique_ptr<PageFullscreen> fullscreen_;
     FrameLoopTicker ticker_;
     engine::FramePacer pacer_;
@@ -169,18 +148,15 @@ std::optional<std::string> WebHost::start() {
     engine::WindowOptions options;
     // The page sizes the canvas; the game's frame follows it (and the device's pixel ratio).
     options.resizable = true;
-    std::string error;
-    window_ = engine::SdlWindow::open(options, &error);
-    if (!window_) return "cannot open the canvas: " + error;
+    if (auto problem = openWindow(options)) return "cannot open the canvas: " + *problem;
 
-    installAudio();
+    // The browser keeps the sound stopped until the player's first touch, click or key; SDL
+    // resumes it then (its autoResumeAudioContext).
+    installAudio(true);
     // The player's switch from the settings file, read by PrepareGameFiles.
     fullscreen_ = std::make_unique<PageFullscreen>(core::Game().fullscreen);
     engine::WindowMode::setInstance(fullscreen_.get());
-    boxBackend_ = std::make_unique<engine::SdlMessageBox>(window_->native());
-    panels_ = std::make_unique<PanelMessageBox>(*boxBackend_);
-    boxes_ = std::make_unique<MessageBoxTap>(*panels_);
-    engine::MessageBox::setInstance(boxes_.get());
+    installMessageBoxes(std::make_unique<engine::SdlMessageBox>(window_->native()));
 
     engine::SdlEventCallbacks callbacks = GameInputCallbacks();
     callbacks.touchBegan = [this](float x, float y) {
@@ -194,34 +170,15 @@ std::optional<std::string> WebHost::start() {
     callbacks.enterBackground = [this] { goToBackground(); };
     callbacks.enterForeground = [this] { comeToForeground(); };
     callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
-    pump_ = std::make_unique<engine::SdlEventPump>(*window_, std::move(callbacks));
+    startPump(std::move(callbacks));
 
     Entry_SetTargetPlatform(engine::kTargetWeb);
     Entry_SetPictureSets({pictureSet, pictureSet});
     // A phone or tablet browser plays by touch; a desktop browser by mouse.
     Entry_SetTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0; }) != 0);
-    Entry_LibraryLoaded(nullptr);
-    const engine::Size frame = window_->frameSize();
-    Entry_SurfaceCreated(int(frame.width), int(frame.height), window_->pixelsPerPoint());
-    Entry_SkipUnchangedFrames(true);
+    startGame(true);
     pacer_.restart();
     return std::nullopt;
-}
-
-void WebHost::installAudio() {
-    // The browser keeps the sound stopped until the player's first touch, click or key; SDL
-    // resumes it then (its autoResumeAudioContext).
-    auto sdl = std::make_unique<engine::SdlAudioEngine>();
-    std::string error;
-    if (sdl->open(&error)) {
-        sdlAudio_ = sdl.get();
-        audioBackend_ = std::move(sdl);
-    } else {
-        Complain("no sound (" + error + "); playing on without it");
-        audioBackend_ = std::make_unique<engine::RecordingAudioEngine>();
-    }
-    audio_ = std::make_unique<AudioTap>(*audioBackend_);
-    engine::AudioEngine::setInstance(audio_.get());
 }
 
 bool WebHost::backGesture() {
@@ -330,15 +287,14 @@ void WebHost::frame() {
 
     pollEvents();
     runLogicTicks();
-    Entry_DrawFrame(float(pacer_.measureFrame(now)));
-    const std::string& textureError = engine::TextureCache::instance().lastError();
+    const std::string& textureError = drawFrame(float(pacer_.measureFrame(now)));
     if (!textureError.empty()) {
         Complain(textureError);
         emscripten_cancel_main_loop();
         EM_ASM({ if (Module.morvaFailed) Module.morvaFailed(UTF8ToString($0)); }, textureError.c_str());
         return;
     }
-    if (Entry_FrameWasDrawn()) window_->swap();
+    showFrame();
     if (!firstFrameShown_ && engine::Director::instance().getRunningScene()) {
         firstFrameShown_ = true;
         EM_ASM({ if (Module.morvaFirstFrame) Module.morvaFirstFrame(); });

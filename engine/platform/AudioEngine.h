@@ -5,7 +5,8 @@
 namespace engine {
 
 // Background music (one looping track) and short effects. Paths are full paths as
-// FileUtils::fullPathForFilename returns them. Two backends: SDL_mixer and a recorder for tests.
+// FileUtils::fullPathForFilename returns them. Two backends: SDL's sound device
+// through the engine's mixer, and a recorder for tests.
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;

@@ -128,7 +128,10 @@ void Director::mainLoop(float dt) {
         ++frames_;
     }
     AutoreleasePool::drain();
-    if (endRequested_) purge();
+    if (endRequested_) {
+        purge();
+        if (endHandler_) endHandler_();
+    }
 }
 
 void Director::drawScene() {

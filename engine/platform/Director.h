@@ -46,6 +46,8 @@ public:
     void end() { endRequested_ = true; }
     bool isEnded() const { return ended_; }
     bool isEndRequested() const { return endRequested_; }
+    // Runs once the stage has been left at the request of end(), not when reset() clears it.
+    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -112,6 +114,7 @@ private:
     FrameChangeDetector unchanged_;
     std::optional<PictureSetRange> pictureSets_;  // none: no set choice
     std::function<bool()> maySwitchPictureSet_;
+    std::function<void()> endHandler_;
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touches_;

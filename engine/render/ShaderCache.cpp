@@ -6,46 +6,6 @@ namespace engine {
 
 namespace {
 
-const char* const kTexturedVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_mvp;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
-
-const char* const kTexturedFragment = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-}
-)";
-
-const char* const kUniformVertex = R"(
-attribute vec2 a_position;
-uniform mat4 u_mvp;
-void main() {
-    gl_Position = u_mvp * vec4(a_position, 0.0, 1.0);
-}
-)";
-
-const char* const kUniformFragment = R"(
-precision mediump float;
-uniform vec4 u_color;
-void main() {
-    gl_FragColor = u_color;
-}
-)";
-
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
     if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
@@ -112,8 +72,8 @@ const ShaderProgram* ShaderCache::program(ShaderKind kind) {
 
     bool textured = kind == ShaderKind::TexturedColor;
     std::string error;
-    GLuint program = textured ? link(kTexturedVertex, kTexturedFragment, error)
-                              : link(kUniformVertex, kUniformFragment, error);
+    GLuint program = textured ? link(kTexturedVertexShader, kTexturedFragmentShader, error)
+                              : link(kUniformVertexShader, kUniformFragmentShader, error);
     if (!program) {
         lastError_ = std::string(textured ? "textured" : "primitive") + " shader: " + error;
         return nullptr;

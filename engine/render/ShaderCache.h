@@ -4,17 +4,14 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/ShaderSource.h"
+
 namespace engine {
 
 // The two programs everything is drawn with: textured quads tinted by a vertex colour, and
 // plain geometry in one uniform colour (the drawing primitives). Compiled on first use and
 // forgotten when the GL context is lost.
 enum class ShaderKind { TexturedColor, UniformColor };
-
-// Fixed attribute slots, bound before linking so both programs agree on them.
-inline constexpr GLuint kAttribPosition = 0;
-inline constexpr GLuint kAttribTexCoord = 1;
-inline constexpr GLuint kAttribColor = 2;
 
 struct ShaderProgram {
     GLuint program = 0;

@@ -3,155 +3,155 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "engine/sdl/SoundDecoding.h"
 
 namespace engine {
 
 namespace {
-constexpr int kSampleRate = 44100;
-constexpr int kChannels = 2;        // stereo output
-constexpr int kChunkBytes = 1024;   // mixing buffer: short enough for snappy effects
-constexpr int kEffectChannels = 16; // effects that can sound at once
-
-int mixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+constexpr int kBufferFrames = 1024;  // mixing buffer: short enough for snappy effects
 }  // namespace
+
+SdlAudioEngine::SdlAudioEngine(audio::EffectStore::Decoding decoding) : decoding_(decoding) {}
 
 SdlAudioEngine::~SdlAudioEngine() { end(); }
 
+template <class Change>
+auto SdlAudioEngine::withMixer(Change&& change) const {
+    SDL_LockAudioDevice(device_);
+    struct Unlock {
+        SDL_AudioDeviceID device;
+        ~Unlock() { SDL_UnlockAudioDevice(device); }
+    } unlock{device_};
+    return change(mixer_);
+}
+
+void SdlAudioEngine::fill(void* self, Uint8* stream, int length) {
+    // SDL holds the device's lock while it calls back.
+    auto* engine = static_cast<SdlAudioEngine*>(self);
+    engine->mixer_.mix(reinterpret_cast<std::int16_t*>(stream), length / int(kSoundChannels * sizeof(std::int16_t)));
+}
+
 bool SdlAudioEngine::open(std::string* error) {
-    if (open_) return true;
+    if (device_) return true;
     if (ended_) {
         if (error) *error = "the audio engine has been ended";
         return false;
     }
-    auto fail = [&](const char* what, bool quitSubsystem) {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
-        if (quitSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = std::string("cannot start SDL audio: ") + SDL_GetError();
         return false;
-    };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("cannot start SDL audio", false);
-    // Ogg support may be missing from the mixer build; WAV still works, so this is not fatal.
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
-        Mix_Quit();
-        return fail("cannot open the sound device", true);
     }
-    int channels = Mix_AllocateChannels(kEffectChannels);
-    channelOwners_.assign(std::size_t(std::max(channels, 0)), 0);
-    open_ = true;
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSoundRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kSoundChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlAudioEngine::fill;
+    wanted.userdata = this;
+    // No changes allowed: SDL converts to whatever the device really takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!device_) {
+        if (error) *error = std::string("cannot open the sound device: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    effects_ = std::make_unique<audio::EffectStore>(readSoundFile, decodeSound, decoding_);
+    withMixer([&](audio::Mixer& mixer) {
+        mixer.setMusicVolume(musicVolume_);
+        mixer.setEffectsVolume(effectsVolume_);
+    });
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    if (!open_) return;
-    stopBackgroundMusic();
-    music_ = Mix_LoadMUS(path.c_str());
-    if (!music_) {
-        lastError_ = "Cannot load music \"" + path + "\": " + Mix_GetError();
+    if (!device_) return;
+    std::string why;
+    std::unique_ptr<audio::MusicSource> music;
+    if (auto bytes = readSoundFile(path, &why)) music = openMusic(std::move(*bytes), &why);
+    if (!music) {
+        stopBackgroundMusic();
+        lastError_ = "Cannot load music \"" + path + "\": " + why;
         return;
     }
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-        lastError_ = "Cannot play music \"" + path + "\": " + Mix_GetError();
+    // The music that played before is freed here, outside the lock.
+    auto before = withMixer([&](audio::Mixer& mixer) { return mixer.startMusic(std::move(music), loop); });
 }
 
 void SdlAudioEngine::stopBackgroundMusic() {
-    if (!open_ || !music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    if (!device_) return;
+    auto before = withMixer([](audio::Mixer& mixer) { return mixer.stopMusic(); });
 }
 
 void SdlAudioEngine::pauseBackgroundMusic() {
-    if (open_ && music_) Mix_PauseMusic();
+    if (device_) withMixer([](audio::Mixer& mixer) { mixer.setMusicPaused(true); });
 }
 
 void SdlAudioEngine::resumeBackgroundMusic() {
-    if (open_ && music_) Mix_ResumeMusic();
+    if (device_) withMixer([](audio::Mixer& mixer) { mixer.setMusicPaused(false); });
 }
 
 void SdlAudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (device_) withMixer([&](audio::Mixer& mixer) { mixer.setMusicVolume(musicVolume_); });
 }
 
 bool SdlAudioEngine::isBackgroundMusicPlaying() const {
-    return open_ && music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
-}
-
-Mix_Chunk* SdlAudioEngine::effect(const std::string& path) {
-    auto it = effects_.find(path);
-    if (it != effects_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-        lastError_ = "Cannot load sound effect \"" + path + "\": " + Mix_GetError();
-        return nullptr;
-    }
-    effects_[path] = chunk;
-    return chunk;
+    return device_ && withMixer([](const audio::Mixer& mixer) { return mixer.isMusicPlaying(); });
 }
 
 void SdlAudioEngine::preloadEffect(const std::string& path) {
-    if (open_) effect(path);
+    if (!device_) return;
+    std::string why;
+    if (!effects_->preload(path, &why)) lastError_ = "Cannot load sound effect \"" + path + "\": " + why;
 }
 
 unsigned SdlAudioEngine::playEffect(const std::string& path) {
     // Every request gets its own id, also one that makes no sound; stopping it is then harmless.
-    unsigned id = nextEffectId_++;
+    const unsigned id = nextEffectId_++;
     if (nextEffectId_ == 0) nextEffectId_ = 1;
-    if (!open_) return id;
-    Mix_Chunk* chunk = effect(path);
-    if (!chunk) return id;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0 && std::size_t(channel) < channelOwners_.size())
-        channelOwners_[std::size_t(channel)] = id;
+    if (!device_) return id;
+    std::string why;
+    std::shared_ptr<const audio::Pcm> sound = effects_->sound(path, &why);
+    if (!sound) {
+        lastError_ = "Cannot load sound effect \"" + path + "\": " + why;
+        return id;
+    }
+    withMixer([&](audio::Mixer& mixer) { return mixer.play(id, std::move(sound)); });
     return id;
 }
 
-int SdlAudioEngine::channelOf(unsigned id) const {
-    auto it = std::find(channelOwners_.begin(), channelOwners_.end(), id);
-    return it == channelOwners_.end() || id == 0 ? -1 : int(it - channelOwners_.begin());
-}
-
 void SdlAudioEngine::stopEffect(unsigned id) {
-    if (!open_) return;
-    int channel = channelOf(id);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    channelOwners_[std::size_t(channel)] = 0;
+    if (device_) withMixer([id](audio::Mixer& mixer) { mixer.stop(id); });
 }
 
 bool SdlAudioEngine::isEffectPlaying(unsigned id) const {
-    int channel = open_ ? channelOf(id) : -1;
-    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+    return device_ && withMixer([id](const audio::Mixer& mixer) { return mixer.isPlaying(id); });
 }
 
 void SdlAudioEngine::pauseEffects() {
-    if (open_) Mix_Pause(-1);
+    if (device_) withMixer([](audio::Mixer& mixer) { mixer.setEffectsPaused(true); });
 }
 
 void SdlAudioEngine::resumeEffects() {
-    if (open_) Mix_Resume(-1);
+    if (device_) withMixer([](audio::Mixer& mixer) { mixer.setEffectsPaused(false); });
 }
 
 void SdlAudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_) Mix_Volume(-1, mixerVolume(effectsVolume_));
+    if (device_) withMixer([&](audio::Mixer& mixer) { mixer.setEffectsVolume(effectsVolume_); });
 }
 
 void SdlAudioEngine::end() {
     ended_ = true;
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    stopBackgroundMusic();
-    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
-    effects_.clear();
-    channelOwners_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);  // the callback has run for the last time once this returns
+    device_ = 0;
+    mixer_.stopAllEffects();
+    mixer_.stopMusic();
+    effects_.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
 }
 
 }  // namespace engine

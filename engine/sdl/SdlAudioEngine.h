@@ -1,29 +1,39 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include <SDL.h>
+
+#include "engine/audio/EffectStore.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/AudioEngine.h"
-
-struct _Mix_Music;
-struct Mix_Chunk;
 
 namespace engine {
 
-// Music and effects through SDL_mixer (Ogg Vorbis, and WAV). Nothing works until open() has
-// succeeded; on a machine without a sound device open() says so and the host takes the
-// recording backend instead. A file that cannot be loaded is skipped and named in lastError().
+// Music and effects on SDL's own sound device, mixed by the engine's mixer (Ogg Vorbis, and
+// WAV). Nothing works until open() has succeeded; on a machine without a sound device open()
+// says so and the host takes the recording backend instead. A file that cannot be loaded is
+// skipped and named in lastError(). Every call comes from the game's drawing thread; the
+// device's callback mixes on SDL's audio thread, and the two meet under the device's lock.
 class SdlAudioEngine : public AudioEngine {
 public:
-    SdlAudioEngine() = default;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser build has one thread: starting another aborts the page.
+    static constexpr auto kDefaultDecoding = audio::EffectStore::Decoding::WhenPreloaded;
+#else
+    static constexpr auto kDefaultDecoding = audio::EffectStore::Decoding::InBackground;
+#endif
+
+    // Where preloaded effects are decoded: on a thread of their own, or in the preload itself.
+    explicit SdlAudioEngine(audio::EffectStore::Decoding decoding = kDefaultDecoding);
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
     SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
 
     // Opens the sound device; false with the reason in `error`. Once end() has run, stays shut.
     bool open(std::string* error);
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return device_ != 0; }
 
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
@@ -49,16 +59,17 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
-    Mix_Chunk* effect(const std::string& path);
-    int channelOf(unsigned id) const;
+    // Runs `change` on the mixer under the device's lock.
+    template <class Change>
+    auto withMixer(Change&& change) const;
+    static void fill(void* self, Uint8* stream, int length);
 
-    bool open_ = false;
+    audio::EffectStore::Decoding decoding_;
+    std::unique_ptr<audio::EffectStore> effects_;
+    // Mutable: asking whether something sounds takes the device's lock too.
+    mutable audio::Mixer mixer_;
+    SDL_AudioDeviceID device_ = 0;
     bool ended_ = false;
-    _Mix_Music* music_ = nullptr;
-    std::map<std::string, Mix_Chunk*> effects_;
-    // Which effect id last started on each mixer channel: a channel is reused by later effects,
-    // and stopping an old id must not cut off the new sound.
-    std::vector<unsigned> channelOwners_;
     unsigned nextEffectId_ = 1;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
+#include "app/ImageKey.h"
+#include "app/ImageUnscramble.h"
 #include "core/GameState.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -117,6 +121,115 @@ TEST_F(Application, BackgroundAfterTheSaveObjectIsGoneStillPauses) {
     app.applicationDidEnterBackground();
     EXPECT_TRUE(core::Game().isPaused);
     EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+// The start-up the launch runs before the main menu: the sounds first, in the order the game
+// preloads them, then the shared art, the save and the display size.
+TEST_F(Application, TheStartUpLoadsTheSoundsSharedArtSaveAndScale) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    ASSERT_EQ(core::Art().backdropAtlas, nullptr);
+    // The pictures on disk are scrambled; the launch sets their unscrambling before the start-up.
+    SetImageUnscramble(true, kImageKey);
+    engine::TextureCache::instance().setImageBytesHook(UnscrambleImageData);
+    engine::GLView::instance().setFrameSize(1920, 1200);
+    GameApplication::startUp();
+    engine::GLView::instance().setFrameSize(960, 540);
+
+    EXPECT_NE(core::Art().backdropAtlas, nullptr);
+    EXPECT_NE(core::Art().menuAtlas, nullptr);
+    EXPECT_NE(core::Art().hudAtlas, nullptr);
+    EXPECT_NE(core::Art().menuLight, nullptr);
+    EXPECT_NE(core::Art().playLight, nullptr);
+    EXPECT_NE(core::Art().menuLight, core::Art().playLight);
+
+    std::vector<std::string> calls;
+    const std::string assets = std::string(MORVA_ASSETS_DIR) + "/";
+    for (std::string call : audio_.calls()) {
+        if (auto at = call.find(assets); at != std::string::npos) call.erase(at, assets.size());
+        calls.push_back(call);
+    }
+    const std::vector<std::string> expected = {"playBackgroundMusic androidMusic/menuB.ogg loop",
+                                               "preloadEffect androidMusic/black.ogg",
+                                               "preloadEffect androidMusic/gx.ogg",
+                                               "preloadEffect androidMusic/button.ogg",
+                                               "preloadEffect androidMusic/w_b.ogg",
+                                               "preloadEffect androidMusic/bullet_f.ogg",
+                                               "preloadEffect androidMusic/Explosion.ogg",
+                                               "preloadEffect androidMusic/gw1.ogg",
+                                               "preloadEffect androidMusic/gw2.ogg",
+                                               "preloadEffect androidMusic/gw3.ogg",
+                                               "preloadEffect androidMusic/gamegood.ogg",
+                                               "preloadEffect androidMusic/gamebad.ogg",
+                                               "preloadEffect androidMusic/star1.ogg",
+                                               "preloadEffect androidMusic/star2.ogg",
+                                               "preloadEffect androidMusic/star3.ogg",
+                                               "preloadEffect androidMusic/starex.ogg",
+                                               "preloadEffect androidMusic/wp.ogg",
+                                               "preloadEffect androidMusic/gotu3.ogg",
+                                               // the player's volumes (the defaults: full)
+                                               "setEffectsVolume 1",
+                                               "setBackgroundMusicVolume 1"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(fs::exists(saveFile())) << "reading a missing save writes the defaults";
+    EXPECT_EQ(core::Game().displaySize, engine::Size(1920, 1200));
+    // Lines keep their width in design units at any frame size: no pen is scaled by the frame.
+    EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
+}
+
+// The game as the launch starts it, its main menu past its first frame.
+void LaunchToTheMainMenu(GameApplication& app) {
+    SetImageUnscramble(true, kImageKey);
+    app.setTouchScreen(true);  // the back key ends the game without asking
+    ASSERT_TRUE(app.run());
+    for (int frame = 0; frame < 2; ++frame) engine::Director::instance().mainLoop(1.0f / 60.0f);
+    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+}
+
+// The main menu's back key ends the stage at the end of its frame, and the application object
+// ends the game then: the progress saved once, the shared art and the sound let go.
+TEST_F(Application, TheBackKeyOnTheMainMenuEndsTheGameSavingOnce) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    {
+        GameApplication app;
+        LaunchToTheMainMenu(app);
+        fs::remove(saveFile());
+        engine::GLView::instance().handleBackKey();
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+        EXPECT_TRUE(engine::Director::instance().isEnded());
+        EXPECT_TRUE(fs::exists(saveFile()));
+        EXPECT_EQ(core::Game().save, nullptr);
+        EXPECT_EQ(core::Art().backdropAtlas, nullptr);
+        EXPECT_EQ(core::Art().menuAtlas, nullptr);
+        EXPECT_EQ(core::Art().hudAtlas, nullptr);
+        EXPECT_EQ(core::Art().menuLight, nullptr);
+        EXPECT_EQ(core::Art().playLight, nullptr);
+        EXPECT_EQ(engine::TextureCache::instance().textureForKey("1U.png"), nullptr);
+        EXPECT_TRUE(audio_.isEnded());
+        fs::remove(saveFile());
+    }  // the host's shut-down
+    EXPECT_FALSE(fs::exists(saveFile())) << "saved a second time";
+}
+
+// The window closed under the main menu: the game ends as with the back key. Closed under any
+// other scene, the host's background call has written the save already and the shut-down adds
+// no write of its own.
+TEST_F(Application, ShutDownUnderTheMainMenuEndsTheGameAndElsewhereWritesNothing) {
+    if (!fs::exists(fs::path(MORVA_ASSETS_DIR) / "1U.png")) GTEST_SKIP() << "the assets are not built";
+    for (bool onTheMainMenu : {true, false}) {
+        SCOPED_TRACE(onTheMainMenu ? "main menu" : "chapter select");
+        {
+            GameApplication app;
+            LaunchToTheMainMenu(app);
+            if (!onTheMainMenu) core::Game().sceneState = core::SceneChapterSelect;
+            fs::remove(saveFile());
+        }
+        EXPECT_EQ(fs::exists(saveFile()), onTheMainMenu);
+        EXPECT_EQ(core::Game().save == nullptr, onTheMainMenu);
+        EXPECT_EQ(core::Art().menuAtlas == nullptr, onTheMainMenu);
+        EXPECT_TRUE(audio_.isEnded());
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(Application, DestroyingTheApplicationEndsTheAudio) {

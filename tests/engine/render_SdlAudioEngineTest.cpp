@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +40,7 @@ void writeTone(const fs::path& path, double seconds) {
         u16(std::uint16_t(std::int16_t(2000 * std::sin(i * 0.05))));
 }
 
-// The dummy driver mixes without a sound card, so the real SDL_mixer path runs on any machine.
+// The dummy driver mixes without a sound card, so the real mixing path runs on any machine.
 class SdlAudioEngineTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -134,6 +135,63 @@ TEST_F(SdlAudioEngineTest, AfterEndEveryCallIsIgnored) {
     std::string error;
     EXPECT_FALSE(audio.open(&error));
     EXPECT_FALSE(error.empty());
+}
+
+// The disk driver writes what the device plays to a file, so a test can hear it.
+class HeardAudio : public ::testing::Test {
+protected:
+    fs::path output = fs::temp_directory_path() / ("morva-heard-" + std::to_string(::getpid()) + ".raw");
+    SdlAudioEngine audio;
+
+    void SetUp() override {
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        std::string error;
+        if (!audio.open(&error)) GTEST_SKIP() << "no disk audio driver: " << error;
+    }
+    void TearDown() override {
+        audio.end();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        fs::remove(output);
+    }
+    static std::string asset(const char* name) { return std::string(MORVA_ASSETS_DIR) + "/androidMusic/" + name; }
+    // The loudest sample the device was given, once it has closed.
+    int Loudest() {
+        audio.end();
+        std::ifstream in(output, std::ios::binary);
+        int loudest = 0;
+        std::int16_t sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) loudest = std::max(loudest, std::abs(int(sample)));
+        return loudest;
+    }
+};
+
+// The start-up preloads every effect and goes on while they are decoded: the first click the
+// player can make must still sound at once, not when its turn in the decoding comes.
+TEST_F(HeardAudio, AnEffectPlayedRightAfterThePreloadsSoundsAtOnce) {
+    for (const char* name : {"black.ogg", "gx.ogg", "gotu3.ogg", "gw1.ogg", "gw2.ogg", "gw3.ogg", "button.ogg"})
+        audio.preloadEffect(asset(name));
+    const unsigned click = audio.playEffect(asset("button.ogg"));
+    EXPECT_TRUE(audio.isEffectPlaying(click)) << audio.lastError();
+    SDL_Delay(100);
+    EXPECT_GT(Loudest(), 1000);
+}
+
+TEST_F(HeardAudio, MusicIsStreamedAndHeard) {
+    audio.playBackgroundMusic(asset("menuB.ogg"), true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << audio.lastError();
+    SDL_Delay(300);
+    EXPECT_GT(Loudest(), 1000);
+}
+
+TEST_F(HeardAudio, MutedSoundIsSilent) {
+    audio.setBackgroundMusicVolume(0);
+    audio.setEffectsVolume(0);
+    audio.playBackgroundMusic(asset("menuB.ogg"), true);
+    audio.playEffect(asset("button.ogg"));
+    SDL_Delay(200);
+    EXPECT_EQ(Loudest(), 0);
 }
 
 TEST(SdlAudioEngineOpenTest, NoSoundDeviceIsReportedNotFatal) {

@@ -31,7 +31,7 @@ protected:
 
     // The main menu as the game starts it, ready and past its first frame.
     MainMenuScene* StartGame() {
-        stage.Restart(false);
+        stage.StartGame();
         stage.Run(MainMenuScene::scene());
         stage.Frames(1);
         return stage.Layer<MainMenuScene>();
@@ -42,48 +42,6 @@ protected:
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 };
-
-TEST_F(MainMenuTest, StartUpLoadsSharedAtlasesMusicEffectsSaveAndScale) {
-    stage.Restart(false);
-    ASSERT_EQ(core::Art().backdropAtlas, nullptr);
-    engine::GLView::instance().setFrameSize(1920, 1200);
-    stage.Run(MainMenuScene::scene());
-    engine::GLView::instance().setFrameSize(960, 540);
-
-    EXPECT_NE(core::Art().backdropAtlas, nullptr);
-    EXPECT_NE(core::Art().menuAtlas, nullptr);
-    EXPECT_NE(core::Art().hudAtlas, nullptr);
-    EXPECT_NE(core::Art().menuLight, nullptr);
-    EXPECT_NE(core::Art().playLight, nullptr);
-    EXPECT_NE(core::Art().menuLight, core::Art().playLight);
-
-    const std::vector<std::string> expected = {"playBackgroundMusic androidMusic/menuB.ogg loop",
-                                               "preloadEffect androidMusic/black.ogg",
-                                               "preloadEffect androidMusic/gx.ogg",
-                                               "preloadEffect androidMusic/button.ogg",
-                                               "preloadEffect androidMusic/w_b.ogg",
-                                               "preloadEffect androidMusic/bullet_f.ogg",
-                                               "preloadEffect androidMusic/Explosion.ogg",
-                                               "preloadEffect androidMusic/gw1.ogg",
-                                               "preloadEffect androidMusic/gw2.ogg",
-                                               "preloadEffect androidMusic/gw3.ogg",
-                                               "preloadEffect androidMusic/gamegood.ogg",
-                                               "preloadEffect androidMusic/gamebad.ogg",
-                                               "preloadEffect androidMusic/star1.ogg",
-                                               "preloadEffect androidMusic/star2.ogg",
-                                               "preloadEffect androidMusic/star3.ogg",
-                                               "preloadEffect androidMusic/starex.ogg",
-                                               "preloadEffect androidMusic/wp.ogg",
-                                               "preloadEffect androidMusic/gotu3.ogg",
-                                               // the player's volumes (the defaults: full)
-                                               "setEffectsVolume 1",
-                                               "setBackgroundMusicVolume 1"};
-    EXPECT_EQ(stage.AudioCalls(), expected);
-    EXPECT_TRUE(stage.SaveFileExists()) << "reading a missing save writes the defaults";
-    EXPECT_EQ(core::Game().displaySize, engine::Size(1920, 1200));
-    // Lines keep their width in design units at any frame size: no pen is scaled by the frame.
-    EXPECT_FLOAT_EQ(core::Game().displayScale, 1.0f);
-}
 
 TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {
     stage.Restart(true);
@@ -100,7 +58,7 @@ TEST_F(MainMenuTest, ReturningToTheMenuRepeatsNoStartUpWork) {
 }
 
 TEST_F(MainMenuTest, FirstReadyFrameLeavesStartUpStateAndButtonsWaitForIt) {
-    stage.Restart(false);
+    stage.StartGame();
     stage.Run(MainMenuScene::scene());
     EXPECT_EQ(core::Game().sceneState, core::SceneCode::Startup);
     stage.Tap(kButton0);  // before the first frame: still start-up, nothing happens
@@ -184,39 +142,14 @@ TEST_F(MainMenuTest, StartLeadsToChapterSelectOnceWithoutSavingOrReleasing) {
     EXPECT_FALSE(stage.SaveFileExists());
 }
 
-TEST_F(MainMenuTest, BackKeyEndsTheGameSavingOnce) {
+// The back key only ends the stage here; the application object ends the game (tests/app).
+TEST_F(MainMenuTest, TheBackKeyOnATouchScreenEndsTheStageAtTheEndOfTheFrame) {
     StartGame();
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
     stage.Back();
-    EXPECT_TRUE(stage.SaveFileExists());
-    EXPECT_EQ(core::Game().save, nullptr);
-    EXPECT_EQ(core::Art().backdropAtlas, nullptr);
-    EXPECT_EQ(core::Art().menuAtlas, nullptr);
-    EXPECT_EQ(core::Art().hudAtlas, nullptr);
-    EXPECT_EQ(core::Art().menuLight, nullptr);
-    EXPECT_EQ(core::Art().playLight, nullptr);
-    EXPECT_EQ(engine::TextureCache::instance().textureForKey("1U.png"), nullptr);
-    EXPECT_TRUE(stage.audio().isEnded());
     EXPECT_TRUE(engine::Director::instance().isEndRequested());
-
-    // The frame ends the stage; the menu's own exit finds everything already gone.
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
+    EXPECT_FALSE(engine::Director::instance().isEnded());
     stage.Frames(1);
-    EXPECT_FALSE(stage.SaveFileExists()) << "saved a second time";
     EXPECT_TRUE(engine::Director::instance().isEnded());
-}
-
-// The window closed under the main menu takes it down with its own code still in force: that is
-// the game ending, so the progress is saved and everything goes, as with the back key.
-TEST_F(MainMenuTest, TornDownWhileItsCodeIsStillInForceItSavesAndEnds) {
-    StartGame();
-    ASSERT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
-    std::filesystem::remove(stage.writable() / "MorvaV2.vok");
-    engine::Director::instance().reset();
-    EXPECT_TRUE(stage.SaveFileExists());
-    EXPECT_EQ(core::Game().save, nullptr);
-    EXPECT_EQ(core::Art().menuAtlas, nullptr);
-    EXPECT_TRUE(stage.audio().isEnded());
 }
 
 TEST_F(MainMenuTest, MissingMenuAtlasesLeaveAnEmptySceneRatherThanACrash) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/GameApplication.h"
 #include "core/GameState.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Ref.h"
@@ -82,6 +83,11 @@ void MenuStage::Restart(bool loadShared) {
     if (loadShared) core::Art().LoadStartUp();
     stage_.audio = engine::RecordingAudioEngine{};
     stage_.boxes.clear();
+}
+
+void MenuStage::StartGame() {
+    Restart(false);
+    GameApplication::startUp();
 }
 
 std::vector<std::string> MenuStage::AudioCalls() const {

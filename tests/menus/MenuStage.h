@@ -29,6 +29,9 @@ public:
     // A fresh game as at process start: no scene, scene state 0, default save, the shared atlases
     // loaded (unless `loadShared` is false), recordings cleared.
     void Restart(bool loadShared = true);
+    // A fresh game as the application starts it: restarted without the shared art, then the
+    // application's own start-up (sounds, pictures, shared art, save).
+    void StartGame();
     // Runs `scene` as the first scene (entered and ready at once).
     void Run(engine::Scene* scene);
     void Frames(int n);

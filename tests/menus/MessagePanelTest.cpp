@@ -36,7 +36,7 @@ protected:
     static void Press(engine::Key key) { engine::GLView::instance().handleKeyPress({key, false}); }
 
     MainMenuScene* StartMenu() {
-        stage.Restart(false);
+        stage.StartGame();
         stage.Run(MainMenuScene::scene());
         stage.Frames(1);
         return stage.Layer<MainMenuScene>();
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(MessagePanelTest, BoxesWaitForASceneAndComeOneAtATime) {
-    stage.Restart(false);
+    stage.StartGame();
     PanelMessageBox boxes(undrawable);
     boxes.show("Gold coin is not enough !", "Warning!");  // no scene runs yet
     boxes.show("Amount exceeds the limit !", "Warning!");
@@ -107,7 +107,9 @@ TEST_F(MessagePanelTest, WithoutATouchScreenEscOnTheMainMenuAsksFirst) {
     stage.Back();
     stage.Tap(kYes);
     EXPECT_TRUE(engine::Director::instance().isEndRequested());
-    EXPECT_EQ(core::Game().save, nullptr) << "saved and ended";
+    // The stage ends with the frame; the application object then ends the game (tests/app).
+    stage.Frames(1);
+    EXPECT_TRUE(engine::Director::instance().isEnded());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(SoundKeyTest, TheMainMenusMarkFollowsTheSwitch) {
-    stage.Restart(false);
+    stage.StartGame();
     stage.Run(MainMenuScene::scene());
     stage.Frames(1);
     MainMenuScene* menu = stage.Layer<MainMenuScene>();
