@@ -61,7 +61,7 @@ GameApplication::GameApplication() { core::Game().sceneMaker = &menus::MakeScene
 GameApplication::~GameApplication() {
     engine::Director::instance().setEndHandler(nullptr);
     // The main menu's code still in force: the game is ending rather than moving on.
-    if (core::Game().sceneState == core::SceneMainMenu) endGame();
+    if (core::Game().sceneState == core::SceneCode::MainMenu) endGame();
     if (auto* audio = engine::AudioEngine::instance()) audio->end();
 }
 

@@ -182,7 +182,7 @@ void LaunchToTheMainMenu(GameApplication& app) {
     app.setTouchScreen(true);  // the back key ends the game without asking
     ASSERT_TRUE(app.run());
     for (int frame = 0; frame < 2; ++frame) engine::Director::instance().mainLoop(1.0f / 60.0f);
-    ASSERT_EQ(core::Game().sceneState, core::SceneMainMenu);
+    ASSERT_EQ(core::Game().sceneState, core::SceneCode::MainMenu);
 }
 
 // The main menu's back key ends the stage at the end of its frame, and the application object
@@ -220,7 +220,7 @@ TEST_F(Application, ShutDownUnderTheMainMenuEndsTheGameAndElsewhereWritesNothing
         {
             GameApplication app;
             LaunchToTheMainMenu(app);
-            if (!onTheMainMenu) core::Game().sceneState = core::SceneChapterSelect;
+            if (!onTheMainMenu) core::Game().sceneState = core::SceneCode::ChapterSelect;
             fs::remove(saveFile());
         }
         EXPECT_EQ(fs::exists(saveFile()), onTheMainMenu);
