@@ -36,6 +36,6 @@ GameState& Game() {
     return state;
 }
 
-::SaveRecord& SaveRecord() { return *Game().save->Record(); }
+SaveGame& Save() { return *Game().save; }
 
 }  // namespace core

@@ -12,7 +12,6 @@ namespace engine {
 class Scene;
 }  // namespace engine
 class SaveGame;
-class SaveRecord;
 
 namespace core {
 
@@ -96,7 +95,7 @@ struct GameState {
 // The one game state of the process.
 GameState& Game();
 
-// The save's record of chapters 0..2, coins, props and cannons.
-SaveRecord& SaveRecord();
+// The one save object: the player's progress in every chapter, coins, props and cannons.
+SaveGame& Save();
 
 }  // namespace core

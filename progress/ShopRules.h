@@ -1,6 +1,6 @@
 #pragma once
 
-class SaveRecord;
+class SaveGame;
 
 // What the shop sells and how a press changes the save. The scene shows the answers; these rules
 // know nothing of pictures so they can be checked without a screen.
@@ -24,13 +24,13 @@ inline constexpr ShopNotice kShopBought{"Buying success !", "Congratulations!"};
 
 // One prop for 20000 coins while fewer than 9 are held. Too few coins is told first, whatever
 // the prop count.
-ShopNotice ShopBuyProp(SaveRecord& save);
+ShopNotice ShopBuyProp(SaveGame& save);
 // Cannon 1 for 50000 coins; once bought it is the cannon in use.
-ShopNotice ShopBuyCannon(SaveRecord& save);
+ShopNotice ShopBuyCannon(SaveGame& save);
 // Puts an owned cannon in use; a cannon that is not owned changes nothing.
-void ShopSelectCannon(SaveRecord& save, int cannon);
+void ShopSelectCannon(SaveGame& save, int cannon);
 // Back to the standard cannon.
-void ShopDeselectCannon(SaveRecord& save);
+void ShopDeselectCannon(SaveGame& save);
 
 // Which of a row's three buttons shows: an owned cannon offers select or, while in use, deselect;
 // a cannon not owned offers only the purchase.
@@ -40,4 +40,4 @@ struct ShopRowButtons {
     bool deselect;
     bool operator==(const ShopRowButtons&) const = default;
 };
-ShopRowButtons ShopRowState(SaveRecord& save, int cannon);
+ShopRowButtons ShopRowState(SaveGame& save, int cannon);

@@ -97,7 +97,7 @@ void DumpSave(JsonWriter& json) {
         json.null("save");
         return;
     }
-    const SaveRecord* save = core::Game().save->Record();
+    const SaveGame* save = core::Game().save.get();
     json.beginObject("save")
         .value("coins", save->RawCoins())
         .value("props", save->RawProps())

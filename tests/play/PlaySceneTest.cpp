@@ -84,7 +84,7 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     Tap(AimPoint(*angle));
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(61);
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     const int coinsBefore = save->GetCoins();
     // From the shot on only the three hits' bonuses and the summary's coins draw random numbers:
     // one shot through the three targets scores the first, second and third hit of a combo.
@@ -190,7 +190,7 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         SCOPED_TRACE(c.score);
         TearDown();
         SetUp();
-        SaveRecord* save = core::Game().save->Record();
+        SaveGame* save = core::Game().save.get();
         save->SetBestScore(0, 0, c.storedBest);
         save->SetLevelStars(0, 0, progress::StarsForScore(c.storedBest));
         const int coinsBefore = save->GetCoins();
@@ -235,7 +235,7 @@ TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
         SCOPED_TRACE(c.cannon);
         TearDown();
         SetUp();
-        SaveRecord* save = core::Game().save->Record();
+        SaveGame* save = core::Game().save.get();
         save->SetCannonOwned(1, true);
         save->SelectCannon(c.cannon);
         ASSERT_EQ(save->GetCannon(), c.cannon);
@@ -264,7 +264,7 @@ TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
                    Case{kMost, "2147483647", "0", "2147483647"}, Case{-5000, "0", "302", "0"},
                    Case{-50, "0", "302", "252"}}) {
         SCOPED_TRACE(c.before);
-        core::Game().save->Record()->SetCoins(c.before);
+        core::Game().save->SetCoins(c.before);
         game->RestartInPlace();
         EXPECT_EQ(game->Hud().coinLabel->getString(), c.hudAtStart);
         srand48(77);
@@ -282,7 +282,7 @@ TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
 }
 
 TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
     ASSERT_TRUE(game->IsPanelShown());
@@ -355,7 +355,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     game->OnNextLevel(game->Panels().nextLevel.item);  // level 2 of the chapter, built in place
     ASSERT_EQ(core::Game().level, 1);
     game->SetScore(4000);
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     save->SetCoins(25000);
 
     game->OnShop(game->Panels().shop.item);
@@ -624,7 +624,7 @@ TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
 // cannon 0 has none.
 TEST_F(PlaySceneTest, TheShotCarriesTheDecorationOfTheCannonInUse) {
     physics::Sim().StopLogicThread();
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     save->SetCannonOwned(1, true);
     for (int cannonTag = 0; cannonTag < 4; ++cannonTag) {
         SCOPED_TRACE(cannonTag);
