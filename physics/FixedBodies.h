@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Held.h"
 #include "physics/BodySprite.h"
 
 namespace engine {
@@ -51,8 +52,8 @@ private:
     float radian = 0;
     bool isCounterClockwise = true;
     bool isTurnWithOrbit = false;
-    RangeCircle* rangeCircle = nullptr;
-    engine::ParticleSystem* blackHoleEffect = nullptr;
+    engine::Held<RangeCircle> rangeCircle;
+    engine::Held<engine::ParticleSystem> blackHoleEffect;
 };
 
 // Planets, repelling planets, teleporter ends and black holes: the sources of the game's gravity.
