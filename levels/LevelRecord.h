@@ -42,7 +42,7 @@ inline constexpr float kLevelDamping = 0.0001f;
 // One body of a level. Which fields matter depends on the kind.
 struct LevelObject {
     ObjectKind kind = ObjectKind::Planet;
-    std::uint8_t species = physics::SpeciesPlanet;  // planets 0, 1, 7; attack objects 5, 6
+    physics::Species species = physics::Species::Planet;  // planets 0, 1, 7; attack objects 5, 6
     std::uint8_t size = 0;                    // species-0 planets: 0 = 100 px, 1 = 80 px, 2 = 60 px
     engine::Vec2 position;                    // the teleporter's first end
     engine::Vec2 secondPosition;              // the teleporter's second end

@@ -16,7 +16,7 @@ struct TeleporterPair;
 // targets and protected objects. The orbit moves the static body directly each step.
 class OrbitingBody : public BodySprite {
 public:
-    OrbitingBody(b2Body* body, std::uint8_t species);
+    OrbitingBody(b2Body* body, physics::Species species);
     ~OrbitingBody() override;
 
     // Starts an orbit (main thread, while the logic thread is stopped). `radius` and `centerPoint`
@@ -62,7 +62,7 @@ public:
     // Damage display states: 3 is intact, 0 the final still picture.
     static constexpr std::uint8_t kIntactState = 3;
 
-    GravitySource(b2Body* body, std::uint8_t species, float range, float damping, float mass);
+    GravitySource(b2Body* body, physics::Species species, float range, float damping, float mass);
 
     float GetRange() const { return range; }
     float GetDamping() const { return damping; }
@@ -105,7 +105,7 @@ private:
 // Targets (species 5) and protected objects (species 6).
 class AttackObject : public OrbitingBody {
 public:
-    AttackObject(b2Body* body, std::uint8_t species);
+    AttackObject(b2Body* body, physics::Species species);
 };
 
 // The two ends of one teleporter.

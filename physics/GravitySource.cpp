@@ -14,7 +14,7 @@ constexpr float kShudderSmall = 0.925f, kShudderLarge = 1.075f;
 constexpr unsigned kShudderRepeats = 2;
 }  // namespace
 
-GravitySource::GravitySource(b2Body* body, std::uint8_t species, float range, float damping, float mass)
+GravitySource::GravitySource(b2Body* body, physics::Species species, float range, float damping, float mass)
     : OrbitingBody(body, species), range(range), damping(damping) {
     this->mass = mass;
 }
@@ -32,7 +32,7 @@ void GravitySource::SetDamageAnimation(int frames, float delay, const engine::Re
 }
 
 void GravitySource::ShowDamage() {
-    if (species != physics::SpeciesPlanet || damageState == 0) return;
+    if (species != physics::Species::Planet || damageState == 0) return;
     --damageState;
     stopAllActions();
     damageFrame.origin.y += art::kPlanetDamageRowStep;  // one row lower per state
@@ -57,4 +57,4 @@ void GravitySource::ShowDamage() {
                              kShudderRepeats));
 }
 
-AttackObject::AttackObject(b2Body* body, std::uint8_t species) : OrbitingBody(body, species) {}
+AttackObject::AttackObject(b2Body* body, physics::Species species) : OrbitingBody(body, species) {}

@@ -6,7 +6,7 @@
 #include "core/Units.h"
 #include "core/draw/RangeCircle.h"
 
-OrbitingBody::OrbitingBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
+OrbitingBody::OrbitingBody(b2Body* body, physics::Species species) : BodySprite(body, species) {}
 
 OrbitingBody::~OrbitingBody() {
     // The effect hangs on the circle, so it goes first.

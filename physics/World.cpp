@@ -34,7 +34,7 @@ World::World(bool losesWithoutProtected, MessageQueue& messages)
 
 World::~World() {
     for (TeleportableBody* object : playObjects) {
-        if (object->GetSpecies() != physics::SpeciesShot) RemoveAndRelease(object);
+        if (object->GetSpecies() != physics::Species::Shot) RemoveAndRelease(object);
     }
     if (ShotSprite* flying = shot.exchange(nullptr)) RemoveAndRelease(flying);
     for (BodySprite* source : gravitySources) RemoveAndRelease(source);

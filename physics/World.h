@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/base/Geometry.h"
+#include "physics/ObjectKinds.h"
 
 namespace engine {
 class Node;
@@ -57,13 +58,13 @@ public:
     // Object factories. Positions are design pixels; `parent` gets the sprite, `circleParent` the
     // range circle. Called while the logic thread is stopped (level build).
     GravitySource* AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
-                             const engine::Vec2& position, const std::uint8_t& species,
+                             const engine::Vec2& position, physics::Species species,
                              engine::Node* circleParent, float range, float damping, float mass);
     TeleporterPair* AddTeleporter(engine::Node* parent, engine::Texture* texture, engine::Node* circleParent,
                                   const engine::Vec2& positionA, const engine::Vec2& positionB, float range,
                                   float damping, float mass);
     AttackObject* AddAttackObject(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
-                                  const std::uint8_t& species);
+                                  physics::Species species);
     WeaponSprite* AddWeapon(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position);
     // Fires a shot from `position` towards `direction` (any length), with the decoration of
     // `cannon`; a shot in flight is ended first (its explosion and removal are handed over at
@@ -107,14 +108,14 @@ private:
     void EndPlayObject(TeleportableBody* object, bool withExplosion);
     void EndShotWithLevel(bool withExplosion);
     void ReplaceShotInFlight();
-    bool AnyOfSpecies(std::uint8_t species) const;
+    bool AnyOfSpecies(physics::Species species) const;
 
     class ContactScan;  // what one play object's contacts do in a tick
 
     // One contact of a play object as it stood before any of the object's contacts was handled.
     struct ContactSeen {
         b2Body* other;
-        std::uint8_t species;  // of the other body's sprite
+        physics::Species species;  // of the other body's sprite
         bool isTouching;
     };
     // Fills `contactsSeen` from the body's contact list, in its order.

@@ -42,7 +42,7 @@ void World::UpdateBodies(float stepRatio) {
     for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
         BodySprite* sprite = BodySprite::FromBody(body);
         if (sprite->HasStepHook()) sprite->BeforeStep(stepRatio);
-        if (sprite->GetSpecies() == physics::SpeciesShot) {
+        if (sprite->GetSpecies() == physics::Species::Shot) {
             const b2Vec2 at = ScreenPosition(body);
             PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
             PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
@@ -94,7 +94,7 @@ void World::ApplyGravity() {
             const float pull = flying->GetMass() * kGravityConstant * planet->GetMass() /
                                (planet->IsInverseSquare() ? dist * dist : dist);
             const b2Vec2 force = (pull / dist) * d;
-            if (planet->GetSpecies() == physics::SpeciesRepellingPlanet) {
+            if (planet->GetSpecies() == physics::Species::RepellingPlanet) {
                 body->ApplyForceToCenter(-force, true);
             } else {
                 body->ApplyForceToCenter(force, true);
@@ -123,20 +123,20 @@ public:
     bool Handle(b2Body* other) {
         BodySprite* sprite = BodySprite::FromBody(other);
         switch (sprite->GetSpecies()) {
-            case physics::SpeciesShot:
-            case physics::SpeciesWeapon: return IsShot() && HitWeapon(static_cast<TeleportableBody*>(sprite));
-            case physics::SpeciesPlanet:
-            case physics::SpeciesRepellingPlanet:
-            case physics::SpeciesBlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
-            case physics::SpeciesTeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
-            case physics::SpeciesTarget:
-            case physics::SpeciesProtected: return HitAttackObject(sprite, other);
+            case physics::Species::Shot:
+            case physics::Species::Weapon: return IsShot() && HitWeapon(static_cast<TeleportableBody*>(sprite));
+            case physics::Species::Planet:
+            case physics::Species::RepellingPlanet:
+            case physics::Species::BlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
+            case physics::Species::TeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
+            case physics::Species::Target:
+            case physics::Species::Protected: return HitAttackObject(sprite, other);
         }
         return false;
     }
 
 private:
-    bool IsShot() const { return o_->GetSpecies() == physics::SpeciesShot; }
+    bool IsShot() const { return o_->GetSpecies() == physics::Species::Shot; }
 
     // The object ends here and leaves the play-object registry.
     void End(bool withExplosion) {
@@ -155,23 +155,23 @@ private:
 
     bool HitGravitySource(GravitySource* source) {
         b2Body* body = o_->GetBody();
-        if (source->GetSpecies() == physics::SpeciesBlackHole) {
+        if (source->GetSpecies() == physics::Species::BlackHole) {
             const b2Vec2 at = ScreenPosition(body);
             const float rotation = SpriteRotation(body);
             End(false);
             w_.PostPlain(physics::MsgSwallowed);
             w_.PostSprite(physics::MsgPulse, source);
-            if (o_->GetSpecies() == physics::SpeciesWeapon) {
+            if (o_->GetSpecies() == physics::Species::Weapon) {
                 w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
             }
             return true;
         }
-        if (o_->GetSpecies() == physics::SpeciesWeapon) {
+        if (o_->GetSpecies() == physics::Species::Weapon) {
             // The weapon bounces off; Box2D resolves the collision.
             if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
             return false;
         }
-        if (source->GetSpecies() == physics::SpeciesPlanet) w_.PostSprite(physics::MsgPlanetDamaged, source);
+        if (source->GetSpecies() == physics::Species::Planet) w_.PostSprite(physics::MsgPlanetDamaged, source);
         End(true);
         return true;
     }
@@ -194,7 +194,7 @@ private:
 
     bool HitAttackObject(BodySprite* attack, b2Body* other) {
         const b2Vec2 at = ScreenPosition(other);
-        const bool isProtected = attack->GetSpecies() == physics::SpeciesProtected;
+        const bool isProtected = attack->GetSpecies() == physics::Species::Protected;
         if (isProtected) {
             w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
             w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
@@ -247,9 +247,9 @@ void World::HandleContacts() {
         // an end is not re-armed there (and sent straight back on the next tick).
         bool handled = false;
         for (const ContactSeen& contact : contactsSeen) {
-            const bool isTeleporterEnd = contact.species == physics::SpeciesTeleporterEnd;
+            const bool isTeleporterEnd = contact.species == physics::Species::TeleporterEnd;
             // A weapon merely near a teleporter end is not re-armed yet.
-            if (object->GetSpecies() == physics::SpeciesWeapon && isTeleporterEnd) object->SetRearmTeleport(false);
+            if (object->GetSpecies() == physics::Species::Weapon && isTeleporterEnd) object->SetRearmTeleport(false);
             if (!contact.isTouching) continue;
             if (handled) {
                 if (isTeleporterEnd) object->SetRearmTeleport(false);
@@ -264,7 +264,7 @@ void World::HandleContacts() {
     }
 }
 
-bool World::AnyOfSpecies(std::uint8_t species) const {
+bool World::AnyOfSpecies(physics::Species species) const {
     return std::any_of(attackObjects.begin(), attackObjects.end(),
                        [species](BodySprite* a) { return a->GetSpecies() == species; });
 }
@@ -279,8 +279,8 @@ void World::EndShotWithLevel(bool withExplosion) {
 
 // Losing the last protected object (where that loses) outweighs destroying the last target.
 void World::DecideOutcome() {
-    const bool noTargets = !AnyOfSpecies(physics::SpeciesTarget);
-    const bool noProtected = !AnyOfSpecies(physics::SpeciesProtected);
+    const bool noTargets = !AnyOfSpecies(physics::Species::Target);
+    const bool noProtected = !AnyOfSpecies(physics::Species::Protected);
     if (noProtected && losesWithoutProtected) {
         isDecided = true;
         EndShotWithLevel(true);

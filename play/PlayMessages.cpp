@@ -70,7 +70,7 @@ void PlayScene::HandleMessages() {
 void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
     auto* sprite = static_cast<BodySprite*>(m.object);
     const engine::Vec2 at(m.x, m.y);
-    if (sprite->GetSpecies() == physics::SpeciesShot) {
+    if (sprite->GetSpecies() == physics::Species::Shot) {
         auto* shot = static_cast<ShotSprite*>(sprite);
         MoveTrailEffect(effects.smoke, at, m.z);
         MoveTrailEffect(effects.glow, at, m.z);
@@ -79,7 +79,7 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
             field.trail->AddPoint(new engine::Vec2(at));
             if (!shot->CanTeleport()) field.trail->BreakAtTeleport();
         }
-    } else if (sprite->GetSpecies() == physics::SpeciesBlackHole) {
+    } else if (sprite->GetSpecies() == physics::Species::BlackHole) {
         static_cast<OrbitingBody*>(sprite)->PlaceBlackHoleEffect();
     }
     sprite->setPosition(at);
@@ -88,7 +88,7 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
 
 void PlayScene::OnBodyRemoved(const WorldMessage& m) {
     auto* sprite = static_cast<BodySprite*>(m.object);
-    if (sprite->GetSpecies() == physics::SpeciesShot) {
+    if (sprite->GetSpecies() == physics::Species::Shot) {
         if (m.x < physics::kMsgSoundSwitch) sound::StopMusic();
         StopShotTrail();
         if (static_cast<ShotSprite*>(sprite)->IsSteered()) aim.steeringWheel.SetVisible(false);

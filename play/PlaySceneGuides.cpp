@@ -21,7 +21,7 @@
 bool play::LosesWithLastShip(const LevelData& level) {
     if (!level.isPositive) return false;
     for (const LevelObject& o : level.objects)
-        if (o.kind == ObjectKind::Attack && o.species == physics::SpeciesProtected) return true;
+        if (o.kind == ObjectKind::Attack && o.species == physics::Species::Protected) return true;
     return false;
 }
 
@@ -53,7 +53,7 @@ void PlayScene::BuildLevelGuides(const LevelData& level) {
     const World& world = *physics::Sim().world;
     if (play::LosesWithLastShip(level)) {
         for (BodySprite* body : world.attackObjects)
-            if (body->GetSpecies() == physics::SpeciesProtected)
+            if (body->GetSpecies() == physics::Species::Protected)
                 addMark(art::kShipGuardMark.rect, body, layout::kShipGuardMarkOffset, {});
         ShowOpeningLine();
     }

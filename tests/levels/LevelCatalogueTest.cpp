@@ -27,7 +27,7 @@ ExpectedObject Attack(int species, engine::Vec2 p, std::optional<OrbitData> orbi
     return {ObjectKind::Attack, species, 0, p, {}, 0, 0, kSquare, orbit};
 }
 ExpectedObject Teleporter(engine::Vec2 a, engine::Vec2 b, std::optional<OrbitData> orbit = std::nullopt) {
-    return {ObjectKind::Teleporter, physics::SpeciesPlanet, 0, a, b, 4.5f, 50, kSquare, orbit};
+    return {ObjectKind::Teleporter, int(physics::Species::Planet), 0, a, b, 4.5f, 50, kSquare, orbit};
 }
 
 void ExpectLevel(int chapter, int level, bool isPositive, const std::vector<ExpectedObject>& expected) {
@@ -41,7 +41,7 @@ void ExpectLevel(int chapter, int level, bool isPositive, const std::vector<Expe
         const LevelObject& got = data->objects[i];
         const ExpectedObject& want = expected[i];
         EXPECT_EQ(got.kind, want.kind);
-        EXPECT_EQ(got.species, want.species);
+        EXPECT_EQ(int(got.species), want.species);  // the values the levels were made with
         EXPECT_EQ(got.size, want.size);
         EXPECT_EQ(got.position, want.position);
         EXPECT_EQ(got.secondPosition, want.secondPosition);

@@ -99,13 +99,13 @@ protected:
         body->SetAngularVelocity(0);
     }
 
-    GravitySource* AddPlanet(std::uint8_t species, b2Vec2 metres, float range, float damping = 0.01f,
+    GravitySource* AddPlanet(physics::Species species, b2Vec2 metres, float range, float damping = 0.01f,
                              float mass = 100) {
         return physics::Sim().world->AddPlanet(batch, texture, 0, Px(metres.x, metres.y), species, field, range,
                                       damping, mass);
     }
 
-    AttackObject* AddAttack(std::uint8_t species, b2Vec2 metres) {
+    AttackObject* AddAttack(physics::Species species, b2Vec2 metres) {
         return physics::Sim().world->AddAttackObject(batch, texture, Px(metres.x, metres.y), species);
     }
 

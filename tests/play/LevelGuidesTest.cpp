@@ -79,7 +79,7 @@ TEST_F(LevelGuidesTest, ALevelLostWithItsLastShipSaysSoAndMarksItsShips) {
     const auto byBody = MarksByBody();
     int ships = 0;
     for (BodySprite* body : physics::Sim().world->attackObjects) {
-        if (body->GetSpecies() != physics::SpeciesProtected) continue;
+        if (body->GetSpecies() != physics::Species::Protected) continue;
         ++ships;
         ASSERT_EQ(byBody.count(body), 1u);
         const FollowMarks::Mark& mark = *byBody.find(body)->second;

@@ -21,7 +21,7 @@ TEST_F(LevelStopTest, StoppingWithARemovalPendingReleasesTheRemovedSprite) {
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
         for (BodySprite* object : physics::Sim().world->attackObjects)
-            if (object->GetSpecies() == physics::SpeciesTarget) target = object;
+            if (object->GetSpecies() == physics::Species::Target) target = object;
     }
     ASSERT_NE(target, nullptr);
     const b2Vec2 at = target->GetBody()->GetPosition();

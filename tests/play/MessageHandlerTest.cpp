@@ -125,7 +125,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"0: a black hole's sparks follow its range circle",
          [&] {
              blackHole = physics::Sim().world->AddPlanet(game->Field().objects, game->Field().objects->getTexture(), 0, {600, 300},
-                                                physics::SpeciesBlackHole, game->Field().playField, 2, 0.01f, 100);
+                                                physics::Species::BlackHole, game->Field().playField, 2, 0.01f, 100);
              return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
                                              {blackHole, 0, 640, 320, 0}};
          },

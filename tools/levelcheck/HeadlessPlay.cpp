@@ -50,7 +50,7 @@ bool WeaponInFlight() {
     if (!physics::Sim().world) return false;
     for (TeleportableBody* object : physics::Sim().world->playObjects) {
         const b2Body* body = object->GetBody();
-        if (object->GetSpecies() != physics::SpeciesWeapon || !body) continue;
+        if (object->GetSpecies() != physics::Species::Weapon || !body) continue;
         const b2Vec2 p = body->GetPosition();
         const bool inField = p.x >= World::kFieldMinX && p.x <= World::kFieldMaxX &&
                              p.y >= World::kFieldMinY && p.y <= World::kFieldMaxY;
@@ -65,7 +65,7 @@ const b2Body* ScoringBody() {
         if (shot->GetBody()) return shot->GetBody();
     if (physics::Sim().world)
         for (TeleportableBody* object : physics::Sim().world->playObjects)
-            if (object->GetSpecies() == physics::SpeciesWeapon && object->GetBody() &&
+            if (object->GetSpecies() == physics::Species::Weapon && object->GetBody() &&
                 object->GetBody()->GetLinearVelocity().Length() > kWeaponAtRest)
                 return object->GetBody();
     return nullptr;
@@ -90,7 +90,7 @@ int Teleported(const std::vector<const TeleportableBody*>& armed) {
     return teleported;
 }
 
-int CountSpecies(std::uint8_t species) {
+int CountSpecies(physics::Species species) {
     int count = 0;
     if (physics::Sim().world)
         for (BodySprite* object : physics::Sim().world->attackObjects) count += object->GetSpecies() == species;
@@ -242,5 +242,5 @@ bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
 bool HeadlessPlay::IsWon() const { return game_->Panels().isLevelOver && game_->Panels().isLevelWon; }
 int HeadlessPlay::Score() const { return game_->Score(); }
 int HeadlessPlay::Stars() const { return game_->Stars(); }
-int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
-int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::SpeciesProtected); }
+int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::Species::Target); }
+int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::Species::Protected); }
