@@ -111,7 +111,7 @@ inline LevelAddress FindMostBodiesLevel() {
 inline void ForgetMessages() {
     physics::Sim().messages.HandOver();
     physics::Sim().messages.Drain([](const WorldMessage& m) {
-        if (m.type != physics::MsgRemove) return;
+        if (m.type != physics::MessageType::Remove) return;
         auto* sprite = static_cast<engine::Node*>(m.object);
         sprite->removeFromParentAndCleanup(true);
         sprite->release();

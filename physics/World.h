@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/base/Geometry.h"
+#include "physics/Messages.h"
 #include "physics/ObjectKinds.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class Texture;
 class AttackObject;
 class BodySprite;
 class GravitySource;
-class MessageQueue;
 class ShotSprite;
 class TeleportableBody;
 class WeaponSprite;
@@ -100,8 +100,9 @@ private:
     void HandleContacts();
     void DecideOutcome();
 
-    void PostSprite(std::uint8_t type, BodySprite* sprite, float x = 0, float y = 0, float z = 0);
-    void PostPlain(std::uint8_t type, float x = 0, float y = 0, float z = 0);
+    void PostSprite(physics::MessageType type, BodySprite* sprite, float x = 0, float y = 0, float z = 0,
+                    physics::MessageSound sound = physics::MessageSound::Heard);
+    void PostPlain(physics::MessageType type, float x = 0, float y = 0, float z = 0);
     // A play object ends: its body goes, the scene is told to remove it (with a burst where it
     // was, when asked), and a shot is no longer the one in flight. The caller takes it off the
     // registry.

@@ -19,19 +19,20 @@ float SpriteRotation(const b2Body* body) { return body->GetAngle() * core::kRadi
 
 }  // namespace
 
-void World::PostSprite(std::uint8_t type, BodySprite* sprite, float x, float y, float z) {
-    messages.Post(type, sprite, x, y, z);
+void World::PostSprite(physics::MessageType type, BodySprite* sprite, float x, float y, float z,
+                       physics::MessageSound sound) {
+    messages.Post(type, sprite, x, y, z, sound);
 }
 
-void World::PostPlain(std::uint8_t type, float x, float y, float z) { messages.Post(type, nullptr, x, y, z); }
+void World::PostPlain(physics::MessageType type, float x, float y, float z) { messages.Post(type, nullptr, x, y, z); }
 
 void World::EndPlayObject(TeleportableBody* object, bool withExplosion) {
     if (b2Body* body = object->GetBody()) {
         const b2Vec2 at = ScreenPosition(body);
         object->DestroyBody(&box2d);
-        if (withExplosion) PostPlain(physics::MsgExplosion, at.x, at.y, 0);
+        if (withExplosion) PostPlain(physics::MessageType::Explosion, at.x, at.y, 0);
     }
-    PostSprite(physics::MsgRemove, object);
+    PostSprite(physics::MessageType::Remove, object);
     ShotSprite* flying = shot.load();
     if (flying && object == flying) shot.store(nullptr);
 }
@@ -44,8 +45,8 @@ void World::UpdateBodies(float stepRatio) {
         if (sprite->HasStepHook()) sprite->BeforeStep(stepRatio);
         if (sprite->GetSpecies() == physics::Species::Shot) {
             const b2Vec2 at = ScreenPosition(body);
-            PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
-            PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
+            PostSprite(physics::MessageType::Position, sprite, at.x, at.y, SpriteRotation(body));
+            PostPlain(physics::MessageType::ShotSpeed, body->GetLinearVelocity().Length());
             continue;
         }
         // Most bodies stand still: they are passed over before anything is worked out for them.
@@ -53,10 +54,10 @@ void World::UpdateBodies(float stepRatio) {
         const b2Vec2 at = ScreenPosition(body);
         if (physics::IsGravitySource(sprite->GetSpecies())) {
             if (RangeCircle* circle = static_cast<GravitySource*>(sprite)->GetRangeCircle()) {
-                messages.Post(physics::MsgMoveCircle, circle, at.x, at.y, 0);
+                messages.Post(physics::MessageType::MoveCircle, circle, at.x, at.y, 0);
             }
         }
-        PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
+        PostSprite(physics::MessageType::Position, sprite, at.x, at.y, SpriteRotation(body));
     }
 }
 
@@ -66,11 +67,11 @@ void World::RemoveShotOutsideField() {
     if (!flying || !flying->GetBody()) return;
     const b2Vec2 p = flying->GetBody()->GetPosition();
     if (p.x >= kFieldMinX && p.x <= kFieldMaxX && p.y >= kFieldMinY && p.y <= kFieldMaxY) return;
-    PostPlain(physics::MsgShotLeftField);
+    PostPlain(physics::MessageType::ShotLeftField);
     physics::RemoveFromRegistry(playObjects, flying);
     flying->DestroyBody(&box2d);
     // Its flight music fades out by itself.
-    PostSprite(physics::MsgRemove, flying, physics::kMsgQuiet);
+    PostSprite(physics::MessageType::Remove, flying, 0, 0, 0, physics::MessageSound::Quiet);
     shot.store(nullptr);
 }
 
@@ -159,19 +160,19 @@ private:
             const b2Vec2 at = ScreenPosition(body);
             const float rotation = SpriteRotation(body);
             End(false);
-            w_.PostPlain(physics::MsgSwallowed);
-            w_.PostSprite(physics::MsgPulse, source);
+            w_.PostPlain(physics::MessageType::Swallowed);
+            w_.PostSprite(physics::MessageType::Pulse, source);
             if (o_->GetSpecies() == physics::Species::Weapon) {
-                w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
+                w_.PostPlain(physics::MessageType::WeaponSwallowed, at.x, at.y, rotation);
             }
             return true;
         }
         if (o_->GetSpecies() == physics::Species::Weapon) {
             // The weapon bounces off; Box2D resolves the collision.
-            if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
+            if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MessageType::WeaponKnock);
             return false;
         }
-        if (source->GetSpecies() == physics::Species::Planet) w_.PostSprite(physics::MsgPlanetDamaged, source);
+        if (source->GetSpecies() == physics::Species::Planet) w_.PostSprite(physics::MessageType::PlanetDamaged, source);
         End(true);
         return true;
     }
@@ -186,9 +187,9 @@ private:
             GravitySource* exit = atFirst ? pair->second : pair->first;
             b2Body* body = o_->GetBody();
             if (exit && exit->GetBody()) body->SetTransform(exit->GetBody()->GetPosition(), body->GetAngle());
-            w_.PostPlain(physics::MsgTeleported);
-            w_.PostSprite(physics::MsgPulse, pair->first);
-            w_.PostSprite(physics::MsgPulse, pair->second);
+            w_.PostPlain(physics::MessageType::Teleported);
+            w_.PostSprite(physics::MessageType::Pulse, pair->first);
+            w_.PostSprite(physics::MessageType::Pulse, pair->second);
         }
     }
 
@@ -196,23 +197,23 @@ private:
         const b2Vec2 at = ScreenPosition(other);
         const bool isProtected = attack->GetSpecies() == physics::Species::Protected;
         if (isProtected) {
-            w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
-            w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
+            w_.PostPlain(physics::MessageType::ProtectedHit, at.x, at.y, 0);
+            w_.PostPlain(physics::MessageType::Score, at.x, at.y, kProtectedPenalty);
         } else {
-            w_.PostPlain(physics::MsgTargetHit, at.x, at.y, 0);
+            w_.PostPlain(physics::MessageType::TargetHit, at.x, at.y, 0);
             ComboCounter& combo = o_->GetCombo();
             combo.AddHit();
-            w_.PostPlain(physics::MsgScore, at.x, at.y, static_cast<float>(combo.PointsForHit()));
+            w_.PostPlain(physics::MessageType::Score, at.x, at.y, static_cast<float>(combo.PointsForHit()));
         }
         if (IsShot() && isProtected) {
             // A protected object circling a planet takes a piece of the planet with it.
             if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
-                w_.PostSprite(physics::MsgPlanetDamaged, centre);
+                w_.PostSprite(physics::MessageType::PlanetDamaged, centre);
             }
             End(false);
         }
         attack->DestroyBody(&w_.box2d);
-        w_.PostSprite(physics::MsgRemove, attack);
+        w_.PostSprite(physics::MessageType::Remove, attack);
         physics::RemoveFromRegistry(w_.attackObjects, attack);
         return true;
     }
@@ -284,11 +285,11 @@ void World::DecideOutcome() {
     if (noProtected && losesWithoutProtected) {
         isDecided = true;
         EndShotWithLevel(true);
-        PostPlain(physics::MsgLevelLost);
+        PostPlain(physics::MessageType::LevelLost);
     } else if (noTargets) {
         isDecided = true;
         EndShotWithLevel(false);
-        PostPlain(physics::MsgLevelWon);
+        PostPlain(physics::MessageType::LevelWon);
     }
 }
 

@@ -20,10 +20,10 @@ TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
     b2Body* body = shot->GetBody();
     body->SetLinearDamping(0.9f);
 
-    EXPECT_EQ(Count(Tick(), physics::MsgTeleported), 0);  // the contact forms in this tick's world step
+    EXPECT_EQ(Count(Tick(), physics::MessageType::Teleported), 0);  // the contact forms in this tick's world step
     auto messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgTeleported), 1);
-    EXPECT_EQ(Count(messages, physics::MsgPulse), 2);
+    ASSERT_EQ(Count(messages, physics::MessageType::Teleported), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::Pulse), 2);
     EXPECT_FALSE(shot->CanTeleport());
     EXPECT_EQ(body->GetPosition(), exitAt);
 
@@ -31,7 +31,7 @@ TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
     for (int i = 0; i < 5; ++i) {
         Place(shot, exitAt);
         messages = Tick();
-        EXPECT_EQ(Count(messages, physics::MsgTeleported), 0);
+        EXPECT_EQ(Count(messages, physics::MessageType::Teleported), 0);
         EXPECT_FALSE(shot->CanTeleport());
         EXPECT_EQ(body->GetLinearVelocity(), b2Vec2(0, 0));
         EXPECT_FLOAT_EQ(body->GetLinearDamping(), 0);
@@ -51,13 +51,13 @@ TEST_F(ContactTest, AHitInsideTheExitEndDoesNotSendTheShotBack) {
     const b2Vec2 exitAt = teleporter->second->GetBody()->GetPosition();
     ShotSprite* shot = AddShot({40, 54});
     Tick();
-    ASSERT_EQ(Count(Tick(), physics::MsgTeleported), 1);
+    ASSERT_EQ(Count(Tick(), physics::MessageType::Teleported), 1);
 
     AddAttack(physics::Species::Target, {140, 56});  // overlaps the exit end and the shot
     for (int i = 0; i < 4; ++i) {
         Place(shot, exitAt);
         const auto messages = Tick();
-        EXPECT_EQ(Count(messages, physics::MsgTeleported), 0) << "tick " << i;
+        EXPECT_EQ(Count(messages, physics::MessageType::Teleported), 0) << "tick " << i;
         EXPECT_FALSE(shot->CanTeleport()) << "tick " << i;
     }
     EXPECT_EQ(shot->GetCombo().GetHits(), 1);
@@ -71,8 +71,8 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     Tick();
     // The target each tick removes, with the place its hit is reported at.
     auto removed = [](const std::vector<WorldMessage>& messages) {
-        const WorldMessage* removal = First(messages, physics::MsgRemove);
-        const WorldMessage* hit = First(messages, physics::MsgTargetHit);
+        const WorldMessage* removal = First(messages, physics::MessageType::Remove);
+        const WorldMessage* hit = First(messages, physics::MessageType::TargetHit);
         EXPECT_NE(removal, nullptr);
         EXPECT_NE(hit, nullptr);
         return std::pair{removal ? removal->object : nullptr, hit ? engine::Vec2(hit->x, hit->y) : engine::Vec2()};
@@ -82,9 +82,9 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     const std::map<void*, engine::Vec2> places{{targetA, Px(50, 52)}, {targetB, Px(50, 56)}};
 
     auto messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgTargetHit), 1);
-    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
-    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 5000);
+    ASSERT_EQ(Count(messages, physics::MessageType::TargetHit), 1);
+    ASSERT_EQ(Count(messages, physics::MessageType::Score), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MessageType::Score)->z, 5000);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 2u);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);  // hitting targets does not end the shot
     const auto [first, firstAt] = removed(messages);
@@ -93,8 +93,8 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
 
     Place(shot, {50, 54});
     messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
-    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, 11000);
+    ASSERT_EQ(Count(messages, physics::MessageType::Score), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MessageType::Score)->z, 11000);
     EXPECT_EQ(shot->GetCombo().GetHits(), 2);
     EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u);
     const auto [second, secondAt] = removed(messages);
@@ -108,11 +108,11 @@ TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
     AddShot({60, 41});
     Tick();
     const auto messages = Tick();
-    const WorldMessage* hit = First(messages, physics::MsgTargetHit);
+    const WorldMessage* hit = First(messages, physics::MessageType::TargetHit);
     ASSERT_NE(hit, nullptr);
     EXPECT_FLOAT_EQ(hit->x, 300);
     EXPECT_FLOAT_EQ(hit->y, 200);
-    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    const WorldMessage* removal = First(messages, physics::MessageType::Remove);
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(target)));
 }
@@ -126,14 +126,14 @@ TEST_F(ContactTest, ProtectedObjectCostsPointsEndsTheShotAndDamagesTheOrbitedPla
     Tick();
     Place(shot, {120, 54});
     const auto messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgProtectedHit), 1);
-    const WorldMessage* score = First(messages, physics::MsgScore);
+    ASSERT_EQ(Count(messages, physics::MessageType::ProtectedHit), 1);
+    const WorldMessage* score = First(messages, physics::MessageType::Score);
     ASSERT_NE(score, nullptr);
     EXPECT_FLOAT_EQ(score->z, -3000);
-    const WorldMessage* damaged = First(messages, physics::MsgPlanetDamaged);
+    const WorldMessage* damaged = First(messages, physics::MessageType::PlanetDamaged);
     ASSERT_NE(damaged, nullptr);
     EXPECT_EQ(damaged->object, static_cast<void*>(static_cast<BodySprite*>(planet)));
-    EXPECT_EQ(Count(messages, physics::MsgRemove), 2);  // the shot and the protected object
+    EXPECT_EQ(Count(messages, physics::MessageType::Remove), 2);  // the shot and the protected object
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
 }
 
@@ -146,10 +146,10 @@ TEST_F(ContactTest, ShotEndsOnPlanetsButOnlyPlanetsTakeDamage) {
         ShotSprite* shot = AddShot({108, 54});
         Tick();
         const auto messages = Tick();
-        EXPECT_EQ(Count(messages, physics::MsgPlanetDamaged), damage) << int(species);
-        const WorldMessage* explosion = First(messages, physics::MsgExplosion);
+        EXPECT_EQ(Count(messages, physics::MessageType::PlanetDamaged), damage) << int(species);
+        const WorldMessage* explosion = First(messages, physics::MessageType::Explosion);
         ASSERT_NE(explosion, nullptr);
-        EXPECT_LE(explosion->z, 10);  // with its sound
+        EXPECT_EQ(explosion->sound, physics::MessageSound::Heard);  // with its sound
         EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
         (void)shot;
     }
@@ -162,8 +162,8 @@ TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
     shot->GetCombo().SetHits(2);
     Tick();
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, physics::MsgExplosion), 1);
-    EXPECT_EQ(Count(messages, physics::MsgRemove), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::Explosion), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::Remove), 1);
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     EXPECT_EQ(weapon->GetCombo().GetHits(), 2);
     ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
@@ -184,11 +184,11 @@ TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
     Place(weapon, {84, 54});
     weapon->GetBody()->SetTransform({84, 54}, 0.5f);
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, physics::MsgSwallowed), 1);
-    const WorldMessage* pulse = First(messages, physics::MsgPulse);
+    EXPECT_EQ(Count(messages, physics::MessageType::Swallowed), 1);
+    const WorldMessage* pulse = First(messages, physics::MessageType::Pulse);
     ASSERT_NE(pulse, nullptr);
     EXPECT_EQ(pulse->object, static_cast<void*>(static_cast<BodySprite*>(hole)));
-    const WorldMessage* ghost = First(messages, physics::MsgWeaponSwallowed);
+    const WorldMessage* ghost = First(messages, physics::MessageType::WeaponSwallowed);
     ASSERT_NE(ghost, nullptr);
     EXPECT_FLOAT_EQ(ghost->x, 420);
     EXPECT_FLOAT_EQ(ghost->y, 270);
@@ -215,7 +215,7 @@ TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSeco
         WeaponSprite* weapon = AddWeapon({touching.x, touching.y});
         Tick();
         Place(weapon, touching, {c.speed, 0});
-        EXPECT_EQ(Count(Tick(), physics::MsgWeaponKnock), c.knocks);
+        EXPECT_EQ(Count(Tick(), physics::MessageType::WeaponKnock), c.knocks);
         EXPECT_NE(weapon->GetBody(), nullptr);  // it bounces, it is not destroyed
         EXPECT_EQ(planet->GetDamageState(), GravitySource::kIntactState);
     }
@@ -229,13 +229,13 @@ TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
     WeaponSprite* weapon = AddWeapon({60, 54});
     Tick();  // the overlap becomes a contact in this tick's world step
     const auto messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgProtectedHit), 1);
-    ASSERT_EQ(Count(messages, physics::MsgScore), 1);
-    EXPECT_FLOAT_EQ(First(messages, physics::MsgScore)->z, -3000);
-    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    ASSERT_EQ(Count(messages, physics::MessageType::ProtectedHit), 1);
+    ASSERT_EQ(Count(messages, physics::MessageType::Score), 1);
+    EXPECT_FLOAT_EQ(First(messages, physics::MessageType::Score)->z, -3000);
+    const WorldMessage* removal = First(messages, physics::MessageType::Remove);
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(guarded)));
-    EXPECT_EQ(Count(messages, physics::MsgRemove), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::Remove), 1);
     ASSERT_EQ(physics::Sim().world->playObjects.size(), 1u);
     EXPECT_EQ(physics::Sim().world->playObjects.front(), weapon);
     EXPECT_NE(weapon->GetBody(), nullptr);

@@ -47,12 +47,12 @@ TEST_F(FiringTest, FiringAgainReplacesTheShotInFlightSilently) {
     const engine::Vec2 wasAt = first->getPosition();
     ShotSprite* second = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(1, 0), false, 0);
     const auto messages = Drain();
-    ASSERT_EQ(Types(messages), (std::vector<int>{physics::MsgExplosion, physics::MsgRemove}));
+    ASSERT_EQ(Types(messages), (std::vector<physics::MessageType>{physics::MessageType::Explosion, physics::MessageType::Remove}));
     EXPECT_EQ(messages[0].x, wasAt.x);
     EXPECT_EQ(messages[0].y, wasAt.y);
-    EXPECT_GT(messages[0].z, 10);  // no explosion sound
+    EXPECT_EQ(messages[0].sound, physics::MessageSound::Quiet);  // no explosion sound
     EXPECT_EQ(messages[1].object, static_cast<void*>(static_cast<BodySprite*>(first)));
-    EXPECT_LT(messages[1].x, 10);  // the flight music stops at once
+    EXPECT_EQ(messages[1].sound, physics::MessageSound::Heard);  // the flight music stops at once
     EXPECT_EQ(physics::Sim().ShotInFlight(), second);
     EXPECT_EQ(std::count(physics::Sim().world->playObjects.begin(), physics::Sim().world->playObjects.end(),
                          second),
@@ -65,10 +65,10 @@ TEST_F(FiringTest, SteeredShotStartsAtRestWithAnEffectAtTheCannon) {
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, {100, 270}, b2Vec2(1, 0), true, 0);
     ASSERT_TRUE(shot->IsSteered());
     const auto messages = Tick();
-    ASSERT_EQ(Types(messages), std::vector<int>{physics::MsgExplosion});
+    ASSERT_EQ(Types(messages), std::vector<physics::MessageType>{physics::MessageType::Explosion});
     EXPECT_EQ(messages[0].x, 100);
     EXPECT_EQ(messages[0].y, 270);
-    EXPECT_GT(messages[0].z, 10);
+    EXPECT_EQ(messages[0].sound, physics::MessageSound::Quiet);
     EXPECT_EQ(shot->GetBody()->GetLinearVelocity(), b2Vec2(0, 0));
 
     // Held at the wheel's velocity, never pulled.

@@ -81,7 +81,7 @@ TEST_F(OrbitTest, CircleGoesOnAroundACentreTheSceneHasRemoved) {
     moon->StartOrbit(centre, 100, 0.01f, 0, true, false, {0, 0});
     AddShot({100, 54});
     int hits = 0;
-    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), physics::MsgTargetHit);
+    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), physics::MessageType::TargetHit);
     ASSERT_EQ(hits, 1);  // the centre is gone, its sprite released
 
     for (int i = 0; i < 3; ++i) Tick();

@@ -63,15 +63,15 @@ TEST_F(StepEdgeRulesTest, TheShotEndsWithTheLevelExplodingOnlyWhenItIsLost) {
             AddWeapon({100, 100});
         }
         ShotSprite* shot = AddShot({60, 54});
-        const int outcome = c.won ? physics::MsgLevelWon : physics::MsgLevelLost;
+        const physics::MessageType outcome = c.won ? physics::MessageType::LevelWon : physics::MessageType::LevelLost;
         std::vector<WorldMessage> messages;
         for (int i = 0; i < 3 && !Count(messages, outcome); ++i) messages = Tick();
         ASSERT_EQ(Count(messages, outcome), 1);
         int shotRemovals = 0;
         for (const WorldMessage& m : messages)
-            if (m.type == physics::MsgRemove && m.object == static_cast<BodySprite*>(shot)) ++shotRemovals;
+            if (m.type == physics::MessageType::Remove && m.object == static_cast<BodySprite*>(shot)) ++shotRemovals;
         EXPECT_EQ(shotRemovals, 1);
-        EXPECT_EQ(Count(messages, physics::MsgExplosion), c.won ? 0 : 1);
+        EXPECT_EQ(Count(messages, physics::MessageType::Explosion), c.won ? 0 : 1);
         EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     }
 }
@@ -82,7 +82,7 @@ TEST_F(StepEdgeRulesTest, ABodyThatOnlyTurnedIsReportedWithItsRotation) {
     auto positions = [&](const std::vector<WorldMessage>& messages) {
         std::vector<WorldMessage> mine;
         for (const WorldMessage& m : messages)
-            if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(target)) mine.push_back(m);
+            if (m.type == physics::MessageType::Position && m.object == static_cast<BodySprite*>(target)) mine.push_back(m);
         return mine;
     };
     EXPECT_EQ(positions(Tick()).size(), 1u);

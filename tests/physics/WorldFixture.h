@@ -60,7 +60,7 @@ protected:
         std::vector<WorldMessage> copies;
         physics::Sim().messages.Drain([&](const WorldMessage& m) {
             copies.push_back(m);
-            if (m.type == physics::MsgRemove) {
+            if (m.type == physics::MessageType::Remove) {
                 auto* sprite = static_cast<BodySprite*>(m.object);
                 sprite->removeFromParentAndCleanup(true);
                 sprite->release();
@@ -69,18 +69,18 @@ protected:
         return copies;
     }
 
-    static std::vector<int> Types(const std::vector<WorldMessage>& messages) {
-        std::vector<int> types;
+    static std::vector<physics::MessageType> Types(const std::vector<WorldMessage>& messages) {
+        std::vector<physics::MessageType> types;
         for (const WorldMessage& m : messages) types.push_back(m.type);
         return types;
     }
 
-    static int Count(const std::vector<WorldMessage>& messages, int type) {
+    static int Count(const std::vector<WorldMessage>& messages, physics::MessageType type) {
         return static_cast<int>(std::count_if(messages.begin(), messages.end(),
                                               [type](const WorldMessage& m) { return m.type == type; }));
     }
 
-    static const WorldMessage* First(const std::vector<WorldMessage>& messages, int type) {
+    static const WorldMessage* First(const std::vector<WorldMessage>& messages, physics::MessageType type) {
         for (const WorldMessage& m : messages) {
             if (m.type == type) return &m;
         }

@@ -11,16 +11,16 @@ TEST_F(StepTest, ShotOnTheFieldEdgeStaysAndBeyondItIsRemoved) {
     AddAttack(physics::Species::Target, {100, -30});  // keeps the level running
     ShotSprite* shot = AddShot({230, 50});
     auto messages = Tick();
-    EXPECT_EQ(Count(messages, physics::MsgShotLeftField), 0);
+    EXPECT_EQ(Count(messages, physics::MessageType::ShotLeftField), 0);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);
 
     Place(shot, {230.01f, 50});
     messages = Tick();
-    ASSERT_EQ(Count(messages, physics::MsgShotLeftField), 1);
-    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    ASSERT_EQ(Count(messages, physics::MessageType::ShotLeftField), 1);
+    const WorldMessage* removal = First(messages, physics::MessageType::Remove);
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(shot)));
-    EXPECT_EQ(removal->x, 100);  // the flight music fades instead of stopping
+    EXPECT_EQ(removal->sound, physics::MessageSound::Quiet);  // the flight music fades instead of stopping
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     EXPECT_TRUE(physics::Sim().world->playObjects.empty());
 }
@@ -33,7 +33,7 @@ TEST_F(StepTest, FieldBoundsOnEverySide) {
     for (auto [at, leaves] : cases) {
         AddShot(at);
         const auto messages = Tick();
-        EXPECT_EQ(Count(messages, physics::MsgShotLeftField), leaves ? 1 : 0) << at.x << "," << at.y;
+        EXPECT_EQ(Count(messages, physics::MessageType::ShotLeftField), leaves ? 1 : 0) << at.x << "," << at.y;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(StepTest, SetisDoubleRinChangesTheMassOnlyOnAChange) {
 
 TEST_F(StepTest, LevelWithoutTargetsIsWonOnItsFirstTick) {
     const auto messages = Tick();
-    EXPECT_EQ(Types(messages), std::vector<int>{physics::MsgLevelWon});
+    EXPECT_EQ(Types(messages), std::vector<physics::MessageType>{physics::MessageType::LevelWon});
     EXPECT_TRUE(physics::Sim().world->isDecided);
     EXPECT_TRUE(Tick().empty());  // the world is frozen
 }
@@ -119,13 +119,13 @@ TEST_F(StepTest, LosingTheProtectedObjectsOutweighsWinning) {
     ShotSprite* shot = AddShot({50, 50}, {3, 0});
     auto messages = Tick();
     // No target and no protected object: lost, not won, and the shot goes with an explosion.
-    EXPECT_EQ(Count(messages, physics::MsgLevelLost), 1);
-    EXPECT_EQ(Count(messages, physics::MsgLevelWon), 0);
-    EXPECT_EQ(Count(messages, physics::MsgExplosion), 1);
-    const WorldMessage* removal = First(messages, physics::MsgRemove);
+    EXPECT_EQ(Count(messages, physics::MessageType::LevelLost), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::LevelWon), 0);
+    EXPECT_EQ(Count(messages, physics::MessageType::Explosion), 1);
+    const WorldMessage* removal = First(messages, physics::MessageType::Remove);
     ASSERT_NE(removal, nullptr);
     EXPECT_EQ(removal->object, static_cast<void*>(static_cast<BodySprite*>(shot)));
-    EXPECT_EQ(messages.back().type, physics::MsgLevelLost);
+    EXPECT_EQ(messages.back().type, physics::MessageType::LevelLost);
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     EXPECT_EQ(physics::Sim().world->FireShot(batch, texture, {100, 100}, {1, 0}, false, 0), nullptr);
 }
@@ -134,8 +134,8 @@ TEST_F(StepTest, ProtectedObjectLeftMeansWonWhenTheTargetsAreGone) {
     NewLevel(true);
     AddAttack(physics::Species::Protected, {100, 100});
     const auto messages = Tick();
-    EXPECT_EQ(Count(messages, physics::MsgLevelWon), 1);
-    EXPECT_EQ(Count(messages, physics::MsgLevelLost), 0);
+    EXPECT_EQ(Count(messages, physics::MessageType::LevelWon), 1);
+    EXPECT_EQ(Count(messages, physics::MessageType::LevelLost), 0);
 }
 
 TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
@@ -145,20 +145,20 @@ TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
     const auto messages = Tick();
     int shotPositions = 0, planetPositions = 0, circles = 0, speeds = 0;
     for (const WorldMessage& m : messages) {
-        if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(shot)) {
+        if (m.type == physics::MessageType::Position && m.object == static_cast<BodySprite*>(shot)) {
             ++shotPositions;
             EXPECT_FLOAT_EQ(m.x, 100);
             EXPECT_FLOAT_EQ(m.y, 100);
             EXPECT_NEAR(m.z, -53.13f, 0.01f);  // points where it flies: atan2(4, 3), clockwise
         }
-        if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(planet)) ++planetPositions;
-        if (m.type == physics::MsgMoveCircle) {
+        if (m.type == physics::MessageType::Position && m.object == static_cast<BodySprite*>(planet)) ++planetPositions;
+        if (m.type == physics::MessageType::MoveCircle) {
             ++circles;
             EXPECT_EQ(m.object, planet->GetRangeCircle());
             EXPECT_FLOAT_EQ(m.x, 500);
             EXPECT_FLOAT_EQ(m.y, 270);
         }
-        if (m.type == physics::MsgShotSpeed) {
+        if (m.type == physics::MessageType::ShotSpeed) {
             ++speeds;
             EXPECT_FLOAT_EQ(m.x, 5);
         }
@@ -181,7 +181,7 @@ TEST_F(StepTest, OnlyWhatMovedIsReportedAgain) {
     ShotSprite* shot = AddShot({20, 20}, {0, 0});
     auto positionsOf = [](const std::vector<WorldMessage>& messages, const void* object) {
         return static_cast<int>(std::count_if(messages.begin(), messages.end(), [object](const WorldMessage& m) {
-            return (m.type == physics::MsgPosition || m.type == physics::MsgMoveCircle) && m.object == object;
+            return (m.type == physics::MessageType::Position || m.type == physics::MessageType::MoveCircle) && m.object == object;
         }));
     };
     for (int tick = 0; tick < 4; ++tick) {

@@ -492,7 +492,7 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
         }
         core::Game().soundOn = c.sound;
         stage.audio.playBackgroundMusic("flight", true);
-        Handle({{nullptr, physics::MsgShotLeftField, 0, 0, 0}});
+        Handle({{nullptr, physics::MessageType::ShotLeftField, 0, 0, 0}});
         ASSERT_TRUE(game->Effects().isFlightSoundFading);
         ASSERT_FLOAT_EQ(game->Effects().flightVolume, 0.65f);
         Frames(30);
