@@ -9,7 +9,7 @@ GameState::GameState() : save(std::make_unique<SaveGame>()) {}
 GameState::~GameState() = default;
 
 void GameState::Reset() {
-    targetPlatform = 3;
+    targetPlatform = engine::TargetPlatform::Android;
     hasTouchScreen = true;
     isBorder = false;
     displaySize = {0, 0};

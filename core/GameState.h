@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/TargetPlatform.h"
 #include "progress/save/SaveStatus.h"
 #include "progress/save/SettingsFile.h"
 
@@ -59,7 +60,7 @@ struct GameState {
     // The scene maker is wiring, not state, and stays.
     void Reset();
 
-    int targetPlatform = 3;               // engine platform code taken at launch (3 on Android)
+    engine::TargetPlatform targetPlatform = engine::TargetPlatform::Android;  // taken at launch
     // The host takes touches: the hints and the story say "Touch" and "Tap"; without a touch
     // screen (the desktop, a browser without one) they say "Click", and Esc asks before quitting.
     bool hasTouchScreen = true;
