@@ -37,7 +37,6 @@ public:
     static constexpr float kGravityConstant = 85.0f;
     static constexpr float kRangeMargin = 0.05f;       // added to a planet's range multiple
     static constexpr float kWeaponKnockSpeed = 6.5f;   // m/s
-    static constexpr float kProtectedPenalty = -3000.0f;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 2;
     // Play field of the shot, metres.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/Units.h"
+#include "progress/ScoreRules.h"
 #include "physics/FixedBodies.h"
 #include "physics/Messages.h"
 #include "physics/MovingBodies.h"
@@ -198,7 +199,7 @@ private:
         const bool isProtected = attack->GetSpecies() == physics::Species::Protected;
         if (isProtected) {
             w_.PostPlain(physics::MessageType::ProtectedHit, at.x, at.y, 0);
-            w_.PostPlain(physics::MessageType::Score, at.x, at.y, kProtectedPenalty);
+            w_.PostPlain(physics::MessageType::Score, at.x, at.y, float(progress::kProtectedHitPoints));
         } else {
             w_.PostPlain(physics::MessageType::TargetHit, at.x, at.y, 0);
             ComboCounter& combo = o_->GetCombo();

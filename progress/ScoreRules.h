@@ -4,6 +4,13 @@
 
 namespace progress {
 
+// What a hit is worth: the first, second and every later target one shot takes (or the rock it
+// set flying), and a friendly ship struck.
+inline constexpr int kFirstHitPoints = 5000;
+inline constexpr int kSecondHitPoints = 11000;
+inline constexpr int kLaterHitPoints = 17000;
+inline constexpr int kProtectedHitPoints = -3000;
+
 // How a level's score turns into stars and coins.
 inline constexpr int kOneStarScore = 5000;
 inline constexpr int kTwoStarScore = 16000;
