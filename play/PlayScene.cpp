@@ -143,8 +143,8 @@ bool PlayScene::init() {
 
     const int cannonTag = play::SaveCannonTag();
     engine::Texture* cannonTexture = nullptr;
-    if (cannonTag >= 0 && cannonTag < int(std::size(art::kFileCannon)))
-        cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
+    if (art::IsCannonTag(cannonTag))
+        cannonTexture = engine::TextureCache::instance().addImage(art::kCannons[cannonTag].file);
     aim.cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
     aim.cannon->setPosition(layout::kCannonStartPos);

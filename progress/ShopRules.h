@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/Cannons.h"
+
 class SaveGame;
 
 // What the shop sells and how a press changes the save. The scene shows the answers; these rules
@@ -7,11 +9,12 @@ class SaveGame;
 
 inline constexpr int kShopPropPrice = 20000;
 inline constexpr int kShopPropLimit = 9;    // the play scene shows the count with one digit
-inline constexpr int kShopCannonPrice = 50000;
 inline constexpr int kShopBuyableCannon = 1;  // the only cannon that is not owned from the start
+inline constexpr int kShopCannonPrice = art::kCannons[kShopBuyableCannon].price;
 inline constexpr int kShopStandardCannon = 0;
 inline constexpr int kShopFirstRowCannon = 1;  // rows show cannons 1, 2 and 3; cannon 0 has none
-inline constexpr int kShopRowCount = 3;
+inline constexpr int kShopRowCount = art::kCannonCount - kShopFirstRowCannon;
+static_assert(!art::kCannons[kShopBuyableCannon].ownedFromStart && kShopCannonPrice > 0);
 
 // The message box a purchase ends with.
 struct ShopNotice {
