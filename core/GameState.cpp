@@ -20,7 +20,7 @@ void GameState::Reset() {
     fullscreen = false;
     chosenSoundOn.reset();
     chosenFullscreen.reset();
-    logicTickMs = kDefaultLogicTickMs;
+    logicTickMs = kLogicTickMs;
     sceneState = SceneStartup;
     chapter = 0;
     level = 0;

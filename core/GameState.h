@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/Units.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/TargetPlatform.h"
 #include "progress/save/SaveStatus.h"
@@ -38,9 +39,6 @@ inline constexpr int kLevelsPerChapter = 20;
 
 // The volume steps of the settings: 0 is silent, kVolumeSteps full.
 inline constexpr int kVolumeSteps = kSettingsVolumeSteps;
-
-// The logic thread's tick unless the play scene sets another.
-inline constexpr int kDefaultLogicTickMs = 13;
 
 // Makes the scene for a scene code; `origin` is the code of the scene that opens the shop or the
 // story (the other scenes ignore it). Null for a code that names no scene.
@@ -77,7 +75,7 @@ struct GameState {
     // covers waits here, and is what the settings file keeps, until the player changes that
     // setting (core/SettingsInForce.h).
     std::optional<bool> chosenSoundOn, chosenFullscreen;
-    std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
+    std::atomic<double> logicTickMs{kLogicTickMs};  // shorter at the faster speeds
     int sceneState = SceneStartup;        // the scene in charge, or the one being gone to
     int chapter = 0;                      // current chapter, from 0
     int level = 0;                        // current level within the chapter, from 0

@@ -12,7 +12,7 @@
 
 void PlayScene::SetSpeed(int newSpeed) {
     hud.speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
-    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / hud.speed;
+    core::Game().logicTickMs = double(core::kLogicTickMs) / hud.speed;
     for (int i = 0; i < layout::kMaxSpeed; ++i)
         if (hud.speeds[i].item) hud.speeds[i].item->setVisible(i == hud.speed - 1);
 }

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60;
 constexpr float kPi = 3.14159265358979f;
 // Every build starts the random score bonus from the same seed, so results repeat.
 constexpr long kBonusSeed = 20240607;
@@ -100,7 +99,7 @@ int CountSpecies(physics::Species species) {
 }  // namespace
 
 engine::Vec2 HeadlessPlay::CannonAt(int tick) {
-    const float seconds = static_cast<float>(tick) * layout::kLogicTickMilliseconds / 1000;
+    const float seconds = static_cast<float>(tick) * core::kLogicTickMs / 1000;
     const float t = std::min(1.0f, seconds / layout::kCannonSlideSeconds);
     const float eased = engine::EaseElasticOut::curve(t, layout::kCannonSlidePeriod);
     return layout::kCannonStartPos + (layout::kCannonPos - layout::kCannonStartPos) * eased;
@@ -193,7 +192,7 @@ void HeadlessPlay::BuildLevel(const LevelData& level) {
 void HeadlessPlay::Step() {
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        physics::Sim().world->Step(kStep);
+        physics::Sim().world->Step(core::kStepSeconds);
     }
     game_->HandleMessages();
 }
