@@ -193,12 +193,6 @@ std::int32_t SaveRecord::RawBestScore(int chapter, int level) const {
     return isV1Level(chapter, level) ? chapters_[chapter].levels[level].score : 0;
 }
 
-std::int32_t SaveRecord::RawChapterStars(int chapter) const {
-    std::int32_t sum = 0;
-    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += RawLevelStars(chapter, level);
-    return sum;
-}
-
 bool SaveRecord::OwnsCannon(const int& cannon) {
     if (!SaveIsCannonIndex(cannon)) return false;
     return Checked(cannons_.owned[cannon], mirror_.GetCannonOwned(cannon)) != 0;

@@ -72,7 +72,6 @@ public:
     bool RawIsLevelOpen(int chapter, int level) const;
     std::int32_t RawLevelStars(int chapter, int level) const;
     std::int32_t RawBestScore(int chapter, int level) const;
-    std::int32_t RawChapterStars(int chapter) const;
 
 private:
     static bool isV1Level(const int& chapter, const int& level);
