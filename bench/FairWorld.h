@@ -30,7 +30,7 @@
 #include "core/Units.h"
 #include "core/VectorMath.h"
 #include "levels/LevelBuild.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
 #include "physics/Simulation.h"
@@ -70,7 +70,7 @@ public:
             second->exit = first;
         }
         for (TeleportableBody* object : game.playObjects) playObjects_.push_back(copies.at(object->GetBody()));
-        for (BodySprite* attack : game.attackObjects) {
+        for (BodySprite* attack : game.scoredBodies) {
             (attack->GetSpecies() == physics::Species::Target ? targets_ : protected_)++;
         }
         if (ShotSprite* shot = game.shot.load()) {

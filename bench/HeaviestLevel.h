@@ -45,7 +45,7 @@ public:
         batch_ = engine::SpriteBatch::createWithTexture(texture_);
         batch_->retain();
         field_ = new engine::Node();
-        physics::Sim().NewWorld(level.isPositive);
+        physics::Sim().NewWorld(level.losesWithoutProtected);
         physics::Sim().messages.Open();
         created_ = levels::PlaceLevelObjects(level, batch_, field_);
     }

@@ -4,7 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/Simulation.h"
 #include "core/PlayLayout.h"
 
@@ -37,8 +38,8 @@ BodySprite* PlaceObject(const LevelObject& object, engine::SpriteBatch* batch, e
             return physics::Sim().world->AddTeleporter(batch, texture, field, object.position, object.secondPosition,
                                                 object.range, object.damping, object.mass)
                 ->first;
-        case ObjectKind::Attack:
-            return physics::Sim().world->AddAttackObject(batch, texture, object.position, object.species);
+        case ObjectKind::Scored:
+            return physics::Sim().world->AddScoredBody(batch, texture, object.position, object.species);
         case ObjectKind::Weapon: return physics::Sim().world->AddWeapon(batch, texture, object.position);
     }
     return nullptr;

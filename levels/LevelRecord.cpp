@@ -18,9 +18,9 @@ LevelObject GravitySource(physics::Species species, std::uint8_t size, engine::V
     return object;
 }
 
-LevelObject AttackObject(physics::Species species, engine::Vec2 position) {
+LevelObject ScoredBody(physics::Species species, engine::Vec2 position) {
     LevelObject object;
-    object.kind = ObjectKind::Attack;
+    object.kind = ObjectKind::Scored;
     object.species = species;
     object.position = position;
     return object;
@@ -65,9 +65,9 @@ LevelObject levels::Teleporter(engine::Vec2 first, engine::Vec2 second) {
     return object;
 }
 
-LevelObject levels::Target(engine::Vec2 position) { return AttackObject(physics::Species::Target, position); }
+LevelObject levels::Target(engine::Vec2 position) { return ScoredBody(physics::Species::Target, position); }
 
-LevelObject levels::Protected(engine::Vec2 position) { return AttackObject(physics::Species::Protected, position); }
+LevelObject levels::Protected(engine::Vec2 position) { return ScoredBody(physics::Species::Protected, position); }
 
 LevelObject levels::Weapon(engine::Vec2 position) {
     LevelObject object;

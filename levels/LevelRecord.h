@@ -26,7 +26,7 @@ struct OrbitData {
 enum class ObjectKind : std::uint8_t {
     Planet,      // planet, repelling planet or black hole (World::AddPlanet)
     Teleporter,  // a pair of ends (World::AddTeleporter)
-    Attack,      // target or protected object (World::AddAttackObject)
+    Scored,      // target or protected object (World::AddScoredBody)
     Weapon,      // a loose body (World::AddWeapon)
 };
 
@@ -91,7 +91,7 @@ struct LevelHint {
 
 // One level.
 struct LevelData {
-    bool isPositive = true;  // lost as soon as no protected object is left
+    bool losesWithoutProtected = true;  // lost as soon as no protected object is left
     std::optional<LevelHint> hint;
     std::vector<LevelObject> objects;  // created in this order
 };

@@ -1,4 +1,4 @@
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 
 #include "art/ObjectRegions.h"
 #include "engine/action/ActionInterval.h"
@@ -56,5 +56,3 @@ void GravitySource::ShowDamage() {
                                                ScaleTo::create(kShudderTime, 1.0f)}),
                              kShudderRepeats));
 }
-
-AttackObject::AttackObject(b2Body* body, physics::Species species) : OrbitingBody(body, species) {}

@@ -1,4 +1,4 @@
-#include "physics/FixedBodies.h"
+#include "physics/OrbitingBody.h"
 
 #include <cmath>
 

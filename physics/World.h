@@ -16,7 +16,7 @@ namespace engine {
 class Node;
 class Texture;
 }  // namespace engine
-class AttackObject;
+class ScoredBody;
 class BodySprite;
 class GravitySource;
 class ShotSprite;
@@ -62,7 +62,7 @@ public:
     TeleporterPair* AddTeleporter(engine::Node* parent, engine::Texture* texture, engine::Node* circleParent,
                                   const engine::Vec2& positionA, const engine::Vec2& positionB, float range,
                                   float damping, float mass);
-    AttackObject* AddAttackObject(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
+    ScoredBody* AddScoredBody(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
                                   physics::Species species);
     WeaponSprite* AddWeapon(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position);
     // Fires a shot from `position` towards `direction` (any length), with the decoration of
@@ -87,7 +87,7 @@ public:
     std::vector<TeleportableBody*> playObjects;          // shot and weapons
     std::vector<BodySprite*> gravitySources;             // planets, teleporter ends, black holes
     std::vector<std::unique_ptr<TeleporterPair>> teleporters;
-    std::vector<BodySprite*> attackObjects;              // targets, protected objects
+    std::vector<BodySprite*> scoredBodies;              // targets, protected objects
     // The shot in flight, at most one. Read by the main thread outside the world lock.
     std::atomic<ShotSprite*> shot{nullptr};
 

@@ -5,7 +5,8 @@
 #include "core/FrameAnimation.h"
 #include "physics/BodyBuild.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/World.h"
 #include "core/Units.h"
 #include "physics/ObjectKinds.h"
@@ -163,17 +164,17 @@ TeleporterPair* World::AddTeleporter(engine::Node* parent, engine::Texture* text
     return pair;
 }
 
-AttackObject* World::AddAttackObject(engine::Node* parent, engine::Texture* texture,
+ScoredBody* World::AddScoredBody(engine::Node* parent, engine::Texture* texture,
                                              const engine::Vec2& position, physics::Species species) {
     const bool isTarget = species == physics::Species::Target;
     const art::Region& picture = isTarget ? art::kTarget : art::kProtectedObject;
     const float w = picture.rect.size.width, h = picture.rect.size.height;
     const float radius = isTarget ? (w - 15) / 2 / core::kPixelsPerMetre : (w + h) / 2 / 2 / core::kPixelsPerMetre;
     b2Body* body = NewStaticCircle(*this, position, radius, true);
-    auto* attack = new AttackObject(body, species);
+    auto* attack = new ScoredBody(body, species);
     Show(attack, parent, texture, picture.rect, position, kZAttack);
     StartLoop(attack, texture, picture, isTarget ? kTargetLoop : kProtectedLoop);
-    attackObjects.push_back(attack);
+    scoredBodies.push_back(attack);
     return attack;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Units.h"
 #include "progress/ScoreRules.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/Messages.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
@@ -132,7 +132,7 @@ public:
             case physics::Species::BlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
             case physics::Species::TeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
             case physics::Species::Target:
-            case physics::Species::Protected: return HitAttackObject(sprite, other);
+            case physics::Species::Protected: return HitScoredBody(sprite, other);
         }
         return false;
     }
@@ -194,9 +194,9 @@ private:
         }
     }
 
-    bool HitAttackObject(BodySprite* attack, b2Body* other) {
+    bool HitScoredBody(BodySprite* struck, b2Body* other) {
         const b2Vec2 at = ScreenPosition(other);
-        const bool isProtected = attack->GetSpecies() == physics::Species::Protected;
+        const bool isProtected = struck->GetSpecies() == physics::Species::Protected;
         if (isProtected) {
             w_.PostPlain(physics::MessageType::ProtectedHit, at.x, at.y, 0);
             w_.PostPlain(physics::MessageType::Score, at.x, at.y, float(progress::kProtectedHitPoints));
@@ -208,14 +208,14 @@ private:
         }
         if (IsShot() && isProtected) {
             // A protected object circling a planet takes a piece of the planet with it.
-            if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
+            if (BodySprite* centre = static_cast<OrbitingBody*>(struck)->GetOrbitCentre()) {
                 w_.PostSprite(physics::MessageType::PlanetDamaged, centre);
             }
             End(false);
         }
-        attack->DestroyBody(&w_.box2d);
-        w_.PostSprite(physics::MessageType::Remove, attack);
-        physics::RemoveFromRegistry(w_.attackObjects, attack);
+        struck->DestroyBody(&w_.box2d);
+        w_.PostSprite(physics::MessageType::Remove, struck);
+        physics::RemoveFromRegistry(w_.scoredBodies, struck);
         return true;
     }
 
@@ -267,7 +267,7 @@ void World::HandleContacts() {
 }
 
 bool World::AnyOfSpecies(physics::Species species) const {
-    return std::any_of(attackObjects.begin(), attackObjects.end(),
+    return std::any_of(scoredBodies.begin(), scoredBodies.end(),
                        [species](BodySprite* a) { return a->GetSpecies() == species; });
 }
 

@@ -11,7 +11,7 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ParticleSystem.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
 #include "physics/Simulation.h"

@@ -29,7 +29,7 @@ void PlayScene::KeepTrailAsLastAttempt() {
 }
 
 void PlayScene::BuildLevel(const LevelData& level) {
-    physics::Sim().NewWorld(level.isPositive);
+    physics::Sim().NewWorld(level.losesWithoutProtected);
     field.trail = ShotTrail::create();
     field.trail->ScalePenWidth(core::Game().displayScale);
     field.playField->addChild(field.trail, layout::kZTrail);

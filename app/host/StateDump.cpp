@@ -51,7 +51,7 @@ void DumpBodies(JsonWriter& json) {
     };
     if (sim.world) {
         for (const TeleportableBody* body : sim.world->playObjects) add(body);
-        for (const BodySprite* body : sim.world->attackObjects) add(body);
+        for (const BodySprite* body : sim.world->scoredBodies) add(body);
     }
     json.endArray();
 }

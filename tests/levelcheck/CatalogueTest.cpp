@@ -34,8 +34,8 @@ void ForEachLevel(F&& check) {
 
 TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
     ForEachLevel([](int chapter, int level, const LevelData& data) {
-        EXPECT_EQ(Count(data, ObjectKind::Attack, physics::Species::Target), 3);
-        const int kept = Count(data, ObjectKind::Attack, physics::Species::Protected);
+        EXPECT_EQ(Count(data, ObjectKind::Scored, physics::Species::Target), 3);
+        const int kept = Count(data, ObjectKind::Scored, physics::Species::Protected);
         if (chapter == 0 && level == 9) {
             EXPECT_EQ(kept, 0);
         } else {
@@ -43,7 +43,7 @@ TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
             EXPECT_LE(kept, 3);
         }
         const bool losesWithoutProtected = !(chapter == 0 && (level == 9 || level == 12));
-        EXPECT_EQ(data.isPositive, losesWithoutProtected);
+        EXPECT_EQ(data.losesWithoutProtected, losesWithoutProtected);
     });
 }
 
@@ -106,7 +106,7 @@ int MostInALevel(int chapter, ObjectKind kind, std::optional<physics::Species> s
 // Planets and targets that move (protected objects circling their planets do not count here).
 int MovingPlanetsAndTargets(const LevelData& data) {
     return static_cast<int>(std::count_if(data.objects.begin(), data.objects.end(), [](const LevelObject& o) {
-        return o.orbit && !(o.kind == ObjectKind::Attack && o.species == physics::Species::Protected);
+        return o.orbit && !(o.kind == ObjectKind::Scored && o.species == physics::Species::Protected);
     }));
 }
 

@@ -12,7 +12,7 @@ using ContactTest = WorldTest;
 
 // Contacts appear in the world step, so an overlap set up now is seen by the scan of the next tick.
 TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
     ASSERT_EQ(physics::Sim().world->teleporters.size(), 1u);
     const b2Vec2 exitAt = teleporter->second->GetBody()->GetPosition();
@@ -46,14 +46,14 @@ TEST_F(ContactTest, TeleporterMovesOnceThenRearmsAfterLeavingBothEnds) {
 // A target waiting at the exit is hit in the tick the shot sits in the end it arrived at: the hit
 // ends that tick's contact effects, but the shot must still not be re-armed inside the end.
 TEST_F(ContactTest, AHitInsideTheExitEndDoesNotSendTheShotBack) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
     const b2Vec2 exitAt = teleporter->second->GetBody()->GetPosition();
     ShotSprite* shot = AddShot({40, 54});
     Tick();
     ASSERT_EQ(Count(Tick(), physics::MessageType::Teleported), 1);
 
-    AddAttack(physics::Species::Target, {140, 56});  // overlaps the exit end and the shot
+    AddScored(physics::Species::Target, {140, 56});  // overlaps the exit end and the shot
     for (int i = 0; i < 4; ++i) {
         Place(shot, exitAt);
         const auto messages = Tick();
@@ -64,9 +64,9 @@ TEST_F(ContactTest, AHitInsideTheExitEndDoesNotSendTheShotBack) {
 }
 
 TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
-    AttackObject* a = AddAttack(physics::Species::Target, {50, 52});
-    AttackObject* b = AddAttack(physics::Species::Target, {50, 56});
-    AddAttack(physics::Species::Target, {150, 140});
+    ScoredBody* a = AddScored(physics::Species::Target, {50, 52});
+    ScoredBody* b = AddScored(physics::Species::Target, {50, 56});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = AddShot({50, 54});
     Tick();
     // The target each tick removes, with the place its hit is reported at.
@@ -85,7 +85,7 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     ASSERT_EQ(Count(messages, physics::MessageType::TargetHit), 1);
     ASSERT_EQ(Count(messages, physics::MessageType::Score), 1);
     EXPECT_FLOAT_EQ(First(messages, physics::MessageType::Score)->z, 5000);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 2u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 2u);
     EXPECT_EQ(physics::Sim().ShotInFlight(), shot);  // hitting targets does not end the shot
     const auto [first, firstAt] = removed(messages);
     ASSERT_TRUE(places.count(first)) << "the first removal names one of the two targets";
@@ -96,15 +96,15 @@ TEST_F(ContactTest, TwoTargetsTouchedInOneTickScoreOneAtATime) {
     ASSERT_EQ(Count(messages, physics::MessageType::Score), 1);
     EXPECT_FLOAT_EQ(First(messages, physics::MessageType::Score)->z, 11000);
     EXPECT_EQ(shot->GetCombo().GetHits(), 2);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 1u);
     const auto [second, secondAt] = removed(messages);
     EXPECT_EQ(second, first == targetA ? targetB : targetA) << "the second removal names the other";
     EXPECT_EQ(secondAt, places.at(second));
 }
 
 TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
-    AttackObject* target = AddAttack(physics::Species::Target, {60, 40});
-    AddAttack(physics::Species::Target, {150, 140});
+    ScoredBody* target = AddScored(physics::Species::Target, {60, 40});
+    AddScored(physics::Species::Target, {150, 140});
     AddShot({60, 41});
     Tick();
     const auto messages = Tick();
@@ -118,9 +118,9 @@ TEST_F(ContactTest, TargetHitIsReportedAtTheTargetsPlace) {
 }
 
 TEST_F(ContactTest, ProtectedObjectCostsPointsEndsTheShotAndDamagesTheOrbitedPlanet) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     GravitySource* planet = AddPlanet(physics::Species::Planet, {100, 54}, 1.2f);
-    AttackObject* guarded = AddAttack(physics::Species::Protected, {0, 0});
+    ScoredBody* guarded = AddScored(physics::Species::Protected, {0, 0});
     guarded->StartOrbit(planet, 100, 0, 0, true, false, {0, 0});  // 20 m to the planet's right
     ShotSprite* shot = AddShot({120, 54});
     Tick();
@@ -141,7 +141,7 @@ TEST_F(ContactTest, ShotEndsOnPlanetsButOnlyPlanetsTakeDamage) {
     const std::pair<physics::Species, int> cases[] = {{physics::Species::Planet, 1}, {physics::Species::RepellingPlanet, 0}};
     for (auto [species, damage] : cases) {
         NewLevel(false);
-        AddAttack(physics::Species::Target, {150, 140});
+        AddScored(physics::Species::Target, {150, 140});
         AddPlanet(species, {100, 54}, 1.2f);
         ShotSprite* shot = AddShot({108, 54});
         Tick();
@@ -156,7 +156,7 @@ TEST_F(ContactTest, ShotEndsOnPlanetsButOnlyPlanetsTakeDamage) {
 }
 
 TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     WeaponSprite* weapon = AddWeapon({60, 54});
     ShotSprite* shot = AddShot({52, 54}, {5, 0});
     shot->GetCombo().SetHits(2);
@@ -177,7 +177,7 @@ TEST_F(ContactTest, ShotSetsAWeaponMovingAndHandsOverItsCombo) {
 }
 
 TEST_F(ContactTest, WeaponSwallowedByABlackHoleLeavesAGhostWhereItWas) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     GravitySource* hole = AddPlanet(physics::Species::BlackHole, {80, 54}, 2);
     WeaponSprite* weapon = AddWeapon({84, 54});
     Tick();
@@ -207,7 +207,7 @@ TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSeco
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "species " << int(c.species) << " at " << c.speed);
         NewLevel(false);
-        AddAttack(physics::Species::Target, {150, 140});
+        AddScored(physics::Species::Target, {150, 140});
         GravitySource* planet = AddPlanet(c.species, {100, 54}, 1.2f);
         // Just touching the planet's edge, whatever its size.
         const float edge = planet->GetBody()->GetFixtureList()->GetShape()->m_radius;
@@ -224,8 +224,8 @@ TEST_F(ContactTest, WeaponKnocksOnAPlanetOrARepellerFromSixAndAHalfMetresPerSeco
 // A weapon flying into a protected object costs the same 3000 as the shot would, removes it, and
 // flies on: only the shot ends there.
 TEST_F(ContactTest, AWeaponIntoAProtectedObjectCostsPointsAndFliesOn) {
-    AddAttack(physics::Species::Target, {150, 140});
-    AttackObject* guarded = AddAttack(physics::Species::Protected, {60, 54});
+    AddScored(physics::Species::Target, {150, 140});
+    ScoredBody* guarded = AddScored(physics::Species::Protected, {60, 54});
     WeaponSprite* weapon = AddWeapon({60, 54});
     Tick();  // the overlap becomes a contact in this tick's world step
     const auto messages = Tick();

@@ -11,7 +11,7 @@ namespace {
 using FiringTest = WorldTest;
 
 TEST_F(FiringTest, LaunchTickOnlyPushesTheShot) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     AddPlanet(physics::Species::Planet, {40, 54}, 3);
     // Fired from inside the planet's range and touching it: the launch tick still posts nothing.
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, Px(40, 54), b2Vec2(3, 0), false, 0);
@@ -30,7 +30,7 @@ TEST_F(FiringTest, LaunchTickOnlyPushesTheShot) {
 }
 
 TEST_F(FiringTest, ZeroDirectionFiresAlongTheBarrel) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(0, 0), false, 0);
     Tick();
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
@@ -40,7 +40,7 @@ TEST_F(FiringTest, ZeroDirectionFiresAlongTheBarrel) {
 }
 
 TEST_F(FiringTest, FiringAgainReplacesTheShotInFlightSilently) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* first = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(1, 1), false, 0);
     Tick();
     Tick();
@@ -61,7 +61,7 @@ TEST_F(FiringTest, FiringAgainReplacesTheShotInFlightSilently) {
 }
 
 TEST_F(FiringTest, SteeredShotStartsAtRestWithAnEffectAtTheCannon) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, {100, 270}, b2Vec2(1, 0), true, 0);
     ASSERT_TRUE(shot->IsSteered());
     const auto messages = Tick();
@@ -81,7 +81,7 @@ TEST_F(FiringTest, SteeredShotStartsAtRestWithAnEffectAtTheCannon) {
 }
 
 TEST_F(FiringTest, ShotWithZeroVelocityPointsAlongPlusX) {
-    AddAttack(physics::Species::Target, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = AddShot({50, 50});
     shot->GetBody()->SetTransform({50, 50}, 1.0f);
     Tick();

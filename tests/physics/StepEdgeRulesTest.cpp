@@ -16,7 +16,7 @@ using StepEdgeRulesTest = WorldTest;
 // weapon that came out of a teleporter end is not re-armed while such a contact with an end lasts,
 // only once it is clear of every end.
 TEST_F(StepEdgeRulesTest, AWeaponStaysDisarmedWhileATeleporterEndOnlyOverlapsItsBox) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
     GravitySource* end = teleporter->second;
     // Diagonally off the end: the weapon's box reaches over the corner of the end's box, its
@@ -55,11 +55,11 @@ TEST_F(StepEdgeRulesTest, TheShotEndsWithTheLevelExplodingOnlyWhenItIsLost) {
         SCOPED_TRACE(c.what);
         NewLevel(true);
         if (c.won) {
-            AddAttack(physics::Species::Protected, {150, 140});
-            AddAttack(physics::Species::Target, {60, 54});
+            AddScored(physics::Species::Protected, {150, 140});
+            AddScored(physics::Species::Target, {60, 54});
         } else {
-            AddAttack(physics::Species::Target, {150, 140});
-            AddAttack(physics::Species::Protected, {100, 100});
+            AddScored(physics::Species::Target, {150, 140});
+            AddScored(physics::Species::Protected, {100, 100});
             AddWeapon({100, 100});
         }
         ShotSprite* shot = AddShot({60, 54});
@@ -78,7 +78,7 @@ TEST_F(StepEdgeRulesTest, TheShotEndsWithTheLevelExplodingOnlyWhenItIsLost) {
 
 // A body that turns where it stands is reported again with its new rotation, once per change.
 TEST_F(StepEdgeRulesTest, ABodyThatOnlyTurnedIsReportedWithItsRotation) {
-    AttackObject* target = AddAttack(physics::Species::Target, {100, 54});
+    ScoredBody* target = AddScored(physics::Species::Target, {100, 54});
     auto positions = [&](const std::vector<WorldMessage>& messages) {
         std::vector<WorldMessage> mine;
         for (const WorldMessage& m : messages)
@@ -103,8 +103,8 @@ TEST_F(StepEdgeRulesTest, TheOrbitAngleWrapsExactlyAtTwoPi) {
     const float belowTwoPi = std::nextafter(atTwoPi, 0.0f);  // the float just below
     ASSERT_LT(belowTwoPi, core::kTwoPi);
     ASSERT_GE(atTwoPi, core::kTwoPi);
-    AttackObject* wraps = AddAttack(physics::Species::Target, {0, 0});
-    AttackObject* goesOn = AddAttack(physics::Species::Target, {0, 0});
+    ScoredBody* wraps = AddScored(physics::Species::Target, {0, 0});
+    ScoredBody* goesOn = AddScored(physics::Species::Target, {0, 0});
     wraps->StartOrbit(nullptr, 50, 0.01f, atTwoPi, true, false, {480, 270});
     goesOn->StartOrbit(nullptr, 50, 0.01f, belowTwoPi, true, false, {480, 270});
     Tick();

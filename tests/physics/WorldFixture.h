@@ -9,7 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
@@ -37,13 +38,13 @@ protected:
     }
 
     // Starts over with a level of the given kind (true: losing every protected object loses).
-    void NewLevel(bool isPositive) {
+    void NewLevel(bool losesWithoutProtected) {
         if (physics::Sim().world) {
             Drain();
             physics::Sim().messages.Close();
             physics::Sim().ReleaseWorld();
         }
-        physics::Sim().NewWorld(isPositive);
+        physics::Sim().NewWorld(losesWithoutProtected);
         physics::Sim().messages.Open();
     }
 
@@ -105,8 +106,8 @@ protected:
                                       damping, mass);
     }
 
-    AttackObject* AddAttack(physics::Species species, b2Vec2 metres) {
-        return physics::Sim().world->AddAttackObject(batch, texture, Px(metres.x, metres.y), species);
+    ScoredBody* AddScored(physics::Species species, b2Vec2 metres) {
+        return physics::Sim().world->AddScoredBody(batch, texture, Px(metres.x, metres.y), species);
     }
 
     WeaponSprite* AddWeapon(b2Vec2 metres) {

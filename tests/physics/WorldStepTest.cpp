@@ -8,7 +8,7 @@ namespace {
 using StepTest = WorldTest;
 
 TEST_F(StepTest, ShotOnTheFieldEdgeStaysAndBeyondItIsRemoved) {
-    AddAttack(physics::Species::Target, {100, -30});  // keeps the level running
+    AddScored(physics::Species::Target, {100, -30});  // keeps the level running
     ShotSprite* shot = AddShot({230, 50});
     auto messages = Tick();
     EXPECT_EQ(Count(messages, physics::MessageType::ShotLeftField), 0);
@@ -26,7 +26,7 @@ TEST_F(StepTest, ShotOnTheFieldEdgeStaysAndBeyondItIsRemoved) {
 }
 
 TEST_F(StepTest, FieldBoundsOnEverySide) {
-    AddAttack(physics::Species::Target, {100, 60});
+    AddScored(physics::Species::Target, {100, 60});
     const std::pair<b2Vec2, bool> cases[] = {{{-25, 50}, false},    {{-25.01f, 50}, true},
                                              {{100, -38}, false},   {{100, -38.01f}, true},
                                              {{100, 146}, false},   {{100, 146.01f}, true}};
@@ -38,7 +38,7 @@ TEST_F(StepTest, FieldBoundsOnEverySide) {
 }
 
 TEST_F(StepTest, ShotExactlyAtTheRangeIsPulledAndJustOutsideIsNot) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     // A 100-pixel planet has rangeUnit 10 m: with range 2 the pull reaches 10 × 2.05 = 20.5 m.
     GravitySource* planet = AddPlanet(physics::Species::Planet, {100, 54}, 2, 0.25f);
     ASSERT_FLOAT_EQ(planet->GetRangeUnit(), 10);
@@ -56,7 +56,7 @@ TEST_F(StepTest, ShotExactlyAtTheRangeIsPulledAndJustOutsideIsNot) {
 }
 
 TEST_F(StepTest, InverseSquareAndInverseDistanceLaws) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     GravitySource* planet = AddPlanet(physics::Species::Planet, {100, 54}, 3, 0, 100);
     ShotSprite* shot = AddShot({120, 54});
     const float shotMass = shot->GetBody()->GetMass();
@@ -74,7 +74,7 @@ TEST_F(StepTest, InverseSquareAndInverseDistanceLaws) {
 }
 
 TEST_F(StepTest, RepellingPlanetPushesAndKeepsTheDampingItFound) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     AddPlanet(physics::Species::RepellingPlanet, {100, 54}, 3, 0.5f);
     ShotSprite* shot = AddShot({115, 54}, {0, 3});
     b2Body* body = shot->GetBody();
@@ -102,7 +102,7 @@ TEST_F(StepTest, LevelWithoutTargetsIsWonOnItsFirstTick) {
 }
 
 TEST_F(StepTest, TheTickCountCountsStepsUntilTheLevelIsDecided) {
-    AddAttack(physics::Species::Target, {100, -30});
+    AddScored(physics::Species::Target, {100, -30});
     EXPECT_EQ(physics::Sim().world->ticks.load(), 0);
     Tick();
     Tick();
@@ -132,14 +132,14 @@ TEST_F(StepTest, LosingTheProtectedObjectsOutweighsWinning) {
 
 TEST_F(StepTest, ProtectedObjectLeftMeansWonWhenTheTargetsAreGone) {
     NewLevel(true);
-    AddAttack(physics::Species::Protected, {100, 100});
+    AddScored(physics::Species::Protected, {100, 100});
     const auto messages = Tick();
     EXPECT_EQ(Count(messages, physics::MessageType::LevelWon), 1);
     EXPECT_EQ(Count(messages, physics::MessageType::LevelLost), 0);
 }
 
 TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     GravitySource* planet = AddPlanet(physics::Species::Planet, {100, 54}, 1.5f);
     ShotSprite* shot = AddShot({20, 20}, {3, 4});
     const auto messages = Tick();
@@ -173,11 +173,11 @@ TEST_F(StepTest, EveryBodyReportsItsPositionAndGravitySourcesTheirCircle) {
 // after that a message would change nothing, so none is posted. What moves is reported every tick,
 // and the shot always (each report is a point of its trail).
 TEST_F(StepTest, OnlyWhatMovedIsReportedAgain) {
-    AddAttack(physics::Species::Target, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     GravitySource* still = AddPlanet(physics::Species::Planet, {100, 54}, 1.5f);
     GravitySource* orbiting = AddPlanet(physics::Species::Planet, {60, 54}, 1.5f);
     orbiting->StartOrbit(nullptr, 100, 0.01f, 0, true, false, {300, 270});
-    AttackObject* target = AddAttack(physics::Species::Target, {150, 100});
+    ScoredBody* target = AddScored(physics::Species::Target, {150, 100});
     ShotSprite* shot = AddShot({20, 20}, {0, 0});
     auto positionsOf = [](const std::vector<WorldMessage>& messages, const void* object) {
         return static_cast<int>(std::count_if(messages.begin(), messages.end(), [object](const WorldMessage& m) {

@@ -20,7 +20,7 @@ TEST_F(LevelStopTest, StoppingWithARemovalPendingReleasesTheRemovedSprite) {
     BodySprite* target = nullptr;
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        for (BodySprite* object : physics::Sim().world->attackObjects)
+        for (BodySprite* object : physics::Sim().world->scoredBodies)
             if (object->GetSpecies() == physics::Species::Target) target = object;
     }
     ASSERT_NE(target, nullptr);

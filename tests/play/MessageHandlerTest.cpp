@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/KnockSoundLimiter.h"

@@ -345,7 +345,7 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EXPECT_EQ(game->Score(), 0);
     ASSERT_NE(game->Field().hint, nullptr);
     EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 4u);
 }
 
 // The shop opened from a level returns to a fresh play scene of that same level, which shows what
@@ -384,7 +384,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EXPECT_FALSE(game->IsPanelShown());
     ASSERT_NE(game->Field().hint, nullptr);
     EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 4u);
     EXPECT_EQ(game->Hud().coinLabel->getString(), "5000");
     EXPECT_EQ(game->Hud().propCount->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }

@@ -92,7 +92,7 @@ int Teleported(const std::vector<const TeleportableBody*>& armed) {
 int CountSpecies(physics::Species species) {
     int count = 0;
     if (physics::Sim().world)
-        for (BodySprite* object : physics::Sim().world->attackObjects) count += object->GetSpecies() == species;
+        for (BodySprite* object : physics::Sim().world->scoredBodies) count += object->GetSpecies() == species;
     return count;
 }
 

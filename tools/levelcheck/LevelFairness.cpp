@@ -50,7 +50,7 @@ std::string levelcheck::ObjectName(const LevelData& level, std::size_t index) {
     switch (object.kind) {
         case ObjectKind::Teleporter: kind = "teleporter"; break;
         case ObjectKind::Weapon: kind = "weapon"; break;
-        case ObjectKind::Attack: kind = object.species == physics::Species::Target ? "target" : "protected object"; break;
+        case ObjectKind::Scored: kind = object.species == physics::Species::Target ? "target" : "protected object"; break;
         case ObjectKind::Planet:
             kind = object.species == physics::Species::Planet           ? "planet"
                    : object.species == physics::Species::RepellingPlanet ? "repelling planet"
@@ -101,7 +101,7 @@ float levelcheck::BodyRadius(const LevelObject& object) {
     switch (object.kind) {
         case ObjectKind::Teleporter: return TeleporterEndRadius();
         case ObjectKind::Weapon: return kWeaponReach;
-        case ObjectKind::Attack:
+        case ObjectKind::Scored:
             return object.species == physics::Species::Target ? (kTargetWidth - 15) / 2
                                                       : (kProtectedWidth + kProtectedHeight) / 2 / 2;
         case ObjectKind::Planet:
@@ -166,7 +166,7 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
                 muzzleSaid[i] = true;
                 say("the range of " + levelcheck::ObjectName(level, a.index) + " reaches the muzzle", tick);
             }
-            if (!fieldSaid[i] && row.kind == ObjectKind::Attack && !InsideField(at[a.index])) {
+            if (!fieldSaid[i] && row.kind == ObjectKind::Scored && !InsideField(at[a.index])) {
                 fieldSaid[i] = true;
                 say(levelcheck::ObjectName(level, a.index) + " leaves the field", tick);
             }

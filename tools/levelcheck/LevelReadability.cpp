@@ -31,7 +31,7 @@ float DistanceToRect(engine::Vec2 p, const engine::Rect& r) {
     return std::hypot(dx, dy);
 }
 
-bool IsTarget(const LevelObject& o) { return o.kind == ObjectKind::Attack && o.species == physics::Species::Target; }
+bool IsTarget(const LevelObject& o) { return o.kind == ObjectKind::Scored && o.species == physics::Species::Target; }
 bool IsBlackHole(const LevelObject& o) { return o.kind == ObjectKind::Planet && o.species == physics::Species::BlackHole; }
 
 }  // namespace
@@ -40,7 +40,7 @@ float levelcheck::DrawnRadius(const LevelObject& object) {
     switch (object.kind) {
         case ObjectKind::Teleporter: return HalfExtent(art::kTeleporterEnd);
         case ObjectKind::Weapon: return HalfExtent(art::kWeapon);
-        case ObjectKind::Attack:
+        case ObjectKind::Scored:
             return HalfExtent(object.species == physics::Species::Target ? art::kTarget : art::kProtectedObject);
         case ObjectKind::Planet:
             if (object.species == physics::Species::RepellingPlanet) return HalfExtent(art::kRepellingPlanet);
