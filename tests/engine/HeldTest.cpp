@@ -15,13 +15,22 @@ using enginetest::EngineTest;
 // A node made as the factories make it: autoreleased, so only holders keep it once the pool drains.
 Node* NewNode() { return engine::autoreleased(new Node); }
 
-TEST_F(EngineTest, AHeldNodeLivesUntilTheHolderLetsGoAndLeavesItsParentThen) {
+// A held child on a held parent, the pool drained.
+struct Family {
+    Family() {
+        parent = NewNode();
+        child = NewNode();
+        parent->addChild(child);
+        engine::AutoreleasePool::drain();
+    }
     Held<Node> parent;
-    parent = NewNode();
     Held<Node> child;
-    child = NewNode();
-    parent->addChild(child);
-    engine::AutoreleasePool::drain();
+};
+
+TEST_F(EngineTest, AHeldNodeLivesUntilTheHolderLetsGoAndLeavesItsParentThen) {
+    Family family;
+    Held<Node>& parent = family.parent;
+    Held<Node>& child = family.child;
     Node* const node = child;
     EXPECT_EQ(node->referenceCount(), 2u) << "the parent's and the holder's";
 
@@ -36,12 +45,9 @@ TEST_F(EngineTest, AHeldNodeLivesUntilTheHolderLetsGoAndLeavesItsParentThen) {
 }
 
 TEST_F(EngineTest, ReleasingInPlaceLeavesTheNodeWithItsParent) {
-    Held<Node> parent;
-    parent = NewNode();
-    Held<Node> child;
-    child = NewNode();
-    parent->addChild(child);
-    engine::AutoreleasePool::drain();
+    Family family;
+    Held<Node>& parent = family.parent;
+    Held<Node>& child = family.child;
     Node* const node = child;
     child.ReleaseInPlace();
     EXPECT_EQ(child.get(), nullptr);
