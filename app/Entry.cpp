@@ -17,7 +17,7 @@
 namespace {
 
 void* javaVm = nullptr;
-engine::TargetPlatform hostPlatform = engine::kTargetDesktop;
+engine::TargetPlatform hostPlatform = engine::TargetPlatform::Desktop;
 bool hostTouchScreen = false;
 engine::PictureSetRange hostPictureSets;
 std::unique_ptr<engine::GLES2Renderer> renderer;

@@ -16,7 +16,6 @@ struct LaunchPolicy {
     bool showAll = false;  // show-all (aspect kept) rather than exact-fit (stretched)
 };
 
-// `targetPlatform` is an engine::TargetPlatform code: the tablet's always gets border mode and
-// show-all, the browser's always show-all. `borderBefore` is core::Game().isBorder as it stands:
+// The tablet always gets border mode and show-all, the browser always show-all. `borderBefore` is core::Game().isBorder as it stands:
 // border mode is never cleared once set.
-LaunchPolicy ChooseLaunchPolicy(engine::Size frame, int targetPlatform, bool borderBefore);
+LaunchPolicy ChooseLaunchPolicy(engine::Size frame, engine::TargetPlatform targetPlatform, bool borderBefore);

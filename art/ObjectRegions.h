@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "art/Sheets.h"
 
 // Pictures cut from a chapter's object atlas "1.png".."4.png" and from the cannon pictures.
@@ -46,6 +48,8 @@ inline constexpr Region kShotDecoration[3] = {
     {&kSheetObjectAtlas, {796, 440, 70, 42}, "shot decoration of cannon 3"},
 };
 inline constexpr engine::Vec2 kShotDecorationOffset[3] = {{25, 9}, {15, 12}, {15, 8}};
+static_assert(std::size(kShotDecoration) == kCannonCount - 1 && std::size(kShotDecorationOffset) == kCannonCount - 1,
+              "every cannon but the standard one decorates its shot");
 
 // Marks left where things were struck.
 inline constexpr Region kMarkHit{&kSheetObjectAtlas, {0, 430, 60, 60}, "mark: target or ship struck"};

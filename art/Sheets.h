@@ -1,5 +1,8 @@
 #pragma once
 
+#include <iterator>
+
+#include "art/Cannons.h"
 #include "art/Region.h"
 
 // Every picture file of the game, with the size the generator draws it at.
@@ -16,8 +19,6 @@ inline constexpr const char* kFileLight = "Light.png";
 // Per chapter 0..3.
 inline constexpr const char* kFileChapterBackground[4] = {"0001.png", "0002.png", "0003.png", "0004.png"};
 inline constexpr const char* kFileObjectAtlas[4] = {"1.png", "2.png", "3.png", "4.png"};
-// Per cannon tag 0..3.
-inline constexpr const char* kFileCannon[4] = {"Cannon0.png", "Cannon1.png", "Cannon2.png", "Cannon3.png"};
 
 // Whole-picture sprites.
 inline constexpr const char* kFileMenuBackground = "beijing.png";
@@ -47,8 +48,14 @@ inline constexpr Sheet kSheetChapterBackground{
 inline constexpr Sheet kSheetObjectAtlas{
     {kFileObjectAtlas[0], kFileObjectAtlas[1], kFileObjectAtlas[2], kFileObjectAtlas[3]},
     4, 1024, 512, "level objects of a chapter"};
-inline constexpr Sheet kSheetCannon{{kFileCannon[0], kFileCannon[1], kFileCannon[2], kFileCannon[3]},
-                                    4, 1024, 256, "a cannon: rest, cocked and firing frames"};
+// One file per cannon of the table.
+constexpr Sheet CannonSheet() {
+    Sheet sheet{{}, kCannonCount, 1024, 256, "a cannon: rest, cocked and firing frames"};
+    for (int cannon = 0; cannon < kCannonCount; ++cannon) sheet.files[cannon] = kCannons[cannon].file;
+    return sheet;
+}
+static_assert(kCannonCount <= int(std::size(Sheet{}.files)), "a sheet holds at most four files");
+inline constexpr Sheet kSheetCannon = CannonSheet();
 inline constexpr Sheet kSheetMenuBackground{{kFileMenuBackground}, 1, 960, 540, "main menu background"};
 inline constexpr Sheet kSheetMenuTitle{{kFileMenuTitle}, 1, 600, 240, "game title"};
 inline constexpr Sheet kSheetShopButton{{kFileShopButton}, 1, 128, 128, "shop button of the chapter select"};

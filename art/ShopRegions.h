@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "art/Sheets.h"
 
 // Pictures cut from the shop atlas "4U.png". The offers, their pictures and prices are drawn into
@@ -17,6 +19,7 @@ inline constexpr Region kShopCoinIcon{&kSheetShopAtlas, {985, 121, 21, 25}, "sho
 inline constexpr engine::Vec2 kShopPanelCentre{480, 270};
 inline constexpr engine::Vec2 kShopPropButtonPos{440, 385};
 inline constexpr float kShopCannonColumnX = 840;
-inline constexpr float kShopCannonRowY[3] = {385, 260, 135};
+inline constexpr float kShopCannonRowY[] = {385, 260, 135};
+static_assert(std::size(kShopCannonRowY) == kCannonCount - 1, "one row for every cannon but the standard one");
 
 }  // namespace art

@@ -30,7 +30,7 @@
 #include "core/Units.h"
 #include "core/VectorMath.h"
 #include "levels/LevelBuild.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
 #include "physics/Simulation.h"
@@ -60,7 +60,7 @@ public:
             Entry* entry = copies.at(planet->GetBody());
             entry->source = Source{planet->GetMass(), planet->GetRangeUnit() * (planet->GetRange() + World::kRangeMargin),
                                    planet->GetDamping(), planet->IsInverseSquare(),
-                                   planet->GetSpecies() == physics::SpeciesRepellingPlanet};
+                                   planet->GetSpecies() == physics::Species::RepellingPlanet};
             sources_.push_back(entry);
         }
         for (const auto& pair : game.teleporters) {
@@ -70,8 +70,8 @@ public:
             second->exit = first;
         }
         for (TeleportableBody* object : game.playObjects) playObjects_.push_back(copies.at(object->GetBody()));
-        for (BodySprite* attack : game.attackObjects) {
-            (attack->GetSpecies() == physics::SpeciesTarget ? targets_ : protected_)++;
+        for (BodySprite* attack : game.scoredBodies) {
+            (attack->GetSpecies() == physics::Species::Target ? targets_ : protected_)++;
         }
         if (ShotSprite* shot = game.shot.load()) {
             shot_ = copies.at(shot->GetBody());
@@ -140,7 +140,7 @@ private:
     };
     struct Entry {
         b2Body* body = nullptr;
-        std::uint8_t kind = 0;
+        physics::Species kind = physics::Species::Planet;
         float mass = 0;
         Source source;
         bool orbits = false;
@@ -251,23 +251,23 @@ private:
 
     // What touching `other` does to `o`.
     Touched Touch(Entry* o, Entry* other) {
-        const bool isShot = o->kind == physics::SpeciesShot;
+        const bool isShot = o->kind == physics::Species::Shot;
         switch (other->kind) {
-            case physics::SpeciesShot:
-            case physics::SpeciesWeapon:
-            case physics::SpeciesPlanet:
-            case physics::SpeciesRepellingPlanet: return isShot ? Touched::Ends : Touched::Nothing;
-            case physics::SpeciesBlackHole: return Touched::Ends;
-            case physics::SpeciesTeleporterEnd:
+            case physics::Species::Shot:
+            case physics::Species::Weapon:
+            case physics::Species::Planet:
+            case physics::Species::RepellingPlanet: return isShot ? Touched::Ends : Touched::Nothing;
+            case physics::Species::BlackHole: return Touched::Ends;
+            case physics::Species::TeleporterEnd:
                 o->rearm = false;
                 if (o->canTeleport) {
                     o->canTeleport = false;
                     if (Alive(other->exit)) o->body->SetTransform(other->exit->body->GetPosition(), o->body->GetAngle());
                 }
                 return Touched::Nothing;
-            case physics::SpeciesTarget:
-            case physics::SpeciesProtected: {
-                const bool isProtected = other->kind == physics::SpeciesProtected;
+            case physics::Species::Target:
+            case physics::Species::Protected: {
+                const bool isProtected = other->kind == physics::Species::Protected;
                 --(isProtected ? protected_ : targets_);
                 const bool ends = isShot && isProtected;
                 if (ends) End(o);  // before the object, as the game does
@@ -288,8 +288,8 @@ private:
             CopyContacts(o->body);
             bool handled = false, ends = false;
             for (const Seen& contact : seen_) {
-                const bool isTeleporterEnd = contact.kind == physics::SpeciesTeleporterEnd;
-                if (o->kind == physics::SpeciesWeapon && isTeleporterEnd) o->rearm = false;
+                const bool isTeleporterEnd = contact.kind == physics::Species::TeleporterEnd;
+                if (o->kind == physics::Species::Weapon && isTeleporterEnd) o->rearm = false;
                 if (!contact.isTouching) continue;
                 if (handled) {
                     if (isTeleporterEnd) o->rearm = false;
@@ -314,7 +314,7 @@ private:
 
     struct Seen {
         Entry* other;
-        std::uint8_t kind;
+        physics::Species kind;
         bool isTouching;
     };
 

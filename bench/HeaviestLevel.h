@@ -45,7 +45,7 @@ public:
         batch_ = engine::SpriteBatch::createWithTexture(texture_);
         batch_->retain();
         field_ = new engine::Node();
-        physics::Sim().NewWorld(level.isPositive);
+        physics::Sim().NewWorld(level.losesWithoutProtected);
         physics::Sim().messages.Open();
         created_ = levels::PlaceLevelObjects(level, batch_, field_);
     }
@@ -111,7 +111,7 @@ inline LevelAddress FindMostBodiesLevel() {
 inline void ForgetMessages() {
     physics::Sim().messages.HandOver();
     physics::Sim().messages.Drain([](const WorldMessage& m) {
-        if (m.type != physics::MsgRemove) return;
+        if (m.type != physics::MessageType::Remove) return;
         auto* sprite = static_cast<engine::Node*>(m.object);
         sprite->removeFromParentAndCleanup(true);
         sprite->release();

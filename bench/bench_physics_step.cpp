@@ -9,7 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/OrbitingBody.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
@@ -44,7 +44,7 @@ struct Level {
         batch->retain();
         field = new engine::Node();
         const LevelData* level = levels::FindLevel(1, 0);
-        physics::Sim().NewWorld(level->isPositive);
+        physics::Sim().NewWorld(level->losesWithoutProtected);
         physics::Sim().messages.Open();
         levels::PlaceLevelObjects(*level, batch, field);
         shot = physics::Sim().world->FireShot(batch, texture, {150, 270}, b2Vec2(1, 0), false, 0);

@@ -77,7 +77,7 @@ const LevelData& HeaviestRecord() { return *levels::FindLevel(Heaviest().chapter
 // object in four its planet. The cell of the cannon stays clear.
 LevelData MixedLevel(int bodies) {
     LevelData level;
-    level.isPositive = false;
+    level.losesWithoutProtected = false;
     std::mt19937 random(static_cast<unsigned>(bodies));
     std::uniform_real_distribution<float> jitter(-25.0f, 25.0f);
     const int side = std::max(3, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(bodies)))));

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -22,9 +22,9 @@ class Texture;
 // it (`button = {}`) or destroying it takes them off their parents and gives them up.
 class Button {
 public:
-    core::Held<engine::Sprite> sprite;
-    core::Held<engine::MenuItemLabel> item;
-    core::Held<engine::Menu> menu;
+    engine::Held<engine::Sprite> sprite;
+    engine::Held<engine::MenuItemLabel> item;
+    engine::Held<engine::Menu> menu;
 };
 
 namespace core {

@@ -16,7 +16,7 @@ namespace core {
 // Plays the strip `loops` times and then restores the sprite's original frame. The strip may wrap
 // onto a second row: after frame `firstRowCount` the next frame starts one frame height further
 // down, at the first frame's x (or one frame width left of it when `shift` is set).
-// Autoreleased, like every factory result: a scene that replays it keeps it in a core::Held.
+// Autoreleased, like every factory result: a scene that replays it keeps it in a engine::Held.
 engine::Animate* FrameAnimation(engine::Texture* texture, const engine::Rect& rect, int frameCount,
                                    float delay, unsigned loops, int firstRowCount, bool shift);
 

@@ -9,7 +9,7 @@ GameState::GameState() : save(std::make_unique<SaveGame>()) {}
 GameState::~GameState() = default;
 
 void GameState::Reset() {
-    targetPlatform = 3;
+    targetPlatform = engine::TargetPlatform::Android;
     hasTouchScreen = true;
     isBorder = false;
     displaySize = {0, 0};
@@ -20,7 +20,7 @@ void GameState::Reset() {
     fullscreen = false;
     chosenSoundOn.reset();
     chosenFullscreen.reset();
-    logicTickMs = kDefaultLogicTickMs;
+    logicTickMs = kLogicTickMs;
     sceneState = SceneCode::Startup;
     chapter = 0;
     isPaused = false;
@@ -35,6 +35,6 @@ GameState& Game() {
     return state;
 }
 
-::SaveRecord& SaveRecord() { return *Game().save->Record(); }
+SaveGame& Save() { return *Game().save; }
 
 }  // namespace core

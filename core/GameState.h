@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/Units.h"
 #include "engine/base/Geometry.h"
+#include "engine/platform/TargetPlatform.h"
 #include "progress/save/SaveStatus.h"
 #include "progress/save/SettingsFile.h"
 
@@ -12,7 +14,6 @@ namespace engine {
 class Scene;
 }  // namespace engine
 class SaveGame;
-class SaveRecord;
 
 namespace core {
 
@@ -40,9 +41,6 @@ inline constexpr int kLevelsPerChapter = 20;
 // The volume steps of the settings: 0 is silent, kVolumeSteps full.
 inline constexpr int kVolumeSteps = kSettingsVolumeSteps;
 
-// The logic thread's tick unless the play scene sets another.
-inline constexpr int kDefaultLogicTickMs = 13;
-
 struct SceneRequest;
 // Makes the scene a request names (core/SceneFlow.h); null for one that names no scene.
 using SceneMaker = engine::Scene* (*)(const SceneRequest& request);
@@ -61,7 +59,7 @@ struct GameState {
     // The scene maker is wiring, not state, and stays.
     void Reset();
 
-    int targetPlatform = 3;               // engine platform code taken at launch (3 on Android)
+    engine::TargetPlatform targetPlatform = engine::TargetPlatform::Android;  // taken at launch
     // The host takes touches: the hints and the story say "Touch" and "Tap"; without a touch
     // screen (the desktop, a browser without one) they say "Click", and Esc asks before quitting.
     bool hasTouchScreen = true;
@@ -78,7 +76,7 @@ struct GameState {
     // covers waits here, and is what the settings file keeps, until the player changes that
     // setting (core/SettingsInForce.h).
     std::optional<bool> chosenSoundOn, chosenFullscreen;
-    std::atomic<double> logicTickMs{kDefaultLogicTickMs};  // shorter at the faster speeds
+    std::atomic<double> logicTickMs{kLogicTickMs};  // shorter at the faster speeds
     SceneCode sceneState = SceneCode::Startup;  // the scene in charge, or the one being gone to
     // The chapter the chapter selects and the level select show, from 0. The level in play is the
     // play scene's own (PlayScene::Played); nothing reads it from here.
@@ -98,7 +96,7 @@ struct GameState {
 // The one game state of the process.
 GameState& Game();
 
-// The save's record of chapters 0..2, coins, props and cannons.
-SaveRecord& SaveRecord();
+// The one save object: the player's progress in every chapter, coins, props and cannons.
+SaveGame& Save();
 
 }  // namespace core

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/Button.h"
-#include "core/Held.h"
 #include "engine/scene/Layer.h"
 
 namespace art {

@@ -101,7 +101,6 @@ inline constexpr float kSummaryDelaySeconds = 1.8f;
 // A countdown this close to zero has run out: far below a frame, far above float rounding.
 inline constexpr float kTimerRoundingSlack = 1e-4f;
 inline constexpr float kLongestFrameSeconds = 100;  // a longer frame time is not counted
-inline constexpr int kLogicTickMilliseconds = 13;  // at speed x1; x2 and x3 divide it
 inline constexpr int kMaxSpeed = 3;
 
 // Camera follow.

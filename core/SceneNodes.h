@@ -18,10 +18,10 @@ class Texture;
 namespace core {
 
 // Small factories of the nodes every scene builds. Their results are autoreleased; a scene that
-// keeps one beyond its parent holds it in a core::Held.
+// keeps one beyond its parent holds it in a engine::Held.
 
 // A sprite cut from `texture` at `rect` (texture pixels), placed at `at`; not yet added anywhere.
-// Autoreleased, like every factory result: a scene keeps it in a core::Held.
+// Autoreleased, like every factory result: a scene keeps it in a engine::Held.
 engine::Sprite* CutSprite(engine::Texture* texture, const engine::Rect& rect, engine::Vec2 at);
 
 // A label of `text` in one of the game's number fonts; not yet added anywhere, not kept.

@@ -11,31 +11,16 @@ namespace {
 constexpr int kAtlasBatchCapacity = 150;
 constexpr int kMenuAtlasBatchCapacity = 15;
 constexpr int kChapterObjectsCapacity = 50;
-// Each shared global holds exactly one reference of its own.
-template <class T>
-T* Kept(T* node) {
-    if (node) node->retain();
-    return node;
-}
-
 engine::Sprite* NewLight() {
-    engine::Sprite* light = Kept(engine::Sprite::create(art::kFileLight));
+    engine::Sprite* light = engine::Sprite::create(art::kFileLight);
     if (light) light->setPosition(engine::kDesignCentre);
     return light;
 }
 
-void ForgetTexture(engine::Texture* texture) {
-    if (texture) engine::TextureCache::instance().removeTexture(texture);
-}
-
-// Drops a shared object and, with it, its picture from the texture cache.
+// A shared object's picture leaves the texture cache with the object.
 template <class T>
-void Drop(T*& node, bool detach) {
-    if (!node) return;
-    if (detach) node->removeFromParentAndCleanup(true);
-    ForgetTexture(node->getTexture());
-    node->release();
-    node = nullptr;
+void ForgetPicture(const engine::Held<T>& node) {
+    if (node && node->getTexture()) engine::TextureCache::instance().removeTexture(node->getTexture());
 }
 
 }  // namespace
@@ -48,10 +33,10 @@ SharedArt& Art() {
 }
 
 void SharedArt::LoadStartUp() {
-    hudAtlas = Kept(engine::SpriteBatch::create(art::kFileHudAtlas, kAtlasBatchCapacity));
+    hudAtlas = engine::SpriteBatch::create(art::kFileHudAtlas, kAtlasBatchCapacity);
     if (!playLight) playLight = NewLight();
-    backdropAtlas = Kept(engine::SpriteBatch::create(art::kFileBackdropAtlas, kMenuAtlasBatchCapacity));
-    menuAtlas = Kept(engine::SpriteBatch::create(art::kFileMenuAtlas, kAtlasBatchCapacity));
+    backdropAtlas = engine::SpriteBatch::create(art::kFileBackdropAtlas, kMenuAtlasBatchCapacity);
+    menuAtlas = engine::SpriteBatch::create(art::kFileMenuAtlas, kAtlasBatchCapacity);
     if (!menuLight) menuLight = NewLight();
 }
 
@@ -62,10 +47,10 @@ void SharedArt::LoadChapter(int chapter) {
     loadedChapter = chapter;
     if (loadedChapter < 0 || loadedChapter >= kChapterCount) return;
 
-    Drop(chapterBackground, true);
-    chapterBackground = new engine::Sprite;
-    Drop(objectAtlas, true);
-    objectAtlas = Kept(engine::SpriteBatch::create());
+    ForgetPicture(chapterBackground);
+    chapterBackground = engine::Sprite::create();
+    ForgetPicture(objectAtlas);
+    objectAtlas = engine::SpriteBatch::create();
 
     chapterBackground->initWithFile(art::kFileChapterBackground[loadedChapter]);
     objectAtlas->initWithFile(art::kFileObjectAtlas[loadedChapter], kChapterObjectsCapacity);
@@ -77,19 +62,23 @@ void SharedArt::LoadChapter(int chapter) {
 }
 
 void SharedArt::ReleaseAll() {
-    Drop(backdropAtlas, false);
-    Drop(menuAtlas, false);
-    if (menuLight) {
-        // The light's picture is shared with the play scene's light and stays cached.
-        menuLight->stopAllActions();
-        menuLight->release();
-        menuLight = nullptr;
-    }
-    Drop(hudAtlas, false);
-    Drop(chapterBackground, true);
+    // The atlases stay on a scene still showing them until it goes.
+    ForgetPicture(backdropAtlas);
+    backdropAtlas.ReleaseInPlace();
+    ForgetPicture(menuAtlas);
+    menuAtlas.ReleaseInPlace();
+    // The light's picture is shared with the play scene's light and stays cached.
+    if (menuLight) menuLight->stopAllActions();
+    menuLight.ReleaseInPlace();
+    ForgetPicture(hudAtlas);
+    hudAtlas.ReleaseInPlace();
+    ForgetPicture(chapterBackground);
+    chapterBackground.Reset();
     if (playLight) playLight->stopAllActions();
-    Drop(playLight, true);
-    Drop(objectAtlas, true);
+    ForgetPicture(playLight);
+    playLight.Reset();
+    ForgetPicture(objectAtlas);
+    objectAtlas.Reset();
     // No chapter's pictures are held any more.
     loadedChapter = kNoChapter;
 }

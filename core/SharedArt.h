@@ -1,9 +1,8 @@
 #pragma once
 
-namespace engine {
-class Sprite;
-class SpriteBatch;
-}  // namespace engine
+#include "engine/base/Held.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
 
 namespace core {
 
@@ -29,13 +28,13 @@ public:
     // gone.
     void ReleaseAll();
 
-    engine::SpriteBatch* backdropAtlas = nullptr;      // "3U.png"
-    engine::SpriteBatch* menuAtlas = nullptr;          // "1U.png"
-    engine::SpriteBatch* hudAtlas = nullptr;           // "2U.png"
-    engine::Sprite* menuLight = nullptr;               // the main menu's turning light
-    engine::Sprite* chapterBackground = nullptr;       // the current chapter's background
-    engine::Sprite* playLight = nullptr;               // the play scene's turning light
-    engine::SpriteBatch* objectAtlas = nullptr;        // the current chapter's objects
+    engine::Held<engine::SpriteBatch> backdropAtlas;  // "3U.png"
+    engine::Held<engine::SpriteBatch> menuAtlas;      // "1U.png"
+    engine::Held<engine::SpriteBatch> hudAtlas;       // "2U.png"
+    engine::Held<engine::Sprite> menuLight;           // the main menu's turning light
+    engine::Held<engine::Sprite> chapterBackground;   // the current chapter's background
+    engine::Held<engine::Sprite> playLight;           // the play scene's turning light
+    engine::Held<engine::SpriteBatch> objectAtlas;    // the current chapter's objects
 
 private:
     static constexpr int kNoChapter = 100;

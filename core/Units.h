@@ -14,5 +14,7 @@ inline constexpr double kTwoPi = 6.283185307179586;
 
 // One world step is always one frame's length, whatever the tick actually lasted.
 inline constexpr float kStepSeconds = engine::kFrameSeconds;
+// The logic thread steps the world once a tick, this long at speed x1; the faster speeds divide it.
+inline constexpr int kLogicTickMs = 13;
 
 }  // namespace core

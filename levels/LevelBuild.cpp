@@ -4,7 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/Simulation.h"
 #include "core/PlayLayout.h"
 
@@ -37,8 +38,8 @@ BodySprite* PlaceObject(World& world, const LevelObject& object, engine::SpriteB
             return world.AddTeleporter(batch, texture, field, object.position, object.secondPosition,
                                                 object.range, object.damping, object.mass)
                 ->first;
-        case ObjectKind::Attack:
-            return world.AddAttackObject(batch, texture, object.position, object.species);
+        case ObjectKind::Scored:
+            return world.AddScoredBody(batch, texture, object.position, object.species);
         case ObjectKind::Weapon: return world.AddWeapon(batch, texture, object.position);
     }
     return nullptr;

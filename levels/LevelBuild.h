@@ -25,7 +25,7 @@ std::vector<BodySprite*> PlaceLevelObjects(World& world, const LevelData& level,
                                            engine::Node* field);
 
 // The hint picture (with its child) cut from `uiTexture`, added to `field`, blinking as the hint
-// says. The field holds it; a scene that keeps it holds it in a core::Held.
+// says. The field holds it; a scene that keeps it holds it in a engine::Held.
 engine::Sprite* CreateLevelHint(const LevelHint& hint, engine::Texture* uiTexture, engine::Node* field);
 
 }  // namespace levels

@@ -5,7 +5,7 @@ namespace {
 constexpr float kTeleporterRange = 4.5f;
 constexpr float kTeleporterMass = 50.0f;
 
-LevelObject GravitySource(std::uint8_t species, std::uint8_t size, engine::Vec2 position, float range,
+LevelObject GravitySource(physics::Species species, std::uint8_t size, engine::Vec2 position, float range,
                             float mass, GravityLaw law) {
     LevelObject object;
     object.kind = ObjectKind::Planet;
@@ -18,9 +18,9 @@ LevelObject GravitySource(std::uint8_t species, std::uint8_t size, engine::Vec2 
     return object;
 }
 
-LevelObject AttackObject(std::uint8_t species, engine::Vec2 position) {
+LevelObject ScoredBody(physics::Species species, engine::Vec2 position) {
     LevelObject object;
-    object.kind = ObjectKind::Attack;
+    object.kind = ObjectKind::Scored;
     object.species = species;
     object.position = position;
     return object;
@@ -44,15 +44,15 @@ LevelObject LevelObject::AroundPoint(engine::Vec2 centrePoint, float radius, flo
 }
 
 LevelObject levels::Planet(std::uint8_t size, engine::Vec2 position, float range, float mass, GravityLaw law) {
-    return GravitySource(physics::SpeciesPlanet, size, position, range, mass, law);
+    return GravitySource(physics::Species::Planet, size, position, range, mass, law);
 }
 
 LevelObject levels::RepellingPlanet(engine::Vec2 position, float range, float mass, GravityLaw law) {
-    return GravitySource(physics::SpeciesRepellingPlanet, 0, position, range, mass, law);
+    return GravitySource(physics::Species::RepellingPlanet, 0, position, range, mass, law);
 }
 
 LevelObject levels::BlackHole(engine::Vec2 position, float range, float mass, GravityLaw law) {
-    return GravitySource(physics::SpeciesBlackHole, 0, position, range, mass, law);
+    return GravitySource(physics::Species::BlackHole, 0, position, range, mass, law);
 }
 
 LevelObject levels::Teleporter(engine::Vec2 first, engine::Vec2 second) {
@@ -65,9 +65,9 @@ LevelObject levels::Teleporter(engine::Vec2 first, engine::Vec2 second) {
     return object;
 }
 
-LevelObject levels::Target(engine::Vec2 position) { return AttackObject(physics::SpeciesTarget, position); }
+LevelObject levels::Target(engine::Vec2 position) { return ScoredBody(physics::Species::Target, position); }
 
-LevelObject levels::Protected(engine::Vec2 position) { return AttackObject(physics::SpeciesProtected, position); }
+LevelObject levels::Protected(engine::Vec2 position) { return ScoredBody(physics::Species::Protected, position); }
 
 LevelObject levels::Weapon(engine::Vec2 position) {
     LevelObject object;

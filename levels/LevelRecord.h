@@ -28,7 +28,7 @@ struct OrbitData {
 enum class ObjectKind : std::uint8_t {
     Planet,      // planet, repelling planet or black hole (World::AddPlanet)
     Teleporter,  // a pair of ends (World::AddTeleporter)
-    Attack,      // target or protected object (World::AddAttackObject)
+    Scored,      // target or protected object (World::AddScoredBody)
     Weapon,      // a loose body (World::AddWeapon)
 };
 
@@ -44,7 +44,7 @@ inline constexpr float kLevelDamping = 0.0001f;
 // One body of a level. Which fields matter depends on the kind.
 struct LevelObject {
     ObjectKind kind = ObjectKind::Planet;
-    std::uint8_t species = physics::SpeciesPlanet;  // planets 0, 1, 7; attack objects 5, 6
+    physics::Species species = physics::Species::Planet;  // planets 0, 1, 7; attack objects 5, 6
     std::uint8_t size = 0;                    // species-0 planets: 0 = 100 px, 1 = 80 px, 2 = 60 px
     engine::Vec2 position;                    // the teleporter's first end
     engine::Vec2 secondPosition;              // the teleporter's second end
@@ -99,7 +99,7 @@ struct LevelHint {
 
 // One level.
 struct LevelData {
-    bool isPositive = true;  // lost as soon as no protected object is left
+    bool losesWithoutProtected = true;  // lost as soon as no protected object is left
     std::optional<LevelHint> hint;
     std::vector<LevelObject> objects;  // created in this order
 

@@ -75,7 +75,7 @@ bool ChapterSelectPageTwoScene::init() {
 
     kept.topStarIcon = core::CutSprite(menuAtlas, art::kBackdropStarIcon.rect, kTopStarAt);
     addChild(kept.topStarIcon, kTitleZ);
-    const int stars = core::SaveRecord().GetChapterStars(kChapter);
+    const int stars = core::Save().GetChapterStars(kChapter);
     kept.topLabel = core::StarCountLabel(stars, kChapterAllStars);
     kept.topLabel->setPosition(kTopLabelAt);
     addChild(kept.topLabel, kTitleZ);
@@ -92,7 +92,7 @@ bool ChapterSelectPageTwoScene::init() {
     kept.chapterLabel->setPosition(stars < 10 ? kLabelOneDigitOn : kLabelTwoDigitsOn);
     chapterButton.sprite->addChild(kept.chapterLabel, kDecorationZ);
 
-    const bool open = core::SaveRecord().IsLevelOpen(kChapter, 0);
+    const bool open = core::Save().IsLevelOpen(kChapter, 0);
     chapterButton.menu->setEnabled(open);
     menus::ShowChapterMarks({kept.medal, kept.lock, kept.chapterStarIcon, kept.chapterLabel}, open, stars);
 

@@ -120,7 +120,7 @@ void ChapterSelectScene::BuildBackdrop() {
 
     int total = 0;
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter)
-        total += core::SaveRecord().GetChapterStars(chapter);
+        total += core::Save().GetChapterStars(chapter);
     kept.totalLabel = core::StarCountLabel(total, kAllChaptersStars);
     kept.totalLabel->setPosition(kTotalLabelAt);
     addChild(kept.totalLabel, kLabelZ);
@@ -145,7 +145,7 @@ void ChapterSelectScene::BuildChapterButtons() {
         }
         kept.chapterStarIcons[chapter] = core::CutSprite(ui, art::kChapterStarIcon.rect, {});
         decorate(kept.chapterStarIcons[chapter], kStarIconOn[chapter]);
-        const int stars = core::SaveRecord().GetChapterStars(chapter);
+        const int stars = core::Save().GetChapterStars(chapter);
         kept.chapterLabels[chapter] = core::StarCountLabel(stars, kChapterAllStars);
         decorate(kept.chapterLabels[chapter], stars < 10 ? kLabelOneDigitOn[chapter] : kLabelTwoDigitsOn[chapter]);
     }
@@ -166,9 +166,9 @@ void ChapterSelectScene::BuildShopButton() {
 void ChapterSelectScene::RefreshChapterMarks() {
     for (int chapter = 0; chapter < kTurntableChapters; ++chapter) {
         // The first chapter is never closed.
-        const bool open = chapter == 0 || core::SaveRecord().IsLevelOpen(chapter, 0);
+        const bool open = chapter == 0 || core::Save().IsLevelOpen(chapter, 0);
         const ChapterMarks marks{kept.medals[chapter], Lock(chapter), kept.chapterStarIcons[chapter], kept.chapterLabels[chapter]};
-        menus::ShowChapterMarks(marks, open, core::SaveRecord().GetChapterStars(chapter));
+        menus::ShowChapterMarks(marks, open, core::Save().GetChapterStars(chapter));
     }
 }
 
@@ -187,7 +187,7 @@ void ChapterSelectScene::TurnTo(int chapter, float duration, bool immediate) {
     if (immediate) {
         ItemOf(front)->setScale(kChapterSlotFront.scale);
         MenuOf(front)->setPosition(kChapterSlotFront.position);
-        MenuOf(front)->setEnabled(core::SaveRecord().IsLevelOpen(front, 0));
+        MenuOf(front)->setEnabled(core::Save().IsLevelOpen(front, 0));
         ItemOf(right)->setScale(kChapterSlotRight.scale);
         MenuOf(right)->setPosition(kChapterSlotRight.position);
         MenuOf(right)->setEnabled(false);
@@ -219,7 +219,7 @@ void ChapterSelectScene::FinishSnap() {
     if (!kept.snapAction || !kept.snapAction->isDone()) return;
     kept.snapAction.Reset();
     const int front = turntable.Front();
-    if (core::SaveRecord().IsLevelOpen(front, 0)) {
+    if (core::Save().IsLevelOpen(front, 0)) {
         MenuOf(front)->setEnabled(true);
         ItemOf(front)->stopAllActions();
         StartPulse(front);

@@ -61,7 +61,7 @@ bool HelpScene::init() {
     auto& cache = engine::TextureCache::instance();
     helpText = cache.addImage(art::kFileHelpPages);
     objects = cache.addImage(art::kFileObjectAtlas[0]);
-    cannon = cache.addImage(art::kFileCannon[0]);
+    cannon = cache.addImage(art::kCannons[0].file);
     if (!helpText || !objects || !cannon || !core::Art().hudAtlas) return false;
     return InitPages(art::kHelpTitle);
 }
@@ -90,7 +90,7 @@ void HelpScene::onExit() {
     PagedMenuLayer::onExit();
     auto& cache = engine::TextureCache::instance();
     cache.removeTextureForKey(art::kFileHelpPages);
-    cache.removeTextureForKey(art::kFileCannon[0]);
+    cache.removeTextureForKey(art::kCannons[0].file);
     // The first chapter's objects stay when the shared art holds them for play.
     if (!core::Art().objectAtlas || core::Art().objectAtlas->getTexture() != objects)
         cache.removeTextureForKey(art::kFileObjectAtlas[0]);

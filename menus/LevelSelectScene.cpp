@@ -62,7 +62,7 @@ void LevelSelectScene::BuildBackground(int chapter) {
         core::CutSprite(menuAtlas, art::kLevelChapterPicture[chapter].rect, kChapterPictureAt[chapter]);
     kept.backdropBatch->addChild(kept.chapterPicture, kChapterPictureZ);
 
-    const int stars = core::SaveRecord().GetChapterStars(chapter);
+    const int stars = core::Save().GetChapterStars(chapter);
     kept.chapterLabel = core::StarCountLabel(stars, kChapterAllStars);
     kept.chapterLabel->setPosition(kChapterLabelAt);
     addChild(kept.chapterLabel, kLabelZ);
@@ -72,7 +72,7 @@ void LevelSelectScene::BuildBackground(int chapter) {
 }
 
 void LevelSelectScene::BuildLevelButton(int chapter, int level) {
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     const bool open = save.IsLevelOpen(chapter, level);
     const LevelButtonLook look =
         LevelButtonLookFor(level, open, open ? save.GetLevelStars(chapter, level) : 0);

@@ -8,7 +8,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "progress/save/SaveRecord.h"
+#include "progress/save/SaveGame.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool RecordsScene::init() {
 }
 
 engine::Node* RecordsScene::BuildPage(int chapter) {
-    const SaveRecord& save = core::SaveRecord();
+    const SaveGame& save = core::Save();
     int won = 0, threeStarred = 0;
     for (int level = 0; level < core::kLevelsPerChapter; ++level) {
         // A won level holds at least one star; a score alone proves nothing (a damaged or

@@ -53,7 +53,7 @@ bool ShopScene::init() {
 
     kept.coinIcon = core::CutSprite(kept.batch->getTexture(), art::kShopCoinIcon.rect, kShopCoinIconPos);
     kept.batch->addChild(kept.coinIcon, kShopZInBatch);
-    kept.coinLabel = core::DigitLabel(core::CoinCount(core::SaveRecord().GetCoins()), art::kShopCoinDigits);
+    kept.coinLabel = core::DigitLabel(core::CoinCount(core::Save().GetCoins()), art::kShopCoinDigits);
     if (kept.coinLabel) {
         kept.coinLabel->setAnchorPoint({0, 0});
         kept.coinLabel->setPosition(kShopCoinLabelCorner);
@@ -88,7 +88,7 @@ void ShopScene::BuildButtons() {
 
 void ShopScene::ShowRowButtons() {
     for (int row = 0; row < kShopRowCount; ++row) {
-        const ShopRowButtons shown = ShopRowState(core::SaveRecord(), kShopFirstRowCannon + row);
+        const ShopRowButtons shown = ShopRowState(core::Save(), kShopFirstRowCannon + row);
         // Only cannon 1 can be bought; its button sits in the first row.
         if (row == 0) kept.buyButton.menu->setVisible(shown.buy);
         kept.selectButtons[row].menu->setVisible(shown.select);
@@ -101,16 +101,16 @@ void ShopScene::ShowSaveNotice() {
 }
 
 void ShopScene::RefreshCoinLabel() {
-    if (kept.coinLabel) kept.coinLabel->setString(core::CoinCount(core::SaveRecord().GetCoins()));
+    if (kept.coinLabel) kept.coinLabel->setString(core::CoinCount(core::Save().GetCoins()));
 }
 
-void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&)) {
+void ShopScene::Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveGame&)) {
     // The pressed offer starts its breathing again from the beginning.
     auto* item = static_cast<engine::MenuItemLabel*>(sender);
     item->stopAllActions();
     item->runAction(NewPulse());
     sound::PlayButtonSound();
-    const ShopNotice notice = rule(core::SaveRecord());
+    const ShopNotice notice = rule(core::Save());
     RefreshCoinLabel();
     engine::messageBox(notice.text, notice.title);
     core::WriteSave();  // a purchase is a save point
@@ -131,7 +131,7 @@ void ShopScene::OnSelectCannon(engine::Ref* sender) {
     for (int row = 0; row < kShopRowCount; ++row) {
         if (sender != kept.selectButtons[row].item) continue;
         sound::PlayButtonSound();
-        ShopSelectCannon(core::SaveRecord(), kShopFirstRowCannon + row);
+        ShopSelectCannon(core::Save(), kShopFirstRowCannon + row);
         ShowRowButtons();
         return;
     }
@@ -142,7 +142,7 @@ void ShopScene::OnDeselectCannon(engine::Ref* sender) {
     for (const Button& button : kept.deselectButtons) {
         if (sender != button.item) continue;
         sound::PlayButtonSound();
-        ShopDeselectCannon(core::SaveRecord());
+        ShopDeselectCannon(core::Save());
         ShowRowButtons();
         return;
     }

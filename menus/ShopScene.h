@@ -57,7 +57,7 @@ private:
     void BuildButtons();
     // One press on an offer: the purchase rule decides, the coins and the buttons follow, and the
     // rule's message box tells the player.
-    void Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveRecord&));
+    void Purchase(engine::Ref* sender, ShopNotice (*rule)(SaveGame&));
     void RefreshCoinLabel();
     // The line that says the progress is not saved as usual, as the save status now stands.
     void ShowSaveNotice();

@@ -1,6 +1,6 @@
 #include "physics/BodySprite.h"
 
-BodySprite::BodySprite(b2Body* body, std::uint8_t species) : species(species), body_(body) {}
+BodySprite::BodySprite(b2Body* body, physics::Species species) : species(species), body_(body) {}
 
 void BodySprite::LinkBodyToSprite() {
     if (body_) body_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/scene/Sprite.h"
+#include "physics/ObjectKinds.h"
 
 // A sprite that owns one body of the physics world. The body carries this sprite as its user data,
 // which is how the world step reaches every object.
@@ -13,10 +14,10 @@
 // lock; the sprite part (position, rotation, actions, reference count) belongs to the main thread.
 class BodySprite : public engine::Sprite {
 public:
-    BodySprite(b2Body* body, std::uint8_t species);
+    BodySprite(b2Body* body, physics::Species species);
 
     b2Body* GetBody() const { return body_; }
-    std::uint8_t GetSpecies() const { return species; }
+    physics::Species GetSpecies() const { return species; }
     float GetMass() const { return mass; }
 
     // Stores this sprite as the body's user data.
@@ -50,7 +51,7 @@ public:
 
 protected:
     float mass = 0;  // mass in the game's own gravity law, not the Box2D mass
-    std::uint8_t species;
+    physics::Species species;
     bool hasStepHook = false;  // set by a kind whose BeforeStep moves the body
     b2Body* body_;
 

@@ -9,7 +9,8 @@ public:
     void SetHits(std::uint8_t count) { continuous = count; }
     std::uint8_t GetHits() const { return continuous; }
 
-    // Points one hit is worth at the current count: 0, 5000, 11000, then 17000 for every later hit.
+    // Points one hit is worth at the current count: none before the first, then the first, second
+    // and later hit's points (progress/ScoreRules.h).
     int PointsForHit() const;
 
 private:

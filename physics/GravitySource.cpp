@@ -1,4 +1,4 @@
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 
 #include "art/ObjectRegions.h"
 #include "engine/action/ActionInterval.h"
@@ -14,7 +14,7 @@ constexpr float kShudderSmall = 0.925f, kShudderLarge = 1.075f;
 constexpr unsigned kShudderRepeats = 2;
 }  // namespace
 
-GravitySource::GravitySource(b2Body* body, std::uint8_t species, float range, float damping, float mass)
+GravitySource::GravitySource(b2Body* body, physics::Species species, float range, float damping, float mass)
     : OrbitingBody(body, species), range(range), damping(damping) {
     this->mass = mass;
 }
@@ -32,7 +32,7 @@ void GravitySource::SetDamageAnimation(int frames, float delay, const engine::Re
 }
 
 void GravitySource::ShowDamage() {
-    if (species != physics::SpeciesPlanet || damageState == 0) return;
+    if (species != physics::Species::Planet || damageState == 0) return;
     --damageState;
     stopAllActions();
     damageFrame.origin.y += art::kPlanetDamageRowStep;  // one row lower per state
@@ -56,5 +56,3 @@ void GravitySource::ShowDamage() {
                                                ScaleTo::create(kShudderTime, 1.0f)}),
                              kShudderRepeats));
 }
-
-AttackObject::AttackObject(b2Body* body, std::uint8_t species) : OrbitingBody(body, species) {}

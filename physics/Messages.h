@@ -4,43 +4,43 @@
 #include <mutex>
 #include <vector>
 
+namespace physics {
+
+// What happened, one kind per message; what x, y and z carry depends on it.
+enum class MessageType : std::uint8_t {
+    Position = 0,        // object moved: x, y pixels; z sprite rotation
+    ShotSpeed = 1,       // x = shot speed, m/s
+    Remove = 2,          // object ended
+    MoveCircle = 3,      // range circle centre: x, y
+    PlanetDamaged = 4,   // object = the planet
+    Explosion = 5,       // x, y place
+    TargetHit = 6,       // x, y place
+    ProtectedHit = 7,    // x, y place
+    WeaponSwallowed = 8, // x, y place; z rotation
+    Pulse = 9,           // object = the sprite to pulse
+    Teleported = 10,
+    Score = 11,          // x, y place; z points
+    Swallowed = 13,
+    WeaponKnock = 14,
+    ShotLeftField = 15,
+    LevelLost = 16,
+    LevelWon = 17,
+};
+
+// Whether a message is heard: an explosion plays its sound, and a shot's removal stops its flight
+// music at once. A quiet explosion is silent, and a quietly removed shot's music fades out by
+// itself.
+enum class MessageSound : std::uint8_t { Heard, Quiet };
+
+}  // namespace physics
+
 // What the world step tells the play scene: one record per thing that happened.
 struct WorldMessage {
     void* object;  // the sprite or node the message is about, or null
-    std::uint8_t type;
+    physics::MessageType type;
     float x, y, z;
+    physics::MessageSound sound = physics::MessageSound::Heard;
 };
-
-namespace physics {
-
-// Message types.
-enum MessageType : std::uint8_t {
-    MsgPosition = 0,        // object moved: x, y pixels; z sprite rotation
-    MsgShotSpeed = 1,       // x = shot speed, m/s
-    MsgRemove = 2,          // object ended; for the shot x < 10 stops the flight music at once
-    MsgMoveCircle = 3,      // range circle centre: x, y
-    MsgPlanetDamaged = 4,   // object = the planet
-    MsgExplosion = 5,       // x, y place; z ≤ 10 plays the explosion sound
-    MsgTargetHit = 6,       // x, y place
-    MsgProtectedHit = 7,    // x, y place
-    MsgWeaponSwallowed = 8, // x, y place; z rotation
-    MsgPulse = 9,           // object = the sprite to pulse
-    MsgTeleported = 10,
-    MsgScore = 11,          // x, y place; z points
-    MsgSwallowed = 13,
-    MsgWeaponKnock = 14,
-    MsgShotLeftField = 15,
-    MsgLevelLost = 16,
-    MsgLevelWon = 17,
-};
-
-// A sound switch rides on two messages: a shot's removal stops the flight music at once when its
-// x is below this, and an explosion plays its sound when its z is at most this.
-inline constexpr float kMsgSoundSwitch = 10.0f;
-// A value past the switch: a silent explosion, or a shot whose flight music fades out by itself.
-inline constexpr float kMsgQuiet = 100.0f;
-
-}  // namespace physics
 
 // The two lists between the world step and the play scene. The step posts into `posted` (under
 // the world lock) and hands the tick's messages over at its end; the scene drains `handedOver`
@@ -57,16 +57,16 @@ public:
     // Drops every pending message and closes the queue. Takes no lock: the logic thread must be
     // stopped.
     void Close();
-    bool IsOpen() const { return isOpen; }
     // Drops every pending message; the queue stays as it is. Takes no lock.
     void Clear();
 
     // Appends a message to `posted` (the caller holds the world lock, or the thread is stopped).
     // Inline: the world step posts several a tick.
-    void Post(std::uint8_t type, void* object, float x, float y, float z) {
+    void Post(physics::MessageType type, void* object, float x, float y, float z,
+              physics::MessageSound sound = physics::MessageSound::Heard) {
         // A closed queue has nobody listening (the level is being torn down): the message is dropped.
         if (!isOpen) return;
-        posted.push_back({object, type, x, y, z});
+        posted.push_back({object, type, x, y, z, sound});
     }
     // Moves the posted messages over to the scene, under handOverLock.
     void HandOver();

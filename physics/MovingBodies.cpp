@@ -26,14 +26,14 @@ float BitsFloat(std::uint32_t bits) {
 }
 }  // namespace
 
-TeleportableBody::TeleportableBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
+TeleportableBody::TeleportableBody(b2Body* body, physics::Species species) : BodySprite(body, species) {}
 
 void TeleportableBody::RearmTeleportIfClear() {
     if (rearmTeleport) SetCanTeleport(true);
 }
 
 ShotSprite::ShotSprite(b2Body* body, bool isSteered)
-    : TeleportableBody(body, physics::SpeciesShot), isSteered(isSteered) {
+    : TeleportableBody(body, physics::Species::Shot), isSteered(isSteered) {
     mass = kShotMass;
     hasStepHook = true;
 }
@@ -58,6 +58,6 @@ void ShotSprite::BeforeStep(const float&) {
     body_->SetTransform(body_->GetPosition(), angle);
 }
 
-WeaponSprite::WeaponSprite(b2Body* body) : TeleportableBody(body, physics::SpeciesWeapon) {
+WeaponSprite::WeaponSprite(b2Body* body) : TeleportableBody(body, physics::Species::Weapon) {
     mass = kWeaponMass;
 }

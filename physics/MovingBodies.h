@@ -9,7 +9,7 @@
 // Objects that teleporters can move: the shot and the weapons.
 class TeleportableBody : public BodySprite {
 public:
-    TeleportableBody(b2Body* body, std::uint8_t species);
+    TeleportableBody(b2Body* body, physics::Species species);
 
     // False from the moment the object is teleported until a tick in which it touches no teleporter
     // end. Written by the logic thread, read by the main thread while it draws the trail.

@@ -1,4 +1,4 @@
-#include "physics/FixedBodies.h"
+#include "physics/OrbitingBody.h"
 
 #include <cmath>
 
@@ -6,32 +6,18 @@
 #include "core/Units.h"
 #include "core/draw/RangeCircle.h"
 
-namespace {
-// Keeps one reference to `next` and gives up the node held before, taking it off the screen.
-template <class NodeType>
-void ReplaceOwned(NodeType*& owned, NodeType* next) {
-    if (next == owned) return;
-    if (next) next->retain();
-    if (owned) {
-        owned->removeFromParentAndCleanup(true);
-        owned->release();
-    }
-    owned = next;
-}
-}  // namespace
-
-OrbitingBody::OrbitingBody(b2Body* body, std::uint8_t species) : BodySprite(body, species) {}
+OrbitingBody::OrbitingBody(b2Body* body, physics::Species species) : BodySprite(body, species) {}
 
 OrbitingBody::~OrbitingBody() {
     // The effect hangs on the circle, so it goes first.
-    SetBlackHoleEffect(nullptr);
-    SetRangeCircle(nullptr);
+    blackHoleEffect.Reset();
+    rangeCircle.Reset();
     if (orbitCentre) orbitCentre->release();
 }
 
-void OrbitingBody::SetRangeCircle(RangeCircle* circle) { ReplaceOwned(rangeCircle, circle); }
+void OrbitingBody::SetRangeCircle(RangeCircle* circle) { rangeCircle = circle; }
 
-void OrbitingBody::SetBlackHoleEffect(engine::ParticleSystem* emitter) { ReplaceOwned(blackHoleEffect, emitter); }
+void OrbitingBody::SetBlackHoleEffect(engine::ParticleSystem* emitter) { blackHoleEffect = emitter; }
 
 void OrbitingBody::PlaceBlackHoleEffect() {
     if (blackHoleEffect && rangeCircle) blackHoleEffect->setPosition(rangeCircle->GetCentre());

@@ -1,7 +1,6 @@
 #include "physics/Simulation.h"
 
 #include <pthread.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -113,19 +112,6 @@ void Simulation::StartLogicThread() {
 void Simulation::StopLogicThread() {
     threadStopped.store(true);
     std::lock_guard waitForThread(threadLifeLock);
-}
-
-int NowMilliseconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    // Unsigned arithmetic wraps at 32 bits by definition; a signed product would overflow.
-    const std::uint32_t millis = static_cast<std::uint32_t>(now.tv_sec) * 1000u +
-                                 static_cast<std::uint32_t>(now.tv_nsec / 1000000);
-    return static_cast<int>(millis);
-}
-
-int ElapsedMilliseconds(int earlier, int later) {
-    return static_cast<int>(static_cast<std::uint32_t>(later) - static_cast<std::uint32_t>(earlier));
 }
 
 }  // namespace physics

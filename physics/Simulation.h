@@ -47,7 +47,6 @@ public:
     void LogicTick();
     // Stops the logic thread and waits until it has left its loop.
     void StopLogicThread();
-    bool IsLogicThreadStopped() const { return threadStopped.load(); }
 
     std::mutex worldLock;  // the world, its registries and the posted messages
     MessageQueue messages;
@@ -64,10 +63,5 @@ private:
 
 // The one simulation of the process.
 Simulation& Sim();
-
-// Milliseconds of a steady clock, wrapping at 32 bits; only differences are meaningful.
-int NowMilliseconds();
-// later − earlier of two readings, correct across the 32-bit wrap.
-int ElapsedMilliseconds(int earlier, int later);
 
 }  // namespace physics

@@ -1,6 +1,7 @@
 #include "physics/World.h"
 
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/Messages.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t kPlayObjectReserve = 4;
 constexpr std::size_t kGravitySourceReserve = 10;
 constexpr std::size_t kTeleporterReserve = 3;
-constexpr std::size_t kAttackObjectReserve = 8;
+constexpr std::size_t kScoredBodyReserve = 8;
 // Contacts of one play object at once (touching or only near); the copy grows beyond it once.
 constexpr std::size_t kContactReserve = 16;
 
@@ -28,16 +29,16 @@ World::World(bool losesWithoutProtected, MessageQueue& messages)
     playObjects.reserve(kPlayObjectReserve);
     gravitySources.reserve(kGravitySourceReserve);
     teleporters.reserve(kTeleporterReserve);
-    attackObjects.reserve(kAttackObjectReserve);
+    scoredBodies.reserve(kScoredBodyReserve);
     contactsSeen.reserve(kContactReserve);
 }
 
 World::~World() {
     for (TeleportableBody* object : playObjects) {
-        if (object->GetSpecies() != physics::SpeciesShot) RemoveAndRelease(object);
+        if (object->GetSpecies() != physics::Species::Shot) RemoveAndRelease(object);
     }
     if (ShotSprite* flying = shot.exchange(nullptr)) RemoveAndRelease(flying);
     for (BodySprite* source : gravitySources) RemoveAndRelease(source);
-    for (BodySprite* object : attackObjects) RemoveAndRelease(object);
+    for (BodySprite* object : scoredBodies) RemoveAndRelease(object);
     // The Box2D world goes last and destroys every body still in it.
 }

@@ -9,15 +9,16 @@
 #include <box2d/box2d.h>
 
 #include "engine/base/Geometry.h"
+#include "physics/Messages.h"
+#include "physics/ObjectKinds.h"
 
 namespace engine {
 class Node;
 class Texture;
 }  // namespace engine
-class AttackObject;
+class ScoredBody;
 class BodySprite;
 class GravitySource;
-class MessageQueue;
 class ShotSprite;
 class TeleportableBody;
 class WeaponSprite;
@@ -36,7 +37,6 @@ public:
     static constexpr float kGravityConstant = 85.0f;
     static constexpr float kRangeMargin = 0.05f;       // added to a planet's range multiple
     static constexpr float kWeaponKnockSpeed = 6.5f;   // m/s
-    static constexpr float kProtectedPenalty = -3000.0f;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 2;
     // Play field of the shot, metres.
@@ -57,13 +57,13 @@ public:
     // Object factories. Positions are design pixels; `parent` gets the sprite, `circleParent` the
     // range circle. Called while the logic thread is stopped (level build).
     GravitySource* AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
-                             const engine::Vec2& position, const std::uint8_t& species,
+                             const engine::Vec2& position, physics::Species species,
                              engine::Node* circleParent, float range, float damping, float mass);
     TeleporterPair* AddTeleporter(engine::Node* parent, engine::Texture* texture, engine::Node* circleParent,
                                   const engine::Vec2& positionA, const engine::Vec2& positionB, float range,
                                   float damping, float mass);
-    AttackObject* AddAttackObject(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
-                                  const std::uint8_t& species);
+    ScoredBody* AddScoredBody(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position,
+                                  physics::Species species);
     WeaponSprite* AddWeapon(engine::Node* parent, engine::Texture* texture, const engine::Vec2& position);
     // Fires a shot from `position` towards `direction` (any length), with the decoration of
     // `cannon`; a shot in flight is ended first (its explosion and removal are handed over at
@@ -87,7 +87,7 @@ public:
     std::vector<TeleportableBody*> playObjects;          // shot and weapons
     std::vector<BodySprite*> gravitySources;             // planets, teleporter ends, black holes
     std::vector<std::unique_ptr<TeleporterPair>> teleporters;
-    std::vector<BodySprite*> attackObjects;              // targets, protected objects
+    std::vector<BodySprite*> scoredBodies;              // targets, protected objects
     // The shot in flight, at most one. Read by the main thread outside the world lock.
     std::atomic<ShotSprite*> shot{nullptr};
 
@@ -99,22 +99,23 @@ private:
     void HandleContacts();
     void DecideOutcome();
 
-    void PostSprite(std::uint8_t type, BodySprite* sprite, float x = 0, float y = 0, float z = 0);
-    void PostPlain(std::uint8_t type, float x = 0, float y = 0, float z = 0);
+    void PostSprite(physics::MessageType type, BodySprite* sprite, float x = 0, float y = 0, float z = 0,
+                    physics::MessageSound sound = physics::MessageSound::Heard);
+    void PostPlain(physics::MessageType type, float x = 0, float y = 0, float z = 0);
     // A play object ends: its body goes, the scene is told to remove it (with a burst where it
     // was, when asked), and a shot is no longer the one in flight. The caller takes it off the
     // registry.
     void EndPlayObject(TeleportableBody* object, bool withExplosion);
     void EndShotWithLevel(bool withExplosion);
     void ReplaceShotInFlight();
-    bool AnyOfSpecies(std::uint8_t species) const;
+    bool AnyOfSpecies(physics::Species species) const;
 
     class ContactScan;  // what one play object's contacts do in a tick
 
     // One contact of a play object as it stood before any of the object's contacts was handled.
     struct ContactSeen {
         b2Body* other;
-        std::uint8_t species;  // of the other body's sprite
+        physics::Species species;  // of the other body's sprite
         bool isTouching;
     };
     // Fills `contactsSeen` from the body's contact list, in its order.

@@ -5,7 +5,8 @@
 #include "core/FrameAnimation.h"
 #include "physics/BodyBuild.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/World.h"
 #include "core/Units.h"
 #include "physics/ObjectKinds.h"
@@ -89,7 +90,7 @@ void AddBlackHoleEffect(GravitySource* blackHole, RangeCircle* circle) {
 
 // One gravity source of any species, registered; the caller adds its range circle.
 GravitySource* NewGravitySource(World& world, engine::Node* parent, engine::Texture* texture, const art::Region& picture,
-                                const engine::Vec2& position, std::uint8_t species, float bodyRadius,
+                                const engine::Vec2& position, physics::Species species, float bodyRadius,
                                 float rangeUnit, bool isSensor, int z, const Loop& loop, float range,
                                 float damping, float mass) {
     b2Body* body = NewStaticCircle(world, position, bodyRadius, isSensor);
@@ -97,7 +98,7 @@ GravitySource* NewGravitySource(World& world, engine::Node* parent, engine::Text
     Show(planet, parent, texture, picture.rect, position, z);
     planet->SetRangeUnit(rangeUnit);
     StartLoop(planet, texture, picture, loop);
-    if (species == physics::SpeciesPlanet) planet->SetDamageAnimation(picture.frames, loop.delay, picture.rect);
+    if (species == physics::Species::Planet) planet->SetDamageAnimation(picture.frames, loop.delay, picture.rect);
     world.gravitySources.push_back(planet);
     return planet;
 }
@@ -105,22 +106,22 @@ GravitySource* NewGravitySource(World& world, engine::Node* parent, engine::Text
 }  // namespace
 
 GravitySource* World::AddPlanet(engine::Node* parent, engine::Texture* texture, std::uint8_t size,
-                                      const engine::Vec2& position, const std::uint8_t& species,
+                                      const engine::Vec2& position, physics::Species species,
                                       engine::Node* circleParent, float range, float damping, float mass) {
     const art::Region* picture = nullptr;
     float bodyRadius = 0;
     int z = kZPlanet;
     Loop loop = kPlanetLoop;
     switch (species) {
-        case physics::SpeciesPlanet:
+        case physics::Species::Planet:
             picture = &art::kPlanetIntact[size < std::size(art::kPlanetIntact) ? size : 0];
             bodyRadius = picture->rect.size.width * 0.9f / 2 / core::kPixelsPerMetre;
             break;
-        case physics::SpeciesRepellingPlanet:
+        case physics::Species::RepellingPlanet:
             picture = &art::kRepellingPlanet;
             bodyRadius = (picture->rect.size.width - 10) / 2 / core::kPixelsPerMetre;
             break;
-        case physics::SpeciesBlackHole:
+        case physics::Species::BlackHole:
             picture = &art::kBlackHole;
             bodyRadius = picture->rect.size.width * 0.7f / 2 / core::kPixelsPerMetre;
             z = kZBehind;
@@ -133,8 +134,8 @@ GravitySource* World::AddPlanet(engine::Node* parent, engine::Texture* texture, 
                                              w / 2 / core::kPixelsPerMetre, false, z, loop, range, damping, mass);
     const float ringRadius = w / 2 * range;
     RangeCircle* circle = NewRangeCircle(planet, circleParent, position, ringRadius);
-    if (species == physics::SpeciesRepellingPlanet) circle->SetInward(false);
-    if (species == physics::SpeciesBlackHole) {
+    if (species == physics::Species::RepellingPlanet) circle->SetInward(false);
+    if (species == physics::Species::BlackHole) {
         circle->SetPulseRatio((w / 2) / ringRadius);
         AddBlackHoleEffect(planet, circle);
     }
@@ -147,7 +148,7 @@ TeleporterPair* World::AddTeleporter(engine::Node* parent, engine::Texture* text
                                         float mass) {
     const float inner = art::kTeleporterEnd.rect.size.width - 10;
     auto makeEnd = [&](const engine::Vec2& position) {
-        return NewGravitySource(*this, parent, texture, art::kTeleporterEnd, position, physics::SpeciesTeleporterEnd,
+        return NewGravitySource(*this, parent, texture, art::kTeleporterEnd, position, physics::Species::TeleporterEnd,
                                 inner * 0.7f / 2 / core::kPixelsPerMetre, inner / 2 / core::kPixelsPerMetre, true,
                                 kZBehind, kTeleporterLoop, range, damping, mass);
     };
@@ -163,17 +164,17 @@ TeleporterPair* World::AddTeleporter(engine::Node* parent, engine::Texture* text
     return pair;
 }
 
-AttackObject* World::AddAttackObject(engine::Node* parent, engine::Texture* texture,
-                                             const engine::Vec2& position, const std::uint8_t& species) {
-    const bool isTarget = species == physics::SpeciesTarget;
+ScoredBody* World::AddScoredBody(engine::Node* parent, engine::Texture* texture,
+                                             const engine::Vec2& position, physics::Species species) {
+    const bool isTarget = species == physics::Species::Target;
     const art::Region& picture = isTarget ? art::kTarget : art::kProtectedObject;
     const float w = picture.rect.size.width, h = picture.rect.size.height;
     const float radius = isTarget ? (w - 15) / 2 / core::kPixelsPerMetre : (w + h) / 2 / 2 / core::kPixelsPerMetre;
     b2Body* body = NewStaticCircle(*this, position, radius, true);
-    auto* attack = new AttackObject(body, species);
+    auto* attack = new ScoredBody(body, species);
     Show(attack, parent, texture, picture.rect, position, kZAttack);
     StartLoop(attack, texture, picture, isTarget ? kTargetLoop : kProtectedLoop);
-    attackObjects.push_back(attack);
+    scoredBodies.push_back(attack);
     return attack;
 }
 

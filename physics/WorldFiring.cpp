@@ -49,8 +49,8 @@ void World::ReplaceShotInFlight() {
         physics::RemoveFromRegistry(playObjects, old);
         old->DestroyBody(&box2d);
         const engine::Vec2 at = old->getPosition();
-        messages.Post(physics::MsgExplosion, nullptr, at.x, at.y, physics::kMsgQuiet);
-        messages.Post(physics::MsgRemove, static_cast<BodySprite*>(old), 0, 0, 0);
+        messages.Post(physics::MessageType::Explosion, nullptr, at.x, at.y, 0, physics::MessageSound::Quiet);
+        messages.Post(physics::MessageType::Remove, static_cast<BodySprite*>(old), 0, 0, 0);
     }
     messages.HandOver();
 }
@@ -68,7 +68,8 @@ ShotSprite* World::FireShot(engine::Node* parent, engine::Texture* texture, cons
     launchForce = (isSteered ? 0.0f : kLaunchForce) * direction;
     isLaunchTick = true;
     // The steered shot starts with a silent puff at the cannon.
-    if (isSteered) messages.Post(physics::MsgExplosion, nullptr, position.x, position.y, physics::kMsgQuiet);
+    if (isSteered) messages.Post(physics::MessageType::Explosion, nullptr, position.x, position.y, 0,
+                                 physics::MessageSound::Quiet);
 
     auto* fired = new ShotSprite(body, isSteered);
     fired->setTexture(texture);

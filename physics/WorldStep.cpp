@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "core/Units.h"
-#include "physics/FixedBodies.h"
+#include "progress/ScoreRules.h"
+#include "physics/GravitySource.h"
 #include "physics/Messages.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
@@ -19,19 +20,20 @@ float SpriteRotation(const b2Body* body) { return body->GetAngle() * core::kRadi
 
 }  // namespace
 
-void World::PostSprite(std::uint8_t type, BodySprite* sprite, float x, float y, float z) {
-    messages.Post(type, sprite, x, y, z);
+void World::PostSprite(physics::MessageType type, BodySprite* sprite, float x, float y, float z,
+                       physics::MessageSound sound) {
+    messages.Post(type, sprite, x, y, z, sound);
 }
 
-void World::PostPlain(std::uint8_t type, float x, float y, float z) { messages.Post(type, nullptr, x, y, z); }
+void World::PostPlain(physics::MessageType type, float x, float y, float z) { messages.Post(type, nullptr, x, y, z); }
 
 void World::EndPlayObject(TeleportableBody* object, bool withExplosion) {
     if (b2Body* body = object->GetBody()) {
         const b2Vec2 at = ScreenPosition(body);
         object->DestroyBody(&box2d);
-        if (withExplosion) PostPlain(physics::MsgExplosion, at.x, at.y, 0);
+        if (withExplosion) PostPlain(physics::MessageType::Explosion, at.x, at.y, 0);
     }
-    PostSprite(physics::MsgRemove, object);
+    PostSprite(physics::MessageType::Remove, object);
     ShotSprite* flying = shot.load();
     if (flying && object == flying) shot.store(nullptr);
 }
@@ -42,10 +44,10 @@ void World::UpdateBodies(float stepRatio) {
     for (b2Body* body = box2d.GetBodyList(); body; body = body->GetNext()) {
         BodySprite* sprite = BodySprite::FromBody(body);
         if (sprite->HasStepHook()) sprite->BeforeStep(stepRatio);
-        if (sprite->GetSpecies() == physics::SpeciesShot) {
+        if (sprite->GetSpecies() == physics::Species::Shot) {
             const b2Vec2 at = ScreenPosition(body);
-            PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
-            PostPlain(physics::MsgShotSpeed, body->GetLinearVelocity().Length());
+            PostSprite(physics::MessageType::Position, sprite, at.x, at.y, SpriteRotation(body));
+            PostPlain(physics::MessageType::ShotSpeed, body->GetLinearVelocity().Length());
             continue;
         }
         // Most bodies stand still: they are passed over before anything is worked out for them.
@@ -53,10 +55,10 @@ void World::UpdateBodies(float stepRatio) {
         const b2Vec2 at = ScreenPosition(body);
         if (physics::IsGravitySource(sprite->GetSpecies())) {
             if (RangeCircle* circle = static_cast<GravitySource*>(sprite)->GetRangeCircle()) {
-                messages.Post(physics::MsgMoveCircle, circle, at.x, at.y, 0);
+                messages.Post(physics::MessageType::MoveCircle, circle, at.x, at.y, 0);
             }
         }
-        PostSprite(physics::MsgPosition, sprite, at.x, at.y, SpriteRotation(body));
+        PostSprite(physics::MessageType::Position, sprite, at.x, at.y, SpriteRotation(body));
     }
 }
 
@@ -66,11 +68,11 @@ void World::RemoveShotOutsideField() {
     if (!flying || !flying->GetBody()) return;
     const b2Vec2 p = flying->GetBody()->GetPosition();
     if (p.x >= kFieldMinX && p.x <= kFieldMaxX && p.y >= kFieldMinY && p.y <= kFieldMaxY) return;
-    PostPlain(physics::MsgShotLeftField);
+    PostPlain(physics::MessageType::ShotLeftField);
     physics::RemoveFromRegistry(playObjects, flying);
     flying->DestroyBody(&box2d);
     // Its flight music fades out by itself.
-    PostSprite(physics::MsgRemove, flying, physics::kMsgQuiet);
+    PostSprite(physics::MessageType::Remove, flying, 0, 0, 0, physics::MessageSound::Quiet);
     shot.store(nullptr);
 }
 
@@ -94,7 +96,7 @@ void World::ApplyGravity() {
             const float pull = flying->GetMass() * kGravityConstant * planet->GetMass() /
                                (planet->IsInverseSquare() ? dist * dist : dist);
             const b2Vec2 force = (pull / dist) * d;
-            if (planet->GetSpecies() == physics::SpeciesRepellingPlanet) {
+            if (planet->GetSpecies() == physics::Species::RepellingPlanet) {
                 body->ApplyForceToCenter(-force, true);
             } else {
                 body->ApplyForceToCenter(force, true);
@@ -123,20 +125,20 @@ public:
     bool Handle(b2Body* other) {
         BodySprite* sprite = BodySprite::FromBody(other);
         switch (sprite->GetSpecies()) {
-            case physics::SpeciesShot:
-            case physics::SpeciesWeapon: return IsShot() && HitWeapon(static_cast<TeleportableBody*>(sprite));
-            case physics::SpeciesPlanet:
-            case physics::SpeciesRepellingPlanet:
-            case physics::SpeciesBlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
-            case physics::SpeciesTeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
-            case physics::SpeciesTarget:
-            case physics::SpeciesProtected: return HitAttackObject(sprite, other);
+            case physics::Species::Shot:
+            case physics::Species::Weapon: return IsShot() && HitWeapon(static_cast<TeleportableBody*>(sprite));
+            case physics::Species::Planet:
+            case physics::Species::RepellingPlanet:
+            case physics::Species::BlackHole: return HitGravitySource(static_cast<GravitySource*>(sprite));
+            case physics::Species::TeleporterEnd: Teleport(static_cast<GravitySource*>(sprite)->GetTeleporter(), other); return false;
+            case physics::Species::Target:
+            case physics::Species::Protected: return HitScoredBody(sprite, other);
         }
         return false;
     }
 
 private:
-    bool IsShot() const { return o_->GetSpecies() == physics::SpeciesShot; }
+    bool IsShot() const { return o_->GetSpecies() == physics::Species::Shot; }
 
     // The object ends here and leaves the play-object registry.
     void End(bool withExplosion) {
@@ -155,23 +157,23 @@ private:
 
     bool HitGravitySource(GravitySource* source) {
         b2Body* body = o_->GetBody();
-        if (source->GetSpecies() == physics::SpeciesBlackHole) {
+        if (source->GetSpecies() == physics::Species::BlackHole) {
             const b2Vec2 at = ScreenPosition(body);
             const float rotation = SpriteRotation(body);
             End(false);
-            w_.PostPlain(physics::MsgSwallowed);
-            w_.PostSprite(physics::MsgPulse, source);
-            if (o_->GetSpecies() == physics::SpeciesWeapon) {
-                w_.PostPlain(physics::MsgWeaponSwallowed, at.x, at.y, rotation);
+            w_.PostPlain(physics::MessageType::Swallowed);
+            w_.PostSprite(physics::MessageType::Pulse, source);
+            if (o_->GetSpecies() == physics::Species::Weapon) {
+                w_.PostPlain(physics::MessageType::WeaponSwallowed, at.x, at.y, rotation);
             }
             return true;
         }
-        if (o_->GetSpecies() == physics::SpeciesWeapon) {
+        if (o_->GetSpecies() == physics::Species::Weapon) {
             // The weapon bounces off; Box2D resolves the collision.
-            if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MsgWeaponKnock);
+            if (body->GetLinearVelocity().Length() >= kWeaponKnockSpeed) w_.PostPlain(physics::MessageType::WeaponKnock);
             return false;
         }
-        if (source->GetSpecies() == physics::SpeciesPlanet) w_.PostSprite(physics::MsgPlanetDamaged, source);
+        if (source->GetSpecies() == physics::Species::Planet) w_.PostSprite(physics::MessageType::PlanetDamaged, source);
         End(true);
         return true;
     }
@@ -186,34 +188,34 @@ private:
             GravitySource* exit = atFirst ? pair->second : pair->first;
             b2Body* body = o_->GetBody();
             if (exit && exit->GetBody()) body->SetTransform(exit->GetBody()->GetPosition(), body->GetAngle());
-            w_.PostPlain(physics::MsgTeleported);
-            w_.PostSprite(physics::MsgPulse, pair->first);
-            w_.PostSprite(physics::MsgPulse, pair->second);
+            w_.PostPlain(physics::MessageType::Teleported);
+            w_.PostSprite(physics::MessageType::Pulse, pair->first);
+            w_.PostSprite(physics::MessageType::Pulse, pair->second);
         }
     }
 
-    bool HitAttackObject(BodySprite* attack, b2Body* other) {
+    bool HitScoredBody(BodySprite* struck, b2Body* other) {
         const b2Vec2 at = ScreenPosition(other);
-        const bool isProtected = attack->GetSpecies() == physics::SpeciesProtected;
+        const bool isProtected = struck->GetSpecies() == physics::Species::Protected;
         if (isProtected) {
-            w_.PostPlain(physics::MsgProtectedHit, at.x, at.y, 0);
-            w_.PostPlain(physics::MsgScore, at.x, at.y, kProtectedPenalty);
+            w_.PostPlain(physics::MessageType::ProtectedHit, at.x, at.y, 0);
+            w_.PostPlain(physics::MessageType::Score, at.x, at.y, float(progress::kProtectedHitPoints));
         } else {
-            w_.PostPlain(physics::MsgTargetHit, at.x, at.y, 0);
+            w_.PostPlain(physics::MessageType::TargetHit, at.x, at.y, 0);
             ComboCounter& combo = o_->GetCombo();
             combo.AddHit();
-            w_.PostPlain(physics::MsgScore, at.x, at.y, static_cast<float>(combo.PointsForHit()));
+            w_.PostPlain(physics::MessageType::Score, at.x, at.y, static_cast<float>(combo.PointsForHit()));
         }
         if (IsShot() && isProtected) {
             // A protected object circling a planet takes a piece of the planet with it.
-            if (BodySprite* centre = static_cast<OrbitingBody*>(attack)->GetOrbitCentre()) {
-                w_.PostSprite(physics::MsgPlanetDamaged, centre);
+            if (BodySprite* centre = static_cast<OrbitingBody*>(struck)->GetOrbitCentre()) {
+                w_.PostSprite(physics::MessageType::PlanetDamaged, centre);
             }
             End(false);
         }
-        attack->DestroyBody(&w_.box2d);
-        w_.PostSprite(physics::MsgRemove, attack);
-        physics::RemoveFromRegistry(w_.attackObjects, attack);
+        struck->DestroyBody(&w_.box2d);
+        w_.PostSprite(physics::MessageType::Remove, struck);
+        physics::RemoveFromRegistry(w_.scoredBodies, struck);
         return true;
     }
 
@@ -247,9 +249,9 @@ void World::HandleContacts() {
         // an end is not re-armed there (and sent straight back on the next tick).
         bool handled = false;
         for (const ContactSeen& contact : contactsSeen) {
-            const bool isTeleporterEnd = contact.species == physics::SpeciesTeleporterEnd;
+            const bool isTeleporterEnd = contact.species == physics::Species::TeleporterEnd;
             // A weapon merely near a teleporter end is not re-armed yet.
-            if (object->GetSpecies() == physics::SpeciesWeapon && isTeleporterEnd) object->SetRearmTeleport(false);
+            if (object->GetSpecies() == physics::Species::Weapon && isTeleporterEnd) object->SetRearmTeleport(false);
             if (!contact.isTouching) continue;
             if (handled) {
                 if (isTeleporterEnd) object->SetRearmTeleport(false);
@@ -264,8 +266,8 @@ void World::HandleContacts() {
     }
 }
 
-bool World::AnyOfSpecies(std::uint8_t species) const {
-    return std::any_of(attackObjects.begin(), attackObjects.end(),
+bool World::AnyOfSpecies(physics::Species species) const {
+    return std::any_of(scoredBodies.begin(), scoredBodies.end(),
                        [species](BodySprite* a) { return a->GetSpecies() == species; });
 }
 
@@ -279,16 +281,16 @@ void World::EndShotWithLevel(bool withExplosion) {
 
 // Losing the last protected object (where that loses) outweighs destroying the last target.
 void World::DecideOutcome() {
-    const bool noTargets = !AnyOfSpecies(physics::SpeciesTarget);
-    const bool noProtected = !AnyOfSpecies(physics::SpeciesProtected);
+    const bool noTargets = !AnyOfSpecies(physics::Species::Target);
+    const bool noProtected = !AnyOfSpecies(physics::Species::Protected);
     if (noProtected && losesWithoutProtected) {
         isDecided = true;
         EndShotWithLevel(true);
-        PostPlain(physics::MsgLevelLost);
+        PostPlain(physics::MessageType::LevelLost);
     } else if (noTargets) {
         isDecided = true;
         EndShotWithLevel(false);
-        PostPlain(physics::MsgLevelWon);
+        PostPlain(physics::MessageType::LevelWon);
     }
 }
 

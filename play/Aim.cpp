@@ -72,8 +72,8 @@ void Aim::Build(engine::Node* playField, int cannonTag) {
     playField->addChild(lastFiredMarker, layout::kZAimLine);
 
     engine::Texture* cannonTexture = nullptr;
-    if (cannonTag >= 0 && cannonTag < int(std::size(art::kFileCannon)))
-        cannonTexture = engine::TextureCache::instance().addImage(art::kFileCannon[cannonTag]);
+    if (art::IsCannonTag(cannonTag))
+        cannonTexture = engine::TextureCache::instance().addImage(art::kCannons[cannonTag].file);
     cannon = cannonTexture ? engine::Sprite::createWithTexture(cannonTexture, art::kCannonRest.rect)
                            : engine::Sprite::create();
     cannon->setPosition(layout::kCannonStartPos);

@@ -11,7 +11,7 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/ParticleSystem.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/MovingBodies.h"
 #include "physics/ObjectKinds.h"
 #include "physics/Simulation.h"
@@ -62,7 +62,7 @@ void PlayScene::HandleMessages() {
 void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
     auto* sprite = static_cast<BodySprite*>(m.object);
     const engine::Vec2 at(m.x, m.y);
-    if (sprite->GetSpecies() == physics::SpeciesShot) {
+    if (sprite->GetSpecies() == physics::Species::Shot) {
         auto* shot = static_cast<ShotSprite*>(sprite);
         effects.MoveTrail(at, m.z);
         if (shot->IsSteered()) shot->SetSteeredVelocity(aim.Wheel().GetVelocity());
@@ -70,7 +70,7 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
             field.trail->AddPoint(new engine::Vec2(at));
             if (!shot->CanTeleport()) field.trail->BreakAtTeleport();
         }
-    } else if (sprite->GetSpecies() == physics::SpeciesBlackHole) {
+    } else if (sprite->GetSpecies() == physics::Species::BlackHole) {
         static_cast<OrbitingBody*>(sprite)->PlaceBlackHoleEffect();
     }
     sprite->setPosition(at);
@@ -79,8 +79,8 @@ void PlayScene::OnShotOrBodyMoved(const WorldMessage& m) {
 
 void PlayScene::OnBodyRemoved(const WorldMessage& m) {
     auto* sprite = static_cast<BodySprite*>(m.object);
-    if (sprite->GetSpecies() == physics::SpeciesShot) {
-        if (m.x < physics::kMsgSoundSwitch) sound::StopMusic();
+    if (sprite->GetSpecies() == physics::Species::Shot) {
+        if (m.sound == physics::MessageSound::Heard) sound::StopMusic();
         StopShotTrail();
         if (static_cast<ShotSprite*>(sprite)->IsSteered()) aim.Wheel().SetVisible(false);
     }
@@ -109,36 +109,36 @@ void PlayScene::DecideLevel(bool won) { summary.Decide(won); }
 void PlayScene::HandleMessage(const WorldMessage& m) {
     const engine::Vec2 at(m.x, m.y);
     switch (m.type) {
-        case physics::MsgPosition: OnShotOrBodyMoved(m); break;
-        case physics::MsgShotSpeed: OnShotSpeed(m); break;
-        case physics::MsgRemove: OnBodyRemoved(m); break;
-        case physics::MsgMoveCircle: static_cast<RangeCircle*>(m.object)->SetCentre(at); break;
-        case physics::MsgPlanetDamaged: OnPlanetDamaged(m); break;
-        case physics::MsgExplosion:
-            if (m.z <= physics::kMsgSoundSwitch) sound::PlayEffect(art::kSoundExplosion);
+        case physics::MessageType::Position: OnShotOrBodyMoved(m); break;
+        case physics::MessageType::ShotSpeed: OnShotSpeed(m); break;
+        case physics::MessageType::Remove: OnBodyRemoved(m); break;
+        case physics::MessageType::MoveCircle: static_cast<RangeCircle*>(m.object)->SetCentre(at); break;
+        case physics::MessageType::PlanetDamaged: OnPlanetDamaged(m); break;
+        case physics::MessageType::Explosion:
+            if (m.sound == physics::MessageSound::Heard) sound::PlayEffect(art::kSoundExplosion);
             StartHitBurst(at, play::EffectExplosion);
             break;
-        case physics::MsgTargetHit:
+        case physics::MessageType::TargetHit:
             StartHitBurst(at, play::EffectTargetHit);
             AddHitMark(at, play::EffectTargetHit, 0);
             break;
-        case physics::MsgProtectedHit:
+        case physics::MessageType::ProtectedHit:
             StartHitBurst(at, play::EffectProtectedHit);
             AddHitMark(at, play::EffectProtectedHit, 0);
             break;
-        case physics::MsgWeaponSwallowed: AddHitMark(at, play::EffectWeaponSwallowed, m.z); break;
-        case physics::MsgPulse: OnPulse(m); break;
-        case physics::MsgTeleported:
+        case physics::MessageType::WeaponSwallowed: AddHitMark(at, play::EffectWeaponSwallowed, m.z); break;
+        case physics::MessageType::Pulse: OnPulse(m); break;
+        case physics::MessageType::Teleported:
             if (field.trail) field.trail->BreakAtTeleport();
             break;
-        case physics::MsgScore: AddPoints(at, static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange)); break;
-        case physics::MsgSwallowed: sound::PlayEffect(art::kSoundSwallowed); break;
-        case physics::MsgWeaponKnock:
+        case physics::MessageType::Score: AddPoints(at, static_cast<int>(m.z) + static_cast<int>(lrand48() % kBonusRange)); break;
+        case physics::MessageType::Swallowed: sound::PlayEffect(art::kSoundSwallowed); break;
+        case physics::MessageType::WeaponKnock:
             if (KnockSoundLimiter::Shared().ShouldPlay()) sound::PlayEffect(art::kSoundWeaponKnock);
             break;
-        case physics::MsgShotLeftField: effects.StartFlightFade(); break;
-        case physics::MsgLevelLost: DecideLevel(false); break;
-        case physics::MsgLevelWon: DecideLevel(true); break;
+        case physics::MessageType::ShotLeftField: effects.StartFlightFade(); break;
+        case physics::MessageType::LevelLost: DecideLevel(false); break;
+        case physics::MessageType::LevelWon: DecideLevel(true); break;
         default: break;  // no such message: it is simply forgotten
     }
 }

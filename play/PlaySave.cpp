@@ -9,7 +9,7 @@
 namespace play {
 
 namespace {
-SaveRecord* Save() { return &core::SaveRecord(); }
+SaveGame* Save() { return &core::Save(); }
 }  // namespace
 
 int SaveProps() { return Save()->GetProps(); }

@@ -9,7 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/Simulation.h"
 #include "play/PlayScene.h"
 #include "play/TwinLooks.h"
@@ -19,9 +19,9 @@
 // rings that pair the teleporter ends.
 
 bool play::LosesWithLastShip(const LevelData& level) {
-    if (!level.isPositive) return false;
+    if (!level.losesWithoutProtected) return false;
     for (const LevelObject& o : level.objects)
-        if (o.kind == ObjectKind::Attack && o.species == physics::SpeciesProtected) return true;
+        if (o.kind == ObjectKind::Scored && o.species == physics::Species::Protected) return true;
     return false;
 }
 
@@ -46,8 +46,8 @@ void PlayScene::BuildLevelGuides(const LevelData& level) {
     };
     const World& world = *physics::Sim().world;
     if (play::LosesWithLastShip(level)) {
-        for (BodySprite* body : world.attackObjects)
-            if (body->GetSpecies() == physics::SpeciesProtected)
+        for (BodySprite* body : world.scoredBodies)
+            if (body->GetSpecies() == physics::Species::Protected)
                 addMark(art::kShipGuardMark.rect, body, layout::kShipGuardMarkOffset, {});
         ShowOpeningLine();
     }

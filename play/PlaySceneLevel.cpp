@@ -30,7 +30,7 @@ void PlayScene::BuildPlayedLevel() {
     // The last attempt is only a guide in the level it was flown in.
     if (field.lastTrailLevel != LevelKey()) field.lastTrail->Clear();
     const LevelData& level = played.record;
-    physics::Sim().NewWorld(level.isPositive);
+    physics::Sim().NewWorld(level.losesWithoutProtected);
     field.trail = ShotTrail::create();
     field.trail->ScalePenWidth(core::Game().displayScale);
     field.playField->addChild(field.trail, layout::kZTrail);

@@ -106,7 +106,7 @@ void PlayScene::onExit() {
     unscheduleUpdate();
     core::Game().isPaused = false;
     // Leaving the level gives the logic its normal tick again.
-    core::Game().logicTickMs = layout::kLogicTickMilliseconds;
+    core::Game().logicTickMs = core::kLogicTickMs;
     speed = 1;
     engine::Layer::onExit();
 }

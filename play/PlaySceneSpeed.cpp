@@ -12,7 +12,7 @@
 
 void PlayScene::SetSpeed(int newSpeed) {
     speed = std::clamp(newSpeed, 1, layout::kMaxSpeed);
-    core::Game().logicTickMs = double(layout::kLogicTickMilliseconds) / speed;
+    core::Game().logicTickMs = double(core::kLogicTickMs) / speed;
     hud.ShowSpeed(speed);
 }
 

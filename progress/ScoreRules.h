@@ -1,8 +1,15 @@
 #pragma once
 
-#include <iterator>
+#include "art/Cannons.h"
 
 namespace progress {
+
+// What a hit is worth: the first, second and every later target one shot takes (or the rock it
+// set flying), and a friendly ship struck.
+inline constexpr int kFirstHitPoints = 5000;
+inline constexpr int kSecondHitPoints = 11000;
+inline constexpr int kLaterHitPoints = 17000;
+inline constexpr int kProtectedHitPoints = -3000;
 
 // How a level's score turns into stars and coins.
 inline constexpr int kOneStarScore = 5000;
@@ -16,16 +23,13 @@ constexpr int StarsForScore(int score) {
 inline constexpr int kCoinsPerStar = 150;
 inline constexpr int kCoinBonusSpread = 15;  // the random part is 0..14
 
-// What each cannon adds to a level's coins, in per cent (cannon 0 is the one a player starts with).
-inline constexpr int kCannonBonusPercent[] = {0, 10, 30, 50};
-
 // Coins a won level pays: 150 per star plus a random 0..14 (from `random`, non-negative), raised by
 // the cannon in use, truncated. Done in integers so that the truncation never drops a coin to
 // rounding (165.0 must not become 164).
 constexpr int LevelCoins(int starLevel, long random, int cannonTag) {
     const int coins = starLevel * kCoinsPerStar + static_cast<int>(random % kCoinBonusSpread);
-    if (cannonTag < 0 || cannonTag >= int(std::size(kCannonBonusPercent))) return coins;
-    return coins * (100 + kCannonBonusPercent[cannonTag]) / 100;
+    if (!art::IsCannonTag(cannonTag)) return coins;
+    return coins * (100 + art::kCannons[cannonTag].coinBonusPercent) / 100;
 }
 
 }  // namespace progress

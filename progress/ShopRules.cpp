@@ -1,12 +1,12 @@
 #include "progress/ShopRules.h"
 
-#include "progress/save/SaveRecord.h"
+#include "progress/save/SaveGame.h"
 #include "progress/save/SaveRecords.h"
 
 // The coins are read again after the other checks: a tampered prop count or ownership flag resets
 // the whole record, and the purchase must then be judged on the reset coins, not the old ones.
 
-ShopNotice ShopBuyProp(SaveRecord& save) {
+ShopNotice ShopBuyProp(SaveGame& save) {
     if (save.GetCoins() < kShopPropPrice) return kShopNotEnoughCoins;
     if (save.GetProps() >= kShopPropLimit) return kShopOverLimit;
     const int coins = save.GetCoins();
@@ -16,7 +16,7 @@ ShopNotice ShopBuyProp(SaveRecord& save) {
     return kShopBought;
 }
 
-ShopNotice ShopBuyCannon(SaveRecord& save) {
+ShopNotice ShopBuyCannon(SaveGame& save) {
     if (save.GetCoins() < kShopCannonPrice || save.OwnsCannon(kShopBuyableCannon)) {
         return kShopNotEnoughCoins;
     }
@@ -28,13 +28,13 @@ ShopNotice ShopBuyCannon(SaveRecord& save) {
     return kShopBought;
 }
 
-void ShopSelectCannon(SaveRecord& save, int cannon) {
+void ShopSelectCannon(SaveGame& save, int cannon) {
     if (save.OwnsCannon(cannon)) save.SelectCannon(cannon);
 }
 
-void ShopDeselectCannon(SaveRecord& save) { save.SelectCannon(kShopStandardCannon); }
+void ShopDeselectCannon(SaveGame& save) { save.SelectCannon(kShopStandardCannon); }
 
-ShopRowButtons ShopRowState(SaveRecord& save, int cannon) {
+ShopRowButtons ShopRowState(SaveGame& save, int cannon) {
     if (!save.OwnsCannon(cannon)) return {true, false, false};
     const bool inUse = save.GetCannon() == cannon;
     return {false, !inUse, inUse};

@@ -47,7 +47,7 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     // Whoever loads the library through the VM is the app's Java side.
-    Entry_SetTargetPlatform(engine::kTargetAndroid);
+    Entry_SetTargetPlatform(engine::TargetPlatform::Android);
     Entry_SetTouchScreen(true);
     loadedVersion = Entry_LibraryLoaded(vm);
     return loadedVersion;

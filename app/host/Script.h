@@ -61,7 +61,7 @@ struct ScriptParse {
 inline constexpr double kScriptMaxWaitSeconds = 3600;
 inline constexpr long kScriptMaxFrames = 60L * 3600;
 // An hour of the play world's steps at the slowest speed.
-inline constexpr long kScriptMaxTicks = 3600L * 1000 / core::kDefaultLogicTickMs;
+inline constexpr long kScriptMaxTicks = 3600L * 1000 / core::kLogicTickMs;
 // Largest script file read; the longest test script is a few KB.
 inline constexpr std::size_t kScriptMaxBytes = 1u << 20;
 

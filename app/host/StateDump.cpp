@@ -51,7 +51,7 @@ void DumpBodies(JsonWriter& json) {
     };
     if (sim.world) {
         for (const TeleportableBody* body : sim.world->playObjects) add(body);
-        for (const BodySprite* body : sim.world->attackObjects) add(body);
+        for (const BodySprite* body : sim.world->scoredBodies) add(body);
     }
     json.endArray();
 }
@@ -97,7 +97,7 @@ void DumpSave(JsonWriter& json) {
         json.null("save");
         return;
     }
-    const SaveRecord* save = core::Game().save->Record();
+    const SaveGame* save = core::Game().save.get();
     json.beginObject("save")
         .value("coins", save->RawCoins())
         .value("props", save->RawProps())

@@ -172,7 +172,7 @@ std::optional<std::string> WebHost::start() {
     callbacks.frameResized = [this](int w, int h) { Entry_SurfaceResized(w, h, window_->pixelsPerPoint()); };
     startPump(std::move(callbacks));
 
-    Entry_SetTargetPlatform(engine::kTargetWeb);
+    Entry_SetTargetPlatform(engine::TargetPlatform::Web);
     Entry_SetPictureSets({pictureSet, pictureSet});
     // A phone or tablet browser plays by touch; a desktop browser by mouse.
     Entry_SetTouchScreen(EM_ASM_INT({ return (navigator.maxTouchPoints || 0) > 0 ? 1 : 0; }) != 0);

@@ -34,16 +34,6 @@ public:
     static std::size_t pending();
 };
 
-// A held reference moves to `value` (null allowed): the new one is retained before the old one
-// is released, so handing the held object in again keeps it alive.
-template <class T>
-void assignRetained(T*& slot, T* value) {
-    if (value == slot) return;
-    if (value) value->retain();
-    if (slot) slot->release();
-    slot = value;
-}
-
 // Helper for factories: `return autoreleased(new Sprite(...))`.
 template <class T>
 T* autoreleased(T* object) {

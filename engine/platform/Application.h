@@ -29,7 +29,7 @@ public:
     void setTouchScreen(bool touch) { touchScreen_ = touch; }
 
 private:
-    TargetPlatform platform_ = kTargetDesktop;
+    TargetPlatform platform_ = TargetPlatform::Desktop;
     bool touchScreen_ = false;
 };
 

@@ -35,7 +35,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
-    assignRetained(next_, scene);
+    next_ = scene;
     // The first scene is on stage at once, so the first frame already draws it.
     setNextScene();
 }
@@ -43,7 +43,7 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == running_) return;
     if (auto* transition = dynamic_cast<TransitionFade*>(running_)) transition->finish();
-    assignRetained(next_, scene);
+    next_ = scene;
 }
 
 void Director::handOverFinishedTransition() {
@@ -62,8 +62,7 @@ void Director::setNextScene() {
     handOverFinishedTransition();
     if (!next_) return;
     touches_.cancelAll();
-    Scene* incoming = next_;
-    next_ = nullptr;
+    Scene* incoming = next_.Take();
     auto* transition = dynamic_cast<TransitionFade*>(incoming);
     if (transition) {
         transition->setOutScene(running_);
@@ -168,10 +167,7 @@ Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin
 
 void Director::purge() {
     touches_.cancelAll();
-    if (next_) {
-        next_->release();
-        next_ = nullptr;
-    }
+    next_.Reset();
     if (running_) {
         Scene* leaving = running_;
         running_ = nullptr;

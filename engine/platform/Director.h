@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Frame.h"
+#include "engine/base/Held.h"
 #include "engine/base/Geometry.h"
 #include "engine/platform/ActionManager.h"
 #include "engine/platform/Scheduler.h"
@@ -100,7 +101,7 @@ private:
     Renderer* renderer_ = nullptr;
     GLView* view_ = nullptr;
     Scene* running_ = nullptr;  // one reference
-    Scene* next_ = nullptr;     // one reference
+    Held<Scene> next_;
     bool animating_ = true;
     bool endRequested_ = false;
     bool ended_ = false;

@@ -3,11 +3,12 @@
 namespace engine {
 
 // What the game runs on. The launch tests for the tablet code to letter-box the screen.
-enum TargetPlatform : int {
-    kTargetAndroid = 3,
-    kTargetTablet = 5,
-    kTargetDesktop = 10,
-    kTargetWeb = 11,
+// The values are the codes the Android side knows.
+enum class TargetPlatform : int {
+    Android = 3,
+    Tablet = 5,
+    Desktop = 10,
+    Web = 11,
 };
 
 }  // namespace engine

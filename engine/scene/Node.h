@@ -65,7 +65,6 @@ public:
     void reorderChild(Node* child, int z);
     // Clean-up stops the child's actions and update (and those of its subtree).
     virtual void removeChild(Node* child, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParentAndCleanup(bool cleanup = true);
     void removeAllChildrenWithCleanup(bool cleanup = true);
     Node* getParent() const { return parent_; }

@@ -34,9 +34,7 @@ ParticleSystem::ParticleSystem(int totalParticles)
     scheduleUpdate();
 }
 
-ParticleSystem::~ParticleSystem() {
-    if (texture_) texture_->release();
-}
+ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::setTotalParticles(int count) {
     totalParticles_ = std::max(0, count);
@@ -44,7 +42,7 @@ void ParticleSystem::setTotalParticles(int count) {
 }
 
 void ParticleSystem::setTexture(Texture* texture) {
-    assignRetained(texture_, texture);
+    texture_ = texture;
 }
 
 bool ParticleSystem::setTexture(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Held.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -180,7 +181,7 @@ private:
     float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
     float emissionRate_;
     int totalParticles_;
-    Texture* texture_ = nullptr;  // one reference
+    Held<Texture> texture_;
     bool additive_ = false;
     PositionType positionType_ = PositionType::Free;
     bool autoRemove_ = false;

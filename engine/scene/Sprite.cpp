@@ -43,9 +43,7 @@ Sprite::Sprite() {
     drawsInWorldSpace_ = true;
 }
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
@@ -65,7 +63,7 @@ bool Sprite::initWithFile(const std::string& file, Rect rect) {
 
 void Sprite::setTexture(Texture* texture) {
     if (texture == texture_) return;
-    assignRetained(texture_, texture);
+    texture_ = texture;
     if (texture_ && rect_.size.width == 0 && rect_.size.height == 0)
         setTextureRect({0, 0, float(texture_->unitsWide()), float(texture_->unitsHigh())});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Held.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -47,7 +48,7 @@ public:
     void draw(Renderer& renderer) override;
 
 private:
-    Texture* texture_ = nullptr;  // one reference
+    Held<Texture> texture_;
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;

@@ -25,9 +25,7 @@ SpriteBatch* SpriteBatch::createWithTexture(Texture* texture, int capacity) {
 
 SpriteBatch::SpriteBatch() { drawsInWorldSpace_ = true; }
 
-SpriteBatch::~SpriteBatch() {
-    if (texture_) texture_->release();
-}
+SpriteBatch::~SpriteBatch() = default;
 
 bool SpriteBatch::initWithFile(const std::string& file, int capacity) {
     Texture* texture = TextureCache::instance().addImage(file);
@@ -43,7 +41,7 @@ void SpriteBatch::initWithTexture(Texture* texture, int capacity) {
 }
 
 void SpriteBatch::setTexture(Texture* texture) {
-    assignRetained(texture_, texture);
+    texture_ = texture;
 }
 
 void SpriteBatch::flush(Renderer& renderer) {

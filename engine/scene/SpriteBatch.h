@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Held.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -41,7 +42,7 @@ private:
     void collect(Sprite* sprite, const Affine& parentWorld, Renderer& renderer);
     void flush(Renderer& renderer);
 
-    Texture* texture_ = nullptr;  // one reference
+    Held<Texture> texture_;
     BlendMode blend_ = BlendMode::Alpha;
     int capacity_ = kDefaultCapacity;
     std::vector<Quad> quads_;     // the run being collected

@@ -16,18 +16,13 @@ TransitionFade* TransitionFade::create(float duration, Scene* next, Color3B colo
 }
 
 TransitionFade::TransitionFade(float duration, Scene* next, Color3B color)
-    : duration_(std::max(0.0f, duration)), in_(next), color_(color) {
-    in_->retain();
+    : duration_(std::max(0.0f, duration)), color_(color) {
+    in_ = next;
 }
 
-TransitionFade::~TransitionFade() {
-    if (out_) out_->release();
-    in_->release();
-}
+TransitionFade::~TransitionFade() = default;
 
-void TransitionFade::setOutScene(Scene* out) {
-    assignRetained(out_, out);
-}
+void TransitionFade::setOutScene(Scene* out) { out_ = out; }
 
 std::uint8_t TransitionFade::curtainOpacity() const {
     double half = duration_ / 2;

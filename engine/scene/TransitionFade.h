@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Held.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -39,8 +40,8 @@ private:
     TransitionFade(float duration, Scene* next, Color3B color);
 
     float duration_;
-    Scene* in_;             // one reference
-    Scene* out_ = nullptr;  // one reference
+    Held<Scene> in_;   // never null
+    Held<Scene> out_;  // let go of before in_
     Color3B color_;
     double elapsed_ = 0;
     bool finished_ = false;

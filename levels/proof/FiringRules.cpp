@@ -22,7 +22,7 @@ bool Flies(const TeleportableBody* object) {
 }  // namespace
 
 engine::Vec2 levels::CannonAt(int tick) {
-    const float seconds = static_cast<float>(tick) * layout::kLogicTickMilliseconds / 1000;
+    const float seconds = static_cast<float>(tick) * core::kLogicTickMs / 1000;
     const float t = std::min(1.0f, seconds / layout::kCannonSlideSeconds);
     const float eased = engine::EaseElasticOut::curve(t, layout::kCannonSlidePeriod);
     return layout::kCannonStartPos + (layout::kCannonPos - layout::kCannonStartPos) * eased;

@@ -14,12 +14,12 @@ namespace levels {
 // The earliest step at which the player can fire: the first aimed shot of a level waits its
 // delay, and the logic thread steps once a tick interval (1 s over 13 ms: step 77).
 inline constexpr int kEarliestFireTick =
-    (int(layout::kFireDelaySeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
+    (int(layout::kFireDelaySeconds * 1000) + core::kLogicTickMs - 1) / core::kLogicTickMs;
 // The cannon slides in over its first seconds (the world starts stepping as it starts), and a shot
 // fired meanwhile goes from the muzzle towards the finger as seen from where the cannon is then.
 // From this step on it stands still and a shot flies exactly where the finger lifts.
 inline constexpr int kSteadyAimTick =
-    (int(layout::kCannonSlideSeconds * 1000) + layout::kLogicTickMilliseconds - 1) / layout::kLogicTickMilliseconds;
+    (int(layout::kCannonSlideSeconds * 1000) + core::kLogicTickMs - 1) / core::kLogicTickMs;
 // A shot still flying after this many steps (caught circling a planet) counts as spent.
 inline constexpr int kShotTickLimit = 60 * 40;
 // Where the shot appears when the player fires.

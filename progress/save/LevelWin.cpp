@@ -1,6 +1,8 @@
 #include "progress/save/LevelWin.h"
 
-LevelWinResult progress::RecordLevelWin(SaveRecord& save, const int& chapter, const int& level, std::int32_t score,
+#include "progress/save/SaveGame.h"
+
+LevelWinResult progress::RecordLevelWin(SaveGame& save, const int& chapter, const int& level, std::int32_t score,
                                        std::uint8_t stars, std::int32_t coinsEarned) {
     const bool isNewRecord = save.GetBestScore(chapter, level) < score;
     if (isNewRecord) {

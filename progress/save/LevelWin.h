@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress/save/SaveRecord.h"
+class SaveGame;
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ namespace progress {
 // The rules of a win, in the order the level summary applies them: the best score and its stars
 // are replaced only by a strictly higher score (so stars never go down), the coins earned are added,
 // and the next level is opened. Losing a level changes nothing and does not come here.
-LevelWinResult RecordLevelWin(SaveRecord& save, const int& chapter, const int& level, std::int32_t score,
+LevelWinResult RecordLevelWin(SaveGame& save, const int& chapter, const int& level, std::int32_t score,
                                        std::uint8_t stars, std::int32_t coinsEarned);
 
 }  // namespace progress

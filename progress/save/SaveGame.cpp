@@ -7,18 +7,15 @@
 #include <utility>
 
 // The stored byte layout of "MorvaV2.vok"; a change here would make every saved game unreadable.
-// The object's bytes are the file, so its members are plain data that copies byte for byte (a trivial
-// assignment); only the destructor is its own, and it touches no stored byte.
+// The object's bytes are the file, so its members are plain data that copies byte for byte.
 struct SaveGameLayout {
     static_assert(sizeof(SaveGame) == kSaveV2FileSize);
-    static_assert(std::is_standard_layout_v<SaveGame> && std::is_trivially_copy_assignable_v<SaveGame>);
+    static_assert(std::is_standard_layout_v<SaveGame> && std::is_trivially_copyable_v<SaveGame>);
     static_assert(std::is_trivially_copyable_v<SaveRecord>);
-    static_assert(offsetof(SaveGame, mirror4_) == 0 && offsetof(SaveGame, chapter4_) == 160 &&
+    static_assert(offsetof(SaveGame, lastChapterMirror_) == 0 && offsetof(SaveGame, lastChapter_) == 160 &&
                   offsetof(SaveGame, loaded_) == 320 && offsetof(SaveGame, reserved_) == 322);
     static_assert(offsetof(SaveGame, save_) == 324 && offsetof(SaveGame, reservedIF_) == 1356);
 };
-
-SaveGame* SaveGame::latest = nullptr;
 
 namespace {
 std::string unreadableReason;
@@ -30,13 +27,8 @@ const std::string& SaveGame::UnreadableReason() { return unreadableReason; }
 std::optional<SaveFileWrite> SaveGame::TakeOwnWrite() { return std::exchange(ownWrite, std::nullopt); }
 
 SaveGame::SaveGame()
-    : mirror4_{}, chapter4_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
-    latest = this;
+    : lastChapterMirror_{}, lastChapter_{}, loaded_(0), padding1_(0), reserved_(0), save_(), reservedIF_(0), padding2_{0, 0} {
     resetChapter3();
-}
-
-SaveGame::~SaveGame() {
-    if (latest == this) latest = nullptr;
 }
 
 void SaveGame::Reset(bool full) {
@@ -48,8 +40,8 @@ void SaveGame::resetChapter3() {
     reserved_ = 0;
     reservedIF_ = SaveMirror16(0);
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        chapter4_.levels[level] = LevelProgress{};
-        LevelProgress& mirror = mirror4_.levels[level];
+        lastChapter_.levels[level] = LevelProgress{};
+        LevelProgress& mirror = lastChapterMirror_.levels[level];
         mirror.open = SaveMirror8(0);
         mirror.stars = SaveMirror8(0);
         mirror.score = SaveMirror32(0);
@@ -60,8 +52,8 @@ bool SaveGame::IsTampered() const {
     if (save_.IsTampered()) return true;
     if (reserved_ != SaveMirror16(reservedIF_)) return true;
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        const LevelProgress& plain = chapter4_.levels[level];
-        const LevelProgress& mirror = mirror4_.levels[level];
+        const LevelProgress& plain = lastChapter_.levels[level];
+        const LevelProgress& mirror = lastChapterMirror_.levels[level];
         if (plain.stars != SaveMirror8(mirror.stars)) return true;
         if (plain.score != SaveMirror32(mirror.score)) return true;
         if (plain.open != SaveMirror8(mirror.open)) return true;
@@ -147,7 +139,7 @@ void SaveGame::resetAndWrite() {
 }
 
 void SaveGame::clearPadding() {
-    for (auto* chapter : {&mirror4_, &chapter4_}) {
+    for (auto* chapter : {&lastChapterMirror_, &lastChapter_}) {
         for (auto& level : chapter->levels) level.padding[0] = level.padding[1] = 0;
     }
     padding1_ = 0;
@@ -155,59 +147,79 @@ void SaveGame::clearPadding() {
     save_.ClearPadding();
 }
 
-bool SaveGame::IsLastChapterLevelOpen(const int& level) {
-    if (!SaveIsLevelIndex(level)) return false;
-    return Checked(chapter4_.levels[level].open, SaveMirror8(mirror4_.levels[level].open)) != 0;
+bool SaveGame::IsLevelOpen(int chapter, int level) {
+    if (!isLastChapter(chapter, level)) return save_.IsLevelOpen(chapter, level);
+    return Checked(lastChapter_.levels[level].open, SaveMirror8(lastChapterMirror_.levels[level].open)) != 0;
 }
 
-void SaveGame::SetLastChapterLevelOpen(const int& level, std::uint8_t open) {
-    if (!SaveIsLevelIndex(level)) return;
-    chapter4_.levels[level].open = open;
-    mirror4_.levels[level].open = SaveMirror8(open);
+void SaveGame::SetLevelOpen(int chapter, int level, std::uint8_t open) {
+    if (!isLastChapter(chapter, level)) return save_.SetLevelOpen(chapter, level, open);
+    lastChapter_.levels[level].open = open;
+    lastChapterMirror_.levels[level].open = SaveMirror8(open);
 }
 
-std::int32_t SaveGame::GetLastChapterLevelStars(const int& level) {
-    if (!SaveIsLevelIndex(level)) return 0;
-    return Checked(chapter4_.levels[level].stars, SaveMirror8(mirror4_.levels[level].stars));
+std::int32_t SaveGame::GetLevelStars(int chapter, int level) {
+    if (!isLastChapter(chapter, level)) return save_.GetLevelStars(chapter, level);
+    return Checked(lastChapter_.levels[level].stars, SaveMirror8(lastChapterMirror_.levels[level].stars));
 }
 
-void SaveGame::SetLastChapterLevelStars(const int& level, std::uint8_t stars) {
-    if (!SaveIsLevelIndex(level)) return;
-    chapter4_.levels[level].stars = stars;
-    mirror4_.levels[level].stars = SaveMirror8(stars);
+void SaveGame::SetLevelStars(int chapter, int level, std::uint8_t stars) {
+    if (!isLastChapter(chapter, level)) return save_.SetLevelStars(chapter, level, stars);
+    lastChapter_.levels[level].stars = stars;
+    lastChapterMirror_.levels[level].stars = SaveMirror8(stars);
 }
 
-std::int32_t SaveGame::GetLastChapterStars() {
+std::int32_t SaveGame::GetBestScore(int chapter, int level) {
+    if (!isLastChapter(chapter, level)) return save_.GetBestScore(chapter, level);
+    return Checked(lastChapter_.levels[level].score, SaveMirror32(lastChapterMirror_.levels[level].score));
+}
+
+void SaveGame::SetBestScore(int chapter, int level, std::int32_t score) {
+    if (!isLastChapter(chapter, level)) return save_.SetBestScore(chapter, level, score);
+    lastChapter_.levels[level].score = score;
+    lastChapterMirror_.levels[level].score = SaveMirror32(score);
+}
+
+std::int32_t SaveGame::GetChapterStars(int chapter) {
+    if (chapter != kSaveV2Chapter) return save_.GetChapterStars(chapter);
     std::int32_t sum = 0;
     for (int level = 0; level < kSaveLevelsPerChapter; ++level) {
-        if (chapter4_.levels[level].stars != SaveMirror8(mirror4_.levels[level].stars)) {
+        if (lastChapter_.levels[level].stars != SaveMirror8(lastChapterMirror_.levels[level].stars)) {
             resetAndWrite();
             return 0;
         }
-        sum += chapter4_.levels[level].stars;
+        sum += lastChapter_.levels[level].stars;
     }
     return sum;
 }
 
-void SaveGame::SetLastChapterBestScore(const int& level, std::int32_t score) {
-    if (!SaveIsLevelIndex(level)) return;
-    chapter4_.levels[level].score = score;
-    mirror4_.levels[level].score = SaveMirror32(score);
+std::int32_t SaveGame::OpenNextLevel(int chapter, int level) {
+    if (level >= kSaveLastLevel) {
+        if (chapter >= kSaveV2Chapter) return 1;
+        SetLevelOpen(chapter + 1, 0, 1);
+    } else {
+        SetLevelOpen(chapter, level + 1, 1);
+    }
+    return 0;
 }
 
-std::int32_t SaveGame::GetLastChapterBestScore(const int& level) {
-    if (!SaveIsLevelIndex(level)) return 0;
-    return Checked(chapter4_.levels[level].score, SaveMirror32(mirror4_.levels[level].score));
+bool SaveGame::RawIsLevelOpen(int chapter, int level) const {
+    if (!isLastChapter(chapter, level)) return save_.RawIsLevelOpen(chapter, level);
+    return lastChapter_.levels[level].open != 0;
 }
 
-bool SaveGame::RawIsLastChapterLevelOpen(int level) const {
-    return SaveIsLevelIndex(level) && chapter4_.levels[level].open != 0;
+std::int32_t SaveGame::RawLevelStars(int chapter, int level) const {
+    if (!isLastChapter(chapter, level)) return save_.RawLevelStars(chapter, level);
+    return lastChapter_.levels[level].stars;
 }
 
-std::int32_t SaveGame::RawLastChapterLevelStars(int level) const {
-    return SaveIsLevelIndex(level) ? chapter4_.levels[level].stars : 0;
+std::int32_t SaveGame::RawBestScore(int chapter, int level) const {
+    if (!isLastChapter(chapter, level)) return save_.RawBestScore(chapter, level);
+    return lastChapter_.levels[level].score;
 }
 
-std::int32_t SaveGame::RawLastChapterBestScore(int level) const {
-    return SaveIsLevelIndex(level) ? chapter4_.levels[level].score : 0;
+std::int32_t SaveGame::RawChapterStars(int chapter) const {
+    std::int32_t sum = 0;
+    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += RawLevelStars(chapter, level);
+    return sum;
 }

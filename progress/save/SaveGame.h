@@ -9,18 +9,14 @@
 #include <optional>
 #include <string>
 
-// The one save object of the game (core::Game().save) and the layout of "MorvaV2.vok", 1360 bytes:
-// chapter 3 with its own mirror, and the whole version-1 record for everything else. A chapter-3
-// value out of step with its mirror resets all progress and writes the file at once.
+// The one save object of the game (core::Game().save), the one interface to the player's progress,
+// and the layout of "MorvaV2.vok", 1360 bytes: chapter 3 with its own mirror, and the whole
+// version-1 record for everything else. A chapter-3 value out of step with its mirror resets all
+// progress and writes the file at once.
 class SaveGame {
 public:
     // Defaults only; reads nothing.
     SaveGame();
-    // Lets go of latest when it names this object, so no record is ever passed to a freed
-    // one. Writes nothing.
-    ~SaveGame();
-
-    SaveRecord* Record() { return &save_; }
 
     // Back to the defaults, chapter 3 locked. Writes nothing.
     void Reset(bool full);
@@ -48,23 +44,44 @@ public:
     // reset after a failed check), once: nothing when none was made since the last call.
     static std::optional<SaveFileWrite> TakeOwnWrite();
 
-    bool IsLastChapterLevelOpen(const int& level);
-    void SetLastChapterLevelOpen(const int& level, std::uint8_t open);
-    std::int32_t GetLastChapterLevelStars(const int& level);
-    void SetLastChapterLevelStars(const int& level, std::uint8_t stars);
-    std::int32_t GetLastChapterStars();
-    void SetLastChapterBestScore(const int& level, std::int32_t score);
-    std::int32_t GetLastChapterBestScore(const int& level);
-    // Chapter 3's plain values as stored, unchecked (see SaveRecord::RawIsLevelOpen).
-    bool RawIsLastChapterLevelOpen(int level) const;
-    std::int32_t RawLastChapterLevelStars(int level) const;
-    std::int32_t RawLastChapterBestScore(int level) const;
+    // The player's progress, every chapter alike: chapters 0..2 are the embedded version-1 record's,
+    // chapter 3 is this object's own. Checked getters compare a value with its mirror; on a
+    // difference in chapters 0..2 the progress goes back to the defaults (written at the next
+    // save), in chapter 3 it goes back and is written at once. Out-of-range addresses are ignored
+    // by setters and answer locked and empty.
+    bool IsLevelOpen(int chapter, int level);
+    void SetLevelOpen(int chapter, int level, std::uint8_t open);
+    std::int32_t GetLevelStars(int chapter, int level);
+    void SetLevelStars(int chapter, int level, std::uint8_t stars);
+    std::int32_t GetBestScore(int chapter, int level);
+    void SetBestScore(int chapter, int level, std::int32_t score);
+    // Sum of the chapter's 20 star counts, 0..60.
+    std::int32_t GetChapterStars(int chapter);
+    // After winning (chapter, level): opens the next level, or the next chapter's first level after
+    // level 19. Answers 0 when a level was opened, 1 after the last level of the last chapter.
+    std::int32_t OpenNextLevel(int chapter, int level);
 
-    // The most recently constructed instance; its embedded record passes chapter-3 requests here.
-    // The game has only one (core::Game().save). A record that is not this instance's own answers
-    // chapter 3 as locked and empty, so a second save object built later takes chapter 3 over.
-    // Null once that instance is destroyed.
-    static SaveGame* latest;
+    std::int32_t GetCoins() { return save_.GetCoins(); }
+    void SetCoins(std::int32_t coins) { save_.SetCoins(coins); }
+    std::int32_t GetProps() { return save_.GetProps(); }
+    void SetProps(std::int32_t props) { save_.SetProps(props); }
+    // Buys one prop (see SaveRecord::AddProp).
+    std::int32_t AddProp() { return save_.AddProp(); }
+    bool OwnsCannon(int cannon) { return save_.OwnsCannon(cannon); }
+    void SetCannonOwned(int cannon, bool owned) { save_.SetCannonOwned(cannon, owned); }
+    std::int32_t GetCannon() { return save_.GetCannon(); }
+    // Selects a cannon, only if it is owned; otherwise nothing changes.
+    void SelectCannon(int cannon) { save_.SelectCannon(cannon); }
+
+    // The plain values as stored, for tools that report on the save: nothing is compared with a
+    // mirror, so looking never resets the progress. The game itself uses the checked getters.
+    std::int32_t RawCoins() const { return save_.RawCoins(); }
+    std::int32_t RawProps() const { return save_.RawProps(); }
+    std::int32_t RawCannon() const { return save_.RawCannon(); }
+    bool RawIsLevelOpen(int chapter, int level) const;
+    std::int32_t RawLevelStars(int chapter, int level) const;
+    std::int32_t RawBestScore(int chapter, int level) const;
+    std::int32_t RawChapterStars(int chapter) const;
 
 private:
     // No version-2 file: the legacy file's progress is carried over, or the defaults are written.
@@ -86,9 +103,12 @@ private:
     void clearPadding();
     // Chapter 3 and the reserved word back to fresh values, each with its mirror.
     void resetChapter3();
+    static bool isLastChapter(int chapter, int level) {
+        return chapter == kSaveV2Chapter && SaveIsLevelIndex(level);
+    }
 
-    ChapterProgress mirror4_;        // offset 0: chapter 3 encoded
-    ChapterProgress chapter4_;       // 160
+    ChapterProgress lastChapterMirror_;  // offset 0: chapter 3 encoded
+    ChapterProgress lastChapter_;        // 160
     std::uint8_t loaded_;       // 320
     std::uint8_t padding1_;     // 321
     std::int16_t reserved_;     // 322

@@ -1,6 +1,5 @@
 #include "progress/save/SaveRecord.h"
 
-#include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
 
 #include <cstring>
@@ -135,16 +134,7 @@ bool SaveRecord::isV1Level(const int& chapter, const int& level) {
     return chapter >= 0 && chapter < kSaveV1ChapterCount && SaveIsLevelIndex(level);
 }
 
-SaveGame* SaveRecord::chapter3Owner() const {
-    SaveGame* owner = SaveGame::latest;
-    return owner && owner->Record() == this ? owner : nullptr;
-}
-
 bool SaveRecord::IsLevelOpen(const int& chapter, const int& level) {
-    if (chapter == kSaveV2Chapter) {
-        SaveGame* owner = chapter3Owner();
-        return owner && owner->IsLastChapterLevelOpen(level);
-    }
     if (!isV1Level(chapter, level)) return false;
     if ((chapters_[chapter].levels[level].open != 0) != mirror_.IsLevelOpen(chapter, level)) {
         Reset(true);
@@ -153,58 +143,34 @@ bool SaveRecord::IsLevelOpen(const int& chapter, const int& level) {
 }
 
 void SaveRecord::SetLevelOpen(const int& chapter, const int& level, std::uint8_t open) {
-    if (chapter == kSaveV2Chapter) {
-        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterLevelOpen(level, open);
-        return;
-    }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].open = open;
     mirror_.SetLevelOpen(chapter, level, open);
 }
 
 std::int32_t SaveRecord::GetLevelStars(const int& chapter, const int& level) {
-    if (chapter == kSaveV2Chapter) {
-        SaveGame* owner = chapter3Owner();
-        return owner ? owner->GetLastChapterLevelStars(level) : 0;
-    }
     if (!isV1Level(chapter, level)) return 0;
     return Checked(chapters_[chapter].levels[level].stars, mirror_.GetLevelStars(chapter, level));
 }
 
 void SaveRecord::SetLevelStars(const int& chapter, const int& level, std::uint8_t stars) {
-    if (chapter == kSaveV2Chapter) {
-        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterLevelStars(level, stars);
-        return;
-    }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].stars = stars;
     mirror_.SetLevelStars(chapter, level, stars);
 }
 
 std::int32_t SaveRecord::GetBestScore(const int& chapter, const int& level) {
-    if (chapter == kSaveV2Chapter) {
-        SaveGame* owner = chapter3Owner();
-        return owner ? owner->GetLastChapterBestScore(level) : 0;
-    }
     if (!isV1Level(chapter, level)) return 0;
     return Checked(chapters_[chapter].levels[level].score, mirror_.GetBestScore(chapter, level));
 }
 
 void SaveRecord::SetBestScore(const int& chapter, const int& level, std::int32_t score) {
-    if (chapter == kSaveV2Chapter) {
-        if (SaveGame* owner = chapter3Owner()) owner->SetLastChapterBestScore(level, score);
-        return;
-    }
     if (!isV1Level(chapter, level)) return;
     chapters_[chapter].levels[level].score = score;
     mirror_.SetBestScore(chapter, level, score);
 }
 
 std::int32_t SaveRecord::GetChapterStars(const int& chapter) {
-    if (chapter == kSaveV2Chapter) {
-        SaveGame* owner = chapter3Owner();
-        return owner ? owner->GetLastChapterStars() : 0;
-    }
     if (!isV1Level(chapter, 0)) return 0;
     auto plainSum = [this, &chapter] {
         std::int32_t sum = 0;
@@ -216,43 +182,15 @@ std::int32_t SaveRecord::GetChapterStars(const int& chapter) {
 }
 
 bool SaveRecord::RawIsLevelOpen(int chapter, int level) const {
-    if (chapter == kSaveV2Chapter) {
-        const SaveGame* owner = chapter3Owner();
-        return owner && owner->RawIsLastChapterLevelOpen(level);
-    }
     return isV1Level(chapter, level) && chapters_[chapter].levels[level].open != 0;
 }
 
 std::int32_t SaveRecord::RawLevelStars(int chapter, int level) const {
-    if (chapter == kSaveV2Chapter) {
-        const SaveGame* owner = chapter3Owner();
-        return owner ? owner->RawLastChapterLevelStars(level) : 0;
-    }
     return isV1Level(chapter, level) ? chapters_[chapter].levels[level].stars : 0;
 }
 
 std::int32_t SaveRecord::RawBestScore(int chapter, int level) const {
-    if (chapter == kSaveV2Chapter) {
-        const SaveGame* owner = chapter3Owner();
-        return owner ? owner->RawLastChapterBestScore(level) : 0;
-    }
     return isV1Level(chapter, level) ? chapters_[chapter].levels[level].score : 0;
-}
-
-std::int32_t SaveRecord::RawChapterStars(int chapter) const {
-    std::int32_t sum = 0;
-    for (int level = 0; level < kSaveLevelsPerChapter; ++level) sum += RawLevelStars(chapter, level);
-    return sum;
-}
-
-std::int32_t SaveRecord::OpenNextLevel(const int& chapter, const int& level) {
-    if (level >= kSaveLastLevel) {
-        if (chapter >= kSaveV2Chapter) return 1;
-        SetLevelOpen(chapter + 1, 0, 1);
-    } else {
-        SetLevelOpen(chapter, level + 1, 1);
-    }
-    return 0;
 }
 
 bool SaveRecord::OwnsCannon(const int& cannon) {

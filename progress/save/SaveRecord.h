@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-class SaveGame;
 struct SaveFileRead;
 
 // The player's progress for chapters 0..2, the coins, the prop count and the cannons: a fixed
-// 1032-byte block stored byte for byte, every value mirrored in SaveMirror. It lives inside the one
-// SaveGame (core::Game().save->Record()); requests for chapter 3 are passed on to that object.
+// 1032-byte block stored byte for byte, every value mirrored in SaveMirror. It is the legacy file
+// "Morva.vok" and lives inside the one SaveGame, which answers the game for every chapter; this
+// record knows chapters 0..2 only and answers chapter 3 as locked and empty.
 //
 // Checked getters compare the plain value with its mirror; on a difference the whole record goes
 // back to the defaults (not written until the next save) and the answer comes from the reset
@@ -51,9 +51,6 @@ public:
     void SetBestScore(const int& chapter, const int& level, std::int32_t score);
     // Sum of the chapter's 20 star counts, 0..60.
     std::int32_t GetChapterStars(const int& chapter);
-    // After winning (chapter, level): opens the next level, or the next chapter's first level after
-    // level 19. Answers 0 when a level was opened, 1 after the last level of the last chapter.
-    std::int32_t OpenNextLevel(const int& chapter, const int& level);
 
     bool OwnsCannon(const int& cannon);
     void SetCannonOwned(const int& cannon, bool owned);
@@ -63,22 +60,18 @@ public:
 
     // Padding is never read; it is kept at zero so the written bytes are exactly the values.
     void ClearPadding();
-    // Whether the record has been read from storage in this run.
-    bool IsLoaded() const { return loaded_ != kSaveNotLoaded; }
     // The file was there but could not be read (see ReadLegacyFile).
     bool IsUnreadable() const { return loaded_ == kSaveUnreadable; }
 
     // The plain values as they are stored, for tools that report on the save: nothing is compared
-    // with the mirror, so looking never resets a record. Chapter 3 comes from the version-2 object
-    // as above; out-of-range addresses answer locked and empty. The game itself uses the checked
-    // getters.
+    // with the mirror, so looking never resets a record. Out-of-range addresses answer locked and
+    // empty. The game itself uses the checked getters.
     std::int32_t RawCoins() const { return coins_; }
     std::int32_t RawProps() const { return props_; }
     std::int32_t RawCannon() const { return cannonTag_; }
     bool RawIsLevelOpen(int chapter, int level) const;
     std::int32_t RawLevelStars(int chapter, int level) const;
     std::int32_t RawBestScore(int chapter, int level) const;
-    std::int32_t RawChapterStars(int chapter) const;
 
 private:
     static bool isV1Level(const int& chapter, const int& level);
@@ -89,8 +82,6 @@ private:
         if (plain != mirrored) Reset(true);
         return plain;
     }
-    // The version-2 object holding chapter 3, when this record is the one it embeds.
-    SaveGame* chapter3Owner() const;
 
     std::int32_t format_;                    // offset 0: 100, never checked
     std::int32_t coins_;                     // 4

@@ -6,6 +6,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "art/Cannons.h"
+
 // The building blocks of both save files. They are stored byte for byte (little-endian, as the
 // device keeps them), so every record is a plain standard-layout block whose padding is an explicit
 // field kept at zero.
@@ -29,6 +31,7 @@ inline constexpr int kSaveLevelsPerChapter = 20;
 inline constexpr int kSaveLastLevel = kSaveLevelsPerChapter - 1;
 inline constexpr int kSaveV2Chapter = 3;           // the chapter served by SaveGame
 inline constexpr int kSaveCannonCount = 4;
+static_assert(kSaveCannonCount == art::kCannonCount, "the save keeps one ownership flag per cannon");
 
 // The loaded flag of both records. Before the read of this run nothing is written unless forced;
 // after it every save writes. A file that is there but could not be read is never written over in
@@ -71,6 +74,12 @@ struct CannonOwnership {
     std::int32_t owned[kSaveCannonCount] = {1, 0, 1, 1};
 };
 inline constexpr CannonOwnership kSaveDefaultCannons{};
+constexpr bool OwnsTheCannonsOfTheStart(const CannonOwnership& cannons) {
+    for (int cannon = 0; cannon < kSaveCannonCount; ++cannon)
+        if ((cannons.owned[cannon] != 0) != art::kCannons[cannon].ownedFromStart) return false;
+    return true;
+}
+static_assert(OwnsTheCannonsOfTheStart(kSaveDefaultCannons));
 
 static_assert(sizeof(LevelProgress) == 8 && offsetof(LevelProgress, stars) == 1 &&
               offsetof(LevelProgress, score) == 4);

@@ -273,10 +273,10 @@ TEST_P(Launch, ConfiguresTheViewAndShowsTheMainMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, Launch,
     ::testing::Values(
-        LaunchCase{{1024, 768}, engine::kTargetDesktop, true, engine::ResolutionPolicy::ShowAll},
-        LaunchCase{{1000, 680}, engine::kTargetAndroid, false, engine::ResolutionPolicy::ShowAll},
-        LaunchCase{{1280, 800}, engine::kTargetAndroid, false, engine::ResolutionPolicy::ExactFit},
-        LaunchCase{{1280, 720}, engine::kTargetTablet, true, engine::ResolutionPolicy::ShowAll}));
+        LaunchCase{{1024, 768}, engine::TargetPlatform::Desktop, true, engine::ResolutionPolicy::ShowAll},
+        LaunchCase{{1000, 680}, engine::TargetPlatform::Android, false, engine::ResolutionPolicy::ShowAll},
+        LaunchCase{{1280, 800}, engine::TargetPlatform::Android, false, engine::ResolutionPolicy::ExactFit},
+        LaunchCase{{1280, 720}, engine::TargetPlatform::Tablet, true, engine::ResolutionPolicy::ShowAll}));
 
 }  // namespace
 

@@ -5,14 +5,14 @@
 
 namespace {
 
-constexpr int kPhone = engine::kTargetAndroid;
-constexpr int kTablet = engine::kTargetTablet;
-constexpr int kBrowser = engine::kTargetWeb;
+constexpr auto kPhone = engine::TargetPlatform::Android;
+constexpr auto kTablet = engine::TargetPlatform::Tablet;
+constexpr auto kBrowser = engine::TargetPlatform::Web;
 
 struct Case {
     const char* screen;
     engine::Size frame;
-    int platform;
+    engine::TargetPlatform platform;
     bool borderBefore;
     bool border;
     bool showAll;

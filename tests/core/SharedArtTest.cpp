@@ -22,7 +22,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "core/FrameAnimation.h"
 #include "core/Button.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/SharedArt.h"
 
 namespace {
@@ -145,7 +145,7 @@ std::vector<engine::Rect> FrameRects(engine::Animation* animation) {
 
 TEST_F(SharedResourcesTest, OneShotAnimationIsKeptByItsHolderAndRestoresTheFrame) {
     engine::Texture* texture = core::Art().hudAtlas->getTexture();
-    core::Held<engine::Animate> animate;
+    engine::Held<engine::Animate> animate;
     animate = core::FrameAnimation(texture, {163, 0, 163, 100}, 11, 0.07f, 2, 5, true);
     engine::AutoreleasePool::drain();
     ASSERT_EQ(animate->referenceCount(), 1u);

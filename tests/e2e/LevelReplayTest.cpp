@@ -18,7 +18,6 @@
 #include "core/PlayLayout.h"
 #include "engine/platform/FileUtils.h"
 #include "progress/save/SaveGame.h"
-#include "progress/save/SaveRecord.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/ShotSearch.h"
@@ -56,7 +55,7 @@ void WriteOpenSave(const std::filesystem::path& dataDir) {
     SaveGame save;
     save.Reset(true);
     for (int chapter = 0; chapter < kChapters; ++chapter)
-        for (int level = 0; level < kLevelsPerChapter; ++level) save.Record()->SetLevelOpen(chapter, level, 1);
+        for (int level = 0; level < kLevelsPerChapter; ++level) save.SetLevelOpen(chapter, level, 1);
     save.Write(true);
 }
 

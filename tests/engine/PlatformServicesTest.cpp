@@ -92,14 +92,14 @@ TEST(Application, RunLaunchesAndTheInstanceIsTheLiveObject) {
     {
         Game game;
         EXPECT_EQ(Application::instance(), &game);
-        EXPECT_EQ(game.getTargetPlatform(), kTargetDesktop);
-        game.setTargetPlatform(kTargetTablet);
+        EXPECT_EQ(game.getTargetPlatform(), TargetPlatform::Desktop);
+        game.setTargetPlatform(TargetPlatform::Tablet);
         EXPECT_EQ(int(game.getTargetPlatform()), 5);
         EXPECT_TRUE(game.run());
         EXPECT_EQ(game.launched, 1);
     }
     EXPECT_EQ(Application::instance(), nullptr);
-    EXPECT_EQ(int(kTargetAndroid), 3);
+    EXPECT_EQ(int(TargetPlatform::Android), 3);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void requireWholeSaveFile(const char* what) {
 
 // Asks for every stored value, as the menus, the play scene and the shop would.
 void readEverything(SaveGame& v2) {
-    SaveRecord* save = v2.Record();
+    SaveGame* save = &v2;
     for (int chapter = 0; chapter < 4; ++chapter) {
         save->GetChapterStars(chapter);
         for (int level = 0; level < 20; ++level) {

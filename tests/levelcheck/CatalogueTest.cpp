@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,9 +14,9 @@ namespace {
 
 std::string Address(int chapter, int level) { return std::to_string(chapter + 1) + "-" + std::to_string(level + 1); }
 
-int Count(const LevelData& level, ObjectKind kind, int species = -1) {
+int Count(const LevelData& level, ObjectKind kind, std::optional<physics::Species> species = std::nullopt) {
     return static_cast<int>(std::count_if(level.objects.begin(), level.objects.end(), [&](const LevelObject& o) {
-        return o.kind == kind && (species < 0 || o.species == species);
+        return o.kind == kind && (!species || o.species == *species);
     }));
 }
 
@@ -33,8 +34,8 @@ void ForEachLevel(F&& check) {
 
 TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
     ForEachLevel([](int chapter, int level, const LevelData& data) {
-        EXPECT_EQ(Count(data, ObjectKind::Attack, physics::SpeciesTarget), 3);
-        const int kept = Count(data, ObjectKind::Attack, physics::SpeciesProtected);
+        EXPECT_EQ(Count(data, ObjectKind::Scored, physics::Species::Target), 3);
+        const int kept = Count(data, ObjectKind::Scored, physics::Species::Protected);
         if (chapter == 0 && level == 9) {
             EXPECT_EQ(kept, 0);
         } else {
@@ -42,7 +43,7 @@ TEST(LevelCatalogue, EveryLevelHasThreeTargetsAndItsProtectedObjects) {
             EXPECT_LE(kept, 3);
         }
         const bool losesWithoutProtected = !(chapter == 0 && (level == 9 || level == 12));
-        EXPECT_EQ(data.isPositive, losesWithoutProtected);
+        EXPECT_EQ(data.losesWithoutProtected, losesWithoutProtected);
     });
 }
 
@@ -60,14 +61,14 @@ TEST(LevelCatalogue, ValuesStayWithinWhatTheGameUses) {
             }
             if (o.kind == ObjectKind::Planet) {
                 EXPECT_TRUE(ranges.count(o.range)) << o.range;
-                if (o.species == physics::SpeciesPlanet) {
+                if (o.species == physics::Species::Planet) {
                     EXPECT_GE(o.mass, 60);
                     EXPECT_LE(o.mass, 180);
                     EXPECT_LE(o.size, 2);
-                } else if (o.species == physics::SpeciesRepellingPlanet) {
+                } else if (o.species == physics::Species::RepellingPlanet) {
                     EXPECT_FLOAT_EQ(o.mass, 60);
                 } else {
-                    ASSERT_EQ(o.species, physics::SpeciesBlackHole);
+                    ASSERT_EQ(o.species, physics::Species::BlackHole);
                     EXPECT_TRUE(o.mass == 350 || o.mass == 330) << o.mass;
                     blackHolesAt330 += o.mass == 330;
                 }
@@ -88,14 +89,14 @@ TEST(LevelCatalogue, ValuesStayWithinWhatTheGameUses) {
 }
 
 // Which levels of a chapter hold a kind of object.
-std::set<int> LevelsWith(int chapter, ObjectKind kind, int species = -1) {
+std::set<int> LevelsWith(int chapter, ObjectKind kind, std::optional<physics::Species> species = std::nullopt) {
     std::set<int> levels;
     for (int level = 0; level < core::kLevelsPerChapter; ++level)
         if (Count(*levels::FindLevel(chapter, level), kind, species) > 0) levels.insert(level);
     return levels;
 }
 
-int MostInALevel(int chapter, ObjectKind kind, int species = -1) {
+int MostInALevel(int chapter, ObjectKind kind, std::optional<physics::Species> species = std::nullopt) {
     int most = 0;
     for (int level = 0; level < core::kLevelsPerChapter; ++level)
         most = std::max(most, Count(*levels::FindLevel(chapter, level), kind, species));
@@ -105,50 +106,50 @@ int MostInALevel(int chapter, ObjectKind kind, int species = -1) {
 // Planets and targets that move (protected objects circling their planets do not count here).
 int MovingPlanetsAndTargets(const LevelData& data) {
     return static_cast<int>(std::count_if(data.objects.begin(), data.objects.end(), [](const LevelObject& o) {
-        return o.orbit && !(o.kind == ObjectKind::Attack && o.species == physics::SpeciesProtected);
+        return o.orbit && !(o.kind == ObjectKind::Scored && o.species == physics::Species::Protected);
     }));
 }
 
 TEST(LevelCatalogue, ChaptersIntroduceTheirObjectsWhereTheGuideSays) {
     using K = ObjectKind;
     // Chapter 1: repelling planets, then black holes; nothing else new.
-    EXPECT_EQ(LevelsWith(0, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{9, 10, 11}));
-    EXPECT_EQ(LevelsWith(0, K::Planet, physics::SpeciesBlackHole), (std::set<int>{13, 14, 15}));
+    EXPECT_EQ(LevelsWith(0, K::Planet, physics::Species::RepellingPlanet), (std::set<int>{9, 10, 11}));
+    EXPECT_EQ(LevelsWith(0, K::Planet, physics::Species::BlackHole), (std::set<int>{13, 14, 15}));
     EXPECT_TRUE(LevelsWith(0, K::Teleporter).empty());
     EXPECT_TRUE(LevelsWith(0, K::Weapon).empty());
     for (int level = 0; level < core::kLevelsPerChapter; ++level)
         EXPECT_EQ(MovingPlanetsAndTargets(*levels::FindLevel(0, level)) > 0, level == 19) << Address(0, level);
-    EXPECT_LE(MostInALevel(0, K::Planet, physics::SpeciesPlanet), 6);
+    EXPECT_LE(MostInALevel(0, K::Planet, physics::Species::Planet), 6);
 
     // Chapter 2.
     EXPECT_EQ(LevelsWith(1, K::Teleporter), (std::set<int>{0, 1, 11, 16}));
     EXPECT_EQ(LevelsWith(1, K::Weapon), (std::set<int>{4, 5, 9, 11, 15}));
-    EXPECT_EQ(LevelsWith(1, K::Planet, physics::SpeciesBlackHole), (std::set<int>{7, 17}));
-    EXPECT_EQ(LevelsWith(1, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{8}));
+    EXPECT_EQ(LevelsWith(1, K::Planet, physics::Species::BlackHole), (std::set<int>{7, 17}));
+    EXPECT_EQ(LevelsWith(1, K::Planet, physics::Species::RepellingPlanet), (std::set<int>{8}));
     for (int level = 0; level < 8; ++level) EXPECT_EQ(MovingPlanetsAndTargets(*levels::FindLevel(1, level)), 0);
     for (int level = 0; level < core::kLevelsPerChapter; ++level) {
-        const int planets = Count(*levels::FindLevel(1, level), K::Planet, physics::SpeciesPlanet);
+        const int planets = Count(*levels::FindLevel(1, level), K::Planet, physics::Species::Planet);
         EXPECT_GE(planets, 1) << Address(1, level);
         EXPECT_LE(planets, 4) << Address(1, level);
     }
 
     // Chapter 3.
-    EXPECT_EQ(LevelsWith(2, K::Planet, physics::SpeciesRepellingPlanet), (std::set<int>{6, 19}));
-    EXPECT_EQ(MostInALevel(2, K::Planet, physics::SpeciesBlackHole), 4);
-    EXPECT_EQ(Count(*levels::FindLevel(2, 10), K::Planet, physics::SpeciesBlackHole), 4);
+    EXPECT_EQ(LevelsWith(2, K::Planet, physics::Species::RepellingPlanet), (std::set<int>{6, 19}));
+    EXPECT_EQ(MostInALevel(2, K::Planet, physics::Species::BlackHole), 4);
+    EXPECT_EQ(Count(*levels::FindLevel(2, 10), K::Planet, physics::Species::BlackHole), 4);
     EXPECT_EQ(MostInALevel(2, K::Teleporter), 3);
     EXPECT_EQ(Count(*levels::FindLevel(2, 12), K::Teleporter), 3);
     EXPECT_LE(MostInALevel(2, K::Weapon), 1);
-    EXPECT_LE(MostInALevel(2, K::Planet, physics::SpeciesPlanet), 7);
+    EXPECT_LE(MostInALevel(2, K::Planet, physics::Species::Planet), 7);
 
     // Chapter 4.
-    EXPECT_EQ(Count(*levels::FindLevel(3, 6), K::Planet, physics::SpeciesRepellingPlanet), 4);
-    EXPECT_EQ(MostInALevel(3, K::Planet, physics::SpeciesRepellingPlanet), 4);
-    EXPECT_EQ(Count(*levels::FindLevel(3, 10), K::Planet, physics::SpeciesBlackHole), 7);
-    EXPECT_EQ(MostInALevel(3, K::Planet, physics::SpeciesBlackHole), 7);
+    EXPECT_EQ(Count(*levels::FindLevel(3, 6), K::Planet, physics::Species::RepellingPlanet), 4);
+    EXPECT_EQ(MostInALevel(3, K::Planet, physics::Species::RepellingPlanet), 4);
+    EXPECT_EQ(Count(*levels::FindLevel(3, 10), K::Planet, physics::Species::BlackHole), 7);
+    EXPECT_EQ(MostInALevel(3, K::Planet, physics::Species::BlackHole), 7);
     EXPECT_EQ(Count(*levels::FindLevel(3, 16), K::Teleporter), 10);
     EXPECT_LE(MostInALevel(3, K::Weapon), 1);
-    EXPECT_LE(MostInALevel(3, K::Planet, physics::SpeciesPlanet), 4);
+    EXPECT_LE(MostInALevel(3, K::Planet, physics::Species::Planet), 4);
 }
 
 TEST(LevelCatalogue, MovingPlanetsAndTargetsPerLevelStayWithinTheChapterGuide) {
@@ -211,7 +212,7 @@ TEST(LevelCatalogue, ThreePlanetsCircleAPointWithTheirShipsAndTargets) {
     int carriers = 0;
     for (std::size_t i = 0; i < data.objects.size(); ++i) {
         const LevelObject& planet = data.objects[i];
-        if (planet.kind != ObjectKind::Planet || planet.species != physics::SpeciesPlanet) continue;
+        if (planet.kind != ObjectKind::Planet || planet.species != physics::Species::Planet) continue;
         ASSERT_TRUE(planet.orbit);
         EXPECT_EQ(planet.orbit->centre, OrbitData::kNoCentre);
         EXPECT_EQ(planet.orbit->centrePoint, engine::Vec2(530, 270));
@@ -219,8 +220,8 @@ TEST(LevelCatalogue, ThreePlanetsCircleAPointWithTheirShipsAndTargets) {
         int ships = 0, targets = 0;
         for (const LevelObject& o : data.objects) {
             if (!o.orbit || o.orbit->centre != static_cast<int>(i)) continue;
-            if (o.species == physics::SpeciesProtected && o.orbit->radius == 34) ++ships;
-            if (o.species == physics::SpeciesTarget && o.orbit->radius == 100) ++targets;
+            if (o.species == physics::Species::Protected && o.orbit->radius == 34) ++ships;
+            if (o.species == physics::Species::Target && o.orbit->radius == 100) ++targets;
         }
         EXPECT_EQ(ships, 1);
         EXPECT_EQ(targets, 1);

@@ -24,24 +24,24 @@ ExpectedObject Planet(int species, int size, engine::Vec2 p, float range, float 
     return {ObjectKind::Planet, species, size, p, {}, range, mass, kSquare, std::nullopt};
 }
 ExpectedObject Attack(int species, engine::Vec2 p, std::optional<OrbitData> orbit = std::nullopt) {
-    return {ObjectKind::Attack, species, 0, p, {}, 0, 0, kSquare, orbit};
+    return {ObjectKind::Scored, species, 0, p, {}, 0, 0, kSquare, orbit};
 }
 ExpectedObject Teleporter(engine::Vec2 a, engine::Vec2 b, std::optional<OrbitData> orbit = std::nullopt) {
-    return {ObjectKind::Teleporter, physics::SpeciesPlanet, 0, a, b, 4.5f, 50, kSquare, orbit};
+    return {ObjectKind::Teleporter, int(physics::Species::Planet), 0, a, b, 4.5f, 50, kSquare, orbit};
 }
 
-void ExpectLevel(int chapter, int level, bool isPositive, const std::vector<ExpectedObject>& expected) {
+void ExpectLevel(int chapter, int level, bool losesWithoutProtected, const std::vector<ExpectedObject>& expected) {
     SCOPED_TRACE(testing::Message() << "level " << chapter << "-" << level);
     const LevelData* data = levels::FindLevel(chapter, level);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->isPositive, isPositive);
+    EXPECT_EQ(data->losesWithoutProtected, losesWithoutProtected);
     ASSERT_EQ(data->objects.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "object #" << i + 1);
         const LevelObject& got = data->objects[i];
         const ExpectedObject& want = expected[i];
         EXPECT_EQ(got.kind, want.kind);
-        EXPECT_EQ(got.species, want.species);
+        EXPECT_EQ(int(got.species), want.species);  // the values the levels were made with
         EXPECT_EQ(got.size, want.size);
         EXPECT_EQ(got.position, want.position);
         EXPECT_EQ(got.secondPosition, want.secondPosition);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static SaveGame& Save() { return *core::Game().save.get(); }
     static void OpenChapter(int chapter) { Save().SetLevelOpen(chapter, 0, 1); }
     static void GiveStars(int chapter, int stars) {
         for (int level = 0; level < 20 && stars > 0; ++level, stars -= 3)

@@ -23,7 +23,7 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static SaveGame& Save() { return *core::Game().save.get(); }
 
     ChapterSelectScene* Open(int frontChapter) {
         core::Game().chapter = frontChapter;

@@ -29,7 +29,7 @@ protected:
     void SetUp() override { stage.Restart(true); }
     void TearDown() override { stage.Stop(); }
 
-    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static SaveGame& Save() { return *core::Game().save.get(); }
 
     LevelSelectScene* Open(int chapter) {
         core::Game().chapter = chapter;

@@ -15,7 +15,6 @@
 #include "menus/RecordsScene.h"
 #include "progress/save/SaveGame.h"
 #include "progress/save/SaveFile.h"
-#include "progress/save/SaveRecord.h"
 #include "tests/progress/SaveLayout.h"
 
 namespace {
@@ -48,7 +47,7 @@ protected:
 // A chapter's page counts its stars, its won and its three-starred levels and prints every best
 // score, from the save as it is stored.
 TEST_F(RecordsSceneTest, AChaptersPageSumsItsLevelsAndPrintsEveryBestScore) {
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     save.SetBestScore(1, 0, 33277);
     save.SetLevelStars(1, 0, 3);
     save.SetBestScore(1, 4, 6120);
@@ -74,7 +73,7 @@ TEST_F(RecordsSceneTest, AChaptersPageSumsItsLevelsAndPrintsEveryBestScore) {
 
 // A stored star count above three (its mirror in step) is three stars as far as the records go.
 TEST_F(RecordsSceneTest, ThreeStarsCountAsThreeOrMore) {
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     const std::uint8_t stars[] = {2, 3, 4, 255};
     for (int level = 0; level < 4; ++level) {
         save.SetBestScore(2, level, 6000);
@@ -89,7 +88,7 @@ TEST_F(RecordsSceneTest, ThreeStarsCountAsThreeOrMore) {
 
 // A level is won once it holds a star; a score without one (a damaged or hand-made save) is not a win.
 TEST_F(RecordsSceneTest, LevelsWonCountTheLevelsWithAStar) {
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     save.SetBestScore(2, 0, 4000);  // scores and no star
     save.SetBestScore(2, 3, 3000);
     save.SetBestScore(2, 1, 9000);
@@ -107,7 +106,7 @@ TEST_F(RecordsSceneTest, AFullChaptersFiguresStayInsideThePanel) {
     // The panel picture's rim and its inner line lie within 9 pixels of its edges; a little more
     // keeps a figure off them.
     constexpr float kFrame = 12;
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     for (int level = 0; level < 20; ++level) {
         save.SetBestScore(1, level, 99999);
         save.SetLevelStars(1, level, 3);
@@ -151,7 +150,7 @@ TEST_F(RecordsSceneTest, AFullChaptersFiguresStayInsideThePanel) {
 // so (reading it through the checked getter would reset the whole record, coins and all).
 TEST_F(RecordsSceneTest, LookingNeverResetsARecordOutOfStepWithItsMirror) {
     using namespace save_layout;
-    SaveRecord& save = core::SaveRecord();
+    SaveGame& save = core::Save();
     save.SetCoins(500);
     save.SetBestScore(0, 2, 7000);
     core::Game().save->Write(true);
@@ -165,13 +164,13 @@ TEST_F(RecordsSceneTest, LookingNeverResetsARecordOutOfStepWithItsMirror) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
                                                                   std::streamsize(bytes.size()));
     core::Game().save->Read();
-    ASSERT_EQ(core::SaveRecord().RawBestScore(0, 2), 99999);
+    ASSERT_EQ(core::Save().RawBestScore(0, 2), 99999);
 
     RecordsScene* records = Open();
     ASSERT_NE(records, nullptr);
     EXPECT_EQ(PrintedOnPage(*records)[3 + 2 * 2 + 1], "99999");
-    EXPECT_EQ(core::SaveRecord().RawBestScore(0, 2), 99999) << "the records changed the save";
-    EXPECT_EQ(core::SaveRecord().RawCoins(), 500);
+    EXPECT_EQ(core::Save().RawBestScore(0, 2), 99999) << "the records changed the save";
+    EXPECT_EQ(core::Save().RawCoins(), 500);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ protected:
         stage.Run(ChapterSelectPageTwoScene::scene());
         return stage.Layer<ChapterSelectPageTwoScene>();
     }
-    static SaveRecord& Save() { return *core::Game().save->Record(); }
+    static SaveGame& Save() { return *core::Game().save.get(); }
 };
 
 TEST_F(PageTwoTest, ClosedChapterShowsItsLockAndOnlyTheTopCount) {

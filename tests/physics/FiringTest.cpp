@@ -11,8 +11,8 @@ namespace {
 using FiringTest = WorldTest;
 
 TEST_F(FiringTest, LaunchTickOnlyPushesTheShot) {
-    AddAttack(physics::SpeciesTarget, {150, 140});
-    AddPlanet(physics::SpeciesPlanet, {40, 54}, 3);
+    AddScored(physics::Species::Target, {150, 140});
+    AddPlanet(physics::Species::Planet, {40, 54}, 3);
     // Fired from inside the planet's range and touching it: the launch tick still posts nothing.
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, Px(40, 54), b2Vec2(3, 0), false, 0);
     ASSERT_NE(shot, nullptr);
@@ -30,7 +30,7 @@ TEST_F(FiringTest, LaunchTickOnlyPushesTheShot) {
 }
 
 TEST_F(FiringTest, ZeroDirectionFiresAlongTheBarrel) {
-    AddAttack(physics::SpeciesTarget, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(0, 0), false, 0);
     Tick();
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
@@ -40,19 +40,19 @@ TEST_F(FiringTest, ZeroDirectionFiresAlongTheBarrel) {
 }
 
 TEST_F(FiringTest, FiringAgainReplacesTheShotInFlightSilently) {
-    AddAttack(physics::SpeciesTarget, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* first = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(1, 1), false, 0);
     Tick();
     Tick();
     const engine::Vec2 wasAt = first->getPosition();
     ShotSprite* second = physics::Sim().world->FireShot(batch, texture, Px(20, 54), b2Vec2(1, 0), false, 0);
     const auto messages = Drain();
-    ASSERT_EQ(Types(messages), (std::vector<int>{physics::MsgExplosion, physics::MsgRemove}));
+    ASSERT_EQ(Types(messages), (std::vector<physics::MessageType>{physics::MessageType::Explosion, physics::MessageType::Remove}));
     EXPECT_EQ(messages[0].x, wasAt.x);
     EXPECT_EQ(messages[0].y, wasAt.y);
-    EXPECT_GT(messages[0].z, 10);  // no explosion sound
+    EXPECT_EQ(messages[0].sound, physics::MessageSound::Quiet);  // no explosion sound
     EXPECT_EQ(messages[1].object, static_cast<void*>(static_cast<BodySprite*>(first)));
-    EXPECT_LT(messages[1].x, 10);  // the flight music stops at once
+    EXPECT_EQ(messages[1].sound, physics::MessageSound::Heard);  // the flight music stops at once
     EXPECT_EQ(physics::Sim().ShotInFlight(), second);
     EXPECT_EQ(std::count(physics::Sim().world->playObjects.begin(), physics::Sim().world->playObjects.end(),
                          second),
@@ -61,18 +61,18 @@ TEST_F(FiringTest, FiringAgainReplacesTheShotInFlightSilently) {
 }
 
 TEST_F(FiringTest, SteeredShotStartsAtRestWithAnEffectAtTheCannon) {
-    AddAttack(physics::SpeciesTarget, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = physics::Sim().world->FireShot(batch, texture, {100, 270}, b2Vec2(1, 0), true, 0);
     ASSERT_TRUE(shot->IsSteered());
     const auto messages = Tick();
-    ASSERT_EQ(Types(messages), std::vector<int>{physics::MsgExplosion});
+    ASSERT_EQ(Types(messages), std::vector<physics::MessageType>{physics::MessageType::Explosion});
     EXPECT_EQ(messages[0].x, 100);
     EXPECT_EQ(messages[0].y, 270);
-    EXPECT_GT(messages[0].z, 10);
+    EXPECT_EQ(messages[0].sound, physics::MessageSound::Quiet);
     EXPECT_EQ(shot->GetBody()->GetLinearVelocity(), b2Vec2(0, 0));
 
     // Held at the wheel's velocity, never pulled.
-    AddPlanet(physics::SpeciesPlanet, {45, 54}, 3);  // in range (25 m), not touching
+    AddPlanet(physics::Species::Planet, {45, 54}, 3);  // in range (25 m), not touching
     shot->SetSteeredVelocity({2, -1});
     Tick();
     const b2Vec2 v = shot->GetBody()->GetLinearVelocity();
@@ -81,7 +81,7 @@ TEST_F(FiringTest, SteeredShotStartsAtRestWithAnEffectAtTheCannon) {
 }
 
 TEST_F(FiringTest, ShotWithZeroVelocityPointsAlongPlusX) {
-    AddAttack(physics::SpeciesTarget, {150, 140});
+    AddScored(physics::Species::Target, {150, 140});
     ShotSprite* shot = AddShot({50, 50});
     shot->GetBody()->SetTransform({50, 50}, 1.0f);
     Tick();
@@ -96,7 +96,7 @@ TEST_F(FiringTest, NothingIsFiredOnceTheLevelIsDecided) {
 }
 
 TEST_F(FiringTest, PlanetFactoryMakesOnlyPlanetsRepellersAndBlackHoles) {
-    for (std::uint8_t species : {physics::SpeciesTeleporterEnd, physics::SpeciesTarget, physics::SpeciesShot}) {
+    for (physics::Species species : {physics::Species::TeleporterEnd, physics::Species::Target, physics::Species::Shot}) {
         EXPECT_EQ(AddPlanet(species, {50, 50}, 2), nullptr) << int(species);
     }
     EXPECT_EQ(physics::Sim().world->Box2d().GetBodyCount(), 0);
@@ -107,7 +107,7 @@ TEST_F(FiringTest, PlanetFactoryMakesOnlyPlanetsRepellersAndBlackHoles) {
 TEST_F(FiringTest, ABlackHolesRingPulsesBetweenItsEdgeAndItsRange) {
     for (float range : {2.0f, 3.5f}) {
         SCOPED_TRACE(range);
-        GravitySource* hole = AddPlanet(physics::SpeciesBlackHole, {50, 50}, range);
+        GravitySource* hole = AddPlanet(physics::Species::BlackHole, {50, 50}, range);
         ASSERT_NE(hole, nullptr);
         const RangeCircle* ring = hole->GetRangeCircle();
         ASSERT_NE(ring, nullptr);
@@ -122,7 +122,7 @@ TEST_F(FiringTest, ABlackHolesRingPulsesBetweenItsEdgeAndItsRange) {
 TEST_F(FiringTest, TeleporterEndsShareTheirSettings) {
     TeleporterPair* pair = physics::Sim().world->AddTeleporter(batch, texture, field, {100, 100}, {800, 400}, 2.5f, 0.3f, 40);
     for (GravitySource* end : {pair->first, pair->second}) {
-        EXPECT_EQ(end->GetSpecies(), physics::SpeciesTeleporterEnd);
+        EXPECT_EQ(end->GetSpecies(), physics::Species::TeleporterEnd);
         EXPECT_FLOAT_EQ(end->GetRange(), 2.5f);
         EXPECT_FLOAT_EQ(end->GetDamping(), 0.3f);
         EXPECT_FLOAT_EQ(end->GetMass(), 40);

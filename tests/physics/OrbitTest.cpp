@@ -13,7 +13,7 @@ using OrbitTest = WorldTest;
 constexpr float kTwoPi = 6.283185307179586f;
 
 TEST_F(OrbitTest, FixedPointOrbitIgnoresWhereTheFactoryPutTheObject) {
-    AttackObject* target = AddAttack(physics::SpeciesTarget, {0, 0});
+    ScoredBody* target = AddScored(physics::Species::Target, {0, 0});
     target->StartOrbit(nullptr, 100, 0.01f, 0, true, false, {500, 270});
     EXPECT_EQ(target->getPosition(), engine::Vec2(600, 270));
     EXPECT_EQ(target->GetBody()->GetPosition(), b2Vec2(120, 54));
@@ -26,8 +26,8 @@ TEST_F(OrbitTest, FixedPointOrbitIgnoresWhereTheFactoryPutTheObject) {
 }
 
 TEST_F(OrbitTest, OnlyTheGrowingAngleWrapsAtTwoPi) {
-    AttackObject* up = AddAttack(physics::SpeciesTarget, {0, 0});
-    AttackObject* down = AddAttack(physics::SpeciesTarget, {0, 0});
+    ScoredBody* up = AddScored(physics::Species::Target, {0, 0});
+    ScoredBody* down = AddScored(physics::Species::Target, {0, 0});
     up->StartOrbit(nullptr, 50, 0.01f, kTwoPi - 0.005f, true, false, {480, 270});
     down->StartOrbit(nullptr, 50, 0.01f, 0.005f, false, false, {480, 270});
 
@@ -42,10 +42,10 @@ TEST_F(OrbitTest, OnlyTheGrowingAngleWrapsAtTwoPi) {
 }
 
 TEST_F(OrbitTest, TurningWithTheOrbitOrKeepingAngleZero) {
-    AttackObject* still = AddAttack(physics::SpeciesTarget, {0, 0});
+    ScoredBody* still = AddScored(physics::Species::Target, {0, 0});
     still->setRotation(33);
     still->StartOrbit(nullptr, 50, 0.02f, 1, true, false, {480, 270});
-    AttackObject* turning = AddAttack(physics::SpeciesTarget, {0, 0});
+    ScoredBody* turning = AddScored(physics::Species::Target, {0, 0});
     turning->StartOrbit(nullptr, 50, 0.02f, 1, true, true, {480, 270});
     EXPECT_FLOAT_EQ(still->getRotation(), 33);
     EXPECT_NEAR(turning->getRotation(), -(1 - core::kPi / 2) * 57.29578f, 1e-3f);
@@ -58,8 +58,8 @@ TEST_F(OrbitTest, TurningWithTheOrbitOrKeepingAngleZero) {
 }
 
 TEST_F(OrbitTest, FollowsACentreObjectThatMoves) {
-    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {100, 54}, 1.5f);
-    AttackObject* moon = AddAttack(physics::SpeciesTarget, {0, 0});
+    GravitySource* planet = AddPlanet(physics::Species::Planet, {100, 54}, 1.5f);
+    ScoredBody* moon = AddScored(physics::Species::Target, {0, 0});
     moon->StartOrbit(planet, 150, 0.01f, core::kPi / 2, true, false, {0, 0});
     EXPECT_NEAR(moon->getPosition().x, 500, 1e-3f);
     EXPECT_NEAR(moon->getPosition().y, 420, 1e-3f);
@@ -75,13 +75,13 @@ TEST_F(OrbitTest, FollowsACentreObjectThatMoves) {
 // A circled target that the shot destroys is removed and released by the scene; its moon must go
 // on circling the place it was last seen instead of reading a freed object.
 TEST_F(OrbitTest, CircleGoesOnAroundACentreTheSceneHasRemoved) {
-    AttackObject* centre = AddAttack(physics::SpeciesTarget, {100, 54});
-    AddAttack(physics::SpeciesTarget, {10, 10});  // keeps the level from being won
-    AttackObject* moon = AddAttack(physics::SpeciesProtected, {0, 0});
+    ScoredBody* centre = AddScored(physics::Species::Target, {100, 54});
+    AddScored(physics::Species::Target, {10, 10});  // keeps the level from being won
+    ScoredBody* moon = AddScored(physics::Species::Protected, {0, 0});
     moon->StartOrbit(centre, 100, 0.01f, 0, true, false, {0, 0});
     AddShot({100, 54});
     int hits = 0;
-    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), physics::MsgTargetHit);
+    for (int i = 0; i < 5 && hits == 0; ++i) hits = Count(Tick(), physics::MessageType::TargetHit);
     ASSERT_EQ(hits, 1);  // the centre is gone, its sprite released
 
     for (int i = 0; i < 3; ++i) Tick();
@@ -91,7 +91,7 @@ TEST_F(OrbitTest, CircleGoesOnAroundACentreTheSceneHasRemoved) {
 }
 
 TEST_F(OrbitTest, OrbitingGravitySourceMovesItsRangeCircle) {
-    GravitySource* planet = AddPlanet(physics::SpeciesPlanet, {0, 0}, 1.5f);
+    GravitySource* planet = AddPlanet(physics::Species::Planet, {0, 0}, 1.5f);
     planet->StartOrbit(nullptr, 100, 0, 0, true, false, {400, 300});
     EXPECT_EQ(planet->GetRangeCircle()->GetCentre(), engine::Vec2(500, 300));
 }
@@ -102,7 +102,7 @@ TEST_F(DamageTest, PlanetRowsMoveDownToTheFinalStillPicture) {
     const std::pair<std::uint8_t, engine::Rect> sizes[] = {
         {0, {0, 306, 100, 100}}, {1, {100, 306, 80, 80}}, {2, {180, 306, 60, 60}}};
     for (auto [size, still] : sizes) {
-        GravitySource* planet = physics::Sim().world->AddPlanet(batch, texture, size, {480, 270}, physics::SpeciesPlanet,
+        GravitySource* planet = physics::Sim().world->AddPlanet(batch, texture, size, {480, 270}, physics::Species::Planet,
                                                        field, 1.5f, 0.01f, 100);
         const engine::Rect intact = planet->GetDamageFrame();
         for (int hit = 1; hit <= 2; ++hit) {
@@ -126,8 +126,8 @@ TEST_F(DamageTest, PlanetRowsMoveDownToTheFinalStillPicture) {
 }
 
 TEST_F(DamageTest, OnlyPlanetsShowDamage) {
-    GravitySource* sources[] = {AddPlanet(physics::SpeciesRepellingPlanet, {50, 50}, 1.5f),
-                                AddPlanet(physics::SpeciesBlackHole, {120, 50}, 1.5f),
+    GravitySource* sources[] = {AddPlanet(physics::Species::RepellingPlanet, {50, 50}, 1.5f),
+                                AddPlanet(physics::Species::BlackHole, {120, 50}, 1.5f),
                                 physics::Sim().world->AddTeleporter(batch, texture, field, Px(20, 90), Px(150, 90),
                                                              2, 0.1f, 10)->first};
     for (GravitySource* source : sources) {

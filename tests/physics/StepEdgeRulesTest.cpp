@@ -16,7 +16,7 @@ using StepEdgeRulesTest = WorldTest;
 // weapon that came out of a teleporter end is not re-armed while such a contact with an end lasts,
 // only once it is clear of every end.
 TEST_F(StepEdgeRulesTest, AWeaponStaysDisarmedWhileATeleporterEndOnlyOverlapsItsBox) {
-    AddAttack(physics::SpeciesTarget, {10, 140});
+    AddScored(physics::Species::Target, {10, 140});
     TeleporterPair* teleporter = physics::Sim().world->AddTeleporter(batch, texture, field, Px(40, 54), Px(140, 54), 3, 0.5f, 50);
     GravitySource* end = teleporter->second;
     // Diagonally off the end: the weapon's box reaches over the corner of the end's box, its
@@ -55,34 +55,34 @@ TEST_F(StepEdgeRulesTest, TheShotEndsWithTheLevelExplodingOnlyWhenItIsLost) {
         SCOPED_TRACE(c.what);
         NewLevel(true);
         if (c.won) {
-            AddAttack(physics::SpeciesProtected, {150, 140});
-            AddAttack(physics::SpeciesTarget, {60, 54});
+            AddScored(physics::Species::Protected, {150, 140});
+            AddScored(physics::Species::Target, {60, 54});
         } else {
-            AddAttack(physics::SpeciesTarget, {150, 140});
-            AddAttack(physics::SpeciesProtected, {100, 100});
+            AddScored(physics::Species::Target, {150, 140});
+            AddScored(physics::Species::Protected, {100, 100});
             AddWeapon({100, 100});
         }
         ShotSprite* shot = AddShot({60, 54});
-        const int outcome = c.won ? physics::MsgLevelWon : physics::MsgLevelLost;
+        const physics::MessageType outcome = c.won ? physics::MessageType::LevelWon : physics::MessageType::LevelLost;
         std::vector<WorldMessage> messages;
         for (int i = 0; i < 3 && !Count(messages, outcome); ++i) messages = Tick();
         ASSERT_EQ(Count(messages, outcome), 1);
         int shotRemovals = 0;
         for (const WorldMessage& m : messages)
-            if (m.type == physics::MsgRemove && m.object == static_cast<BodySprite*>(shot)) ++shotRemovals;
+            if (m.type == physics::MessageType::Remove && m.object == static_cast<BodySprite*>(shot)) ++shotRemovals;
         EXPECT_EQ(shotRemovals, 1);
-        EXPECT_EQ(Count(messages, physics::MsgExplosion), c.won ? 0 : 1);
+        EXPECT_EQ(Count(messages, physics::MessageType::Explosion), c.won ? 0 : 1);
         EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     }
 }
 
 // A body that turns where it stands is reported again with its new rotation, once per change.
 TEST_F(StepEdgeRulesTest, ABodyThatOnlyTurnedIsReportedWithItsRotation) {
-    AttackObject* target = AddAttack(physics::SpeciesTarget, {100, 54});
+    ScoredBody* target = AddScored(physics::Species::Target, {100, 54});
     auto positions = [&](const std::vector<WorldMessage>& messages) {
         std::vector<WorldMessage> mine;
         for (const WorldMessage& m : messages)
-            if (m.type == physics::MsgPosition && m.object == static_cast<BodySprite*>(target)) mine.push_back(m);
+            if (m.type == physics::MessageType::Position && m.object == static_cast<BodySprite*>(target)) mine.push_back(m);
         return mine;
     };
     EXPECT_EQ(positions(Tick()).size(), 1u);
@@ -103,8 +103,8 @@ TEST_F(StepEdgeRulesTest, TheOrbitAngleWrapsExactlyAtTwoPi) {
     const float belowTwoPi = std::nextafter(atTwoPi, 0.0f);  // the float just below
     ASSERT_LT(belowTwoPi, core::kTwoPi);
     ASSERT_GE(atTwoPi, core::kTwoPi);
-    AttackObject* wraps = AddAttack(physics::SpeciesTarget, {0, 0});
-    AttackObject* goesOn = AddAttack(physics::SpeciesTarget, {0, 0});
+    ScoredBody* wraps = AddScored(physics::Species::Target, {0, 0});
+    ScoredBody* goesOn = AddScored(physics::Species::Target, {0, 0});
     wraps->StartOrbit(nullptr, 50, 0.01f, atTwoPi, true, false, {480, 270});
     goesOn->StartOrbit(nullptr, 50, 0.01f, belowTwoPi, true, false, {480, 270});
     Tick();

@@ -52,7 +52,7 @@ class ThreadTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        AddAttack(physics::SpeciesTarget, {100, 54});
+        AddScored(physics::Species::Target, {100, 54});
     }
     void TearDown() override {
         physics::Sim().StopLogicThread();

@@ -9,7 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
+#include "physics/ScoredBody.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "core/Units.h"
@@ -37,13 +38,13 @@ protected:
     }
 
     // Starts over with a level of the given kind (true: losing every protected object loses).
-    void NewLevel(bool isPositive) {
+    void NewLevel(bool losesWithoutProtected) {
         if (physics::Sim().world) {
             Drain();
             physics::Sim().messages.Close();
             physics::Sim().ReleaseWorld();
         }
-        physics::Sim().NewWorld(isPositive);
+        physics::Sim().NewWorld(losesWithoutProtected);
         physics::Sim().messages.Open();
     }
 
@@ -60,7 +61,7 @@ protected:
         std::vector<WorldMessage> copies;
         physics::Sim().messages.Drain([&](const WorldMessage& m) {
             copies.push_back(m);
-            if (m.type == physics::MsgRemove) {
+            if (m.type == physics::MessageType::Remove) {
                 auto* sprite = static_cast<BodySprite*>(m.object);
                 sprite->removeFromParentAndCleanup(true);
                 sprite->release();
@@ -69,18 +70,18 @@ protected:
         return copies;
     }
 
-    static std::vector<int> Types(const std::vector<WorldMessage>& messages) {
-        std::vector<int> types;
+    static std::vector<physics::MessageType> Types(const std::vector<WorldMessage>& messages) {
+        std::vector<physics::MessageType> types;
         for (const WorldMessage& m : messages) types.push_back(m.type);
         return types;
     }
 
-    static int Count(const std::vector<WorldMessage>& messages, int type) {
+    static int Count(const std::vector<WorldMessage>& messages, physics::MessageType type) {
         return static_cast<int>(std::count_if(messages.begin(), messages.end(),
                                               [type](const WorldMessage& m) { return m.type == type; }));
     }
 
-    static const WorldMessage* First(const std::vector<WorldMessage>& messages, int type) {
+    static const WorldMessage* First(const std::vector<WorldMessage>& messages, physics::MessageType type) {
         for (const WorldMessage& m : messages) {
             if (m.type == type) return &m;
         }
@@ -99,14 +100,14 @@ protected:
         body->SetAngularVelocity(0);
     }
 
-    GravitySource* AddPlanet(std::uint8_t species, b2Vec2 metres, float range, float damping = 0.01f,
+    GravitySource* AddPlanet(physics::Species species, b2Vec2 metres, float range, float damping = 0.01f,
                              float mass = 100) {
         return physics::Sim().world->AddPlanet(batch, texture, 0, Px(metres.x, metres.y), species, field, range,
                                       damping, mass);
     }
 
-    AttackObject* AddAttack(std::uint8_t species, b2Vec2 metres) {
-        return physics::Sim().world->AddAttackObject(batch, texture, Px(metres.x, metres.y), species);
+    ScoredBody* AddScored(physics::Species species, b2Vec2 metres) {
+        return physics::Sim().world->AddScoredBody(batch, texture, Px(metres.x, metres.y), species);
     }
 
     WeaponSprite* AddWeapon(b2Vec2 metres) {

@@ -12,7 +12,7 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "levels/LevelCatalogue.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/Simulation.h"
 #include "physics/World.h"
 #include "play/PlayScene.h"
@@ -75,8 +75,8 @@ TEST_F(LevelGuidesTest, ALevelLostWithItsLastShipSaysSoAndMarksItsShips) {
     EXPECT_EQ(game->Field().openingLine->getString(), play::kGuardShipsLine);
     const auto byBody = MarksByBody();
     int ships = 0;
-    for (BodySprite* body : physics::Sim().world->attackObjects) {
-        if (body->GetSpecies() != physics::SpeciesProtected) continue;
+    for (BodySprite* body : physics::Sim().world->scoredBodies) {
+        if (body->GetSpecies() != physics::Species::Protected) continue;
         ++ships;
         ASSERT_EQ(byBody.count(body), 1u);
         const FollowMarks::Mark& mark = *byBody.find(body)->second;

@@ -20,8 +20,8 @@ TEST_F(LevelStopTest, StoppingWithARemovalPendingReleasesTheRemovedSprite) {
     BodySprite* target = nullptr;
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        for (BodySprite* object : physics::Sim().world->attackObjects)
-            if (object->GetSpecies() == physics::SpeciesTarget) target = object;
+        for (BodySprite* object : physics::Sim().world->scoredBodies)
+            if (object->GetSpecies() == physics::Species::Target) target = object;
     }
     ASSERT_NE(target, nullptr);
     const b2Vec2 at = target->GetBody()->GetPosition();

@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "physics/MovingBodies.h"
-#include "physics/FixedBodies.h"
+#include "physics/GravitySource.h"
 #include "physics/Simulation.h"
 #include "physics/Messages.h"
 #include "play/KnockSoundLimiter.h"
@@ -97,7 +97,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
     int fieldBursts = 0;
     const Case cases[] = {
         {"0: a body's sprite follows its body",
-         [&] { return std::vector<WorldMessage>{{planet, 0, 300, 200, 12}}; },
+         [&] { return std::vector<WorldMessage>{{planet, physics::MessageType::Position, 300, 200, 12}}; },
          {},
          [&] {
              EXPECT_EQ(planet->getPosition(), engine::Vec2(300, 200));
@@ -107,7 +107,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {
              shot = LooseShot(false);
              trailBefore = TrailPoints();
-             return std::vector<WorldMessage>{{shot, 0, 400, 300, -30}, {shot, 0, 420, 300, -30}};
+             return std::vector<WorldMessage>{{shot, physics::MessageType::Position, 400, 300, -30}, {shot, physics::MessageType::Position, 420, 300, -30}};
          },
          {},
          [&] {
@@ -120,7 +120,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {
              TrailWithPointCount(false);
              shot->SetCanTeleport(false);
-             return std::vector<WorldMessage>{{shot, 0, 300, 100, 0}};
+             return std::vector<WorldMessage>{{shot, physics::MessageType::Position, 300, 100, 0}};
          },
          {},
          [&] {
@@ -133,9 +133,9 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              auto* batch = engine::SpriteBatch::createWithTexture(game->Field().objects->getTexture(), 4);
              engine::Director::instance().getRunningScene()->addChild(batch);
              blackHole = physics::Sim().world->AddPlanet(batch, batch->getTexture(), 0, {600, 300},
-                                                physics::SpeciesBlackHole, batch, 2, 0.01f, 100);
-             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 640, 320, 0},
-                                             {blackHole, 0, 640, 320, 0}};
+                                                physics::Species::BlackHole, batch, 2, 0.01f, 100);
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), physics::MessageType::MoveCircle, 640, 320, 0},
+                                             {blackHole, physics::MessageType::Position, 640, 320, 0}};
          },
          {},
          [&] {
@@ -144,8 +144,8 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"0: ... on every position message",
          [&] {
-             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), 3, 650, 330, 0},
-                                             {blackHole, 0, 650, 330, 0}};
+             return std::vector<WorldMessage>{{blackHole->GetRangeCircle(), physics::MessageType::MoveCircle, 650, 330, 0},
+                                             {blackHole, physics::MessageType::Position, 650, 330, 0}};
          },
          {},
          [&] { EXPECT_EQ(blackHole->GetBlackHoleEffect()->getPosition(), engine::Vec2(650, 330)); }},
@@ -158,7 +158,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_TRUE(game->Aim().Wheel().IsVisible());
              TouchBegin({875 + 10, 85 - 5});
              TakeAudioCalls();  // the prop shot's own launch sounds
-             return std::vector<WorldMessage>{{steered, 0, 200, 270, 0}};
+             return std::vector<WorldMessage>{{steered, physics::MessageType::Position, 200, 270, 0}};
          },
          {},
          [&] {
@@ -166,17 +166,17 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              TouchEnd({875 + 10, 85 - 5});
          }},
         {"1: the flight music swells with speed",
-         [&] { return std::vector<WorldMessage>{{nullptr, 1, 31.11f, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::ShotSpeed, 31.11f, 0, 0}}; },
          {},
          [&] { EXPECT_NEAR(stage.audio.backgroundMusicVolume(), 0.75f, 1e-5f); }},
         {"1: at most full volume; the launch speed and below keep 0.65",
-         [&] { return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::ShotSpeed, 200, 0, 0}}; },
          {},
          [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 1); }},
         {"1: ... full volume of the player's music level, which the engine's own limit cannot hide",
          [&] {
              core::Game().musicLevel = core::kVolumeSteps / 2;
-             return std::vector<WorldMessage>{{nullptr, 1, 200, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::ShotSpeed, 200, 0, 0}};
          },
          {},
          [&] {
@@ -184,14 +184,14 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              core::Game().musicLevel = core::kVolumeSteps;
          }},
         {"1: ... and slower than launch",
-         [&] { return std::vector<WorldMessage>{{nullptr, 1, 10, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::ShotSpeed, 10, 0, 0}}; },
          {},
          [&] { EXPECT_FLOAT_EQ(stage.audio.backgroundMusicVolume(), 0.65f); }},
         {"2: the steered shot goes, the flight music stops, the wheel hides",
          [&] {
              stage.audio.playBackgroundMusic("flight", true);
              steered->retain();
-             return std::vector<WorldMessage>{{steered, 2, 0, 0, 0}};
+             return std::vector<WorldMessage>{{steered, physics::MessageType::Remove, 0, 0, 0}};
          },
          {},
          [&] {
@@ -202,11 +202,11 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(stage.audio.currentMusic(), "");
              steered->release();
          }},
-        {"2: a shot removed with 100 lets the flight music fade",
+        {"2: a shot removed quietly lets the flight music fade",
          [&] {
              stage.audio.playBackgroundMusic("flight", true);
              shot->retain();
-             return std::vector<WorldMessage>{{shot, 2, 100, 0, 0}};
+             return std::vector<WorldMessage>{{shot, physics::MessageType::Remove, 0, 0, 0, physics::MessageSound::Quiet}};
          },
          {},
          [&] {
@@ -216,29 +216,29 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          }},
         {"3: a range circle moves with its source",
          [&] {
-             return std::vector<WorldMessage>{{planet->GetRangeCircle(), 3, 310, 210, 0}};
+             return std::vector<WorldMessage>{{planet->GetRangeCircle(), physics::MessageType::MoveCircle, 310, 210, 0}};
          },
          {},
          [&] { EXPECT_EQ(planet->GetRangeCircle()->GetCentre(), engine::Vec2(310, 210)); }},
         {"4: a planet shows its damage",
-         [&] { return std::vector<WorldMessage>{{planet, 4, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{planet, physics::MessageType::PlanetDamaged, 0, 0, 0}}; },
          {art::kSoundPlanetDamaged},
          [&] { EXPECT_EQ(planet->GetDamageState(), 2); }},
         {"5: an explosion with its sound",
          [&] {
              fieldBursts = BurstsIn(game->Field().playField);
-             return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::Explosion, 500, 300, 0}};
          },
          {art::kSoundExplosion},
          [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 1); }},
-        {"5: above 10 the explosion is silent",
-         [&] { return std::vector<WorldMessage>{{nullptr, 5, 500, 300, 100}}; },
+        {"5: a quiet explosion is silent",
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::Explosion, 500, 300, 0, physics::MessageSound::Quiet}}; },
          {},
          [&] { EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 2); }},
         {"6: a target hit bursts and leaves a mark",
          [&] {
              ghostsBefore = game->Effects().HitMarks().size();
-             return std::vector<WorldMessage>{{nullptr, 6, 440, 350, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::TargetHit, 440, 350, 0}};
          },
          {},
          [&] {
@@ -249,7 +249,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 3);
          }},
         {"7: a protected object's mark is half size",
-         [&] { return std::vector<WorldMessage>{{nullptr, 7, 700, 400, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::ProtectedHit, 700, 400, 0}}; },
          {},
          [&] {
              ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 2);
@@ -257,7 +257,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(BurstsIn(game->Field().playField), fieldBursts + 4);
          }},
         {"8: a swallowed weapon leaves its turned mark, no burst",
-         [&] { return std::vector<WorldMessage>{{nullptr, 8, 420, 270, -28}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::WeaponSwallowed, 420, 270, -28}}; },
          {},
          [&] {
              ASSERT_EQ(game->Effects().HitMarks().size(), ghostsBefore + 3);
@@ -269,7 +269,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
          [&] {
              planet->stopAllActions();
              planet->setScale(1);
-             return std::vector<WorldMessage>{{planet, 9, 0, 0, 0}};
+             return std::vector<WorldMessage>{{planet, physics::MessageType::Pulse, 0, 0, 0}};
          },
          {},
          [&] {
@@ -282,12 +282,12 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"10: a teleport evens the trail so no dash spans the jump",
          [&] {
              TrailWithPointCount(true);
-             return std::vector<WorldMessage>{{nullptr, 10, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::Teleported, 0, 0, 0}};
          },
          {},
          [&] { EXPECT_EQ(TrailPoints(), trailBefore - 1); }},
         {"11: a penalty always sounds, however big the bonus",
-         [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, -3000}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::Score, 700, 400, -3000}}; },
          {art::kSoundPenalty},
          [&] {
              EXPECT_GE(game->Score(), -3000);
@@ -301,7 +301,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(text->getTexture()->key(), art::kLossDigits.file);
          }},
         {"11: a gain floats in green",
-         [&] { return std::vector<WorldMessage>{{nullptr, 11, 700, 400, 5000}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::Score, 700, 400, 5000}}; },
          {},
          [&] {
              ASSERT_EQ(game->Effects().ScoreTexts().size(), 2u);
@@ -312,7 +312,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
         {"12 and unknown types: nothing",
          [&] {
              game->SetScore(0);
-             return std::vector<WorldMessage>{{nullptr, 12, 1, 2, 3}, {nullptr, 99, 1, 2, 3}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType{12}, 1, 2, 3}, {nullptr, physics::MessageType{99}, 1, 2, 3}};
          },
          {},
          [&] {
@@ -320,24 +320,24 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FALSE(game->Summary().IsLevelOver());
          }},
         {"13: something swallowed",
-         [&] { return std::vector<WorldMessage>{{nullptr, 13, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::Swallowed, 0, 0, 0}}; },
          {art::kSoundSwallowed},
          [&] {}},
         {"14: knocks within one second sound once",
          [&] {
              ++handedSecond;
-             return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}, {nullptr, 14, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::WeaponKnock, 0, 0, 0}, {nullptr, physics::MessageType::WeaponKnock, 0, 0, 0}};
          },
          {art::kSoundWeaponKnock},
          [&] {}},
         {"14: ... and not again in that second",
-         [&] { return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::WeaponKnock, 0, 0, 0}}; },
          {},
          [&] {}},
         {"14: ... but in the next one",
          [&] {
              ++handedSecond;
-             return std::vector<WorldMessage>{{nullptr, 14, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::WeaponKnock, 0, 0, 0}};
          },
          {art::kSoundWeaponKnock},
          [&] {}},
@@ -355,7 +355,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
              Frames(30);
              EXPECT_LT(game->Effects().FlightVolume(), 0.4f);
-             return std::vector<WorldMessage>{{nullptr, 15, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::ShotLeftField, 0, 0, 0}};
          },
          {},
          [&] {
@@ -363,7 +363,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              EXPECT_FLOAT_EQ(game->Effects().FlightVolume(), 0.65f);
          }},
         {"16: the level is lost",
-         [&] { return std::vector<WorldMessage>{{nullptr, 16, 0, 0, 0}}; },
+         [&] { return std::vector<WorldMessage>{{nullptr, physics::MessageType::LevelLost, 0, 0, 0}}; },
          {},
          [&] {
              EXPECT_TRUE(game->Summary().IsLevelOver());
@@ -375,7 +375,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
              for (int frame = 0; frame < 200 && !game->IsPanelShown(); ++frame) Frames(1);
              EXPECT_FALSE(game->Summary().IsLevelOver());
              TakeAudioCalls();
-             return std::vector<WorldMessage>{{nullptr, 17, 0, 0, 0}};
+             return std::vector<WorldMessage>{{nullptr, physics::MessageType::LevelWon, 0, 0, 0}};
          },
          {},
          [&] {
@@ -394,7 +394,7 @@ TEST_F(MessageHandlerTest, EveryTypeDoesWhatTheSceneOwes) {
 
 TEST_F(MessageHandlerTest, SoundSwitchedOffLeavesTheFlightMusicAlone) {
     core::Game().soundOn = false;
-    Handle({{nullptr, 1, 60, 0, 0}});
+    Handle({{nullptr, physics::MessageType::ShotSpeed, 60, 0, 0}});
     EXPECT_TRUE(TakeAudioCalls().empty());
 }
 
@@ -402,7 +402,7 @@ TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
     // Two score messages in one drain take the score from 4000 to 9000 and then to 20000; each
     // carries its points less the random bonus, so the totals land within 200 of those.
     game->SetScore(4000);
-    Handle({{nullptr, 11, 440, 350, 4900}, {nullptr, 11, 550, 370, 10800}});
+    Handle({{nullptr, physics::MessageType::Score, 440, 350, 4900}, {nullptr, physics::MessageType::Score, 550, 370, 10800}});
     EXPECT_EQ(Effects(TakeAudioCalls()),
               (Sounds{art::kSoundStar[0], art::kSoundStar[0], art::kSoundStar[1]}));
     EXPECT_GE(game->Score(), 19700);
@@ -412,7 +412,7 @@ TEST_F(MessageHandlerTest, StarSoundsPlayForEveryThresholdTheScoreIsAbove) {
 
     // From three stars on every score message also plays the extra sound and bursts by the widget.
     const int burstsBefore = BurstsIn(game);
-    Handle({{nullptr, 11, 645, 320, 11000}});
+    Handle({{nullptr, physics::MessageType::Score, 645, 320, 11000}});
     EXPECT_EQ(Effects(TakeAudioCalls()), (Sounds{art::kSoundStar[0], art::kSoundStar[1], art::kSoundStar[2],
                                                  art::kSoundScoreExtra}));
     EXPECT_EQ(game->Stars(), 3);

@@ -83,7 +83,7 @@ TEST_F(PlaySceneTest, AShotThroughTheTouchPathWinsTheLevelAndTheSummaryWritesThe
     Tap(AimPoint(*angle));
     EXPECT_EQ(physics::Sim().ShotInFlight(), nullptr);
     Frames(61);
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     const int coinsBefore = save->GetCoins();
     // From the shot on only the three hits' bonuses and the summary's coins draw random numbers:
     // one shot through the three targets scores the first, second and third hit of a combo.
@@ -189,7 +189,7 @@ TEST_F(PlaySceneTest, TheSuccessSummaryKeepsTheBestScoreUnlessBeaten) {
         SCOPED_TRACE(c.score);
         TearDown();
         SetUp();
-        SaveRecord* save = core::Game().save->Record();
+        SaveGame* save = core::Game().save.get();
         save->SetBestScore(0, 0, c.storedBest);
         save->SetLevelStars(0, 0, progress::StarsForScore(c.storedBest));
         const int coinsBefore = save->GetCoins();
@@ -234,7 +234,7 @@ TEST_F(PlaySceneTest, TheSummaryRaisesTheCoinsByTheCannonInUse) {
         SCOPED_TRACE(c.cannon);
         TearDown();
         SetUp();
-        SaveRecord* save = core::Game().save->Record();
+        SaveGame* save = core::Game().save.get();
         save->SetCannonOwned(1, true);
         save->SelectCannon(c.cannon);
         ASSERT_EQ(save->GetCannon(), c.cannon);
@@ -263,7 +263,7 @@ TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
                    Case{kMost, "2147483647", "0", "2147483647"}, Case{-5000, "0", "302", "0"},
                    Case{-50, "0", "302", "252"}}) {
         SCOPED_TRACE(c.before);
-        core::Game().save->Record()->SetCoins(c.before);
+        core::Game().save->SetCoins(c.before);
         game->RestartInPlace();
         EXPECT_EQ(game->Hud().CoinLabel()->getString(), c.hudAtStart);
         srand48(77);
@@ -281,7 +281,7 @@ TEST_F(PlaySceneTest, TheSummaryShowsTheCoinsThatReachedThePurse) {
 }
 
 TEST_F(PlaySceneTest, TheFailureSummaryShowsTheStarsReachedAndWritesNothing) {
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     const int coinsBefore = save->GetCoins();
     EndLevel(game, 17000, false);
     ASSERT_TRUE(game->IsPanelShown());
@@ -344,7 +344,7 @@ TEST_F(PlaySceneTest, NextLevelWithinAChapterRebuildsInPlace) {
     EXPECT_EQ(game->Score(), 0);
     ASSERT_NE(game->Field().hint, nullptr);
     EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 4u);
 }
 
 // The shop opened from a level returns to a fresh play scene of that same level, which shows what
@@ -354,7 +354,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     game->OnNextLevel(nullptr);  // level 2 of the chapter, built in place
     ASSERT_EQ(game->Played().address, (core::LevelAddress{0, 1}));
     game->SetScore(4000);
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     save->SetCoins(25000);
 
     game->OnShop(nullptr);
@@ -383,7 +383,7 @@ TEST_F(PlaySceneTest, TheShopFromPlayReturnsToAFreshSceneOfTheSameLevel) {
     EXPECT_FALSE(game->IsPanelShown());
     ASSERT_NE(game->Field().hint, nullptr);
     EXPECT_EQ(game->Field().hint->getTextureRect(), art::kHintGravity.rect);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 4u);
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 4u);
     EXPECT_EQ(game->Hud().CoinLabel()->getString(), "5000");
     EXPECT_EQ(game->Hud().PropCount()->getTextureRect(), art::FrameRect(art::kHudPropDigits, 2));
 }
@@ -490,7 +490,7 @@ TEST_F(PlaySceneTest, TheFlightMusicFadesOverOneSecondOnceNoShotIsLeft) {
         }
         core::Game().soundOn = c.sound;
         stage.audio.playBackgroundMusic("flight", true);
-        Handle({{nullptr, physics::MsgShotLeftField, 0, 0, 0}});
+        Handle({{nullptr, physics::MessageType::ShotLeftField, 0, 0, 0}});
         ASSERT_TRUE(game->Effects().IsFlightSoundFading());
         ASSERT_FLOAT_EQ(game->Effects().FlightVolume(), 0.65f);
         Frames(30);
@@ -622,7 +622,7 @@ TEST_F(PlaySceneTest, AFrameOfAHundredSecondsOrMoreLeavesTheFireDelayAlone) {
 // cannon 0 has none.
 TEST_F(PlaySceneTest, TheShotCarriesTheDecorationOfTheCannonInUse) {
     physics::Sim().StopLogicThread();
-    SaveRecord* save = core::Game().save->Record();
+    SaveGame* save = core::Game().save.get();
     save->SetCannonOwned(1, true);
     for (int cannonTag = 0; cannonTag < 4; ++cannonTag) {
         SCOPED_TRACE(cannonTag);

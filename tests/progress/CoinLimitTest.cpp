@@ -29,14 +29,14 @@ TEST_F(CoinLimitTest, AWinNearTheLimitStopsAtIt) {
         {
             SaveGame v2;
             v2.Read();
-            v2.Record()->SetCoins(win.held);
-            const LevelWinResult result = progress::RecordLevelWin(*v2.Record(), 0, 1, 9000, 1, win.earned);
+            v2.SetCoins(win.held);
+            const LevelWinResult result = progress::RecordLevelWin(v2, 0, 1, 9000, 1, win.earned);
             EXPECT_EQ(result.coins, win.after);
             v2.Write(false);
         }
         SaveGame again;
         ASSERT_TRUE(again.Read());
-        EXPECT_EQ(again.Record()->GetCoins(), win.after) << "as stored";
+        EXPECT_EQ(again.GetCoins(), win.after) << "as stored";
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(CoinLimitTest, ArithmeticNeverTakesCoinsBelowZero) {
 
 TEST_F(CoinLimitTest, ShopAtTheLimit) {
     SaveGame v2;
-    SaveRecord& save = *v2.Record();
+    SaveGame& save = v2;
     save.SetCoins(kMostCoins);
     EXPECT_EQ(std::string(ShopBuyProp(save).text), kShopBought.text);
     EXPECT_EQ(std::string(ShopBuyCannon(save).text), kShopBought.text);

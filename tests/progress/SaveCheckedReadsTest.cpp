@@ -19,19 +19,19 @@ TEST_F(SaveCheckedReadsTest, AValueChangedInMemoryIsThrownAwayByTheGetterThatRea
         const char* what;
         std::size_t offset;  // the byte changed, in the object that is the file
         std::uint8_t value;
-        std::function<std::int32_t(SaveRecord*)> read;
+        std::function<std::int32_t(SaveGame*)> read;
         std::int32_t answer;  // what the read gives back, from the reset record
         bool lastChapter;
     };
     const Case cases[] = {
-        {"a level's stars", StoredSave::plainOf(0, 0) + 1, 3, [](SaveRecord* s) { return s->GetLevelStars(0, 0); }, 0,
+        {"a level's stars", StoredSave::plainOf(0, 0) + 1, 3, [](SaveGame* s) { return s->GetLevelStars(0, 0); }, 0,
          false},
         {"the chapter's star total", StoredSave::plainOf(1, 7) + 1, 3,
-         [](SaveRecord* s) { return s->GetChapterStars(1); }, 0, false},
-        {"cannon 0's ownership", kV2Record + kV1Cannons, 0, [](SaveRecord* s) { return int(s->OwnsCannon(0)); }, 1,
+         [](SaveGame* s) { return s->GetChapterStars(1); }, 0, false},
+        {"cannon 0's ownership", kV2Record + kV1Cannons, 0, [](SaveGame* s) { return int(s->OwnsCannon(0)); }, 1,
          false},
         {"the last chapter's star total", StoredSave::plainOf(3, 4) + 1, 3,
-         [](SaveRecord* s) { return s->GetChapterStars(3); }, 0, true},
+         [](SaveGame* s) { return s->GetChapterStars(3); }, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,7 +42,7 @@ TEST_F(SaveCheckedReadsTest, AValueChangedInMemoryIsThrownAwayByTheGetterThatRea
         ASSERT_TRUE(v2->Read());
         reinterpret_cast<std::uint8_t*>(v2.get())[c.offset] = c.value;
 
-        SaveRecord* save = v2->Record();
+        SaveGame* save = v2.get();
         EXPECT_EQ(c.read(save), c.answer);
         EXPECT_EQ(save->GetCoins(), 0);
         EXPECT_EQ(save->GetLevelStars(0, 0), 0);

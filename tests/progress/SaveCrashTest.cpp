@@ -17,7 +17,7 @@ protected:
     [[noreturn]] static void saveForever() {
         SaveGame v2;
         v2.Read();
-        SaveRecord* save = v2.Record();
+        SaveGame* save = &v2;
         for (std::int32_t round = 1;; ++round) {
             save->SetCoins(round);
             save->SetLevelOpen(round % 3, round % 20, 1);

@@ -49,7 +49,7 @@ protected:
     void storeProgress() {
         SaveGame v2;
         v2.Read();
-        SaveRecord* save = v2.Record();
+        SaveGame* save = &v2;
         save->SetCoins(4321);
         save->SetLevelOpen(0, 1, 1);
         save->SetLevelStars(0, 0, 2);
@@ -67,7 +67,7 @@ protected:
         return v2;
     }
     // Chapters 0..2, coins, props and cannons as on a fresh install.
-    void expectV1Defaults(SaveRecord* save) {
+    void expectV1Defaults(SaveGame* save) {
         EXPECT_EQ(save->GetCoins(), 0);
         EXPECT_EQ(save->GetProps(), 1);
         EXPECT_EQ(save->GetCannon(), 0);
@@ -77,8 +77,8 @@ protected:
         EXPECT_EQ(save->GetBestScore(0, 0), 0);
     }
     void expectDefaults(SaveGame& v2) {
-        expectV1Defaults(v2.Record());
-        EXPECT_FALSE(v2.Record()->IsLevelOpen(3, 0));
+        expectV1Defaults(&v2);
+        EXPECT_FALSE(v2.IsLevelOpen(3, 0));
         EXPECT_FALSE(v2.IsTampered());
     }
     void tamper(std::size_t offset, std::int32_t value) {
@@ -112,7 +112,7 @@ TEST_F(SaveFileTest, ProgressSurvivesARestart) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    SaveRecord* save = v2->Record();
+    SaveGame* save = v2.get();
     EXPECT_EQ(save->GetCoins(), 4321);
     EXPECT_TRUE(save->IsLevelOpen(0, 1));
     EXPECT_EQ(save->GetLevelStars(0, 0), 2);
@@ -138,7 +138,7 @@ TEST_F(SaveFileTest, TamperedScorePassesTheReadAndResetsWhenRead) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed) << "scores are not part of the version-1 test";
-    SaveRecord* save = v2->Record();
+    SaveGame* save = v2.get();
     EXPECT_EQ(save->GetCoins(), 4321);
     EXPECT_EQ(save->GetBestScore(0, 0), 0);
     expectV1Defaults(save);
@@ -159,7 +159,7 @@ TEST_F(SaveFileTest, Chapter3ValueChangedInMemoryResetsAndWritesAtOnce) {
     auto v2 = startUp();
     // A memory editor raising chapter 3 level 0's stars without the mirror.
     reinterpret_cast<unsigned char*>(v2.get())[kV2Chapter3 + levelAt(0, 0) + 1] = 3;
-    EXPECT_EQ(v2->Record()->GetLevelStars(3, 0), 0);
+    EXPECT_EQ(v2->GetLevelStars(3, 0), 0);
     expectDefaults(*v2);
     const SaveBytes stored = readFile(kSaveV2FileName);
     EXPECT_EQ(GetInt32(stored, kV2Record + kV1Coins), 0) << "the full reset is written at once";
@@ -172,7 +172,7 @@ TEST_F(SaveFileTest, ResetAnswersTheDefaults) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    SaveRecord* save = v2->Record();
+    SaveGame* save = v2.get();
     EXPECT_EQ(save->GetProps(), 1);
     EXPECT_EQ(save->GetCoins(), 0);
     EXPECT_EQ(save->GetCannon(), 0);
@@ -185,7 +185,7 @@ TEST_F(SaveFileTest, PlusManipulationAfterAFailedCheckLeavesTwo) {
     storeProgress();
     tamper(kV2Record + kV1Props, 5);
     auto v2 = startUp();
-    SaveRecord* save = v2->Record();
+    SaveGame* save = v2.get();
     EXPECT_EQ(save->AddProp(), 1);
     EXPECT_EQ(save->GetProps(), 2);
     EXPECT_EQ(save->GetCoins(), 0);
@@ -199,7 +199,7 @@ TEST_F(SaveFileTest, ShortFileTakesOnlyTheBytesPresent) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    SaveRecord* save = v2->Record();
+    SaveGame* save = v2.get();
     EXPECT_TRUE(save->IsLevelOpen(3, 0));
     EXPECT_EQ(save->GetBestScore(3, 0), 6000);
     EXPECT_EQ(save->GetCoins(), 0);
@@ -222,7 +222,7 @@ TEST_F(SaveFileTest, LegacyFileIsCarriedOverAndDeleted) {
     bool passed = false;
     auto next = startUp(&passed);
     EXPECT_TRUE(passed);
-    SaveRecord* save = next->Record();
+    SaveGame* save = next.get();
     EXPECT_EQ(save->GetCoins(), 5000);
     EXPECT_TRUE(save->IsLevelOpen(1, 0));
     EXPECT_TRUE(save->IsLevelOpen(0, 0));
@@ -253,7 +253,7 @@ TEST_F(SaveFileTest, LegacyFileStaysWhenTheNewFileCannotBeWritten) {
 
     engine::SetFileFaultHook({});
     auto v2 = startUp();
-    EXPECT_EQ(v2->Record()->GetCoins(), 5000);
+    EXPECT_EQ(v2->GetCoins(), 5000);
     EXPECT_FALSE(exists(kSaveV1FileName));
 }
 
@@ -261,7 +261,7 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFile) {
     storeProgress();
     const SaveBytes before = readFile(kSaveV2FileName);
     auto v2 = startUp();
-    v2->Record()->SetCoins(1);
+    v2->SetCoins(1);
     failTemporaries(engine::FileCall::Open, EACCES);
     const std::optional<SaveFileWrite> write = v2->Write(false);
     ASSERT_TRUE(write);

@@ -27,7 +27,7 @@ protected:
         if (passed) *passed = ok;
         return v2;
     }
-    static void expectProgress(SaveRecord* save) {
+    static void expectProgress(SaveGame* save) {
         EXPECT_EQ(save->GetCoins(), 4321);
         EXPECT_EQ(save->GetProps(), 3);
         EXPECT_EQ(save->GetCannon(), 1);
@@ -40,7 +40,7 @@ protected:
         EXPECT_EQ(save->GetBestScore(3, 0), 6000);
     }
     // Chapters 0..2, coins, props and cannons as on a fresh install.
-    static void expectV1Defaults(SaveRecord* save) {
+    static void expectV1Defaults(SaveGame* save) {
         EXPECT_EQ(save->GetCoins(), 0);
         EXPECT_EQ(save->GetProps(), 1);
         EXPECT_EQ(save->GetCannon(), 0);
@@ -65,7 +65,7 @@ TEST_F(SaveIntegrityTest, TheHandBuiltFileIsTheGamesOwn) {
     bool passed = false;
     auto v2 = startUp(&passed);
     EXPECT_TRUE(passed);
-    expectProgress(v2->Record());
+    expectProgress(v2.get());
 }
 
 // Every value the mirror guards, changed in the stored file without its mirror (or the mirror
@@ -78,7 +78,7 @@ TEST_F(SaveIntegrityTest, EveryGuardedValueChangedBehindItsMirrorIsThrownAway) {
         const char* what;
         std::function<void(StoredSave&)> tamper;
         Outcome outcome;
-        std::function<void(SaveRecord*)> read;  // the read that finds a kResetWhenRead value
+        std::function<void(SaveGame*)> read;  // the read that finds a kResetWhenRead value
     };
     const std::size_t record = kV2Record;
     const Case cases[] = {
@@ -100,11 +100,11 @@ TEST_F(SaveIntegrityTest, EveryGuardedValueChangedBehindItsMirrorIsThrownAway) {
         {"chapter 3 score", [](StoredSave& s) { s.tamper32(StoredSave::plainOf(3, 0) + 4, 7000); }, kResetAtRead,
          {}},
         {"props", [&](StoredSave& s) { s.tamper32(record + kV1Props, 9); }, kResetWhenRead,
-         [](SaveRecord* save) { EXPECT_EQ(save->GetProps(), 1); }},
+         [](SaveGame* save) { EXPECT_EQ(save->GetProps(), 1); }},
         {"props' mirror", [&](StoredSave& s) { s.tamper32(record + kV1Mirror + kMirrorProps, 9); }, kResetWhenRead,
-         [](SaveRecord* save) { EXPECT_EQ(save->GetProps(), 1); }},
+         [](SaveGame* save) { EXPECT_EQ(save->GetProps(), 1); }},
         {"a chapter 0 score", [](StoredSave& s) { s.tamper32(StoredSave::plainOf(0, 0) + 4, 99999999); },
-         kResetWhenRead, [](SaveRecord* save) { EXPECT_EQ(save->GetBestScore(0, 0), 0); }},
+         kResetWhenRead, [](SaveGame* save) { EXPECT_EQ(save->GetBestScore(0, 0), 0); }},
         {"a legacy file beside it", {}, kKept, {}},
     };
     for (const Case& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(SaveIntegrityTest, EveryGuardedValueChangedBehindItsMirrorIsThrownAway) {
 
         bool passed = false;
         auto v2 = startUp(&passed);
-        SaveRecord* save = v2->Record();
+        SaveGame* save = v2.get();
         const SaveBytes written = readFile(kSaveV2FileName);
         switch (c.outcome) {
             case kResetAtRead:
@@ -157,7 +157,7 @@ TEST_F(SaveIntegrityTest, TheRawViewChecksNothingAndChangesNothing) {
     SaveBytes before(sizeof v2);
     std::memcpy(before.data(), &v2, before.size());
 
-    const SaveRecord* save = v2.Record();
+    const SaveGame* save = &v2;
     EXPECT_EQ(save->RawCoins(), 4321);
     EXPECT_EQ(save->RawProps(), 9);
     EXPECT_EQ(save->RawCannon(), 1);
@@ -179,18 +179,24 @@ TEST_F(SaveIntegrityTest, TheRawViewChecksNothingAndChangesNothing) {
     EXPECT_EQ(readFile(kSaveV2FileName), stored.bytes()) << "nothing written";
 }
 
-// The record passes chapter 3 to the newest save object; once that is gone there is no owner left
-// to pass it to, and a destroyed older object does not take the newer one's place away.
-TEST_F(SaveIntegrityTest, TheSelfPointerNeverOutlivesItsObject) {
-    auto older = std::make_unique<SaveGame>();
-    EXPECT_EQ(SaveGame::latest, older.get());
-    {
-        SaveGame newer;
-        EXPECT_EQ(SaveGame::latest, &newer);
-        older.reset();
-        EXPECT_EQ(SaveGame::latest, &newer);
-    }
-    EXPECT_EQ(SaveGame::latest, nullptr);
+// Every save object answers for its own chapter 3, as for the others: a second object, a copy
+// and the copy's own changes leave the first as it was.
+TEST_F(SaveIntegrityTest, EachSaveObjectKeepsItsOwnLastChapter) {
+    SaveGame first;
+    first.SetLevelOpen(3, 4, 1);
+    first.SetBestScore(3, 4, 9000);
+    SaveGame second;
+    EXPECT_FALSE(second.IsLevelOpen(3, 4));
+    EXPECT_TRUE(first.IsLevelOpen(3, 4));
+
+    SaveGame copy = first;
+    EXPECT_EQ(copy.GetBestScore(3, 4), 9000);
+    copy.SetBestScore(3, 4, 12000);
+    copy.SetLevelOpen(2, 7, 1);
+    EXPECT_EQ(first.GetBestScore(3, 4), 9000);
+    EXPECT_FALSE(first.IsLevelOpen(2, 7));
+    EXPECT_FALSE(first.IsTampered());
+    EXPECT_FALSE(copy.IsTampered());
 }
 
 }  // namespace

@@ -48,16 +48,15 @@ protected:
     void storeProgress(const char* fileName = kSaveV2FileName) {
         SaveGame v2;
         v2.Read();
-        SaveRecord* save = v2.Record();
-        save->SetCoins(kStoredCoins);
-        save->SetLevelOpen(1, 0, 1);
-        save->SetLevelOpen(3, 0, 1);
+        v2.SetCoins(kStoredCoins);
+        v2.SetLevelOpen(1, 0, 1);
+        v2.SetLevelOpen(3, 0, 1);
         if (std::strcmp(fileName, kSaveV2FileName) == 0) {
             v2.Write(false);
         } else {
             // The legacy file alone, as an older version of the game left it.
-            SaveBytes bytes(reinterpret_cast<const std::uint8_t*>(save),
-                            reinterpret_cast<const std::uint8_t*>(save) + kV1Size);
+            const auto* record = reinterpret_cast<const std::uint8_t*>(&v2) + kV2Record;
+            SaveBytes bytes(record, record + kV1Size);
             std::filesystem::remove(file(kSaveV2FileName));
             writeFile(kSaveV1FileName, bytes);
         }
@@ -66,7 +65,7 @@ protected:
     // Everything a run can do that writes the save: the background and the main menu's exit, and
     // the forced write of the reset after a chapter-3 value is found out of step.
     static void tryEveryWrite(SaveGame& v2) {
-        v2.Record()->SetCoins(7);
+        v2.SetCoins(7);
         v2.Write(false);
         v2.Write(true);
     }
@@ -90,8 +89,8 @@ TEST_F(SaveReadFailureTest, ASaveThatCannotBeOpenedOrReadIsKeptAndNeverWrittenOv
         EXPECT_TRUE(v2.IsUnreadable());
         EXPECT_NE(SaveGame::UnreadableReason().find(kSaveV2FileName), std::string::npos);
         EXPECT_NE(SaveGame::UnreadableReason().find(std::strerror(fault.error)), std::string::npos);
-        EXPECT_EQ(v2.Record()->GetCoins(), 0) << "the run plays from the defaults";
-        EXPECT_FALSE(v2.Record()->IsLevelOpen(1, 0));
+        EXPECT_EQ(v2.GetCoins(), 0) << "the run plays from the defaults";
+        EXPECT_FALSE(v2.IsLevelOpen(1, 0));
         EXPECT_FALSE(v2.IsTampered());
         tryEveryWrite(v2);
         EXPECT_EQ(readFile(kSaveV2FileName), stored) << "the file on disk is untouched";
@@ -101,7 +100,7 @@ TEST_F(SaveReadFailureTest, ASaveThatCannotBeOpenedOrReadIsKeptAndNeverWrittenOv
 
         SaveGame later;  // the next start, once the file can be read again
         EXPECT_TRUE(later.Read());
-        EXPECT_EQ(later.Record()->GetCoins(), kStoredCoins);
+        EXPECT_EQ(later.GetCoins(), kStoredCoins);
         EXPECT_TRUE(SaveGame::UnreadableReason().empty());
     }
 }
@@ -113,8 +112,8 @@ TEST_F(SaveReadFailureTest, AnInterruptedOpenOrReadIsTriedAgain) {
         SaveGame v2;
         EXPECT_TRUE(v2.Read());
         EXPECT_FALSE(v2.IsUnreadable());
-        EXPECT_EQ(v2.Record()->GetCoins(), kStoredCoins);
-        EXPECT_TRUE(v2.Record()->IsLevelOpen(3, 0));
+        EXPECT_EQ(v2.GetCoins(), kStoredCoins);
+        EXPECT_TRUE(v2.IsLevelOpen(3, 0));
     }
 }
 
@@ -144,7 +143,7 @@ TEST_F(SaveReadFailureTest, AnUnreadableLegacyFileIsNeitherReplacedNorSkipped) {
 
         SaveGame later;
         later.Read();
-        EXPECT_EQ(later.Record()->GetCoins(), kStoredCoins) << "carried over once it can be read";
+        EXPECT_EQ(later.GetCoins(), kStoredCoins) << "carried over once it can be read";
         EXPECT_FALSE(exists(kSaveV1FileName));
     }
 }
@@ -161,7 +160,7 @@ TEST_F(SaveReadFailureTest, ALegacyFileBesideAVersionTwoFileThatPassesIsLeftAsIt
         writeFile(kSaveV1FileName, legacy);
         SaveGame v2;
         EXPECT_TRUE(v2.Read());
-        EXPECT_EQ(v2.Record()->GetCoins(), empty ? 0 : kStoredCoins);
+        EXPECT_EQ(v2.GetCoins(), empty ? 0 : kStoredCoins);
         v2.Write(false);
         EXPECT_EQ(readFile(kSaveV1FileName), legacy) << "the legacy file's coins and progress are kept";
     }
@@ -181,7 +180,7 @@ TEST_F(SaveReadFailureTest, AFailedWriteLeavesTheOldFileWhole) {
     const SaveBytes stored = readFile(kSaveV2FileName);
     SaveGame v2;
     ASSERT_TRUE(v2.Read());
-    v2.Record()->SetCoins(1);
+    v2.SetCoins(1);
     for (int error : {ENOSPC, EIO}) {
         failTemporaries(FileCall::Write, error);
         const std::optional<SaveFileWrite> write = v2.Write(false);
@@ -201,7 +200,7 @@ TEST_F(SaveReadFailureTest, AnUnreadableSavesRunGoesBesideItAndTheNextSuchRunGoe
         SaveGame v2;
         v2.Read();
         EXPECT_EQ(v2.KeptIn(), kSaveRecoveredFileName);
-        v2.Record()->SetCoins(55);
+        v2.SetCoins(55);
         const std::optional<SaveFileWrite> write = v2.Write(false);
         ASSERT_TRUE(write && write->written);
     }
@@ -212,7 +211,7 @@ TEST_F(SaveReadFailureTest, AnUnreadableSavesRunGoesBesideItAndTheNextSuchRunGoe
         SaveGame next;  // the save still cannot be read
         next.Read();
         EXPECT_TRUE(next.IsUnreadable());
-        EXPECT_EQ(next.Record()->GetCoins(), 55);
+        EXPECT_EQ(next.GetCoins(), 55);
     }
     engine::SetFileFaultHook({});
     EXPECT_EQ(readFile(kSaveV2FileName), stored) << "never written over";
@@ -220,7 +219,7 @@ TEST_F(SaveReadFailureTest, AnUnreadableSavesRunGoesBesideItAndTheNextSuchRunGoe
     writeFile(kSaveV2FileName, recovered);
     SaveGame moved;
     EXPECT_TRUE(moved.Read());
-    EXPECT_EQ(moved.Record()->GetCoins(), 55);
+    EXPECT_EQ(moved.GetCoins(), 55);
 }
 
 TEST_F(SaveReadFailureTest, WhenTheRecoveredFileCannotBeReadEitherNothingIsWritten) {

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         SaveDirTest::SetUp();
         v2 = std::make_unique<SaveGame>();
-        save = v2->Record();
+        save = v2.get();
     }
     // The whole object as it would be stored, to see that an operation changed nothing.
     SaveBytes snapshot() const {
@@ -31,7 +31,7 @@ protected:
     }
 
     std::unique_ptr<SaveGame> v2;
-    SaveRecord* save = nullptr;
+    SaveGame* save = nullptr;
 };
 
 TEST_F(SaveRulesTest, FreshObjectHoldsTheDefaults) {
@@ -78,13 +78,12 @@ TEST_F(SaveRulesTest, OpenLevelNextFollowsChapterOrder) {
     EXPECT_EQ(save->OpenNextLevel(0, 19), 0);
     EXPECT_TRUE(save->IsLevelOpen(1, 0));
 
-    EXPECT_FALSE(v2->IsLastChapterLevelOpen(0));
+    EXPECT_FALSE(save->IsLevelOpen(3, 0));
     EXPECT_EQ(save->OpenNextLevel(2, 19), 0);
-    EXPECT_TRUE(v2->IsLastChapterLevelOpen(0)) << "chapter 3 lives in the version-2 object";
     EXPECT_TRUE(save->IsLevelOpen(3, 0));
 
     EXPECT_EQ(save->OpenNextLevel(3, 4), 0);
-    EXPECT_TRUE(v2->IsLastChapterLevelOpen(5));
+    EXPECT_TRUE(save->IsLevelOpen(3, 5));
     EXPECT_EQ(openLevelCount(), 5);
 
     const SaveBytes before = snapshot();
@@ -149,8 +148,8 @@ TEST_F(SaveRulesTest, WinningAgainWithALowerScoreKeepsTheBest) {
 
     const LevelWinResult chapter3 = progress::RecordLevelWin(*save, 3, 0, 8000, 1, 150);
     EXPECT_TRUE(chapter3.isNewRecord);
-    EXPECT_EQ(v2->GetLastChapterBestScore(0), 8000);
-    EXPECT_TRUE(v2->IsLastChapterLevelOpen(1));
+    EXPECT_EQ(v2->GetBestScore(3, 0), 8000);
+    EXPECT_TRUE(v2->IsLevelOpen(3, 1));
     EXPECT_FALSE(v2->IsTampered());
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "progress/ScoreRules.h"
 
 namespace {
@@ -28,6 +33,25 @@ TEST(ScoreRules, CoinsByStarsRandomPartAndCannon) {
     for (const Case& c : cases)
         EXPECT_EQ(progress::LevelCoins(c.stars, c.random, c.cannon), c.coins)
             << c.stars << " stars, r " << c.random << ", cannon " << c.cannon;
+}
+
+
+// The README tells players the scoring figures; it must tell the ones the game plays by.
+TEST(ScoreRules, TheReadmeGivesTheFiguresTheGamePlaysBy) {
+    std::ifstream file(MORVA_README);
+    ASSERT_TRUE(file) << MORVA_README;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Lines wrap anywhere; compare the words.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    const auto says = [&](const std::string& phrase) {
+        EXPECT_NE(text.find(phrase), std::string::npos) << "the README does not say: " << phrase;
+    };
+    using std::to_string;
+    says("the first target scores " + to_string(progress::kFirstHitPoints) + ", the second " +
+         to_string(progress::kSecondHitPoints) + " and every later one " + to_string(progress::kLaterHitPoints));
+    says("Each friendly ship you hit costs " + to_string(-progress::kProtectedHitPoints) + ".");
+    says(to_string(progress::kOneStarScore) + " points earn one star, " + to_string(progress::kTwoStarScore) +
+         " two, " + to_string(progress::kThreeStarScore) + " three");
 }
 
 }  // namespace

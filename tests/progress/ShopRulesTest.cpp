@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         SaveDirTest::SetUp();
         v2 = std::make_unique<SaveGame>();
-        save = v2->Record();
+        save = v2.get();
     }
     void hold(int coins, int props) {
         save->SetCoins(coins);
@@ -30,7 +30,7 @@ protected:
     static constexpr ShopRowButtons kDeselect{false, false, true};
 
     std::unique_ptr<SaveGame> v2;
-    SaveRecord* save = nullptr;
+    SaveGame* save = nullptr;
 };
 
 TEST_F(ShopRulesTest, PropPurchaseAtTheExactPriceFillsTheLastPlace) {

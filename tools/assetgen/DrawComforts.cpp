@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ArtRegions.h"
+#include "progress/ScoreRules.h"
 #include "progress/save/SaveFile.h"
 #include "tools/assetgen/ImageFile.h"
 #include "tools/assetgen/Jobs.h"
@@ -145,7 +146,10 @@ void DrawComfortAtlas(const Output& out) {
 
 // Each help page: a heading and a few short paragraphs; the scene lays the game's own pictures
 // beside them.
-constexpr const char* kHelpPages[art::kHelpPageCount] = {
+std::string Points(int points) { return std::to_string(points); }
+
+// The scoring page's figures come from the rules the game plays by.
+const std::string kHelpPages[art::kHelpPageCount] = {
     "## Aim and fire\n"
     "Press anywhere and drag to aim: the red line shows where the shot leaves the cannon. Let go to fire.\n\n"
     "The first shot of a level waits one second. A dashed trail shows where your shot flew, and "
@@ -164,11 +168,16 @@ constexpr const char* kHelpPages[art::kHelpPageCount] = {
     "A shot that strikes a rock is used up, but the rock flies on in its place: whatever it hits "
     "scores as if the shot had hit it.",
     "## Targets, ships and stars\n"
-    "Destroy all three targets to win. The more targets one shot takes, the more each scores: "
-    "5000, then 11000, then 17000.\n\n"
-    "Hitting a small friendly ship costs 3000 points. Where a green shield marks the ships, and the "
-    "level says so as it opens, the level is lost when the last one is hit.\n\n"
-    "5000 points earn one star, 16000 two, 30000 three. Stars pay coins to spend in the shop.",
+    "Destroy all three targets to win. The more targets one shot takes, the more each scores: " +
+        Points(progress::kFirstHitPoints) + ", then " + Points(progress::kSecondHitPoints) + ", then " +
+        Points(progress::kLaterHitPoints) +
+        ".\n\n"
+        "Hitting a small friendly ship costs " +
+        Points(-progress::kProtectedHitPoints) +
+        " points. Where a green shield marks the ships, and the level says so as it opens, the level is "
+        "lost when the last one is hit.\n\n" +
+        Points(progress::kOneStarScore) + " points earn one star, " + Points(progress::kTwoStarScore) + " two, " +
+        Points(progress::kThreeStarScore) + " three. Stars pay coins to spend in the shop.",
     "## The steered shot\n"
     "The wheel button fires a shot you steer yourself: the wheel appears, and pushing its knob turns "
     "the shot while it flies.\n\n"
@@ -201,8 +210,10 @@ void DrawTextPages(const art::Sheet& sheet, const art::Region* rects, const char
 }
 
 void DrawHelpPages(const Output& out) {
-    DrawTextPages(art::kSheetHelpPages, art::kHelpText, kHelpPages, art::kHelpPageCount, {18, 10, 19, 1.3},
-                  out, art::kFileHelpPages);
+    const char* pages[art::kHelpPageCount];
+    for (int page = 0; page < art::kHelpPageCount; ++page) pages[page] = kHelpPages[page].c_str();
+    DrawTextPages(art::kSheetHelpPages, art::kHelpText, pages, art::kHelpPageCount, {18, 10, 19, 1.3}, out,
+                  art::kFileHelpPages);
 }
 
 void DrawLicences(const Output& out) {

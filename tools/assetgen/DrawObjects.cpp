@@ -2,6 +2,7 @@
 // shot, marks) and the four cannons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art/ArtRegions.h"
 #include "tools/assetgen/ImageFile.h"
@@ -462,7 +463,8 @@ void DrawObjectAtlas(int chapter, const Output& out) {
 }
 
 // Cannon colours by tag: standard steel, gold, ice, crimson.
-constexpr Rgb kCannonColors[4] = {{0.45, 0.55, 0.7}, {0.9, 0.68, 0.15}, {0.2, 0.75, 0.85}, {0.8, 0.18, 0.25}};
+constexpr Rgb kCannonColors[] = {{0.45, 0.55, 0.7}, {0.9, 0.68, 0.15}, {0.2, 0.75, 0.85}, {0.8, 0.18, 0.25}};
+static_assert(std::size(kCannonColors) == art::kCannonCount);
 
 // One cannon frame: the turret on the pivot (the frame's centre, where the game turns it), the
 // barrel pointing right. `recoil` moves the barrel back, `charge` lights the muzzle, `flash` is

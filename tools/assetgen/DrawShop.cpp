@@ -1,5 +1,6 @@
 // The shop atlas "4U.png" (panel with its offers and prices, buy / use / in-use buttons, coin)
 // and the chapter select's shop button "shangdian.png". Prices come from the shop's own rules.
+#include <iterator>
 #include <string>
 
 #include "art/ArtRegions.h"
@@ -54,21 +55,23 @@ void Panel(cairo_t* cr) {
                                      "Better cannons add a bonus", "to every reward."};
         for (int i = 0; i < 4; ++i) TextAt(cr, tips[i], 44, prop.y + 108 + i * 38, 17, i % 2 ? kGoldText : kWhite, Weight::Bold);
         // Right column: one row per cannon, its buttons at the shop's cannon column.
-        const char* names[3] = {"Gold Cannon", "Ice Cannon", "Crimson Cannon"};
-        for (int row = 0; row < 3; ++row) {
+        const char* names[] = {"Gold Cannon", "Ice Cannon", "Crimson Cannon"};
+        static_assert(std::size(names) == kShopRowCount);
+        for (int row = 0; row < kShopRowCount; ++row) {
+            const art::Cannon& cannon = art::kCannons[kShopFirstRowCannon + row];
             const PanelPoint b = InPanel(art::kShopCannonColumnX, art::kShopCannonRowY[row]);
             RoundedRectPath(cr, prop.x + 60, b.y - 55, b.x + 40 - (prop.x + 60), 110, 18);
             cairo_set_source_rgba(cr, 0, 0, 0.1, 0.45);
             cairo_fill(cr);
             cairo_save(cr);
             cairo_translate(cr, prop.x + 62, b.y - 40);
-            CannonAtRest(cr, 122, 75, row + 1);
+            CannonAtRest(cr, 122, 75, kShopFirstRowCannon + row);
             cairo_restore(cr);
             const double tx = prop.x + 190;
             TextAt(cr, names[row], tx, b.y - 20, 19, kWhite, Weight::Bold);
-            TextAt(cr, "+" + std::to_string(progress::kCannonBonusPercent[row + 1]) + "% coins", tx, b.y + 4, 15, kGoldText, Weight::Bold);
-            if (row == 0)
-                Price(cr, tx + 10, b.y + 28, kShopCannonPrice);
+            TextAt(cr, "+" + std::to_string(cannon.coinBonusPercent) + "% coins", tx, b.y + 4, 15, kGoldText, Weight::Bold);
+            if (!cannon.ownedFromStart)
+                Price(cr, tx + 10, b.y + 28, cannon.price);
             else
                 TextAt(cr, "Yours from the start", tx, b.y + 32, 13, kPale);
         }

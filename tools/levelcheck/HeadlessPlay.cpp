@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60;
 // Every build starts the random score bonus from the same seed, so results repeat.
 constexpr long kBonusSeed = 20240607;
 // Hit effects and floating texts finish after a few seconds of frames; one long frame after
@@ -60,10 +59,10 @@ int Teleported(const std::vector<const TeleportableBody*>& armed) {
     return teleported;
 }
 
-int CountSpecies(std::uint8_t species) {
+int CountSpecies(physics::Species species) {
     int count = 0;
     if (physics::Sim().world)
-        for (BodySprite* object : physics::Sim().world->attackObjects) count += object->GetSpecies() == species;
+        for (BodySprite* object : physics::Sim().world->scoredBodies) count += object->GetSpecies() == species;
     return count;
 }
 
@@ -134,7 +133,7 @@ void HeadlessPlay::Play(play::PlayedLevel level) {
 void HeadlessPlay::Step() {
     {
         std::lock_guard worldLock(physics::Sim().worldLock);
-        physics::Sim().world->Step(kStep);
+        physics::Sim().world->Step(core::kStepSeconds);
     }
     game_->HandleMessages();
 }
@@ -177,5 +176,5 @@ bool HeadlessPlay::IsDecided() const { return physics::Sim().world->isDecided; }
 bool HeadlessPlay::IsWon() const { return game_->Summary().IsLevelOver() && game_->Summary().IsLevelWon(); }
 int HeadlessPlay::Score() const { return game_->Score(); }
 int HeadlessPlay::Stars() const { return game_->Stars(); }
-int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::SpeciesTarget); }
-int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::SpeciesProtected); }
+int HeadlessPlay::TargetsLeft() const { return CountSpecies(physics::Species::Target); }
+int HeadlessPlay::ProtectedLeft() const { return CountSpecies(physics::Species::Protected); }

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 #include "core/PlayLayout.h"
+#include "core/Units.h"
 #include "levels/LevelRecord.h"
 #include "levels/proof/FiringRules.h"
 #include "play/PlayedLevel.h"

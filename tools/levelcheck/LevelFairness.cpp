@@ -31,9 +31,9 @@ float TeleporterEndRadius() { return (kTeleporterWidth - 10) * 0.7f / 2; }
 float GravityReach(const LevelObject& object) {
     float half = 0;
     if (object.kind == ObjectKind::Teleporter) half = (kTeleporterWidth - 10) / 2;
-    else if (object.species == physics::SpeciesPlanet) half = kPlanetWidths[object.size] / 2;
-    else if (object.species == physics::SpeciesRepellingPlanet) half = kRepellingWidth / 2;
-    else if (object.species == physics::SpeciesBlackHole) half = kBlackHoleWidth / 2;
+    else if (object.species == physics::Species::Planet) half = kPlanetWidths[object.size] / 2;
+    else if (object.species == physics::Species::RepellingPlanet) half = kRepellingWidth / 2;
+    else if (object.species == physics::Species::BlackHole) half = kBlackHoleWidth / 2;
     return half * (object.range + World::kRangeMargin);
 }
 
@@ -50,10 +50,10 @@ std::string levelcheck::ObjectName(const LevelData& level, std::size_t index) {
     switch (object.kind) {
         case ObjectKind::Teleporter: kind = "teleporter"; break;
         case ObjectKind::Weapon: kind = "weapon"; break;
-        case ObjectKind::Attack: kind = object.species == physics::SpeciesTarget ? "target" : "protected object"; break;
+        case ObjectKind::Scored: kind = object.species == physics::Species::Target ? "target" : "protected object"; break;
         case ObjectKind::Planet:
-            kind = object.species == physics::SpeciesPlanet           ? "planet"
-                   : object.species == physics::SpeciesRepellingPlanet ? "repelling planet"
+            kind = object.species == physics::Species::Planet           ? "planet"
+                   : object.species == physics::Species::RepellingPlanet ? "repelling planet"
                                                                   : "black hole";
             break;
     }
@@ -101,12 +101,12 @@ float levelcheck::BodyRadius(const LevelObject& object) {
     switch (object.kind) {
         case ObjectKind::Teleporter: return TeleporterEndRadius();
         case ObjectKind::Weapon: return kWeaponReach;
-        case ObjectKind::Attack:
-            return object.species == physics::SpeciesTarget ? (kTargetWidth - 15) / 2
+        case ObjectKind::Scored:
+            return object.species == physics::Species::Target ? (kTargetWidth - 15) / 2
                                                       : (kProtectedWidth + kProtectedHeight) / 2 / 2;
         case ObjectKind::Planet:
-            if (object.species == physics::SpeciesRepellingPlanet) return (kRepellingWidth - 10) / 2;
-            if (object.species == physics::SpeciesBlackHole) return kBlackHoleWidth * 0.7f / 2;
+            if (object.species == physics::Species::RepellingPlanet) return (kRepellingWidth - 10) / 2;
+            if (object.species == physics::Species::BlackHole) return kBlackHoleWidth * 0.7f / 2;
             return kPlanetWidths[object.size] * 0.9f / 2;
     }
     return 0;
@@ -166,7 +166,7 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
                 muzzleSaid[i] = true;
                 say("the range of " + levelcheck::ObjectName(level, a.index) + " reaches the muzzle", tick);
             }
-            if (!fieldSaid[i] && row.kind == ObjectKind::Attack && !InsideField(at[a.index])) {
+            if (!fieldSaid[i] && row.kind == ObjectKind::Scored && !InsideField(at[a.index])) {
                 fieldSaid[i] = true;
                 say(levelcheck::ObjectName(level, a.index) + " leaves the field", tick);
             }

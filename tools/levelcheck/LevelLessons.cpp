@@ -15,8 +15,8 @@ std::vector<levelcheck::Lesson> levelcheck::LessonsOf(int chapter, int level) {
 bool levelcheck::Teaches(const LevelObject& object, Lesson lesson) {
     switch (lesson) {
         case Lesson::RepellingPlanet:
-            return object.kind == ObjectKind::Planet && object.species == physics::SpeciesRepellingPlanet;
-        case Lesson::BlackHole: return object.kind == ObjectKind::Planet && object.species == physics::SpeciesBlackHole;
+            return object.kind == ObjectKind::Planet && object.species == physics::Species::RepellingPlanet;
+        case Lesson::BlackHole: return object.kind == ObjectKind::Planet && object.species == physics::Species::BlackHole;
         case Lesson::Teleporter: return object.kind == ObjectKind::Teleporter;
         case Lesson::Weapon: return object.kind == ObjectKind::Weapon;
     }

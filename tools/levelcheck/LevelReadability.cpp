@@ -31,8 +31,8 @@ float DistanceToRect(engine::Vec2 p, const engine::Rect& r) {
     return std::hypot(dx, dy);
 }
 
-bool IsTarget(const LevelObject& o) { return o.kind == ObjectKind::Attack && o.species == physics::SpeciesTarget; }
-bool IsBlackHole(const LevelObject& o) { return o.kind == ObjectKind::Planet && o.species == physics::SpeciesBlackHole; }
+bool IsTarget(const LevelObject& o) { return o.kind == ObjectKind::Scored && o.species == physics::Species::Target; }
+bool IsBlackHole(const LevelObject& o) { return o.kind == ObjectKind::Planet && o.species == physics::Species::BlackHole; }
 
 }  // namespace
 
@@ -40,11 +40,11 @@ float levelcheck::DrawnRadius(const LevelObject& object) {
     switch (object.kind) {
         case ObjectKind::Teleporter: return HalfExtent(art::kTeleporterEnd);
         case ObjectKind::Weapon: return HalfExtent(art::kWeapon);
-        case ObjectKind::Attack:
-            return HalfExtent(object.species == physics::SpeciesTarget ? art::kTarget : art::kProtectedObject);
+        case ObjectKind::Scored:
+            return HalfExtent(object.species == physics::Species::Target ? art::kTarget : art::kProtectedObject);
         case ObjectKind::Planet:
-            if (object.species == physics::SpeciesRepellingPlanet) return HalfExtent(art::kRepellingPlanet);
-            if (object.species == physics::SpeciesBlackHole) return HalfExtent(art::kBlackHole);
+            if (object.species == physics::Species::RepellingPlanet) return HalfExtent(art::kRepellingPlanet);
+            if (object.species == physics::Species::BlackHole) return HalfExtent(art::kBlackHole);
             return HalfExtent(art::kPlanetIntact[std::min<std::size_t>(object.size, std::size(art::kPlanetIntact) - 1)]);
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "core/Units.h"
 #include "tools/levelcheck/LevelRules.h"
 
 namespace {
@@ -146,7 +147,7 @@ void levelcheck::WriteMarkdownReport(std::ostream& out, const std::vector<LevelV
         << " fire times spread over the slowest orbit.\n\n"
         << "The **three-star window** is the widest run of neighbouring aims that take all three targets with one "
         << "shot (n aims a step apart span n − 1 steps). Where anything moves, an aim counts only if it also does so "
-        << "fired at every step from " << options.slackTicks << " steps (" << options.slackTicks * 13
+        << "fired at every step from " << options.slackTicks << " steps (" << options.slackTicks * core::kLogicTickMs
         << " ms) earlier to " << options.slackTicks
         << " steps later; the window is the one at the best fire time, and the recorded shot is its middle, its edges found "
         << "to an eighth of a step. "

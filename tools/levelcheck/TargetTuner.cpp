@@ -17,7 +17,7 @@ constexpr float kFieldWidth = 960, kFieldHeight = 540;
 constexpr int kMaxTicksLooked = 15000;
 
 bool IsStandingTarget(const LevelObject& o) {
-    return o.kind == ObjectKind::Attack && o.species == physics::SpeciesTarget && !o.orbit;
+    return o.kind == ObjectKind::Scored && o.species == physics::Species::Target && !o.orbit;
 }
 
 // One place a target could go, and the aims (bit per aim) whose every flight passes over it.
@@ -77,7 +77,7 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
     for (std::size_t i = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
         if (IsStandingTarget(o)) standing.push_back(i);
-        else if (o.kind == ObjectKind::Attack && o.species == physics::SpeciesTarget) ++movingTargets;
+        else if (o.kind == ObjectKind::Scored && o.species == physics::Species::Target) ++movingTargets;
     }
     if (standing.empty()) return result;
 
@@ -262,11 +262,11 @@ TuneResult levelcheck::TuneTargets(HeadlessPlay& play, const LevelData& level, c
     result.centreAim = options.aimFrom + middle * options.angleStep;
     result.moved = bestMoved;
     for (const LevelObject& o : level.objects)
-        if (o.kind == ObjectKind::Attack && o.species == physics::SpeciesTarget) result.targets.push_back(o.position);
+        if (o.kind == ObjectKind::Scored && o.species == physics::Species::Target) result.targets.push_back(o.position);
     std::size_t next = 0;
     for (std::size_t i = 0, t = 0; i < level.objects.size(); ++i) {
         const LevelObject& o = level.objects[i];
-        if (o.kind != ObjectKind::Attack || o.species != physics::SpeciesTarget) continue;
+        if (o.kind != ObjectKind::Scored || o.species != physics::Species::Target) continue;
         if (IsStandingTarget(o) && next < best.size()) result.targets[t] = best[next++]->at;
         ++t;
     }

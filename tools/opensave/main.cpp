@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     SaveGame save;
     save.Reset(true);
     for (int chapter = 0; chapter < core::kChapterCount; ++chapter)
-        for (int level = 0; level < core::kLevelsPerChapter; ++level) save.Record()->SetLevelOpen(chapter, level, 1);
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) save.SetLevelOpen(chapter, level, 1);
     save.Write(true);
     if (std::filesystem::is_empty(dir, error)) {
         std::fprintf(stderr, "morva_open_save: cannot write the save into %s\n", dir.string().c_str());

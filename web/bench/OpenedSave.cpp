@@ -18,12 +18,9 @@ int main(int argc, char** argv) {
     if (dir.back() != '/') dir += '/';
     engine::FileUtils::instance().setWritablePath(dir);
 
-    SaveRecord& record = core::SaveRecord();
-    constexpr int kLastChapter = core::kChapterCount - 1;  // kept in the version-2 part of the save
-    for (int level = 0; level < core::kLevelsPerChapter; ++level) {
-        for (int chapter = 0; chapter < kLastChapter; ++chapter) record.SetLevelOpen(chapter, level, 1);
-        core::Game().save->SetLastChapterLevelOpen(level, 1);
-    }
-    core::Game().save->Write(true);
+    SaveGame& save = core::Save();
+    for (int chapter = 0; chapter < core::kChapterCount; ++chapter)
+        for (int level = 0; level < core::kLevelsPerChapter; ++level) save.SetLevelOpen(chapter, level, 1);
+    save.Write(true);
     return 0;
 }

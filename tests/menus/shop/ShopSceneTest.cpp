@@ -80,7 +80,7 @@ protected:
         engine::AudioEngine::setInstance(nullptr);
     }
 
-    SaveRecord& save() { return *core::Game().save->Record(); }
+    SaveGame& save() { return *core::Game().save.get(); }
 
     // The shop as its callers open it: scene state 4, on stage and past its entry.
     ShopScene* Open(core::SceneCode origin, int coins, int props) {
