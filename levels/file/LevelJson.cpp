@@ -51,7 +51,7 @@ Json ObjectJson(const LevelObject& object) {
               {"x", FileNumber(object.position.x)},
               {"y", FileNumber(object.position.y)}};
     if (object.kind == ObjectKind::Teleporter) json["second"] = PointJson(object.secondPosition);
-    if (object.kind == ObjectKind::Planet && object.species == physics::SpeciesPlanet) json["size"] = object.size;
+    if (object.kind == ObjectKind::Planet && object.species == physics::Species::Planet) json["size"] = object.size;
     if (object.kind == ObjectKind::Planet || object.kind == ObjectKind::Teleporter) {
         json["range"] = FileNumber(object.range);
         json["mass"] = FileNumber(object.mass);
@@ -63,7 +63,7 @@ Json ObjectJson(const LevelObject& object) {
 }
 
 Json LevelDataJson(const LevelData& level) {
-    Json json{{"losesWithoutProtected", level.isPositive}};
+    Json json{{"losesWithoutProtected", level.losesWithoutProtected}};
     if (level.hint) {
         Json hint = HintPictureJson(level.hint->picture);
         if (level.hint->child) hint["child"] = HintPictureJson(*level.hint->child);
@@ -261,14 +261,14 @@ LevelObject ReadObject(const Json& json, const std::string& path, std::optional<
     switch (kind->kind) {
         case ObjectKind::Planet: object = levels::Planet(0, {}, 0, 0); break;
         case ObjectKind::Teleporter: object = levels::Teleporter({}, {}); break;
-        case ObjectKind::Attack: object = levels::Target({}); break;
+        case ObjectKind::Scored: object = levels::Target({}); break;
         case ObjectKind::Weapon: object = levels::Weapon({}); break;
     }
     object.species = kind->species;
     f.Float("x", &object.position.x);
     f.Float("y", &object.position.y);
     if (object.kind == ObjectKind::Teleporter) f.Point("second", &object.secondPosition);
-    if (object.kind == ObjectKind::Planet && object.species == physics::SpeciesPlanet) {
+    if (object.kind == ObjectKind::Planet && object.species == physics::Species::Planet) {
         int size = 0;
         f.Int("size", &size);
         if (!fault && (size < 0 || size > 2)) f.Fail(f.Path("size"), "out of range (0 to 2)");
@@ -297,7 +297,7 @@ LevelObject ReadObject(const Json& json, const std::string& path, std::optional<
 LevelData ReadLevelData(const Json& json, std::optional<LevelFault>& fault) {
     LevelData level;
     Fields f(json, "level", fault);
-    f.Bool("losesWithoutProtected", &level.isPositive);
+    f.Bool("losesWithoutProtected", &level.losesWithoutProtected);
     if (const Json* hint = f.Take("hint", false)) {
         LevelHint read;
         read.picture = ReadHintPicture(*hint, "level.hint", fault, &read.child);

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr std::array<ObjectKindName, 7> kKinds{{
-    {"planet", ObjectKind::Planet, physics::SpeciesPlanet},
-    {"repelling-planet", ObjectKind::Planet, physics::SpeciesRepellingPlanet},
-    {"black-hole", ObjectKind::Planet, physics::SpeciesBlackHole},
-    {"teleporter", ObjectKind::Teleporter, 0},
-    {"target", ObjectKind::Attack, physics::SpeciesTarget},
-    {"protected", ObjectKind::Attack, physics::SpeciesProtected},
-    {"weapon", ObjectKind::Weapon, 0},
+    {"planet", ObjectKind::Planet, physics::Species::Planet},
+    {"repelling-planet", ObjectKind::Planet, physics::Species::RepellingPlanet},
+    {"black-hole", ObjectKind::Planet, physics::Species::BlackHole},
+    {"teleporter", ObjectKind::Teleporter, physics::Species::Planet},
+    {"target", ObjectKind::Scored, physics::Species::Target},
+    {"protected", ObjectKind::Scored, physics::Species::Protected},
+    {"weapon", ObjectKind::Weapon, physics::Species::Planet},
 }};
 
 constexpr std::array<HintPictureName, 9> kHintPictures{{
@@ -30,7 +30,7 @@ constexpr std::array<HintPictureName, 9> kHintPictures{{
 }};
 
 // Only planets and attack objects come in several species.
-bool SpeciesMatters(ObjectKind kind) { return kind == ObjectKind::Planet || kind == ObjectKind::Attack; }
+bool SpeciesMatters(ObjectKind kind) { return kind == ObjectKind::Planet || kind == ObjectKind::Scored; }
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 struct ObjectKindName {
     std::string_view name;
     ObjectKind kind;
-    std::uint8_t species;  // 0 where the kind has one species (teleporter, weapon)
+    physics::Species species;  // the record's default (Planet) where the kind has one species (teleporter, weapon)
 };
 
 // A hint picture as a file names it.

@@ -142,11 +142,11 @@ LevelObject ReadObject(CodeReader& read, const std::string& path) {
     object.species = kinds[number].species;
     object.law = head & kInverseDistance ? GravityLaw::InverseDistance : GravityLaw::InverseSquare;
     object.size = static_cast<std::uint8_t>((head >> kSizeShift) & kSizeBits);
-    const bool isPlanet = object.kind == ObjectKind::Planet && object.species == physics::SpeciesPlanet;
+    const bool isPlanet = object.kind == ObjectKind::Planet && object.species == physics::Species::Planet;
     // Bits a kind has no use for must be clear, so that every level has one code.
     if ((!isPlanet && object.size != 0) || (object.kind != ObjectKind::Planet && object.law != GravityLaw::InverseSquare))
         read.Fail(path + ".kind", "holds settings its kind does not have");
-    if (object.kind == ObjectKind::Teleporter || object.kind == ObjectKind::Weapon) object.species = 0;
+    if (object.kind == ObjectKind::Teleporter || object.kind == ObjectKind::Weapon) object.species = physics::Species::Planet;
     read.Point(path, &object.position);
     if (object.kind == ObjectKind::Teleporter) read.Point(path + ".second", &object.secondPosition);
     if (object.kind == ObjectKind::Planet || object.kind == ObjectKind::Teleporter) {
@@ -186,7 +186,7 @@ std::string levels::EncodeShareCode(const LevelFile& file) {
     ByteWriter out;
     out.Byte(kShareCodeVersion);
     const LevelData& level = file.level;
-    out.Byte(static_cast<std::uint8_t>((level.isPositive ? kLosesWithoutProtected : 0) | (level.hint ? kHasHint : 0)));
+    out.Byte(static_cast<std::uint8_t>((level.losesWithoutProtected ? kLosesWithoutProtected : 0) | (level.hint ? kHasHint : 0)));
     out.Text(file.name);
     out.Text(file.maker);
     if (level.hint) {
@@ -222,7 +222,7 @@ LevelRead levels::DecodeShareCode(std::string_view code) {
     std::uint8_t flags = 0;
     read.Byte("level", &flags);
     if (flags & ~(kLosesWithoutProtected | kHasHint)) read.Fail("level", "unknown settings");
-    file.level.isPositive = flags & kLosesWithoutProtected;
+    file.level.losesWithoutProtected = flags & kLosesWithoutProtected;
     read.Text("name", &file.name);
     read.Text("maker", &file.maker);
     if (flags & kHasHint) {

@@ -15,7 +15,7 @@ constexpr float kWeaponAtRest = 0.5f;  // m/s
 
 bool Flies(const TeleportableBody* object) {
     const b2Body* body = object->GetBody();
-    return object->GetSpecies() == physics::SpeciesWeapon && body &&
+    return object->GetSpecies() == physics::Species::Weapon && body &&
            body->GetLinearVelocity().Length() > kWeaponAtRest;
 }
 

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "core/PlayLayout.h"
+#include "core/Units.h"
 #include "engine/base/Geometry.h"
 
 class World;

@@ -20,9 +20,9 @@ namespace {
 // The sprites only stand for their bodies here: one texel is picture enough.
 constexpr int kTextureSide = 4;
 
-int CountSpecies(const World& world, std::uint8_t species) {
+int CountSpecies(const World& world, physics::Species species) {
     int count = 0;
-    for (const BodySprite* object : world.attackObjects) count += object->GetSpecies() == species;
+    for (const BodySprite* object : world.scoredBodies) count += object->GetSpecies() == species;
     return count;
 }
 
@@ -46,7 +46,7 @@ ProofWorld::~ProofWorld() {
 void ProofWorld::Build(const LevelData& level) {
     Release();
     // As the play scene builds a level: a new world, the queue opened, the objects placed.
-    world_ = std::make_unique<World>(level.isPositive, messages_);
+    world_ = std::make_unique<World>(level.losesWithoutProtected, messages_);
     messages_.Open();
     levels::PlaceLevelObjects(*world_, level, batch_, field_);
     points_ = 0;
@@ -66,9 +66,9 @@ void ProofWorld::Release() {
 void ProofWorld::HandleMessages() {
     messages_.Drain([this](const WorldMessage& m) {
         switch (m.type) {
-            case physics::MsgScore: points_ += static_cast<int>(m.z); break;
-            case physics::MsgLevelWon: won_ = true; break;
-            case physics::MsgRemove: {
+            case physics::MessageType::Score: points_ += static_cast<int>(m.z); break;
+            case physics::MessageType::LevelWon: won_ = true; break;
+            case physics::MessageType::Remove: {
                 // The world gives the sprite up; the scene would take it off the screen and release it.
                 auto* sprite = static_cast<BodySprite*>(m.object);
                 sprite->removeFromParentAndCleanup(true);
@@ -89,8 +89,8 @@ ShotOutcome ProofWorld::Fire(const LevelData& level, const ProofShot& shot, std:
     Build(level);
     ShotOutcome outcome;
     for (int tick = 0; tick < shot.fireTick && !world_->isDecided; ++tick) Step();
-    const int targets = CountSpecies(*world_, physics::SpeciesTarget);
-    const int kept = CountSpecies(*world_, physics::SpeciesProtected);
+    const int targets = CountSpecies(*world_, physics::Species::Target);
+    const int kept = CountSpecies(*world_, physics::Species::Protected);
     const int before = points_;
     if (world_->FireShot(batch_, texture_, levels::kMuzzle, levels::AimDirection(shot.fireTick, shot.angle), false, 0)) {
         HandleMessages();
@@ -111,8 +111,8 @@ ShotOutcome ProofWorld::Fire(const LevelData& level, const ProofShot& shot, std:
             ++outcome.ticks;
         }
     }
-    outcome.targetsHit = targets - CountSpecies(*world_, physics::SpeciesTarget);
-    outcome.protectedHit = kept - CountSpecies(*world_, physics::SpeciesProtected);
+    outcome.targetsHit = targets - CountSpecies(*world_, physics::Species::Target);
+    outcome.protectedHit = kept - CountSpecies(*world_, physics::Species::Protected);
     outcome.points = points_ - before;
     outcome.won = won_;
     outcome.stars = progress::StarsForScore(points_);

@@ -59,15 +59,19 @@ protected:
     }
 };
 
-static_assert(std::is_trivially_copyable_v<SaveRecord>, "the save record is compared as bytes");
+// The save object's bytes are the file's (every chapter, coins, props, cannons).
+std::vector<unsigned char> SaveBytes() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(core::Game().save.get());
+    return {bytes, bytes + sizeof(SaveGame)};
+}
 
 TEST_F(LevelFromElsewhereTest, IsBuiltWonAndSummedUpWithoutTouchingTheCatalogueProgress) {
     EXPECT_FALSE(game->Played().address.has_value());
     ASSERT_NE(physics::Sim().world, nullptr);
-    EXPECT_EQ(physics::Sim().world->attackObjects.size(), 1u) << "the fixture's one target is built";
+    EXPECT_EQ(physics::Sim().world->scoredBodies.size(), 1u) << "the fixture's one target is built";
     EXPECT_EQ(game->Hud().LevelNumber()->getString(), "") << "no catalogue number in the HUD";
 
-    const SaveRecord recordBefore = *core::Game().save->Record();
+    const std::vector<unsigned char> saveBefore = SaveBytes();
     const auto filesBefore = FilesIn(scratch / "data");
 
     ASSERT_NE(game->FireShot(kCannon, b2Vec2(1, 0), false), nullptr);
@@ -78,8 +82,7 @@ TEST_F(LevelFromElsewhereTest, IsBuiltWonAndSummedUpWithoutTouchingTheCatalogueP
     EXPECT_TRUE(game->Summary().IsShown(play::PanelButton::NextLevel)) << "the success summary is up";
     EXPECT_GT(game->Score(), 0);
 
-    const SaveRecord recordAfter = *core::Game().save->Record();
-    EXPECT_EQ(std::memcmp(&recordBefore, &recordAfter, sizeof(SaveRecord)), 0) << "the save record changed";
+    EXPECT_EQ(SaveBytes(), saveBefore) << "the save changed";
     EXPECT_EQ(FilesIn(scratch / "data"), filesBefore) << "a file was written";
 }
 

@@ -100,7 +100,7 @@ void PlayStage::PlayLevel(core::LevelAddress at) {
 
 LevelData PlayStage::OneTargetAhead() {
     LevelData level;
-    level.isPositive = false;
+    level.losesWithoutProtected = false;
     level.objects.push_back(levels::Target({500, 270}));
     return level;
 }
@@ -123,7 +123,7 @@ ShotSprite* PlayStage::LooseShot(bool steered) {
 
 void PlayStage::FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points) {
     std::vector<WorldMessage> moves;
-    for (engine::Vec2 p : points) moves.push_back({shot, physics::MsgPosition, p.x, p.y, 0});
+    for (engine::Vec2 p : points) moves.push_back({shot, physics::MessageType::Position, p.x, p.y, 0});
     Handle(moves);
 }
 
