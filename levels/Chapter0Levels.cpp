@@ -161,29 +161,31 @@ const std::vector<LevelEntry>& levels::Chapter0Levels() {
               levels::Protected({950, 240}).Around(1, 54, 0.003f, 3.14f, true, true),
               levels::Protected({950, 240}).Around(1, 54, 0.003f, 0, true, true),
           }}},
-        // The first black hole: anything that touches it is gone.
+        // The first black hole: anything that touches it is gone, but its pull draws the shot
+        // down onto the last target.
         {13,
          {true,
           levels::FindLevelHint(0, 13),
           {
-              levels::BlackHole({610, 270}, 4, 350),
-              levels::Planet(2, {400, 430}, 4, 90),
-              levels::Target({229, 394}),
-              levels::Target({368, 495}),
-              levels::Target({506, 412}),
+              levels::BlackHole({510, 245}, 4, 350),
+              levels::Planet(2, {760, 400}, 4, 90),
+              levels::Target({300, 305}),
+              levels::Target({430, 328}),
+              levels::Target({545, 298}),
               levels::Protected({950, 240}).Around(1, 34, 0.004f, 0, true, true),
           }}},
-        // A black hole below, two planets above: use its pull without falling in.
+        // A black hole below, two planets above: its pull draws the falling shot onto the last
+        // target.
         {14,
          {true,
           levels::FindLevelHint(0, 14),
           {
-              levels::BlackHole({520, 140}, 4, 350),
+              levels::BlackHole({685, 220}, 4, 350),
               levels::Planet(1, {430, 390}, 4, 110, GravityLaw::InverseDistance),
               levels::Planet(0, {770, 330}, 3.5f, 140),
               levels::Target({260, 425}),
-              levels::Target({499, 484}),
-              levels::Target({592, 304}),
+              levels::Target({510, 470}),
+              levels::Target({632, 182}),
               levels::Protected({950, 240}).Around(1, 44, 0.003f, 1.1f, false, true),
               levels::Protected({950, 240}).Around(2, 54, 0.002f, 4.186f, true, true),
           }}},

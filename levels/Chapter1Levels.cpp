@@ -103,17 +103,17 @@ const std::vector<LevelEntry>& levels::Chapter1Levels() {
               levels::Protected({950, 240}).Around(2, 54, 0.002f, 1.1f, false, true),
               levels::Protected({950, 240}).Around(3, 44, 0.003f, 4.186f, true, true),
           }}},
-        // A black hole between two planets.
+        // A black hole between two planets: its pull draws the shot down onto the last target.
         {7,
          {true,
           levels::FindLevelHint(1, 7),
           {
-              levels::BlackHole({560, 260}, 4.5f, 350),
+              levels::BlackHole({560, 270}, 4.5f, 350),
               levels::Planet(2, {380, 430}, 4, 90, GravityLaw::InverseDistance),
               levels::Planet(1, {770, 420}, 4, 120, GravityLaw::InverseDistance),
               levels::Target({260, 433}),
               levels::Target({467, 477}),
-              levels::Target({653, 344}),
+              levels::Target({620, 292}),
               levels::Protected({950, 240}).Around(1, 34, 0.004f, 0, true, true),
               levels::Protected({950, 240}).Around(2, 44, 0.003f, 3.14f, true, true),
           }}},
@@ -240,8 +240,8 @@ const std::vector<LevelEntry>& levels::Chapter1Levels() {
          {true,
           levels::FindLevelHint(1, 17),
           {
-              levels::BlackHole({520, 360}, 4, 350),
-              levels::Planet(1, {950, 240}, 4, 110, GravityLaw::InverseDistance).AroundPoint({520, 360}, 110, 0.006f, 3.14f, true, false),
+              levels::BlackHole({520, 345}, 4, 350),
+              levels::Planet(1, {950, 240}, 4, 110, GravityLaw::InverseDistance).AroundPoint({520, 345}, 100, 0.006f, 3.14f, true, false),
               levels::Planet(0, {790, 170}, 4, 150, GravityLaw::InverseDistance),
               levels::Target({760, 72}),
               levels::Target({728, 240}),

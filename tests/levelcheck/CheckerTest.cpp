@@ -4,7 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "art/DigitAtlases.h"
 #include "art/HudRegions.h"
+#include "core/PlayLayout.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 #include "tools/levelcheck/LevelFairness.h"
 #include "tools/levelcheck/LevelLessons.h"
@@ -320,6 +322,9 @@ TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
                         levelcheck::DrawnRadius(levels::BlackHole({0, 0}, 4, 350)) + levelcheck::kHazardMargin;
     const float ringClear = levelcheck::DrawnRadius(levels::Target({0, 0})) +
                             levelcheck::DrawnRadius(levels::Teleporter({0, 0}, {0, 0})) + levelcheck::kHazardMargin;
+    // The level's number reaches half a line of the text font, at its scale, below its position.
+    const float belowNumber = layout::kLevelNumberPos.y - art::kTextFont.cellHeight * layout::kLevelNumberScale / 2 -
+                              levelcheck::DrawnRadius(levels::Target({0, 0}));
     struct Case {
         const char* what;
         std::vector<LevelObject> objects;
@@ -340,6 +345,9 @@ TEST(LevelReadability, FindsTargetsInHazardsAndBodiesUnderTheHud) {
          "protected object #2 sits under the head-up display"},
         {"under the score", {levels::Target({layout::kScoreLabelPos.x + 20, layout::kScoreLabelPos.y - 20})},
          "target #1 sits under the head-up display"},
+        {"under the level's number", {levels::Target({layout::kLevelNumberPos.x + 20, belowNumber + 2})},
+         "target #1 sits under the head-up display"},
+        {"below the level's number", {levels::Target({layout::kLevelNumberPos.x + 20, belowNumber - 1})}, nullptr},
         {"under the hint", {levels::Target({550, 182})}, "the hint covers target #1", engine::Vec2{550, 180}},
         {"beside the hint", {levels::Target({550, 250})}, nullptr, engine::Vec2{550, 180}},
     };
@@ -366,6 +374,9 @@ TEST(LevelChecker, FireTimesFollowTheSlowestOrbit) {
 }
 
 TEST(LevelFairness, FindsEveryKindOfFault) {
+    // The level's number reaches half a line of the text font, at its scale, below its position.
+    const float belowNumber = layout::kLevelNumberPos.y - art::kTextFont.cellHeight * layout::kLevelNumberScale / 2 -
+                              levelcheck::DrawnRadius(levels::Target({0, 0}));
     struct Case {
         const char* what;
         std::vector<LevelObject> objects;

@@ -7,13 +7,16 @@
 #include "art/DigitAtlases.h"
 #include "art/HudRegions.h"
 #include "art/ObjectRegions.h"
+#include "core/GameState.h"
 #include "core/PlayLayout.h"
+#include "play/PlayScene.h"
 #include "play/StarWidget.h"
 
 namespace {
 
 // A level's score stays below 100000 (three targets and their bonuses): five digits at most.
 constexpr int kWidestScoreDigits = 5;
+const std::string kWidestLevelNumber = play::LevelNumberText(core::kChapterCount - 1, core::kLevelsPerChapter - 1);
 // Over two turns of the slowest orbit, at most this many steps.
 constexpr int kMaxTicksLooked = 15000;
 
@@ -60,6 +63,10 @@ std::vector<engine::Rect> levelcheck::HudKeepOutAreas() {
         // The score label grows to the right and up from its position.
         {layout::kScoreLabelPos.x, layout::kScoreLabelPos.y, float(art::kScoreDigits.cellWidth * kWidestScoreDigits),
          float(art::kScoreDigits.cellHeight)},
+        // The level's number, centred, at its widest: the last level's.
+        Centred(layout::kLevelNumberPos,
+                {float(art::kTextFont.cellWidth * kWidestLevelNumber.size()) * layout::kLevelNumberScale,
+                 float(art::kTextFont.cellHeight) * layout::kLevelNumberScale}),
     };
     // The three stars, and the ring that marks the next one over either end star.
     for (int i = -1; i <= 1; ++i) {
