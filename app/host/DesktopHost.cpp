@@ -188,6 +188,7 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     window_ = engine::SdlWindow::open(window, &error);
     if (!window_) return StartFailure{"cannot open the window: " + error};
     engine::WindowMode::setInstance(window_.get());
+    engine::TextureCache::instance().setTextureUploader(window_->textureUploader());
 
     installAudio();
     installMessageBox();
