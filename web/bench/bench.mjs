@@ -232,6 +232,7 @@ async function denseScreenshots(browser, url, dir) {
   const page = await context.newPage();
   await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 2 });
   await page.goto(url);
+  await page.waitForFunction(() => window.morvaFirstFrameMs, { timeout: 120000 });
   await waitForState(page, (s) => s.scene === 1, 'the main menu', 120000);
   await page.waitForFunction(() => window.morvaComplete, { timeout: 120000 });
   await sleep(1500);
