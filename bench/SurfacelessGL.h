@@ -69,6 +69,11 @@ public:
     bool Use(EGLContext context = EGL_NO_CONTEXT) {
         return eglMakeCurrent(display_, surface_, surface_, context == EGL_NO_CONTEXT ? context_ : context);
     }
+    // Makes `context` current on the calling thread without a surface (the surface may be current
+    // on one thread only), or with EGL_NO_CONTEXT leaves the thread without one.
+    bool UseWithoutSurface(EGLContext context) {
+        return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+    }
     const std::string& error() const { return error_; }
 
 private:

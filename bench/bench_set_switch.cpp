@@ -1,16 +1,27 @@
 // What a picture-set switch costs the frames it runs in: the main menu's pictures (as the menu
 // holds them at its first frame) loaded at one set, then moved to another the way a resize across
-// a threshold moves them, one advance a frame, on a GLES2 context (Mesa, surfaceless). Each
-// advance is what the switch adds to a frame on the main thread: reading a file, and putting the
-// picture decoded meanwhile on another thread into its texture and GL. Between advances the loop
-// waits a frame's time, as the game's frames would, so the decoding runs beside them.
+// a threshold moves them, on a GLES2 context (Mesa, surfaceless). Each frame of the switch is
+// timed whole, as the menu's frame would be: one advance of the switch, every held picture drawn
+// at its size in design units, and the wait for GL to finish it (the window's swap waits so).
+// Between frames the loop waits out the rest of a frame at 60 Hz, so the work on other threads
+// runs beside them.
 //
-//   BM_SetSwitch/FROM/TO   counters: longest_ms (the worst frame's added time, against the
-//                          16.7 ms of a frame at 60 Hz), frames (how many the switch took).
+//   BM_SetSwitch/FROM/TO/WAY   WAY 1: the textures are made on a worker thread through a context
+//                              shared with the drawing one (the desktop's way); 0: on the drawing
+//                              thread, a few rows a frame (the browser's way, which has no shared
+//                              contexts).
+//                              counters: longest_ms (the worst frame of the switch, against the
+//                              16.7 ms of a frame at 60 Hz), advance_ms (the most the switch added
+//                              to a frame on the drawing thread), frames (how many the switch
+//                              took), steady_ms (the peer: the worst of as many frames of the same
+//                              pictures right after, with nothing switching).
 #include <benchmark/benchmark.h>
+
+#include <EGL/egl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,21 +34,61 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLES2Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureUploader.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 // The pictures the main menu holds at its first frame.
 const char* const kMenuPictures[] = {art::kFileHudAtlas,    art::kFileLight,          art::kFileBackdropAtlas,
                                      art::kFileMenuAtlas,   art::kFileMenuBackground, art::kFileMenuTitle};
 
+// The worker's side of the shared context: current without a surface on whichever thread uploads.
+class SharedUploadContext : public engine::UploadContext {
+public:
+    SharedUploadContext(bench::SurfacelessGL& gl, EGLContext context) : gl_(gl), context_(context) {}
+    bool makeCurrent() override { return gl_.UseWithoutSurface(context_); }
+    void release() override { gl_.UseWithoutSurface(EGL_NO_CONTEXT); }
+
+private:
+    bench::SurfacelessGL& gl_;
+    EGLContext context_;
+};
+
+// The frame of the menu: every held picture over the whole design area.
+void DrawFrame(engine::GLES2Renderer& renderer, engine::TextureCache& cache) {
+    renderer.beginFrame();
+    for (const char* file : kMenuPictures) {
+        if (engine::Texture* texture = cache.textureForKey(file)) {
+            // At its size in design units, as a sprite shows it.
+            const engine::Size units = texture->contentSize();
+            const engine::Quad quad = engine::TexturedQuad(engine::Affine::identity(), 0, units.width, units.height, 0, 1,
+                                                           0, 1, {255, 255, 255, 255});
+            renderer.drawQuads(*texture, {&quad, 1}, engine::BlendMode::Alpha);
+        }
+    }
+    renderer.endFrame();
+    glFinish();
+}
+
 void BM_SetSwitch(benchmark::State& state) {
     const int from = int(state.range(0)), to = int(state.range(1));
+    const bool aside = state.range(2) != 0;
     bench::SurfacelessGL gl(960, 540);
     if (!gl.ok()) {
         state.SkipWithError(("no GLES2 context: " + gl.error()).c_str());
         return;
+    }
+    std::shared_ptr<engine::TextureUploader> uploader;
+    if (aside) {
+        const EGLContext shared = gl.MakeSharedContext();
+        if (shared == EGL_NO_CONTEXT) {
+            state.SkipWithError("no shared GLES2 context");
+            return;
+        }
+        uploader = std::make_shared<engine::TextureUploader>(std::make_unique<SharedUploadContext>(gl, shared));
     }
     engine::GLES2Renderer renderer;
     engine::Renderer::setCurrent(&renderer);
@@ -45,13 +96,15 @@ void BM_SetSwitch(benchmark::State& state) {
     engine::TextureCache& cache = engine::TextureCache::instance();
     SetImageUnscramble(true, kImageKey);
     cache.setImageBytesHook(UnscrambleImageData);
-    double longest = 0;
+    cache.setTextureUploader(uploader);
+    double longest = 0, longestAdvance = 0, steady = 0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         cache.removeAllTextures();
         cache.usePictureSet(from);
         for (const char* file : kMenuPictures) cache.addImage(file);
+        DrawFrame(renderer, cache);
         state.ResumeTiming();
         cache.requestPictureSet(to);
         longest = 0;
@@ -59,24 +112,45 @@ void BM_SetSwitch(benchmark::State& state) {
         for (bool more = true; more; ++frames) {
             const auto start = Clock::now();
             more = cache.advancePictureSetSwitch();
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            const auto advanced = Clock::now();
+            DrawFrame(renderer, cache);
+            const auto took = Clock::now() - start;
+            longestAdvance =
+                std::max(longestAdvance, std::chrono::duration<double, std::milli>(advanced - start).count());
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(took).count());
+            if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
+        }
+        // The peer: as many frames again of the same pictures, with nothing switching.
+        steady = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = Clock::now();
+            DrawFrame(renderer, cache);
+            const auto took = Clock::now() - start;
+            steady = std::max(steady, std::chrono::duration<double, std::milli>(took).count());
+            if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
         }
     }
     for (const char* file : kMenuPictures)
         if (cache.textureForKey(file)->texelScale() != to) state.SkipWithError("a picture did not reach the set");
     cache.removeAllTextures();
+    cache.setTextureUploader(nullptr);
     cache.usePictureSet(1);
     engine::Renderer::setCurrent(nullptr);
+    uploader.reset();
     state.counters["longest_ms"] = longest;
     state.counters["frames"] = frames;
+    state.counters["advance_ms"] = longestAdvance;
+    state.counters["steady_ms"] = steady;
+}
+
+void SetPairs(benchmark::internal::Benchmark* b) {
+    constexpr int kPairs[][2] = {{1, 2}, {2, 1}, {1, 3}, {3, 1}, {2, 3}, {3, 2}};
+    for (int way : {0, 1})
+        for (const auto& pair : kPairs) b->Args({pair[0], pair[1], way});
 }
 
 BENCHMARK(BM_SetSwitch)
-    ->Args({1, 2})
-    ->Args({2, 1})
-    ->Args({1, 3})
-    ->Args({2, 3})
+    ->Apply(SetPairs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

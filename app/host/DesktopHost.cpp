@@ -167,6 +167,7 @@ std::optional<StartFailure> DesktopHost::start(const std::string& executablePath
     CatchEndingSignals();
     if (auto problem = openWindow(window)) return StartFailure{"cannot open the window: " + *problem};
     engine::WindowMode::setInstance(window_.get());
+    engine::TextureCache::instance().setTextureUploader(window_->textureUploader());
 
     installAudio(!options_.headless);
     if (options_.mute) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/GLTexture.h"
 #include "engine/render/LineTriangles.h"
 #include "engine/render/Texture.h"
 
@@ -178,14 +179,7 @@ void GLES2Renderer::applyBlend(BlendMode blend) {
 
 // A new texture of `width` × `height`, bound, filled from `rgba` (null: left for later).
 GLuint GLES2Renderer::newTexture(int width, int height, const std::uint8_t* rgba) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const GLuint name = NewGLTexture(width, height, rgba);
     currentTexture_ = name;
     return name;
 }

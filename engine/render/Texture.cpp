@@ -24,7 +24,8 @@ bool Texture::replacePicture(int texelScale, int width, int height, std::vector<
                              PixelSource source) {
     if (texelScale < 1 || width % texelScale != 0 || height % texelScale != 0) return false;
     if (width / texelScale != unitsWide() || height / texelScale != unitsHigh()) return false;
-    if (rgba.size() < std::size_t(width) * std::size_t(height) * 4) return false;
+    // A reloadable picture comes without its CPU copy when GL already holds it.
+    if (rgba.size() < std::size_t(width) * std::size_t(height) * 4 && !(rgba.empty() && source)) return false;
     releaseGlName();
     texelScale_ = texelScale;
     width_ = width;

@@ -39,7 +39,8 @@ public:
     Size contentSize() const { return {float(unitsWide()), float(unitsHigh())}; }
 
     // Takes the same picture from another set: `width` × `height` texels at `texelScale` per
-    // unit, covering the same design area (false, and nothing changes, when it does not). GL's
+    // unit, covering the same design area (false, and nothing changes, when it does not); `rgba`
+    // may be empty for a picture `source` can read again, whose texels GL is given otherwise. GL's
     // copy of the old texels is let go at once, so only one set's texels are ever held; the
     // renderer uploads the new ones at the next prepareTexture or draw.
     bool replacePicture(int texelScale, int width, int height, std::vector<std::uint8_t> rgba, PixelSource source);

@@ -8,6 +8,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/PictureSet.h"
 #include "engine/render/Renderer.h"
 
@@ -22,22 +23,24 @@ TextureCache::~TextureCache() { removeAllTextures(); }
 
 void TextureCache::setImageBytesHook(BytesHook hook) { hook_ = std::move(hook); }
 
+void TextureCache::setTextureUploader(std::shared_ptr<TextureUploader> uploader) {
+    dropPendingPicture();
+    uploader_ = std::move(uploader);
+}
+
 namespace {
 
-// The file's bytes through the hook, decoded. On failure the reason names the file.
+// The picture's file through the hook, decoded. On failure the reason names the file.
 std::optional<DecodedImage> readPicture(const std::string& file, const std::string& path,
                                         const TextureCache::BytesHook& hook, std::string* error) {
     std::string why;
-    auto bytes = FileUtils::instance().getFileData(path, &why);
+    auto bytes = PictureFile::read(path, hook, &why);
     if (!bytes) {
         *error = "Cannot read image file \"" + file + "\" (" + path + "): " + why;
         return std::nullopt;
     }
-    // The game's pictures are stored scrambled; the hook restores the real bytes.
-    if (hook && !bytes->empty()) hook(bytes->data(), int(bytes->size()));
-
     std::string reason;
-    auto image = decodeImage(*bytes, &reason);
+    auto image = bytes->decode(&reason);
     if (!image) *error = "Cannot decode image file \"" + file + "\": " + reason;
     return image;
 }
@@ -50,18 +53,35 @@ bool fitsScale(const DecodedImage& image, int scale, const std::string& file, st
     return false;
 }
 
-// Decoding a picture of a switch: on another thread, except in a browser build without threads,
-// where it waits for the frame that asks for it.
-std::future<std::optional<DecodedImage>> decodeLater(std::vector<std::uint8_t> bytes) {
+}  // namespace
+
+// Reading and decoding a picture of a switch, and making its texture when there is an uploader:
+// on another thread, except in a browser build without threads, where it waits for the frame that
+// asks for it. A texture made there needs no CPU copy: the picture is read again if GL loses it.
+std::future<TextureCache::Prepared> TextureCache::prepareLater(std::string path) const {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     constexpr auto kLaunch = std::launch::deferred;
 #else
     constexpr auto kLaunch = std::launch::async;
 #endif
-    return std::async(kLaunch, [bytes = std::move(bytes)] { return decodeImage(bytes); });
+    return std::async(kLaunch, [path = std::move(path), hook = hook_, uploader = uploader_, epoch = deviceEpoch_] {
+        Prepared prepared{std::nullopt, 0, epoch};
+        std::string ignored;
+        if (auto bytes = PictureFile::read(path, hook, &ignored)) prepared.image = bytes->decode();
+        if (prepared.image && uploader) prepared.uploaded = uploader->upload(*prepared.image);
+        if (prepared.uploaded != 0) std::vector<std::uint8_t>().swap(prepared.image->rgba);
+        return prepared;
+    });
 }
 
-}  // namespace
+void TextureCache::takePrepared(Prepared prepared) {
+    PendingPicture& picture = *pending_;
+    picture.image = std::move(prepared.image);
+    if (prepared.uploaded == 0) return;
+    if (prepared.deviceEpoch != deviceEpoch_) return;  // made in a lost context: nothing to free
+    picture.staged = prepared.uploaded;
+    picture.rowsStaged = picture.image ? picture.image->height : 0;
+}
 
 TextureCache::Source TextureCache::sourceFor(const std::string& file, int set) const {
     const FileUtils& files = FileUtils::instance();
@@ -86,7 +106,7 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     struct Job {
         std::string file;
         Source source;
-        std::vector<std::uint8_t> bytes;
+        PictureFile bytes;
         std::optional<DecodedImage> image;
     };
     // Reading is quick and goes through the file and byte hooks on this thread; decoding is what
@@ -95,23 +115,21 @@ void TextureCache::preloadImages(const std::vector<std::string>& files) {
     jobs.reserve(files.size());
     for (const std::string& file : files) {
         if (textureForKey(file)) continue;
-        Job job{file, sourceFor(file, set_), {}, std::nullopt};
+        Source source = sourceFor(file, set_);
         std::string ignored;
-        auto bytes = FileUtils::instance().getFileData(job.source.path, &ignored);
+        auto bytes = PictureFile::read(source.path, hook_, &ignored);
         if (!bytes) continue;
-        if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
-        job.bytes = std::move(*bytes);
-        jobs.push_back(std::move(job));
+        jobs.push_back(Job{file, std::move(source), std::move(*bytes), std::nullopt});
     }
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // The browser build has one thread: starting another aborts the page.
-    for (Job& job : jobs) job.image = decodeImage(job.bytes);
+    for (Job& job : jobs) job.image = job.bytes.decode();
 #else
     std::vector<std::thread> decoders;
     for (std::size_t i = 1; i < jobs.size(); ++i) {
-        decoders.emplace_back([&job = jobs[i]] { job.image = decodeImage(job.bytes); });
+        decoders.emplace_back([&job = jobs[i]] { job.image = job.bytes.decode(); });
     }
-    if (!jobs.empty()) jobs[0].image = decodeImage(jobs[0].bytes);
+    if (!jobs.empty()) jobs[0].image = jobs[0].bytes.decode();
     for (std::thread& decoder : decoders) decoder.join();
 #endif
     std::string ignored;
@@ -155,7 +173,7 @@ void TextureCache::usePictureSet(int scale) {
     set_ = scale;
     inSet_.clear();
     while (startNextPicture()) {
-        pending_->image = pending_->decoding.get();
+        takePrepared(pending_->decoding.get());
         finishPicture();
     }
 }
@@ -171,7 +189,7 @@ bool TextureCache::advancePictureSetSwitch() {
     PendingPicture& picture = *pending_;
     if (!picture.image) {
         if (picture.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return true;
-        picture.image = picture.decoding.get();
+        takePrepared(picture.decoding.get());
         if (!picture.image || !stillWanted(picture)) {
             dropPendingPicture();
             return startNextPicture();
@@ -179,7 +197,9 @@ bool TextureCache::advancePictureSetSwitch() {
     }
     const DecodedImage& image = *picture.image;
     Renderer* renderer = Renderer::current();
-    if (renderer && picture.rowsStaged < image.height) {
+    // (A picture whose texture was made in a context since lost has no texels left to stage: its
+    // texture reads them again.)
+    if (renderer && picture.rowsStaged < image.height && !image.rgba.empty()) {
         const std::size_t rowBytes = std::size_t(image.width) * 4;
         const int rows = std::min(image.height - picture.rowsStaged, int(std::max<std::size_t>(1, kStagedBytesPerStep / rowBytes)));
         const unsigned staged =
@@ -200,11 +220,9 @@ bool TextureCache::startNextPicture() {
         inSet_.insert(file);
         Source source = sourceFor(file, set_);
         if (texture->texelScale() == source.scale) continue;
-        std::string error;
-        auto bytes = FileUtils::instance().getFileData(source.path, &error);
-        if (!bytes) continue;  // it stays as it is, in the set it came from
-        if (hook_ && !bytes->empty()) hook_(bytes->data(), int(bytes->size()));
-        pending_ = PendingPicture{file, std::move(source), decodeLater(std::move(*bytes)), std::nullopt, 0, 0};
+        // A picture that cannot be read or decoded stays as it is, in the set it came from.
+        std::future<Prepared> preparing = prepareLater(source.path);
+        pending_ = PendingPicture{file, std::move(source), std::move(preparing), std::nullopt, 0, 0};
         return true;
     }
     return false;
@@ -233,7 +251,7 @@ void TextureCache::finishPicture() {
 
 void TextureCache::dropPendingPicture() {
     if (!pending_) return;
-    if (pending_->decoding.valid()) pending_->decoding.wait();
+    if (pending_->decoding.valid()) takePrepared(pending_->decoding.get());
     if (pending_->staged != 0)
         if (Renderer* renderer = Renderer::current()) renderer->dropStaged(pending_->staged);
     pending_.reset();
@@ -278,6 +296,7 @@ std::vector<const Texture*> TextureCache::textures() const {
 
 void TextureCache::reloadAllTextures() {
     for (auto& entry : textures_) entry.second->setGlName(0);
+    ++deviceEpoch_;
     // A picture being staged was staged into the lost context: it starts over.
     if (pending_) {
         pending_->staged = 0;

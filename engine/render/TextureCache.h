@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/render/PictureFile.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureUploader.h"
 
 namespace engine {
 
@@ -24,12 +26,14 @@ namespace engine {
 // texels come from, so a set switch changes no sprite's place or size.
 class TextureCache {
 public:
-    using BytesHook = std::function<void(std::uint8_t* data, int length)>;
+    using BytesHook = PictureFile::BytesHook;
 
     static TextureCache& instance();
     ~TextureCache();  // gives up every texture it still holds
 
     void setImageBytesHook(BytesHook hook);
+    // Where a set switch makes its textures, away from the drawing thread; null: on it, in steps.
+    void setTextureUploader(std::shared_ptr<TextureUploader> uploader);
 
     // Loads (or returns the cached) texture. On a file that cannot be read or decoded returns null
     // and records an error message naming the file (see lastError()); so does a cached picture
@@ -53,8 +57,10 @@ public:
     void usePictureSet(int scale);
     // Starts a switch to set `scale`: pictures loaded from now on come from it, and the cached
     // ones move over one at a time through advancePictureSetSwitch, each decoded on another
-    // thread and then handed to the renderer a few rows a call, so that no frame pays for more
-    // than kStagedBytesPerStep of upload. Asking for the set in force does nothing.
+    // thread. With a texture uploader that thread also makes its texture, and the call that
+    // finds it ready only takes it over; without one (the browser) the picture is handed to the
+    // renderer a few rows a call, so that no frame pays for more than kStagedBytesPerStep of
+    // upload. Asking for the set in force does nothing.
     void requestPictureSet(int scale);
     // One frame's step of a switch; true while pictures are left to move.
     bool advancePictureSetSwitch();
@@ -72,11 +78,18 @@ private:
         std::string path;
         int scale = 1;
     };
-    // The picture a switch is moving: decoded on another thread, then staged on the device.
+    // What the other thread makes of a picture's file: its texels, and the texture it filled
+    // with them (0 without an uploader, or when it could not) in the device of `deviceEpoch`.
+    struct Prepared {
+        std::optional<DecodedImage> image;
+        unsigned uploaded = 0;
+        unsigned deviceEpoch = 0;
+    };
+    // The picture a switch is moving: prepared on another thread, then staged on the device.
     struct PendingPicture {
         std::string file;
         Source source;
-        std::future<std::optional<DecodedImage>> decoding;
+        std::future<Prepared> decoding;
         std::optional<DecodedImage> image;  // once decoded
         unsigned staged = 0;                // the device's texture it is staged into
         int rowsStaged = 0;
@@ -89,6 +102,10 @@ private:
     bool startNextPicture();
     // Whether the picture's texture is still cached and still wants its set.
     bool stillWanted(const PendingPicture& picture) const;
+    std::future<Prepared> prepareLater(std::string path) const;
+    // Takes the prepared picture into the pending one: its texels, and its texture if it is
+    // still of this device.
+    void takePrepared(Prepared prepared);
     // Puts the decoded (and staged) picture into its texture, and gives up the pending one.
     void finishPicture();
     void dropPendingPicture();
@@ -99,6 +116,8 @@ private:
     int set_ = 1;
     std::set<std::string> inSet_;  // cached pictures already taken from set_ (or that have no other)
     std::optional<PendingPicture> pending_;
+    std::shared_ptr<TextureUploader> uploader_;
+    unsigned deviceEpoch_ = 0;  // counts lost contexts: a texture made before one means nothing
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/render/ImageCodec.h"
+#include "engine/sdl/SdlUploadContext.h"
 
 namespace engine {
 
@@ -47,6 +48,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!window->context_) return fail("cannot create an OpenGL ES 2.0 context");
     if (SDL_GL_MakeCurrent(window->window_, window->context_) != 0)
         return fail("cannot make the OpenGL ES context current");
+    if (auto upload = SdlUploadContext::create(window->window_, window->context_))
+        window->uploader_ = std::make_shared<TextureUploader>(std::move(upload));
 #ifndef __EMSCRIPTEN__
     // The frame pacer keeps time; vsync would only add a second clock on top. (In a browser the
     // page's frame callback is the clock, and SDL would take this for a change of that loop.)
@@ -56,6 +59,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
 }
 
 SdlWindow::~SdlWindow() {
+    // Whoever still holds the uploader finds it closed: its context shares this one's.
+    if (uploader_) uploader_->close();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

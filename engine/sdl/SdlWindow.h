@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/WindowMode.h"
+#include "engine/render/TextureUploader.h"
 
 struct SDL_Window;
 
@@ -51,6 +52,10 @@ public:
     // readFrame() written as a PNG file; false with the reason in `error`.
     bool writeScreenshot(const std::string& path, std::string* error) const;
 
+    // Fills textures on a worker thread through a context sharing this one's; null where there
+    // are no shared contexts (a browser).
+    const std::shared_ptr<TextureUploader>& textureUploader() const { return uploader_; }
+
     bool isHeadless() const { return headless_; }
     SDL_Window* native() const { return window_; }
 
@@ -59,6 +64,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::shared_ptr<TextureUploader> uploader_;
     bool headless_ = false;
     int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
 };

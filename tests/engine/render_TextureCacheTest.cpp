@@ -4,6 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <stb_image_write.h>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/TextureCache.h"
@@ -133,6 +135,56 @@ TEST_F(TextureCacheTest, PreloadCachesWhatAddImageWouldAndLeavesFailuresToIt) {
         EXPECT_EQ(cache.addImage(file), nullptr) << file;
         EXPECT_NE(cache.lastError().find(file), std::string::npos) << cache.lastError();
     }
+}
+
+std::vector<std::uint8_t> jpegOf(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    std::vector<std::uint8_t> out;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+            bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &out, width, height, 3, rgb.data(), 95);
+    return out;
+}
+
+// A JPEG picture takes its alpha from the grey picture beside it, through the same hook, on every
+// way in (a load, a preload); a PNG keeps its own alpha whatever lies beside it; an alpha picture
+// of another size fails the picture and says so.
+TEST_F(TextureCacheTest, AJpegTakesItsAlphaFromTheGreyPictureBesideIt) {
+    constexpr int kSide = 16;
+    const std::vector<std::uint8_t> orange(kSide * kSide * 3, 0), grey = [] {
+        std::vector<std::uint8_t> ramp;
+        for (int i = 0; i < kSide * kSide; ++i) ramp.insert(ramp.end(), {std::uint8_t(i), std::uint8_t(i), std::uint8_t(i), 255});
+        return ramp;
+    }();
+    auto scrambled = [](std::vector<std::uint8_t> bytes) {
+        for (auto& b : bytes) b ^= kTestKey;
+        return bytes;
+    };
+    cache.setImageBytesHook([](std::uint8_t* data, int length) {
+        if (data[0] != 0x89 && data[0] != 0xFF) for (int i = 0; i < length; ++i) data[i] ^= kTestKey;
+    });
+    writeFile(dir / "sky.png", scrambled(jpegOf(kSide, kSide, orange)));
+    ASSERT_TRUE(writePngFile((dir / "sky.alpha.png").string(), kSide, kSide, grey));
+    writeFile(dir / "early.png", jpegOf(kSide, kSide, orange));
+    ASSERT_TRUE(writePngFile((dir / "early.alpha.png").string(), kSide, kSide, grey));
+    ASSERT_TRUE(writePngFile((dir / "plain.alpha.png").string(), 3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 0)));
+    writeFile(dir / "odd.png", jpegOf(kSide, kSide, orange));
+    ASSERT_TRUE(writePngFile((dir / "odd.alpha.png").string(), 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 9)));
+
+    cache.preloadImages({"early.png"});
+    for (const char* file : {"sky.png", "early.png"}) {
+        Texture* texture = cache.addImage(file);
+        ASSERT_NE(texture, nullptr) << cache.lastError();
+        ASSERT_EQ(texture->pixels().size(), grey.size()) << file;
+        for (int i = 0; i < kSide * kSide; ++i) ASSERT_EQ(texture->pixels()[i * 4 + 3], i) << file << " texel " << i;
+    }
+    Texture* plain = cache.addImage("plain.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->pixels(), kPixels) << "a PNG's own alpha";
+    EXPECT_EQ(cache.addImage("odd.png"), nullptr);
+    EXPECT_NE(cache.lastError().find("odd.png"), std::string::npos) << cache.lastError();
 }
 
 // The start-up check reads headers only: a file cut after its header still gives its size, while

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "art/Sounds.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/PictureSet.h"
 #include "tools/webpictures/PictureDifference.h"
 
@@ -22,16 +22,28 @@ namespace {
 const fs::path kDesktop = MORVA_ASSETS_DIR;
 const fs::path kWeb = MORVA_WEB_ASSETS_DIR;
 
+// As the game's loader reads a picture: unscrambled, its alpha picture joined to a JPEG, decoded.
+std::optional<engine::PictureFile> Read(const fs::path& file) {
+    std::string why;
+    auto bytes = engine::PictureFile::read(
+        file.string(), [](std::uint8_t* data, int length) { UnscrambleImageDataWithKey(data, length, kImageKey); },
+        &why);
+    EXPECT_TRUE(bytes) << file << ": " << why;
+    return bytes;
+}
+
 engine::DecodedImage Decode(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    EXPECT_FALSE(bytes.empty()) << file;
-    // As the game's loader reads it: unscrambled, then decoded.
-    UnscrambleImageDataWithKey(bytes.data(), int(bytes.size()), kImageKey);
+    auto bytes = Read(file);
     std::string reason;
-    auto image = engine::decodeImage(bytes, &reason);
+    auto image = bytes ? bytes->decode(&reason) : std::nullopt;
     EXPECT_TRUE(image) << file << ": " << reason;
     return image ? *image : engine::DecodedImage{};
+}
+
+// The bytes the browser is given for a picture, its alpha picture included.
+std::uintmax_t WebBytes(const std::string& name) {
+    const fs::path alpha = kWeb / engine::AlphaFileOf(name);
+    return fs::file_size(kWeb / name) + (fs::exists(alpha) ? fs::file_size(alpha) : 0);
 }
 
 // The pictures of set `scale`, named as the game looks them up ("2x/1U.png").
@@ -60,7 +72,12 @@ TEST(WebAssets, EveryPictureLooksTheSameAsTheDesktops) {
 
 TEST(WebAssets, OnlyWhatTheGameReadsIsThere) {
     std::vector<fs::path> expected;
-    for (const std::string& name : BrowserPictures()) expected.push_back(kWeb / name);
+    for (const std::string& name : BrowserPictures()) {
+        expected.push_back(kWeb / name);
+        // A JPEG's alpha picture is read beside it (and only a JPEG's).
+        auto bytes = Read(kWeb / name);
+        if (bytes && bytes->alpha) expected.push_back(kWeb / engine::AlphaFileOf(name));
+    }
     for (const char* name : art::kAllSounds) expected.push_back(kWeb / name);
     std::vector<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(kWeb))
@@ -75,7 +92,7 @@ TEST(WebAssets, ThePicturesOfEverySetAreSmallerByFar) {
         std::uintmax_t desktop = 0, web = 0;
         for (const std::string& name : PicturesOfSet(scale)) {
             desktop += fs::file_size(kDesktop / name);
-            web += fs::file_size(kWeb / name);
+            web += WebBytes(name);
         }
         EXPECT_LT(web * 3, desktop) << scale << "x: " << web << " of " << desktop << " bytes";
     }

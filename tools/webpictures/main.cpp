@@ -1,8 +1,8 @@
 // morva_webpictures: the browser's copy of the game's files, in the smallest form that looks the
 // same. Every picture the game reads, in every picture set the browser takes (1x at the top, 2x in
-// its folder: engine/render/PictureSet.h), is quantised to a palette (Debian's pngquant) and kept
-// so only when it stays within the limits of PictureDifference.h; the sounds are copied as they
-// are. Nothing the game does not read (the contact sheet, the 3x set) is copied.
+// its folder: engine/render/PictureSet.h), is re-encoded (a palette by Debian's pngquant, or a
+// JPEG) and kept so only when it stays within the limits of PictureDifference.h; the sounds are
+// copied as they are. Nothing the game does not read (the contact sheet, the 3x set) is copied.
 //
 //   morva_webpictures ASSETS_DIR OUTPUT_DIR REPORT.tsv
 //
@@ -30,6 +30,7 @@
 #include "app/ImageUnscramble.h"
 #include "art/ArtRegions.h"
 #include "art/Sounds.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/PictureSet.h"
 #include "tools/webpictures/PictureDifference.h"
 
@@ -52,9 +53,11 @@ bool WriteBytes(const fs::path& path, const Bytes& bytes) {
 }
 
 // The encodings tried for every picture: 256-colour palettes (pngquant) without dithering, with
-// light and with full error diffusion, and, for an opaque picture, a JPEG (which the game's decoder
-// reads the same way). The smallest within the limits is shipped.
-enum class Encoding { Palette, Jpeg };
+// light and with full error diffusion, for an opaque picture a JPEG (which the game's decoder
+// reads the same way), and for one with alpha a JPEG of its colour with its alpha as a grey JPEG
+// beside it (engine/render/PictureFile.h, joined by the game on loading). The smallest within the
+// limits is shipped.
+enum class Encoding { Palette, Jpeg, JpegWithAlpha };
 struct Candidate {
     const char* name;
     Encoding encoding;
@@ -66,6 +69,7 @@ constexpr Candidate kCandidates[] = {
     {"lightly dithered palette", Encoding::Palette, "--floyd=0.5", webpictures::kLeastSsimDithered},
     {"dithered palette", Encoding::Palette, "--floyd=1", webpictures::kLeastSsimDithered},
     {"jpeg", Encoding::Jpeg, nullptr, webpictures::kLeastSsim},
+    {"jpeg with a grey alpha picture", Encoding::JpegWithAlpha, nullptr, webpictures::kLeastSsim},
 };
 constexpr int kJpegQuality = 90;
 
@@ -75,7 +79,13 @@ bool Opaque(const engine::DecodedImage& image) {
     return true;
 }
 
-Bytes EncodeJpeg(const engine::DecodedImage& image) {
+// `channels` 4: the picture's colour (its alpha left out); 1: one channel of it, `channel`.
+Bytes EncodeJpeg(const engine::DecodedImage& image, int channels = 4, int channel = 0) {
+    std::vector<std::uint8_t> grey;
+    if (channels == 1) {
+        grey.reserve(image.rgba.size() / 4);
+        for (std::size_t i = std::size_t(channel); i < image.rgba.size(); i += 4) grey.push_back(image.rgba[i]);
+    }
     Bytes out;
     stbi_write_jpg_to_func(
         [](void* context, void* data, int size) {
@@ -83,9 +93,11 @@ Bytes EncodeJpeg(const engine::DecodedImage& image) {
             const auto* from = static_cast<const std::uint8_t*>(data);
             bytes->insert(bytes->end(), from, from + size);
         },
-        &out, image.width, image.height, 4, image.rgba.data(), kJpegQuality);
+        &out, image.width, image.height, channels, channels == 1 ? grey.data() : image.rgba.data(), kJpegQuality);
     return out;
 }
+
+std::size_t SizeOf(const engine::PictureFile& file) { return file.colour.size() + (file.alpha ? file.alpha->size() : 0); }
 
 // pngquant on a plain PNG file; the palette picture's bytes, or nothing when it declines.
 std::optional<Bytes> Quantise(const fs::path& plain, const fs::path& quantised, const char* ditherOption) {
@@ -109,7 +121,7 @@ struct Row {
     std::string failure;
 };
 
-Row ShipPicture(const std::string& name, const fs::path& from, const fs::path& to) {
+Row ShipPicture(const std::string& name, int set, const fs::path& from, const fs::path& to) {
     Row row;
     row.file = name;
     auto scrambled = ReadBytes(from / name);
@@ -126,16 +138,20 @@ Row ShipPicture(const std::string& name, const fs::path& from, const fs::path& t
     const fs::path plainFile = to / (name + ".plain.png");
     const fs::path candidateFile = to / (name + ".candidate.png");
     WriteBytes(plainFile, plain);
-    Bytes shipped = *scrambled;
+    engine::PictureFile shipped{*scrambled, std::nullopt};
     for (const Candidate& candidate : kCandidates) {
-        std::optional<Bytes> bytes;
+        std::optional<engine::PictureFile> bytes;
+        const bool opaque = Opaque(*reference);
         if (candidate.encoding == Encoding::Jpeg) {
-            if (Opaque(*reference)) bytes = EncodeJpeg(*reference);
-        } else {
-            bytes = Quantise(plainFile, candidateFile, candidate.ditherOption);
+            if (opaque) bytes = engine::PictureFile{EncodeJpeg(*reference), std::nullopt};
+        } else if (candidate.encoding == Encoding::JpegWithAlpha) {
+            // The 1x set's copy stays as it was measured and shown (its budgets, its screenshots).
+            if (!opaque && set > 1) bytes = engine::PictureFile{EncodeJpeg(*reference), EncodeJpeg(*reference, 1, 3)};
+        } else if (auto palette = Quantise(plainFile, candidateFile, candidate.ditherOption)) {
+            bytes = engine::PictureFile{std::move(*palette), std::nullopt};
         }
-        if (!bytes || bytes->size() >= shipped.size()) continue;
-        auto decoded = engine::decodeImage(*bytes);
+        if (!bytes || SizeOf(*bytes) >= SizeOf(shipped)) continue;
+        auto decoded = bytes->decode();
         if (!decoded) continue;
         const webpictures::PictureDifference difference = webpictures::ComparePictures(*reference, *decoded);
         // A picture kept in true colour reports the figures of the last candidate it refused.
@@ -144,14 +160,18 @@ Row ShipPicture(const std::string& name, const fs::path& from, const fs::path& t
             continue;
         }
         row.difference = difference;
-        ScrambleImageData(bytes->data(), int(bytes->size()), kImageKey);
+        ScrambleImageData(bytes->colour.data(), int(bytes->colour.size()), kImageKey);
+        if (bytes->alpha) ScrambleImageData(bytes->alpha->data(), int(bytes->alpha->size()), kImageKey);
         shipped = std::move(*bytes);
         row.shippedAs = candidate.name;
     }
     fs::remove(plainFile);
     fs::remove(candidateFile);
-    row.after = shipped.size();
-    if (!WriteBytes(to / name, shipped)) row.failure = "cannot write " + (to / name).string();
+    row.after = SizeOf(shipped);
+    if (!WriteBytes(to / name, shipped.colour)) row.failure = "cannot write " + (to / name).string();
+    const std::string alphaName = engine::AlphaFileOf(name);
+    if (shipped.alpha && !WriteBytes(to / alphaName, *shipped.alpha))
+        row.failure = "cannot write " + (to / alphaName).string();
     return row;
 }
 
@@ -180,13 +200,18 @@ int main(int argc, char** argv) {
     }
 
     // Every set's pictures, named as the game looks them up ("2x/1U.png").
-    std::vector<std::string> pictures;
+    struct Picture {
+        std::string name;
+        int set;
+    };
+    std::vector<Picture> pictures;
     for (int set = 1; set <= engine::kLargestBrowserPictureSet; ++set)
-        for (const char* name : art::kAllPictureFiles) pictures.push_back(engine::PictureSetFolder(set) + name);
+        for (const char* name : art::kAllPictureFiles) pictures.push_back({engine::PictureSetFolder(set) + name, set});
     std::vector<Row> rows(pictures.size());
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-        for (std::size_t i = next++; i < rows.size(); i = next++) rows[i] = ShipPicture(pictures[i], from, to);
+        for (std::size_t i = next++; i < rows.size(); i = next++)
+            rows[i] = ShipPicture(pictures[i].name, pictures[i].set, from, to);
     };
     std::vector<std::thread> pool;
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

@@ -12,6 +12,9 @@
 // --peer is another build's site folder (the previous build: main's `make web`, copied aside),
 // measured the same way in the same run.
 // --screenshot keeps a picture of the page with the shot in flight (the README's).
+// --dense-screenshots DIR keeps what a screen of pixel ratio 2 shows at 960 x 540 CSS pixels (the
+// 2x pictures as the browser gets them): browser-main-menu-dpr2.png and browser-play-dpr2.png,
+// level 1-1 past its story, and measures nothing.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -29,6 +32,7 @@ const { values: options } = parseArgs({
     runs: { type: 'string', default: '3' },
     seconds: { type: 'string', default: '6' },
     screenshot: { type: 'string' },
+    'dense-screenshots': { type: 'string' },
   },
 });
 
@@ -39,11 +43,15 @@ const At = {
   start: [830, 150],
   pageTwo: [932, 10],
   pageTwoChapter: [480, 270],
+  firstChapter: [300, 270],
   levelButton: (level) => [180 + 150 * (level % 5), 395 - 105 * Math.floor(level / 5)],
   story: [480, 270],
 };
-// The design (960 x 540) fills the 1280 x 720 page.
-const toPage = ([x, y]) => [x * 1280 / 960, (540 - y) * 720 / 540];
+// The design (960 x 540) fills the page, whatever its size.
+const toPage = (page, [x, y]) => {
+  const { width, height } = page.viewport();
+  return [x * width / 960, (540 - y) * height / 540];
+};
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 const Networks = [
@@ -115,7 +123,7 @@ async function waitForState(page, test, what, timeout = 20000, keepPicture = tru
 }
 
 async function tap(page, at) {
-  await page.mouse.click(...toPage(at));
+  await page.mouse.click(...toPage(page, at));
 }
 
 // Taps until the scene changes: a tap during a fade (longer on a loaded machine) is not taken.
@@ -182,9 +190,9 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
   }
 
   // A shot towards the middle of the field, then the frames the browser shows while it flies.
-  await page.mouse.move(...toPage([300, 300]));
+  await page.mouse.move(...toPage(page, [300, 300]));
   await page.mouse.down();
-  await page.mouse.move(...toPage([480, 270]), { steps: 5 });
+  await page.mouse.move(...toPage(page, [480, 270]), { steps: 5 });
   await page.mouse.up();
   const frames = await page.evaluate((ms) => new Promise((resolve) => {
     const times = [];
@@ -198,9 +206,9 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
   }), seconds * 1000);
   const state = await page.evaluate(() => window.morvaState());
   if (options.screenshot) {
-    await page.mouse.move(...toPage([300, 300]));
+    await page.mouse.move(...toPage(page, [300, 300]));
     await page.mouse.down();
-    await page.mouse.move(...toPage([470, 330]), { steps: 5 });
+    await page.mouse.move(...toPage(page, [470, 330]), { steps: 5 });
     await page.mouse.up();
     await sleep(700);
     await page.screenshot({ path: options.screenshot });
@@ -217,6 +225,31 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
     frames: gaps.length,
     drawCalls: state.drawCalls,
   };
+}
+
+async function denseScreenshots(browser, url, dir) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 960, height: 540, deviceScaleFactor: 2 });
+  await page.goto(url);
+  await page.waitForFunction(() => window.morvaFirstFrameMs, { timeout: 120000 });
+  await waitForState(page, (s) => s.scene === 1, 'the main menu', 120000);
+  await page.waitForFunction(() => window.morvaComplete, { timeout: 120000 });
+  await sleep(1500);
+  await page.screenshot({ path: join(dir, 'browser-main-menu-dpr2.png') });
+  await tapTowards(page, At.start, (s) => s.scene === 2, 'the chapter select');
+  await sleep(1300);
+  await tapTowards(page, At.firstChapter, (s) => s.scene === 5, 'the level select');
+  await sleep(1300);
+  const next = await tapTowards(page, At.levelButton(0), (s) => s.scene === 6 || s.scene === 7, 'level 1-1');
+  if (next.scene === 6) {
+    await sleep(1300);
+    await tap(page, At.story);
+  }
+  await waitForState(page, (s) => s.scene === 7 && s.play && s.play.ready, 'play ready');
+  await sleep(2500);
+  await page.screenshot({ path: join(dir, 'browser-play-dpr2.png') });
+  await context.close();
 }
 
 async function measure(browser, site) {
@@ -250,9 +283,24 @@ async function measure(browser, site) {
 let chromium = null;
 try {
   chromium = await launchChromium();
+  if (options['dense-screenshots']) {
+    const server = await startServer(options.site);
+    try {
+      await denseScreenshots(chromium.browser, server.url, options['dense-screenshots']);
+    } finally {
+      await stopByPid(server.pid, 'the server');
+    }
+  } else {
+    await compare(chromium.browser);
+  }
+} finally {
+  await stopChromium(chromium);
+}
+
+async function compare(browser) {
   const builds = [{ name: 'this build', site: options.site }];
   if (options.peer) builds.push({ name: 'peer', site: options.peer });
-  for (const build of builds) build.result = await measure(chromium.browser, build.site);
+  for (const build of builds) build.result = await measure(browser, build.site);
 
   const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
   const rows = [
@@ -271,6 +319,4 @@ try {
   console.log(`| | ${builds.map((b) => b.name).join(' | ')} |`);
   console.log(`|---|${builds.map(() => '---').join('|')}|`);
   for (const [label, cell] of rows) console.log(`| ${label} | ${builds.map((b) => cell(b.result)).join(' | ')} |`);
-} finally {
-  await stopChromium(chromium);
 }
