@@ -197,6 +197,8 @@ private:
     // the aim line hides.
     void AfterFiring();
     void SlideCannonIn();
+    // The veil up with the level held still under it, and down with the level moving again.
+    void ShowPanel();
     void HidePanel();
     void OpenPauseMenu();
     PanelFrame BuildPanelFrame(const engine::Rect& titleRect, int titleZ);

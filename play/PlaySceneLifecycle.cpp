@@ -62,9 +62,16 @@ void PlayScene::update(float dt) {
     if (cameraState != play::kCameraNormal && cameraState != play::kCameraDismissed) HideAimLine();
 }
 
+void PlayScene::ShowPanel() {
+    panels.veil->setVisible(true);
+    panels.standstill.Hold(this, {panels.veil, panels.shop.menu, panels.mainMenu.menu, panels.resume.menu,
+                                  panels.chooseLevel.menu, panels.nextLevel.menu, panels.retry.menu});
+}
+
 void PlayScene::HidePanel() {
     panels.veil->removeAllChildrenWithCleanup(true);
     panels.veil->setVisible(false);
+    panels.standstill.Release(this);
 }
 
 void PlayScene::ResetForLevel() {

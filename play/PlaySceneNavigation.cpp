@@ -59,7 +59,7 @@ void PlayScene::PauseWhileAway() {
 }
 
 void PlayScene::OpenPauseMenu() {
-    panels.veil->setVisible(true);
+    ShowPanel();
     core::Game().isPaused = true;
     sound::SetMusicVolume(0);
     BuildPanelFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle);

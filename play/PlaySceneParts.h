@@ -19,6 +19,7 @@
 #include "engine/scene/SpriteBatch.h"
 #include "play/CameraFollow.h"
 #include "play/FollowMarks.h"
+#include "play/LevelStandstill.h"
 #include "play/ScoreText.h"
 #include "play/StarWidget.h"
 #include "play/SteeringWheel.h"
@@ -122,6 +123,7 @@ struct Panels {
     bool isLevelOver = false;  // decided, the summary not yet shown
     bool isLevelWon = false;
     unsigned fanfareSoundId = 0;
+    LevelStandstill standstill;  // the level behind the panel, held while the panel is up
 };
 
 }  // namespace play

@@ -48,7 +48,7 @@ void PlayScene::CountDownToSummary(float dt) {
     // 1.8 s is 108 frames of 1/60 s, but 108 float subtractions leave a rounding rest above zero.
     if (panels.summaryDelay > layout::kTimerRoundingSlack) return;
     panels.isLevelOver = false;
-    panels.veil->setVisible(true);
+    ShowPanel();
     ShowSummary();
 }
 
