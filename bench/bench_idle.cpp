@@ -10,10 +10,15 @@
 //   BM_Idle_<Scene>_EveryFrame  the same run with every frame drawn.
 // Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
 // two take turns. The time reported is the measured stretch's CPU milliseconds per second of wall
-// time (also the counter cpu_per_second, in seconds per second).
+// time (also the counter cpu_per_second, in seconds per second). The counter touch_to_frame_ms is
+// how soon the frame answering a touch (Continue, Retry, the back key) reaches the screen after
+// the measured stretch (the median run; bench/frame_clock notes the frames): a still screen must
+// answer no later than one drawn every frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,25 +34,54 @@ namespace fs = std::filesystem;
 constexpr double kMeasuredSeconds = 4;
 
 struct StillScene {
-    const char* name;
-    const char* script;  // from the start to the scene, settled
+    std::string name;
+    std::string script;  // from the start to the scene, settled
+    std::string touch;   // what the player does next, answered in the next frame
 };
 
-// Design-unit taps, as a player would make them, on a fresh save.
+// Level 1-1 through its story, on a fresh save, the shot not yet fired.
+const std::string kToLevelOne =
+    "wait 1.5\ntap 830 150\nwait 1.5\ntap 300 270\nwait 1.5\ntap 180 395\nwait 2\ntap 480 270\nwait 3.5\n";
+
+// The shot that wins 1-1, aimed by keys at the third speed, flown until the level is decided.
+std::string WinningShot() {
+    std::string keys = "tap 185 40\ntap 185 40\n";
+    for (int i = 0; i < 15; ++i) keys += "key shift+up\n";
+    for (int i = 0; i < 9; ++i) keys += "key up\n";
+    return keys + "key space\nticks 100000\n";
+}
+
+// Design-unit taps and keys, as a player would make them.
 const StillScene kScenes[] = {
-    // Level 1-1 through its story, the shot not yet fired, then the pause menu.
-    {"PausedLevel", "wait 1.5\ntap 830 150\nwait 1.5\ntap 300 270\nwait 1.5\ntap 180 395\nwait 2\ntap 480 270\n"
-                    "wait 3.5\ntap 115 40\nwait 2\n"},
-    {"HelpPage", "wait 1.5\ntap 56 137\nwait 2\n"},
-    {"RecordsPage", "wait 1.5\ntap 125 60\nwait 2\n"},
-    {"SettingsPage", "wait 1.5\ntap 215 110\nwait 2\n"},
+    {"PausedLevel", kToLevelOne + "tap 115 40\nwait 2\n", "down 480 156.6\nup 480 156.6\n"},  // Continue
+    // The summary's 1.8 s wait and its animations (5.1 s at most) over.
+    {"Summary", kToLevelOne + WinningShot() + "wait 8\n", "down 480 151.2\nup 480 151.2\n"},  // Retry
+    {"HelpPage", "wait 1.5\ntap 56 137\nwait 2\n", "back\n"},
+    {"RecordsPage", "wait 1.5\ntap 125 60\nwait 2\n", "back\n"},
+    {"SettingsPage", "wait 1.5\ntap 215 110\nwait 2\n", "back\n"},
 };
+
+fs::path FrameClockLibrary() { return fs::read_symlink("/proc/self/exe").parent_path() / "libbench_frame_clock.so"; }
+
+// Seconds from `seen` (when the benchmark saw the last dump) to the first frame handed to the
+// screen after it, from the frame clock's notes: the frame that answers the touch.
+double FirstSwapAfter(const fs::path& times, std::chrono::steady_clock::time_point seen) {
+    const long long from = std::chrono::duration_cast<std::chrono::nanoseconds>(seen.time_since_epoch()).count();
+    std::ifstream in(times);
+    for (std::string kind; in >> kind;) {
+        long long at = 0, due = 0;
+        if (kind == "sleep") in >> due;
+        in >> at;
+        if (kind == "swap" && at >= from) return double(at - from) * 1e-9;
+    }
+    return 0;
+}
 
 bool WaitForFile(const fs::path& file, pid_t pid, std::chrono::seconds patience) {
     const auto until = std::chrono::steady_clock::now() + patience;
     while (!fs::exists(file)) {
         if (std::chrono::steady_clock::now() > until || !fs::exists("/proc/" + std::to_string(pid))) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return true;
 }
@@ -57,10 +91,15 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
         state.SkipWithError("no game built beside the benchmarks");
         return;
     }
-    const std::string script = std::string(scene.script) + "state still.json\nwait " +
-                               std::to_string(kMeasuredSeconds) + "\nstate done.json\nquit\n";
+    // The last dump is written between two frames; the touch is answered in the frame after it.
+    const std::string script = scene.script + "state still.json\nwait " + std::to_string(kMeasuredSeconds) +
+                               "\nstate done.json\n" + scene.touch + "frames 2\nquit\n";
     bench::Workspace work(script);
     double cpuPerSecond = 0;
+    std::vector<double> answers;
+    std::vector<std::string> environment = bench::WindowAndSoundDrivers();
+    environment.push_back("LD_PRELOAD=" + FrameClockLibrary().string());
+    environment.push_back("MORVA_FRAME_CLOCK=" + (work.root / "frames.txt").string());
     for (auto _ : state) {
         work.ForgetSave();
         fs::remove(work.root / "still.json");
@@ -68,13 +107,14 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
         std::vector<std::string> words = {bench::GameExecutable().string(), "--data-dir", (work.root / "data").string(),
                                           "--script", (work.root / "script.txt").string()};
         if (everyFrame) words.push_back("--draw-every-frame");
-        const pid_t pid = bench::Spawn(words, work, bench::WindowAndSoundDrivers());
+        const pid_t pid = bench::Spawn(words, work, environment);
         bool measured = WaitForFile(work.root / "still.json", pid, std::chrono::seconds(60));
         const double cpuStart = bench::CpuSecondsOf(pid);
         const auto wallStart = std::chrono::steady_clock::now();
         measured = measured && WaitForFile(work.root / "done.json", pid, std::chrono::seconds(60));
         const double cpu = bench::CpuSecondsOf(pid) - cpuStart;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        const auto doneSeen = std::chrono::steady_clock::now();
+        const double wall = std::chrono::duration<double>(doneSeen - wallStart).count();
         const bench::RunResult run = bench::Wait(pid);
         if (!measured || !run.ok || work.Read("still.json").find("\"scene\"") == std::string::npos) {
             state.SkipWithError("the game did not reach the scene and quit");
@@ -82,8 +122,11 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
         }
         cpuPerSecond = cpu / wall;
         state.SetIterationTime(cpu / wall);
+        answers.push_back(FirstSwapAfter(work.root / "frames.txt", doneSeen));
     }
     state.counters["cpu_per_second"] = cpuPerSecond;
+    std::sort(answers.begin(), answers.end());
+    state.counters["touch_to_frame_ms"] = answers.empty() ? 0 : 1e3 * answers[answers.size() / 2];
 }
 
 template <class Registered>
@@ -98,7 +141,7 @@ void OneRunEach(Registered* benchmark) {
 
 const bool registered = [] {
     for (const StillScene& scene : kScenes) {
-        const std::string name = std::string("BM_Idle_") + scene.name;
+        const std::string name = "BM_Idle_" + scene.name;
         OneRunEach(benchmark::RegisterBenchmark((name + "_Still").c_str(),
                                                 [&scene](benchmark::State& s) { Idle(s, scene, false); }));
         OneRunEach(benchmark::RegisterBenchmark((name + "_EveryFrame").c_str(),
