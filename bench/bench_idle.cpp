@@ -10,21 +10,19 @@
 //   BM_Idle_<Scene>_EveryFrame  the same run with every frame drawn.
 // Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
 // two take turns. The time reported is the measured stretch's CPU milliseconds per second of wall
-// time (also the counter cpu_per_second, in seconds per second). The counter touch_to_frame_ms is
-// how soon the frame answering a touch (Continue, Retry, the back key) reaches the screen after
-// the measured stretch (the median run; bench/frame_clock notes the frames): a still screen must
-// answer no later than one drawn every frame.
+// time (also the counter cpu_per_second, in seconds per second). The counter touch_to_frame_ms
+// (the pause menu's Continue, the summary's Retry) is how soon the frame answering the touch
+// reaches the screen after the measured stretch (bench/frame_clock notes the frames): a still
+// screen must answer no later than one drawn every frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FrameClock.h"
 #include "Launch.h"
-#include "Spread.h"
+#include "ProcessRuns.h"
 
 namespace {
 
@@ -36,7 +34,10 @@ constexpr double kMeasuredSeconds = 4;
 struct StillScene {
     std::string name;
     std::string script;  // from the start to the scene, settled
-    std::string touch;   // what the player does next, answered in the next frame
+    // What the player does next, answered by a changed picture in the very next frame; empty
+    // where the answer is a fade, whose first frame shows the picture as it was (so the first
+    // frame drawn after it says nothing about how soon the touch was answered).
+    std::string touch;
 };
 
 // Level 1-1 through its story, on a fresh save, the shot not yet fired.
@@ -56,34 +57,18 @@ const StillScene kScenes[] = {
     {"PausedLevel", kToLevelOne + "tap 115 40\nwait 2\n", "down 480 156.6\nup 480 156.6\n"},  // Continue
     // The summary's 1.8 s wait and its animations (5.1 s at most) over.
     {"Summary", kToLevelOne + WinningShot() + "wait 8\n", "down 480 151.2\nup 480 151.2\n"},  // Retry
-    {"HelpPage", "wait 1.5\ntap 56 137\nwait 2\n", "back\n"},
-    {"RecordsPage", "wait 1.5\ntap 125 60\nwait 2\n", "back\n"},
-    {"SettingsPage", "wait 1.5\ntap 215 110\nwait 2\n", "back\n"},
+    {"HelpPage", "wait 1.5\ntap 56 137\nwait 2\n", ""},
+    {"RecordsPage", "wait 1.5\ntap 125 60\nwait 2\n", ""},
+    {"SettingsPage", "wait 1.5\ntap 215 110\nwait 2\n", ""},
 };
-
-fs::path FrameClockLibrary() { return fs::read_symlink("/proc/self/exe").parent_path() / "libbench_frame_clock.so"; }
 
 // Seconds from `seen` (when the benchmark saw the last dump) to the first frame handed to the
 // screen after it, from the frame clock's notes: the frame that answers the touch.
-double FirstSwapAfter(const fs::path& times, std::chrono::steady_clock::time_point seen) {
-    const long long from = std::chrono::duration_cast<std::chrono::nanoseconds>(seen.time_since_epoch()).count();
-    std::ifstream in(times);
-    for (std::string kind; in >> kind;) {
-        long long at = 0, due = 0;
-        if (kind == "sleep") in >> due;
-        in >> at;
-        if (kind == "swap" && at >= from) return double(at - from) * 1e-9;
-    }
+double FirstSwapAfter(const fs::path& notes, std::chrono::steady_clock::time_point seen) {
+    const long long from = bench::Nanoseconds(seen);
+    for (const bench::FrameClockNote& note : bench::ReadFrameClock(notes))
+        if (note.isSwap && note.at >= from) return double(note.at - from) * 1e-9;
     return 0;
-}
-
-bool WaitForFile(const fs::path& file, pid_t pid, std::chrono::seconds patience) {
-    const auto until = std::chrono::steady_clock::now() + patience;
-    while (!fs::exists(file)) {
-        if (std::chrono::steady_clock::now() > until || !fs::exists("/proc/" + std::to_string(pid))) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return true;
 }
 
 void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
@@ -96,10 +81,9 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
                                "\nstate done.json\n" + scene.touch + "frames 2\nquit\n";
     bench::Workspace work(script);
     double cpuPerSecond = 0;
-    std::vector<double> answers;
+    std::vector<double> answers;  // of this repetition's one run
     std::vector<std::string> environment = bench::WindowAndSoundDrivers();
-    environment.push_back("LD_PRELOAD=" + FrameClockLibrary().string());
-    environment.push_back("MORVA_FRAME_CLOCK=" + (work.root / "frames.txt").string());
+    for (std::string& setting : bench::FrameClockEnvironment(work.root / "frames.txt")) environment.push_back(setting);
     for (auto _ : state) {
         work.ForgetSave();
         fs::remove(work.root / "still.json");
@@ -108,10 +92,10 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
                                           "--script", (work.root / "script.txt").string()};
         if (everyFrame) words.push_back("--draw-every-frame");
         const pid_t pid = bench::Spawn(words, work, environment);
-        bool measured = WaitForFile(work.root / "still.json", pid, std::chrono::seconds(60));
+        bool measured = bench::WaitForFile(work.root / "still.json", pid, std::chrono::seconds(60));
         const double cpuStart = bench::CpuSecondsOf(pid);
         const auto wallStart = std::chrono::steady_clock::now();
-        measured = measured && WaitForFile(work.root / "done.json", pid, std::chrono::seconds(60));
+        measured = measured && bench::WaitForFile(work.root / "done.json", pid, std::chrono::seconds(60));
         const double cpu = bench::CpuSecondsOf(pid) - cpuStart;
         const auto doneSeen = std::chrono::steady_clock::now();
         const double wall = std::chrono::duration<double>(doneSeen - wallStart).count();
@@ -122,29 +106,18 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
         }
         cpuPerSecond = cpu / wall;
         state.SetIterationTime(cpu / wall);
-        answers.push_back(FirstSwapAfter(work.root / "frames.txt", doneSeen));
+        if (!scene.touch.empty()) answers.push_back(FirstSwapAfter(work.root / "frames.txt", doneSeen));
     }
     state.counters["cpu_per_second"] = cpuPerSecond;
-    std::sort(answers.begin(), answers.end());
-    state.counters["touch_to_frame_ms"] = answers.empty() ? 0 : 1e3 * answers[answers.size() / 2];
-}
-
-template <class Registered>
-void OneRunEach(Registered* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->Apply(AddSpread);
+    if (!answers.empty()) state.counters["touch_to_frame_ms"] = 1e3 * answers.front();
 }
 
 const bool registered = [] {
     for (const StillScene& scene : kScenes) {
         const std::string name = "BM_Idle_" + scene.name;
-        OneRunEach(benchmark::RegisterBenchmark((name + "_Still").c_str(),
+        bench::OneRunEach(benchmark::RegisterBenchmark((name + "_Still").c_str(),
                                                 [&scene](benchmark::State& s) { Idle(s, scene, false); }));
-        OneRunEach(benchmark::RegisterBenchmark((name + "_EveryFrame").c_str(),
+        bench::OneRunEach(benchmark::RegisterBenchmark((name + "_EveryFrame").c_str(),
                                                 [&scene](benchmark::State& s) { Idle(s, scene, true); }));
     }
     return true;

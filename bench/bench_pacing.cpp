@@ -27,14 +27,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FrameClock.h"
 #include "Launch.h"
-#include "Spread.h"
+#include "ProcessRuns.h"
 
 namespace {
 
@@ -48,8 +47,6 @@ constexpr int kLoadedCpus = 2;
 // (1024 units square, over most of the window) and 0.17 of rings, bodies, HUD and trail (summed
 // from the null renderer's geometry). The peer draws a window-sized picture twice over the window.
 constexpr int kPeerScreens = 2;
-
-fs::path FrameClockLibrary() { return fs::read_symlink("/proc/self/exe").parent_path() / "libbench_frame_clock.so"; }
 
 // The last two CPUs this process may run on.
 cpu_set_t LoadedCpus() {
@@ -105,15 +102,10 @@ pid_t SpawnOnLoadedCpus(const std::vector<std::string>& words, const bench::Work
     const cpu_set_t loaded = LoadedCpus();
     sched_setaffinity(0, sizeof loaded, &loaded);
     std::vector<std::string> environment = bench::WindowAndSoundDrivers();
-    environment.push_back("LD_PRELOAD=" + FrameClockLibrary().string());
-    environment.push_back("MORVA_FRAME_CLOCK=" + times.string());
+    for (std::string& setting : bench::FrameClockEnvironment(times)) environment.push_back(setting);
     const pid_t pid = bench::Spawn(words, work, environment);
     sched_setaffinity(0, sizeof mine, &mine);
     return pid;
-}
-
-long long Nanoseconds(Clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 struct Pacing {
@@ -130,27 +122,23 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::size_t(p * double(values.size() - 1) + 0.5)];
 }
 
-// The events the frame clock noted in `times` from `from` to `to` (nanoseconds, monotonic).
-Pacing PacingOf(const fs::path& times, long long from, long long to) {
-    std::ifstream in(times);
+// What the frame clock noted from `from` to `to` (nanoseconds, monotonic).
+Pacing PacingOf(const fs::path& notes, long long from, long long to) {
     std::vector<long long> swaps;
     std::vector<double> lateWakes, work;
     long long woke = 0;
-    for (std::string kind; in >> kind;) {
-        long long at = 0, due = 0;
-        if (kind == "sleep") in >> due;
-        in >> at;
-        if (at < from || at > to) continue;
-        if (kind == "sleep") {
-            lateWakes.push_back(double(at - due) * 1e-9);
-            woke = at;
-        } else {
-            // A frame begins when its pacing sleep ends, or at once after the last frame when it
-            // was already due and there was no sleep.
-            const long long began = std::max(woke, swaps.empty() ? 0 : swaps.back());
-            if (began) work.push_back(double(at - began) * 1e-9);
-            swaps.push_back(at);
+    for (const bench::FrameClockNote& note : bench::ReadFrameClock(notes)) {
+        if (note.at < from || note.at > to) continue;
+        if (!note.isSwap) {
+            lateWakes.push_back(double(note.at - note.due) * 1e-9);
+            woke = note.at;
+            continue;
         }
+        // A frame begins when its pacing sleep ends, or at once after the last frame when it
+        // was already due and there was no sleep.
+        const long long began = std::max(woke, swaps.empty() ? 0 : swaps.back());
+        if (began) work.push_back(double(note.at - began) * 1e-9);
+        swaps.push_back(note.at);
     }
     Pacing pacing;
     if (swaps.size() < 2) return pacing;
@@ -172,15 +160,6 @@ void Report(benchmark::State& state, const Pacing& pacing) {
     state.counters["late_wake_p99_ms"] = pacing.lateWakeP99 * 1e3;
     state.counters["work_p99_ms"] = pacing.workP99 * 1e3;
     state.counters["frames"] = double(pacing.frames);
-}
-
-bool WaitForFile(const fs::path& file, pid_t pid, std::chrono::seconds patience) {
-    const auto until = Clock::now() + patience;
-    while (!fs::exists(file)) {
-        if (Clock::now() > until || !fs::exists("/proc/" + std::to_string(pid))) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 // To level 1-1 on a fresh save, a shot fired across the field, then the measured stretch.
@@ -218,7 +197,7 @@ const std::vector<std::string>& SoundsInPlay() {
 }
 
 void BM_Pacing_Game_Loaded(benchmark::State& state) {
-    if (!fs::exists(bench::GameExecutable()) || !fs::exists(FrameClockLibrary())) {
+    if (!fs::exists(bench::GameExecutable()) || !fs::exists(bench::FrameClockLibrary())) {
         state.SkipWithError("no game or frame clock built beside the benchmarks");
         return;
     }
@@ -234,10 +213,10 @@ void BM_Pacing_Game_Loaded(benchmark::State& state) {
                                                 (work.root / "script.txt").string()};
         SpinningLoad load;
         const pid_t pid = SpawnOnLoadedCpus(words, work, times);
-        bool measured = WaitForFile(work.root / "start.json", pid, std::chrono::seconds(120));
-        const long long from = Nanoseconds(Clock::now());
-        measured = measured && WaitForFile(work.root / "end.json", pid, std::chrono::seconds(60));
-        const long long to = Nanoseconds(Clock::now());
+        bool measured = bench::WaitForFile(work.root / "start.json", pid, std::chrono::seconds(120));
+        const long long from = bench::Nanoseconds(Clock::now());
+        measured = measured && bench::WaitForFile(work.root / "end.json", pid, std::chrono::seconds(60));
+        const long long to = bench::Nanoseconds(Clock::now());
         const bench::RunResult run = bench::Wait(pid);
         const std::string dump = work.Read("start.json");
         if (!measured || !run.ok || dump.find("\"scene\": 7,") == std::string::npos) {
@@ -270,29 +249,21 @@ void BM_Pacing_Bare_Loaded(benchmark::State& state) {
             return;
         }
         // Its first second (the window, the sounds, the first frames) is left out.
-        std::ifstream in(times);
         long long first = 0;
-        for (std::string kind; in >> kind && kind != "swap";) in.ignore(64, '\n');
-        in >> first;
-        pacing = PacingOf(times, first + 1'000'000'000LL, Nanoseconds(Clock::now()));
+        for (const bench::FrameClockNote& note : bench::ReadFrameClock(times))
+            if (note.isSwap) {
+                first = note.at;
+                break;
+            }
+        pacing = PacingOf(times, first + 1'000'000'000LL, bench::Nanoseconds(Clock::now()));
         state.SetIterationTime(pacing.p99);
     }
     Report(state, pacing);
 }
 
-template <class Registered>
-void OneRunEach(Registered* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->Apply(AddSpread);
-}
-
 const bool registered = [] {
-    OneRunEach(benchmark::RegisterBenchmark("BM_Pacing_Game_Loaded", BM_Pacing_Game_Loaded));
-    OneRunEach(benchmark::RegisterBenchmark("BM_Pacing_Bare_Loaded", BM_Pacing_Bare_Loaded));
+    bench::OneRunEach(benchmark::RegisterBenchmark("BM_Pacing_Game_Loaded", BM_Pacing_Game_Loaded));
+    bench::OneRunEach(benchmark::RegisterBenchmark("BM_Pacing_Bare_Loaded", BM_Pacing_Bare_Loaded));
     return true;
 }();
 
