@@ -11,12 +11,13 @@
 // Each repetition is one run; run with --benchmark_enable_random_interleaving=true so that the
 // two take turns. The time reported is the measured stretch's CPU milliseconds per second of wall
 // time (also the counter cpu_per_second, in seconds per second). The counter touch_to_frame_ms
-// (the pause menu's Continue, the summary's Retry) is how soon the frame answering the touch
+// (the pause menu's Continue, the won summary's Next level) is how soon the frame answering the touch
 // reaches the screen after the measured stretch (bench/frame_clock notes the frames): a still
 // screen must answer no later than one drawn every frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ std::string WinningShot() {
 const StillScene kScenes[] = {
     {"PausedLevel", kToLevelOne + "tap 115 40\nwait 2\n", "down 480 156.6\nup 480 156.6\n"},  // Continue
     // The summary's 1.8 s wait and its animations (5.1 s at most) over.
-    {"Summary", kToLevelOne + WinningShot() + "wait 8\n", "down 480 151.2\nup 480 151.2\n"},  // Retry
+    {"Summary", kToLevelOne + WinningShot() + "wait 8\n", "down 943 11\nup 943 11\n"},  // Next level
     {"HelpPage", "wait 1.5\ntap 56 137\nwait 2\n", ""},
     {"RecordsPage", "wait 1.5\ntap 125 60\nwait 2\n", ""},
     {"SettingsPage", "wait 1.5\ntap 215 110\nwait 2\n", ""},
@@ -64,11 +65,11 @@ const StillScene kScenes[] = {
 
 // Seconds from `seen` (when the benchmark saw the last dump) to the first frame handed to the
 // screen after it, from the frame clock's notes: the frame that answers the touch.
-double FirstSwapAfter(const fs::path& notes, std::chrono::steady_clock::time_point seen) {
+std::optional<double> FirstSwapAfter(const fs::path& notes, std::chrono::steady_clock::time_point seen) {
     const long long from = bench::Nanoseconds(seen);
     for (const bench::FrameClockNote& note : bench::ReadFrameClock(notes))
         if (note.isSwap && note.at >= from) return double(note.at - from) * 1e-9;
-    return 0;
+    return std::nullopt;
 }
 
 void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
@@ -106,7 +107,13 @@ void Idle(benchmark::State& state, const StillScene& scene, bool everyFrame) {
         }
         cpuPerSecond = cpu / wall;
         state.SetIterationTime(cpu / wall);
-        if (!scene.touch.empty()) answers.push_back(FirstSwapAfter(work.root / "frames.txt", doneSeen));
+        if (scene.touch.empty()) continue;
+        const std::optional<double> answer = FirstSwapAfter(work.root / "frames.txt", doneSeen);
+        if (!answer) {
+            state.SkipWithError("no frame answered the touch");
+            return;
+        }
+        answers.push_back(*answer);
     }
     state.counters["cpu_per_second"] = cpuPerSecond;
     if (!answers.empty()) state.counters["touch_to_frame_ms"] = 1e3 * answers.front();
