@@ -3,6 +3,8 @@
 // per batch and one per system (15), however many sprites there are.
 #include <benchmark/benchmark.h>
 
+#include "bench/Spread.h"
+
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -80,6 +82,9 @@ void BM_EngineFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)
+    ->Unit(benchmark::kMillisecond)->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bench/BareWorld.h"
+#include "bench/Spread.h"
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -73,7 +74,10 @@ void BM_WorldStep_Level_1_0(benchmark::State& state) {
     }
     state.counters["bodies"] = physics::Sim().world->Box2d().GetBodyCount();
 }
-BENCHMARK(BM_WorldStep_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WorldStep_Level_1_0)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
 
 constexpr int kRecordedSteps = 600;
 
@@ -112,7 +116,10 @@ void BM_BareWorld_Level_1_0(benchmark::State& state) {
     }
     state.counters["bodies"] = world->GetBodyCount();
 }
-BENCHMARK(BM_BareWorld_Level_1_0)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWorld_Level_1_0)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
 
 }  // namespace
 

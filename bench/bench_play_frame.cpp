@@ -2,6 +2,8 @@
 // particles, visit and draw with the null renderer. The world step itself is not timed.
 #include <benchmark/benchmark.h>
 
+#include "bench/Spread.h"
+
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -58,7 +60,10 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stage.renderer.drawCallsLastFrame();
     stage.Stop();
 }
-BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneFrame)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Apply(AddSpread);
 
 }  // namespace
 

@@ -22,6 +22,7 @@ std::string SummaryLevelText(core::LevelAddress at) {
 
 void Summary::Build(engine::Layer* layer, engine::Texture* hudAtlas, const Handlers& handlers) {
     ui = hudAtlas;
+    root = layer;
     veil = PanelVeil::create();
     veil->setContentSize(engine::kDesignSize);
     veil->setAnchorPoint({0.5f, 0.5f});
@@ -64,7 +65,7 @@ bool Summary::CountDown(float dt) {
     // 1.8 s is 108 frames of 1/60 s, but 108 float subtractions leave a rounding rest above zero.
     if (summaryDelay > layout::kTimerRoundingSlack) return false;
     isLevelOver = false;
-    veil->setVisible(true);
+    ShowVeil();
     return true;
 }
 
@@ -99,7 +100,7 @@ Summary::Frame Summary::BuildFrame(const engine::Rect& titleRect, int titleZ, in
 }
 
 void Summary::OpenPauseMenu(int stars, std::optional<core::LevelAddress> level) {
-    veil->setVisible(true);
+    ShowVeil();
     BuildFrame(art::kHudPauseTitle.rect, layout::kZPanelPauseTitle, stars, level);
     for (PanelButton b : {PanelButton::Shop, PanelButton::MainMenu, PanelButton::Resume, PanelButton::ChooseLevel})
         ShowButton(b);
@@ -126,9 +127,15 @@ void Summary::StopFanfare() {
     fanfareSoundId = 0;
 }
 
+void Summary::ShowVeil() {
+    veil->setVisible(true);
+    standstill.Hold(root, {veil, shop.menu, mainMenu.menu, resume.menu, chooseLevel.menu, nextLevel.menu, retry.menu});
+}
+
 void Summary::Hide() {
     veil->removeAllChildrenWithCleanup(true);
     veil->setVisible(false);
+    if (root) standstill.Release(root);
 }
 
 void Summary::Reset() {

@@ -8,6 +8,7 @@
 #include "core/LevelAddress.h"
 #include "core/PlayLayout.h"
 #include "core/draw/PanelVeil.h"
+#include "play/LevelStandstill.h"
 #include "engine/base/Geometry.h"
 
 namespace art {
@@ -87,6 +88,8 @@ public:
 private:
     Button& ButtonFor(PanelButton button);
     const Button& ButtonFor(PanelButton button) const;
+    // The veil up with the level held still under it (Hide lets it move again).
+    void ShowVeil();
     void Hide();
 
     engine::Texture* ui = nullptr;  // the HUD atlas the panels are cut from
@@ -96,6 +99,8 @@ private:
     bool isLevelOver = false;  // decided, the summary not yet shown
     bool isLevelWon = false;
     unsigned fanfareSoundId = 0;
+    engine::Node* root = nullptr;  // the play scene's layer the panel stands on (it owns this)
+    LevelStandstill standstill;    // the level behind the panel, held while the panel is up
 };
 
 }  // namespace play

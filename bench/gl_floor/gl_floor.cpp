@@ -11,7 +11,13 @@
 // game holds without their files (the memory peer). --libraries FILE writes, at the end, every
 // mapped library with its resident and private dirty kilobytes (from /proc/self/smaps).
 //
-//   bench_gl_floor [--frames N] [--window WxH] [--music FILE] [--sound FILE ...] [--picture FILE ...]
+// --paced keeps the frames at 60 a second as the game's frame loop does: after each frame it
+// sleeps until the next one is due, and after a stall starts the schedule again from then.
+// --screens N draws, instead of every picture, the first one N times over the whole window: a
+// frame of a given area for the pacing figure, where drawing every picture held would be far more
+// than the game draws in a frame.
+//
+//   bench_gl_floor [--frames N] [--paced] [--screens N] [--window WxH] [--music FILE] [--sound FILE ...] [--picture FILE ...]
 //                  [--libraries FILE] [WIDTHxHEIGHT ...]
 #include <SDL.h>
 #include <GLES2/gl2.h>
@@ -20,6 +26,8 @@
 #include <stb_vorbis.h>
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -162,6 +170,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> sounds, pictureFiles;
     std::string music, libraries;
     int frames = kFrames;
+    bool paced = false;
+    int screens = 0;  // 0: every picture once
     int windowWidth = 960, windowHeight = 540;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -171,6 +181,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "bench_gl_floor: not a window size: %s\n", argv[i]);
                 return 1;
             }
+            continue;
+        }
+        if (arg == "--screens" && i + 1 < argc) {
+            screens = std::atoi(argv[++i]);
+            continue;
+        }
+        if (arg == "--paced") {
+            paced = true;
             continue;
         }
         if (arg == "--frames" && i + 1 < argc) {
@@ -309,11 +327,24 @@ int main(int argc, char** argv) {
     glVertexAttribPointer(engine::kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 4, white);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / 60));
+    auto due = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {
+        if (paced) {
+            const auto now = std::chrono::steady_clock::now();
+            due = now > due + 2 * interval ? now + interval : due + interval;
+            std::this_thread::sleep_until(due);
+        }
         glClear(GL_COLOR_BUFFER_BIT);
-        for (GLuint texture : textures) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        if (screens > 0) {
+            glBindTexture(GL_TEXTURE_2D, textures.front());
+            for (int screen = 0; screen < screens; ++screen) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        } else {
+            for (GLuint texture : textures) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            }
         }
         glFinish();
         SDL_GL_SwapWindow(window);

@@ -4,10 +4,13 @@
 //     trips and at 1.6 Mbit/s with 150 ms (Chrome's network emulation), and of a repeat visit;
 //   - the same at 10 Mbit/s on a screen of device pixel ratio 2, which takes the 2x pictures;
 //   - frames per second and the 99th percentile frame time in play on the heaviest level (4-17)
-//     at 1280 x 720, with a shot in flight, as it is and with the CPU throttled 4 times.
+//     at 1280 x 720, with a shot in flight, as it is and with the CPU throttled 4 times;
+//   - what a still screen costs: the CPU time per second of every Chromium process (the page's,
+//     the GPU process that rasterises WebGL, the browser's) while that level stands under its
+//     pause menu, against the same level animating before the pause.
 //
 //   node web/bench/bench.mjs [--site build-web/site] [--peer DIR] [--runs 3] [--seconds 6]
-//                            [--screenshot FILE]
+//                            [--screenshot FILE] [--only idle]
 //
 // --peer is another build's site folder (the previous build: main's `make web`, copied aside),
 // measured the same way in the same run.
@@ -16,7 +19,7 @@
 // 2x pictures as the browser gets them): browser-main-menu-dpr2.png and browser-play-dpr2.png,
 // level 1-1 past its story, and measures nothing.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -33,6 +36,7 @@ const { values: options } = parseArgs({
     seconds: { type: 'string', default: '6' },
     screenshot: { type: 'string' },
     'dense-screenshots': { type: 'string' },
+    only: { type: 'string' },
   },
 });
 
@@ -46,6 +50,7 @@ const At = {
   firstChapter: [300, 270],
   levelButton: (level) => [180 + 150 * (level % 5), 395 - 105 * Math.floor(level / 5)],
   story: [480, 270],
+  pause: [115, 40],
 };
 // The design (960 x 540) fills the page, whatever its size.
 const toPage = (page, [x, y]) => {
@@ -139,7 +144,8 @@ async function tapTowards(page, at, test, what) {
   return waitForState(page, test, what, 1000);
 }
 
-async function playFps(browser, url, seconds, cpuSlowdown) {
+// A new browser context on the heaviest level, every level open, the level settled.
+async function openHeaviestLevel(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 720 });
@@ -184,6 +190,11 @@ async function playFps(browser, url, seconds, cpuSlowdown) {
   const ready = await waitForState(page, (s) => s.scene === 7 && s.play && s.play.ready, 'play ready');
   if (ready.chapter !== Heaviest.chapter || ready.level !== Heaviest.level) throw new Error('not the heaviest level');
   await sleep(2500);
+  return { context, page };
+}
+
+async function playFps(browser, url, seconds, cpuSlowdown) {
+  const { context, page } = await openHeaviestLevel(browser, url);
   if (cpuSlowdown > 1) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
@@ -252,10 +263,67 @@ async function denseScreenshots(browser, url, dir) {
   await context.close();
 }
 
-async function measure(browser, site) {
+// The CPU seconds every process of the tree under `root` has had so far (the scheduler's own
+// nanoseconds of each thread).
+function cpuSecondsOfTree(root) {
+  const parents = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const inTree = (pid) => {
+    for (let p = pid; p > 1; p = parents.get(p)) if (p === root) return true;
+    return false;
+  };
+  let total = 0;
+  for (const pid of parents.keys()) {
+    if (!inTree(pid)) continue;
+    try {
+      for (const task of readdirSync(`/proc/${pid}/task`))
+        total += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]) * 1e-9;
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return total;
+}
+
+// CPU milliseconds per second of the whole browser over `seconds`.
+async function cpuPerSecond(root, seconds) {
+  const cpu = cpuSecondsOfTree(root);
+  const start = performance.now();
+  await sleep(seconds * 1000);
+  return (1000 * (cpuSecondsOfTree(root) - cpu)) / ((performance.now() - start) / 1000);
+}
+
+// The heaviest level animating (its light, rings and marks move, no shot), then the same level
+// under its pause menu once the menu is up.
+async function idleCpu(browser, root, url, seconds) {
+  const { context, page } = await openHeaviestLevel(browser, url);
+  const animating = await cpuPerSecond(root, seconds);
+  await tapTowards(page, At.pause, (s) => s.paused, 'the pause menu');
+  await sleep(1500);
+  const paused = await cpuPerSecond(root, seconds);
+  await context.close();
+  return { animating, paused };
+}
+
+async function measure(browser, root, site) {
   const server = await startServer(site);
   try {
     const result = { networks: [] };
+    const idle = [];
+    for (let i = 0; i < Number(options.runs); ++i) idle.push(await idleCpu(browser, root, server.url, Number(options.seconds)));
+    result.idle = {
+      animating: median(idle.map((r) => r.animating)), paused: median(idle.map((r) => r.paused)),
+      share: median(idle.map((r) => r.paused / r.animating)),
+    };
+    if (options.only === 'idle') return result;
     for (const network of Networks) {
       const runs = [];
       for (let i = 0; i < Number(options.runs); ++i) runs.push(await visit(browser, server.url, network));
@@ -300,10 +368,16 @@ try {
 async function compare(browser) {
   const builds = [{ name: 'this build', site: options.site }];
   if (options.peer) builds.push({ name: 'peer', site: options.peer });
-  for (const build of builds) build.result = await measure(browser, build.site);
+  for (const build of builds) build.result = await measure(chromium.browser, chromium.pid, build.site);
 
   const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
-  const rows = [
+  const idleRows = [
+    ['4-17 animating, no shot: CPU time of all Chromium processes', (r) => `${r.idle.animating.toFixed(0)} ms/s`],
+    ['4-17 under its pause menu: CPU time of all Chromium processes', (r) => `${r.idle.paused.toFixed(0)} ms/s`],
+    ['paused ÷ animating (goal 0.1)', (r) => `${r.idle.share.toFixed(3)}`],
+  ];
+  const rows = options.only === 'idle' ? idleRows : [
+    ...idleRows,
     ['bytes before the first main-menu frame (goal 1536 KB)', (r) => kb(r.networks[0].before)],
     ['bytes of the whole game (goal 4096 KB)', (r) => kb(r.networks[0].whole)],
     ...Networks.map((n, i) => [`first main-menu frame at ${n.name} (goal ${i ? 10000 : 2000} ms)`, (r) => `${r.networks[i].ms.toFixed(0)} ms`]),
