@@ -54,6 +54,7 @@ struct Field {
 // The stage read only: what the play scene's Field() query hands out.
 struct FieldView {
     const engine::Node* backgroundRoot;
+    const engine::Sprite* light;
     const engine::Node* playField;
     const engine::SpriteBatch* objects;
     const ShotTrail* trail;
@@ -64,7 +65,7 @@ struct FieldView {
 };
 
 inline FieldView ViewOf(const Field& f) {
-    return {f.backgroundRoot, f.playField, f.objects, f.trail, f.lastTrail, f.hint, f.openingLine, f.marks};
+    return {f.backgroundRoot, f.light, f.playField, f.objects, f.trail, f.lastTrail, f.hint, f.openingLine, f.marks};
 }
 
 }  // namespace play

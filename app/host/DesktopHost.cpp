@@ -24,6 +24,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/RecordingMessageBox.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlMessageBox.h"
 #include "physics/Simulation.h"

@@ -73,7 +73,7 @@ TEST_F(PauseStandstillTest, UnderThePauseMenuNothingIsDrawnAndTheLevelGoesOnWher
     const engine::Vec2 shotAt = physics::Sim().ShotInFlight()->getPosition();
     LooksAsAtLastLook();
 
-    game->OnRestartOrPause(game->Hud().pause.item);
+    game->OnPause(nullptr);
     EXPECT_EQ(DrawnOf(1), 1);  // the menu itself
     EXPECT_EQ(DrawnOf(300), 0);
 

@@ -16,7 +16,7 @@ namespace {
 
 // A level's score stays below 100000 (three targets and their bonuses): five digits at most.
 constexpr int kWidestScoreDigits = 5;
-const std::string kWidestLevelNumber = play::LevelNumberText(core::kChapterCount - 1, core::kLevelsPerChapter - 1);
+const std::string kWidestLevelNumber = play::LevelNumberText({core::kChapterCount - 1, core::kLevelsPerChapter - 1});
 // Over two turns of the slowest orbit, at most this many steps.
 constexpr int kMaxTicksLooked = 15000;
 
