@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/LabelAtlas.h"
 #include "core/Button.h"
@@ -45,14 +45,14 @@ private:
     Button chapterButton;
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
-        core::Held<engine::Sprite> medal;
-        core::Held<engine::Sprite> lock;
-        core::Held<engine::Sprite> chapterStarIcon;
-        core::Held<engine::LabelAtlas> chapterLabel;
-        core::Held<engine::LabelAtlas> topLabel;
-        core::Held<engine::Sprite> topStarIcon;
-        core::Held<engine::Sprite> backdrop;
-        core::Held<engine::Sprite> titleStrip;
-        core::Held<engine::Sprite> floatingPictures[3];
+        engine::Held<engine::Sprite> medal;
+        engine::Held<engine::Sprite> lock;
+        engine::Held<engine::Sprite> chapterStarIcon;
+        engine::Held<engine::LabelAtlas> chapterLabel;
+        engine::Held<engine::LabelAtlas> topLabel;
+        engine::Held<engine::Sprite> topStarIcon;
+        engine::Held<engine::Sprite> backdrop;
+        engine::Held<engine::Sprite> titleStrip;
+        engine::Held<engine::Sprite> floatingPictures[3];
     } kept;
 };

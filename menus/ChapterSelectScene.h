@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -88,18 +88,18 @@ private:
         Button shopButton;
         Button moveButton;
         // The front chapter's scaling while the turntable snaps; null when no snap runs.
-        core::Held<engine::Action> snapAction;
-        core::Held<engine::Sprite> backdrop;
-        core::Held<engine::Sprite> titleStrip;
-        core::Held<engine::Sprite> totalStarIcon;
-        core::Held<engine::SpriteBatch> backdropBatch;
-        core::Held<engine::LabelAtlas> totalLabel;
-        core::Held<engine::Sprite> pageDots[kTurntableChapters];
-        core::Held<engine::Sprite> currentDot;
-        core::Held<engine::SpriteBatch> dotsBatch;
-        core::Held<engine::Sprite> medals[kTurntableChapters];
-        core::Held<engine::Sprite> locks[kTurntableChapters - 1];
-        core::Held<engine::Sprite> chapterStarIcons[kTurntableChapters];
-        core::Held<engine::LabelAtlas> chapterLabels[kTurntableChapters];
+        engine::Held<engine::Action> snapAction;
+        engine::Held<engine::Sprite> backdrop;
+        engine::Held<engine::Sprite> titleStrip;
+        engine::Held<engine::Sprite> totalStarIcon;
+        engine::Held<engine::SpriteBatch> backdropBatch;
+        engine::Held<engine::LabelAtlas> totalLabel;
+        engine::Held<engine::Sprite> pageDots[kTurntableChapters];
+        engine::Held<engine::Sprite> currentDot;
+        engine::Held<engine::SpriteBatch> dotsBatch;
+        engine::Held<engine::Sprite> medals[kTurntableChapters];
+        engine::Held<engine::Sprite> locks[kTurntableChapters - 1];
+        engine::Held<engine::Sprite> chapterStarIcons[kTurntableChapters];
+        engine::Held<engine::LabelAtlas> chapterLabels[kTurntableChapters];
     } kept;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -48,11 +48,11 @@ private:
     Button levelButtons[kLevelsPerChapter];
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
-        core::Held<engine::Sprite> backdrop;
-        core::Held<engine::Sprite> titleStrip;
-        core::Held<engine::Sprite> starIcon;
-        core::Held<engine::Sprite> chapterPicture;
-        core::Held<engine::SpriteBatch> backdropBatch;
-        core::Held<engine::LabelAtlas> chapterLabel;
+        engine::Held<engine::Sprite> backdrop;
+        engine::Held<engine::Sprite> titleStrip;
+        engine::Held<engine::Sprite> starIcon;
+        engine::Held<engine::Sprite> chapterPicture;
+        engine::Held<engine::SpriteBatch> backdropBatch;
+        engine::Held<engine::LabelAtlas> chapterLabel;
     } kept;
 };

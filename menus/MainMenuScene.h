@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "core/Button.h"
@@ -52,7 +52,7 @@ private:
     Button settingsButton;
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
-        core::Held<engine::Sprite> menuPicture;
-        core::Held<engine::SpriteBatch> menuBatch;
+        engine::Held<engine::Sprite> menuPicture;
+        engine::Held<engine::SpriteBatch> menuBatch;
     } kept;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Button.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
@@ -55,7 +55,7 @@ private:
     float swipeStartX = 0;
     Button previousButton, nextButton, backButton;
     struct Kept {
-        core::Held<engine::Sprite> backdrop, title;
-        core::Held<engine::Node> page, dots;
+        engine::Held<engine::Sprite> backdrop, title;
+        engine::Held<engine::Node> page, dots;
     } kept;
 };

@@ -4,7 +4,7 @@
 
 #include "core/Button.h"
 #include "core/GameState.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
@@ -60,10 +60,10 @@ private:
     Button effectsDown, effectsUp, musicDown, musicUp, soundSwitch, fullscreenSwitch, licencesButton, backButton;
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
-        core::Held<engine::Sprite> backdrop, title, panel;
-        core::Held<engine::Node> rows;
+        engine::Held<engine::Sprite> backdrop, title, panel;
+        engine::Held<engine::Node> rows;
         // The lit and unlit steps of each volume, in the rows.
-        std::array<core::Held<engine::Sprite>, core::kVolumeSteps> effectsSteps;
-        std::array<core::Held<engine::Sprite>, core::kVolumeSteps> musicSteps;
+        std::array<engine::Held<engine::Sprite>, core::kVolumeSteps> effectsSteps;
+        std::array<engine::Held<engine::Sprite>, core::kVolumeSteps> musicSteps;
     } kept;
 };

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
 #include "engine/scene/LabelAtlas.h"
@@ -72,10 +72,10 @@ private:
         Button buyButton;
         Button selectButtons[kShopRowCount];
         Button deselectButtons[kShopRowCount];
-        core::Held<engine::Sprite> background;
-        core::Held<engine::Sprite> coinIcon;
-        core::Held<engine::LabelAtlas> coinLabel;
-        core::Held<engine::Sprite> saveNotice;
-        core::Held<engine::SpriteBatch> batch;
+        engine::Held<engine::Sprite> background;
+        engine::Held<engine::Sprite> coinIcon;
+        engine::Held<engine::LabelAtlas> coinLabel;
+        engine::Held<engine::Sprite> saveNotice;
+        engine::Held<engine::SpriteBatch> batch;
     } kept;
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/scene/Sprite.h"
 #include "menus/MenuLayer.h"
 
@@ -41,7 +41,7 @@ private:
     void MoveOn();
     void ReleasePicture();
 
-    core::Held<engine::Sprite> picture;  // the story's one picture, from entry to exit
+    engine::Held<engine::Sprite> picture;  // the story's one picture, from entry to exit
     const core::SceneCode origin;
     const std::optional<core::LevelAddress> levelAfter;  // the level the opening story leads into
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/PlayLayout.h"
 #include "core/draw/AimLine.h"
 #include "engine/action/Animation.h"
@@ -88,9 +88,9 @@ public:
     float FireDelay() const { return fireDelay; }
 
 private:
-    core::Held<engine::Sprite> cannon;
-    core::Held<engine::Animate> cannonFiring;  // null when the cannon's picture is missing
-    core::Held<AimLine> aimLine;
+    engine::Held<engine::Sprite> cannon;
+    engine::Held<engine::Animate> cannonFiring;  // null when the cannon's picture is missing
+    engine::Held<AimLine> aimLine;
     SteeringWheel wheel;
     bool isAiming = false;
     // Aiming by keys: the arrows turned the cannon to this angle (degrees, counter-clockwise from
@@ -99,10 +99,10 @@ private:
     bool isKeyAiming = false;
     double keyAimDegrees = 0;
     // The cannon's angle while the player aims, to a tenth of a degree, beside the cannon.
-    core::Held<engine::LabelAtlas> angleReadout;
+    engine::Held<engine::LabelAtlas> angleReadout;
     // The marker of the angle last fired and that angle, while the first arrow press may turn on
     // from it.
-    core::Held<AimLine> lastFiredMarker;
+    engine::Held<AimLine> lastFiredMarker;
     std::optional<double> markerDegrees;
     bool keysStartFromMarker = false;
     // Seconds until the first aimed shot of a level may leave; below zero once it may.

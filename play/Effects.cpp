@@ -159,7 +159,7 @@ void Effects::Reset() {
 
 std::vector<const engine::Sprite*> Effects::HitMarks() const {
     std::vector<const engine::Sprite*> marks;
-    for (const core::Held<engine::Sprite>& mark : hitMarks) marks.push_back(mark.get());
+    for (const engine::Held<engine::Sprite>& mark : hitMarks) marks.push_back(mark.get());
     return marks;
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/Sound.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/ParticleSystem.h"
@@ -65,10 +65,10 @@ private:
     engine::Node* screen = nullptr;
     engine::Node* playField = nullptr;
     engine::SpriteBatch* objects = nullptr;
-    core::Held<engine::ParticleSystem> smoke;  // the shot's trail effects
-    core::Held<engine::ParticleSystem> glow;
-    core::Held<engine::ParticleSystem> ambient;
-    std::vector<core::Held<engine::Sprite>> hitMarks;  // of the last shot, gone at the next firing
+    engine::Held<engine::ParticleSystem> smoke;  // the shot's trail effects
+    engine::Held<engine::ParticleSystem> glow;
+    engine::Held<engine::ParticleSystem> ambient;
+    std::vector<engine::Held<engine::Sprite>> hitMarks;  // of the last shot, gone at the next firing
     std::list<std::unique_ptr<ScoreText>> scoreTexts;
     bool isFlightSoundFading = false;
     float flightVolume = sound::kFlightVolume;

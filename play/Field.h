@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/draw/ShotTrail.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
@@ -14,26 +14,26 @@ namespace play {
 // The stage the level is played on, the play scene's own (PlayScene.cpp, PlaySceneLevel.cpp,
 // PlaySceneGuides.cpp), and what it keeps of a level across restarts: the last attempt's trail,
 // the angle last fired, the level the opening line was shown for. Every node is held by a
-// core::Held, so assigning `{}` gives them all up. Anyone else reads it as a FieldView.
+// engine::Held, so assigning `{}` gives them all up. Anyone else reads it as a FieldView.
 struct Field {
-    core::Held<engine::Sprite> background;
-    core::Held<engine::Sprite> light;
+    engine::Held<engine::Sprite> background;
+    engine::Held<engine::Sprite> light;
     // Background, light and ambient rings; the camera zooms it.
-    core::Held<engine::Node> backgroundRoot;
+    engine::Held<engine::Node> backgroundRoot;
     // The level's bodies and hit marks.
-    core::Held<engine::SpriteBatch> objects;
+    engine::Held<engine::SpriteBatch> objects;
     // The shot's dashed trail, from the level's build to its stop.
-    core::Held<ShotTrail> trail;
+    engine::Held<ShotTrail> trail;
     // The attempt before, dimmed: the trail a firing or a restart takes off the live one, kept
     // until the next attempt has flown and gives up its own. Gone when another level is built.
-    core::Held<ShotTrail> lastTrail;
+    engine::Held<ShotTrail> lastTrail;
     int lastTrailLevel = -1;  // PlayScene::LevelKey of the level it was flown in
     // The level's hint, until the next build or the exit.
-    core::Held<engine::Sprite> hint;
+    engine::Held<engine::Sprite> hint;
     // The guard marks of the friendly ships and the teleporter twins' rings (PlaySceneGuides.cpp).
     FollowMarks marks;
     // The line that tells a level's rule as it opens, and the level it was last shown for.
-    core::Held<engine::LabelAtlas> openingLine;
+    engine::Held<engine::LabelAtlas> openingLine;
     int openingLineLevel = -1;
     // The angle of the level's last aimed shot (degrees counter-clockwise from straight ahead)
     // and the level it was fired in: after a restart its faint ray shows it until the next
@@ -41,9 +41,9 @@ struct Field {
     std::optional<double> lastFiredDegrees;
     int lastFiredLevel = -1;
     // Everything that moves with the camera: bodies, cannon, aim line, trails, bursts, texts.
-    core::Held<engine::Node> playField;
+    engine::Held<engine::Node> playField;
     // The head-up display's pictures, in one batch.
-    core::Held<engine::SpriteBatch> ui;
+    engine::Held<engine::SpriteBatch> ui;
 };
 
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ public:
     void Clear();
 
     struct Mark {
-        core::Held<engine::Sprite> sprite;
+        engine::Held<engine::Sprite> sprite;
         engine::Node* body;  // one reference while the mark lives, so a removed body is still readable
         engine::Vec2 offset;
     };

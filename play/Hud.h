@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Button.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/PlayLayout.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
@@ -58,12 +58,12 @@ private:
     int score = 0;
     int stars = 0;  // the stars the score has earned, 0 to 3
     StarWidget starWidget;
-    core::Held<engine::Sprite> coinIcon;
-    core::Held<engine::LabelAtlas> coinLabel;
-    core::Held<engine::Sprite> scoreCaption;
-    core::Held<engine::LabelAtlas> scoreLabel;
-    core::Held<engine::Sprite> propCount;  // the digit on the prop button
-    core::Held<engine::LabelAtlas> levelNumber;  // "1-5"
+    engine::Held<engine::Sprite> coinIcon;
+    engine::Held<engine::LabelAtlas> coinLabel;
+    engine::Held<engine::Sprite> scoreCaption;
+    engine::Held<engine::LabelAtlas> scoreLabel;
+    engine::Held<engine::Sprite> propCount;  // the digit on the prop button
+    engine::Held<engine::LabelAtlas> levelNumber;  // "1-5"
     Button restart, pause, prop;
     Button speeds[layout::kMaxSpeed];  // ×1, ×2, ×3: the one of the speed in force is shown
 };

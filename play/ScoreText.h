@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/LabelAtlas.h"
@@ -20,6 +20,6 @@ public:
     engine::LabelAtlas* GetLabel() const { return textLabel; }
 
 private:
-    core::Held<engine::LabelAtlas> textLabel;
-    core::Held<engine::Sequence> textAction;  // asked whether it has finished
+    engine::Held<engine::LabelAtlas> textLabel;
+    engine::Held<engine::Sequence> textAction;  // asked whether it has finished
 };

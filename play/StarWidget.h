@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 
@@ -29,8 +29,8 @@ public:
 private:
     void ShowStars(int lit);
 
-    core::Held<engine::Sprite> starSprites[3];
-    core::Held<engine::Sprite> nextStarMark;
+    engine::Held<engine::Sprite> starSprites[3];
+    engine::Held<engine::Sprite> nextStarMark;
     float starSpacing = kStarSpacing;
     engine::Rect unlitRect;
     engine::Rect litRect;

@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Sprite.h"
 
@@ -42,8 +42,8 @@ private:
     void KnobToCentre();
 
     // Both pictures are held by the wheel: destroying or resetting it takes them off the screen.
-    core::Held<engine::Sprite> wheelBase;
-    core::Held<engine::Sprite> wheelKnob;
+    engine::Held<engine::Sprite> wheelBase;
+    engine::Held<engine::Sprite> wheelKnob;
     engine::Rect touchArea;
     float knobRadius = kKnobRadius;
     engine::Vec2 wheelCentre;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Button.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/LevelAddress.h"
 #include "core/PlayLayout.h"
 #include "core/draw/PanelVeil.h"
@@ -93,7 +93,7 @@ private:
     void Hide();
 
     engine::Texture* ui = nullptr;  // the HUD atlas the panels are cut from
-    core::Held<PanelVeil> veil;
+    engine::Held<PanelVeil> veil;
     Button shop, mainMenu, resume, chooseLevel, nextLevel, retry;
     float summaryDelay = layout::kSummaryDelaySeconds;
     bool isLevelOver = false;  // decided, the summary not yet shown
