@@ -1,7 +1,7 @@
 // What a still screen costs: the game's CPU time per second of wall time while nothing on screen
 // moves, against the same scene drawn every frame (the game's own --draw-every-frame). The game
 // runs as a process in real time (a paced script, not --fast), its window on SDL's offscreen
-// driver and its sound through SDL_mixer on the dummy driver, as in the start-up figure; the
+// driver and its sound through its own mixer on the dummy driver, as in the start-up figure; the
 // script brings it to the scene, lets it settle, and marks the measured stretch with two state
 // dumps. The CPU time is every thread's (the logic thread and the sound's too) from the
 // scheduler's counts in /proc, read when each dump appears.

@@ -8,7 +8,7 @@
 //
 // Both sides are measured at the same call from outside: bench/frame_clock, preloaded, notes the
 // time of every SDL_GL_SwapWindow. The game runs in real time (a paced script, not --fast), its
-// window on SDL's offscreen driver and its sound through SDL_mixer on the dummy driver: level 1-1
+// window on SDL's offscreen driver and its sound through its own mixer on the dummy driver: level 1-1
 // on a fresh save, a shot fired, then eight seconds between two state dumps, every one of those
 // frames drawn (the level's light and rings move). The peer opens the same window and GLES2
 // context, loads the sounds the game holds in play (read from its state dump), streams the same

@@ -1,13 +1,13 @@
 #pragma once
 
-// The licences of what the game ships with: the libraries it links (SDL2 and SDL2_mixer, which
-// plays the sounds through libvorbis and libogg; Box2D; stb for reading pictures) and the font
+// The licences of what the game ships with: the libraries it links (SDL2; Box2D; stb for reading
+// pictures and decoding the sounds, which the game's own mixer plays through SDL) and the font
 // its pictures are drawn with (DejaVu Sans, from Bitstream Vera). Paragraphs are separated by
 // blank lines; "## " starts a heading.
 namespace assetgen {
 
 inline constexpr const char* kLicencePages[2] = {
-    "## SDL2 and SDL2_mixer\n"
+    "## SDL2\n"
     "Copyright (C) 1997-2022 Sam Lantinga <slouken@libsdl.org>. zlib licence:\n"
     "\n"
     "This software is provided 'as-is', without any express or implied warranty. In no event will the "
@@ -24,7 +24,7 @@ inline constexpr const char* kLicencePages[2] = {
     "Copyright (c) 2006-2020 Erin Catto and contributors. MIT licence, the text below stb's heading.\n"
     "\n"
     "## stb\n"
-    "Copyright (c) 2014-2022 Sean Barrett. MIT licence (the stb libraries are also in the public domain):\n"
+    "Copyright (c) 2014-2022 Sean Barrett; stb_vorbis by Sean Barrett, 2017. MIT licence (the stb libraries are also in the public domain):\n"
     "\n"
     "Permission is hereby granted, free of charge, to any person obtaining a copy of this software and "
     "associated documentation files (the \"Software\"), to deal in the Software without restriction, "
@@ -36,26 +36,7 @@ inline constexpr const char* kLicencePages[2] = {
     "MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS "
     "OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF "
     "CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR "
-    "OTHER DEALINGS IN THE SOFTWARE.\n"
-    "\n"
-    "## libvorbis and libogg\n"
-    "Copyright (c) 1994-2020 Xiph.Org Foundation. BSD licence:\n"
-    "\n"
-    "Redistribution and use in source and binary forms, with or without modification, are permitted "
-    "provided that the following conditions are met: - Redistributions of source code must retain the "
-    "above copyright notice, this list of conditions and the following disclaimer. - Redistributions in "
-    "binary form must reproduce the above copyright notice, this list of conditions and the following "
-    "disclaimer in the documentation and/or other materials provided with the distribution. - Neither the "
-    "name of the Xiph.org Foundation nor the names of its contributors may be used to endorse or promote "
-    "products derived from this software without specific prior written permission. THIS SOFTWARE IS "
-    "PROVIDED BY THE COPYRIGHT HOLDERS AND CONTRIBUTORS ``AS IS'' AND ANY EXPRESS OR IMPLIED WARRANTIES, "
-    "INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR "
-    "PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE FOUNDATION OR CONTRIBUTORS BE LIABLE FOR ANY DIRECT, "
-    "INDIRECT, INCIDENTAL, SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO, "
-    "PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS; OR BUSINESS INTERRUPTION) "
-    "HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT "
-    "(INCLUDING NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF "
-    "ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.\n",
+    "OTHER DEALINGS IN THE SOFTWARE.\n",
 
     "## DejaVu Sans (the lettering of every picture)\n"
     "Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved. Bitstream Vera is a trademark of "
