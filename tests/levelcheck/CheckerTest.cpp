@@ -6,9 +6,9 @@
 
 #include "art/HudRegions.h"
 #include "tools/levelcheck/HeadlessPlay.h"
-#include "tools/levelcheck/LevelFairness.h"
+#include "editor/rules/LevelFairness.h"
 #include "tools/levelcheck/LevelLessons.h"
-#include "tools/levelcheck/LevelReadability.h"
+#include "editor/rules/LevelReadability.h"
 #include "tools/levelcheck/LevelReport.h"
 #include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/ShotSearch.h"
