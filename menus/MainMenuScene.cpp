@@ -6,6 +6,8 @@
 #include "core/GameState.h"
 #include "core/Saving.h"
 #include "art/ArtRegions.h"
+#include "art/EditorRegions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -39,6 +41,7 @@ constexpr engine::Vec2 kRecordsAt{125, 60};
 constexpr engine::Vec2 kStartAt{830, 150};
 constexpr engine::Vec2 kSoundAt{925, 30};
 constexpr engine::Vec2 kSettingsAt{215, 110};
+constexpr engine::Vec2 kEditorAt{300, 55};
 // The centre of the 45 × 45 sound button.
 constexpr engine::Vec2 kSoundOffMarkAt{22.5f, 22.5f};
 constexpr float kStartPulseScale = 1.3f;
@@ -133,6 +136,8 @@ bool MainMenuScene::init() {
 
     core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kSettingsAt, settingsButton,
                     &MainMenuScene::OnSettings);
+    core::AddButton(engine::TextureCache::instance().addImage(art::kFileEditorAtlas), art::kMenuEditorButton.rect, this,
+                    kButtonZ, kEditorAt, editorButton, &MainMenuScene::OnEditor);
 
     scheduleUpdate();
     core::AddBorderBands(this);
@@ -161,6 +166,12 @@ void MainMenuScene::OnRecords(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
     LeaveFor(core::SceneCode::Records);
+}
+
+void MainMenuScene::OnEditor(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Editor);
 }
 
 void MainMenuScene::OnStart(engine::Ref*) {

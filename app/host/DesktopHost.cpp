@@ -16,6 +16,7 @@
 #include "app/host/AudioTap.h"
 #include "app/host/DataDirLock.h"
 #include "app/host/FrameLoopTicker.h"
+#include "app/host/ScriptEditor.h"
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
 #include "app/host/HostOptions.h"
@@ -488,6 +489,9 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             }
             break;
         }
+        case ScriptOp::EditorAdd:
+        case ScriptOp::EditorCheck:
+        case ScriptOp::EditorSave: return CarryOutEditorCommand(command, [this] { return frame(); });
         case ScriptOp::Quit: {
             SDL_Event event{};
             event.type = SDL_QUIT;  // as if the player closed the window

@@ -68,6 +68,8 @@ constexpr OpName kOps[] = {
     {"foreground", ScriptOp::Foreground, 0}, {"screenshot", ScriptOp::Screenshot, 1},
     {"state", ScriptOp::State, 1},        {"key", ScriptOp::Key, 1},
     {"resize", ScriptOp::Resize, 2},      {"quit", ScriptOp::Quit, 0},
+    {"editor-add", ScriptOp::EditorAdd, 3}, {"editor-check", ScriptOp::EditorCheck, 0},
+    {"editor-save", ScriptOp::EditorSave, 0},
 };
 
 struct KeyName {
@@ -149,6 +151,16 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             }
             command.width = int(*w);
             command.height = int(*h);
+            return std::nullopt;
+        }
+        case ScriptOp::EditorAdd: {
+            auto x = ParseCoordinate(words[2]);
+            auto y = ParseCoordinate(words[3]);
+            if (!x) return "bad number " + Quoted(words[2]);
+            if (!y) return "bad number " + Quoted(words[3]);
+            command.kind = std::string(words[1]);
+            command.x = static_cast<float>(*x);
+            command.y = static_cast<float>(*y);
             return std::nullopt;
         }
         default:

@@ -27,6 +27,9 @@ enum class ScriptOp {
     Key,         // key name, "shift+" before it for the key with Shift held
     Resize,      // width height, in window pixels: the window is resized as a player would drag it
     Quit,
+    EditorAdd,    // kind x y: the level editor adds an object of the palette's kind ("target", "rock")
+    EditorCheck,  // the level editor proves its level, frames passing until the proof ends
+    EditorSave,   // the level editor writes its level to the player's levels folder
 };
 
 // The keys a script can press.
@@ -43,6 +46,7 @@ struct ScriptCommand {
     ScriptKey key = ScriptKey::Space;  // Key
     bool shift = false;                // Key
     int width = 0, height = 0;         // Resize
+    std::string kind;                  // EditorAdd, with x and y
 };
 
 struct ScriptError {
