@@ -46,7 +46,8 @@ constexpr engine::Vec2 kCheckAt{800, 500}, kSaveAt{868, 500}, kBackAt{930, 500};
 constexpr engine::Vec2 kFirstStepperAt{930, 400};
 constexpr float kStepperRowStep = -46;
 constexpr float kStepperGap = 44;
-constexpr engine::Vec2 kFieldsLabelAt{700, 400};
+// The field rows' words end left of their steppers.
+constexpr float kFieldRowRight = 860;
 constexpr engine::Vec2 kStatusAt{480, 90};
 constexpr engine::Vec2 kProgressAt{480, 120};
 constexpr float kFieldsLabelScale = 0.6f;
@@ -82,17 +83,21 @@ std::string Degrees(double d) {
     return text;
 }
 
-// The selected object's fields as the stepper rows show them, top to bottom.
-std::string FieldsText(const LevelObject* object) {
-    if (!object) return "";
-    char text[400];
+// The selected object's fields, one line beside each row of steppers and switches, top to bottom.
+std::vector<std::string> FieldRows(const LevelObject* object) {
+    if (!object) return {};
     const OrbitData* orbit = object->orbit ? &*object->orbit : nullptr;
-    std::snprintf(text, sizeof text, "RANGE %.1f\nMASS %.0f\nORBIT R %.0f\nSPEED %.4f\nSTART %.0f\nLAW %s\nORBIT %s",
-                  object->range, object->mass, orbit ? orbit->radius : 0.0f, orbit ? orbit->speed : 0.0f,
-                  orbit ? orbit->startAngle * 180 / 3.14159265f : 0.0f,
-                  object->law == GravityLaw::InverseSquare ? "1/R2" : "1/R",
-                  !orbit ? "OFF" : orbit->centre == OrbitData::kNoCentre ? "POINT" : ("#" + std::to_string(orbit->centre + 1)).c_str());
-    return text;
+    char text[7][48];
+    std::snprintf(text[0], sizeof text[0], "RANGE %.1f", object->range);
+    std::snprintf(text[1], sizeof text[1], "MASS %.0f", object->mass);
+    std::snprintf(text[2], sizeof text[2], "ORBIT RADIUS %.0f", orbit ? orbit->radius : 0.0f);
+    std::snprintf(text[3], sizeof text[3], "ORBIT SPEED %.4f", orbit ? orbit->speed : 0.0f);
+    std::snprintf(text[4], sizeof text[4], "ORBIT START %.0f", orbit ? orbit->startAngle * 180 / 3.14159265f : 0.0f);
+    std::snprintf(text[5], sizeof text[5], "LAW %s  ORBIT %s  %s", object->law == GravityLaw::InverseSquare ? "1/R2" : "1/R",
+                  orbit ? "ON" : "OFF", orbit && !orbit->counterClockwise ? "CW" : "CCW");
+    const std::string centre = !orbit ? "-" : orbit->centre == OrbitData::kNoCentre ? "A POINT" : "#" + std::to_string(orbit->centre + 1);
+    std::snprintf(text[6], sizeof text[6], "ROUND %s", centre.c_str());
+    return {std::begin(text), std::end(text)};
 }
 
 }  // namespace
@@ -123,10 +128,15 @@ bool EditorScene::init() {
     BuildPalette();
     BuildButtons();
 
-    kept.fieldsLabel = core::TextLabel("");
-    kept.fieldsLabel->setScale(kFieldsLabelScale);
-    kept.fieldsLabel->setPosition(kFieldsLabelAt);
-    addChild(kept.fieldsLabel.get(), kTextZ);
+    for (std::size_t row = 0; row < std::size(fieldLabels); ++row) {
+        fieldLabels[row] = core::TextLabel("");
+        fieldLabels[row]->setScale(kFieldsLabelScale);
+        fieldLabels[row]->setAnchorPoint({1, 0.5f});
+        // The switches' row sits left of its three buttons.
+        const float right = row == 5 ? kFirstStepperAt.x - 2.5f * kStepperGap : kFieldRowRight;
+        fieldLabels[row]->setPosition({right, kFirstStepperAt.y + kStepperRowStep * float(row)});
+        addChild(fieldLabels[row].get(), kTextZ);
+    }
     kept.statusLabel = core::TextLabel("");
     kept.statusLabel->setScale(kStatusScale);
     kept.statusLabel->setPosition(kStatusAt);
@@ -269,7 +279,9 @@ void EditorScene::Redraw() {
     }
     for (Button* button : {&lawSwitch, &orbitSwitch, &directionSwitch, &centreSwitch})
         button->menu->setVisible(selected != nullptr);
-    kept.fieldsLabel->setString(FieldsText(selected));
+    const std::vector<std::string> rows = FieldRows(selected);
+    for (std::size_t row = 0; row < std::size(fieldLabels); ++row)
+        fieldLabels[row]->setString(row < rows.size() ? rows[row] : "");
 
     if (proof) return;
     const std::vector<RuleBreak>& rules = edit.Rules();

@@ -102,12 +102,13 @@ private:
     std::vector<std::unique_ptr<Stepper>> steppers;
     Button lawSwitch, orbitSwitch, directionSwitch, centreSwitch;
     std::vector<Button*> allButtons;
+    // One line of the selected object's fields beside each row of steppers and switches.
+    core::Held<engine::LabelAtlas> fieldLabels[7];
 
     struct Kept {
         core::Held<engine::Node> field;       // rebuilt on every change
         core::Held<engine::Node> pathNode;
         core::Held<engine::LabelAtlas> statusLabel;
-        core::Held<engine::LabelAtlas> fieldsLabel;
         core::Held<engine::Sprite> progressFrame;
         core::Held<engine::Sprite> progressFill;
     } kept;
