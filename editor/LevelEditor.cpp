@@ -353,22 +353,16 @@ bool editor::LevelEditor::RecordProof(const LevelData& proven, std::optional<Lev
     return true;
 }
 
-bool editor::LevelEditor::Undo() {
-    if (undo_.empty() || drag_) return false;
-    redo_.push_back({file_, selected_});
-    file_ = std::move(undo_.back().file);
-    selected_ = undo_.back().selected;
-    undo_.pop_back();
-    Changed();
-    return true;
-}
+bool editor::LevelEditor::Undo() { return Travel(undo_, redo_); }
 
-bool editor::LevelEditor::Redo() {
-    if (redo_.empty() || drag_) return false;
-    undo_.push_back({file_, selected_});
-    file_ = std::move(redo_.back().file);
-    selected_ = redo_.back().selected;
-    redo_.pop_back();
+bool editor::LevelEditor::Redo() { return Travel(redo_, undo_); }
+
+bool editor::LevelEditor::Travel(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
+    if (from.empty() || drag_) return false;
+    to.push_back({file_, selected_});
+    file_ = std::move(from.back().file);
+    selected_ = from.back().selected;
+    from.pop_back();
     Changed();
     return true;
 }

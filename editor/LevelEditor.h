@@ -97,6 +97,8 @@ private:
     template <class Change>
     bool Apply(Change change);
     void Record();
+    // Undo and redo: the level goes back to `from`'s last step, and the level it leaves onto `to`.
+    bool Travel(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
     void Changed();
     LevelObject* SelectedRow();
 
