@@ -405,6 +405,15 @@ void EditorScene::onKeyPressed(const engine::KeyPress& press) {
         case engine::Key::Right: edit.Nudge({step, 0}); break;
         case engine::Key::Up: edit.Nudge({0, step}); break;
         case engine::Key::Down: edit.Nudge({0, -step}); break;
+        case engine::Key::Delete: edit.Delete(); break;
+        // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo.
+        case engine::Key::Z:
+            if (press.ctrl && press.shift) edit.Redo();
+            else if (press.ctrl) edit.Undo();
+            break;
+        case engine::Key::Y:
+            if (press.ctrl) edit.Redo();
+            break;
         default: break;
     }
 }

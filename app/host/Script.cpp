@@ -82,8 +82,10 @@ constexpr KeyName kKeys[] = {
     {"backspace", ScriptKey::Backspace}, {"f11", ScriptKey::F11}, {"p", ScriptKey::P},
     {"r", ScriptKey::R}, {"n", ScriptKey::N}, {"m", ScriptKey::M}, {"left", ScriptKey::Left},
     {"right", ScriptKey::Right}, {"up", ScriptKey::Up}, {"down", ScriptKey::Down},
+    {"delete", ScriptKey::Delete}, {"z", ScriptKey::Z}, {"y", ScriptKey::Y},
 };
 constexpr std::string_view kShiftPrefix = "shift+";
+constexpr std::string_view kCtrlPrefix = "ctrl+";
 
 // Fills `command` from the words after the command name, or says what is wrong.
 std::optional<std::string> ReadArguments(ScriptCommand& command,
@@ -133,6 +135,8 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             std::string_view name = words[1];
             command.shift = name.substr(0, kShiftPrefix.size()) == kShiftPrefix;
             if (command.shift) name.remove_prefix(kShiftPrefix.size());
+            command.ctrl = name.substr(0, kCtrlPrefix.size()) == kCtrlPrefix;
+            if (command.ctrl) name.remove_prefix(kCtrlPrefix.size());
             for (const KeyName& known : kKeys) {
                 if (known.word == name) {
                     command.key = known.key;

@@ -44,6 +44,34 @@ TEST(Editor, MakesAProvesAndSavesALevel) {
     EXPECT_TRUE(std::filesystem::exists(run.file("proven.png")));
 }
 
+std::size_t Count(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+// Delete takes the selected object away, Ctrl+Z brings it back and Ctrl+Y takes it again: the
+// level saved after each sequence holds the targets that sequence leaves.
+TEST(Editor, DeleteCtrlZAndCtrlYOnTheKeyboard) {
+    const struct {
+        const char* name;
+        const char* keys;
+        std::size_t targets;
+    } cases[] = {{"delete", "key delete\n", 2},
+                 {"undo", "key delete\nkey ctrl+z\n", 3},
+                 {"redo", "key delete\nkey ctrl+z\nkey ctrl+y\n", 2},
+                 {"redo-shift", "key delete\nkey ctrl+z\nkey shift+ctrl+z\n", 2}};
+    for (const auto& c : cases) {
+        MorvaRun run(std::string("editor-keys-") + c.name);
+        const std::string script = std::string("wait 1.5\n") + "tap " + kEditorButton + "\nwait 1\n" +
+                                   "editor-add target 400 270\neditor-add target 550 270\neditor-add target 700 270\n" +
+                                   c.keys + "frames 2\neditor-save\nquit\n";
+        ASSERT_EQ(run.run(script), 0) << c.name << ": " << run.errors();
+        const std::string text = ReadAll(run.dataDir() / "levels" / "my-level.json");
+        EXPECT_EQ(Count(text, "\"target\""), c.targets) << c.name << ":\n" << text;
+    }
+}
+
 TEST(Editor, AScriptCommandOutsideTheEditorFailsTheRun) {
     MorvaRun run("editor-outside");
     EXPECT_NE(run.run("wait 1\neditor-add target 400 270\nquit\n"), 0);
