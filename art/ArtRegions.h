@@ -10,6 +10,7 @@
 #include "art/BackdropRegions.h"
 #include "art/ComfortRegions.h"
 #include "art/DigitAtlases.h"
+#include "art/EditorRegions.h"
 #include "art/GuideRegions.h"
 #include "art/HudRegions.h"
 #include "art/MenuRegions.h"
@@ -29,7 +30,7 @@ inline constexpr const Sheet* kAllSheets[] = {
     &kSheetBorderBands,    &kSheetOpeningStory,      &kSheetClosingStory,   &kSheetParticleFire,
     &kSheetParticleRing,   &kSheetParticleSmoke,     &kSheetParticleGlow,   &kSheetParticleStar,
     &kSheetParticleSparkle, &kSheetComfortAtlas,    &kSheetHelpPages,      &kSheetLicences,
-    &kSheetGuideAtlas,     &kSheetOpeningStoryNoTouch, &kSheetClosingStoryNoTouch};
+    &kSheetGuideAtlas,     &kSheetOpeningStoryNoTouch, &kSheetClosingStoryNoTouch, &kSheetEditorAtlas};
 
 inline constexpr const Region* kAllRegions[] = {
     // 1U.png
@@ -74,7 +75,12 @@ inline constexpr const Region* kAllRegions[] = {
     &kHelpText[3], &kHelpText[4], &kHelpText[5], &kHelpText[6], &kLicenceText[0], &kLicenceText[1],
     // 7U.png and the stories for a mouse
     &kHintAimAndFireNoTouch, &kShipGuardMark, &kTwinRing, &kTwinMark, &kBoxOkButton, &kBoxYesButton,
-    &kBoxNoButton, &kOpeningStoryNoTouch, &kClosingStoryNoTouch};
+    &kBoxNoButton, &kOpeningStoryNoTouch, &kClosingStoryNoTouch,
+    // 8U.png
+    &kMenuEditorButton, &kEditorDeleteButton, &kEditorDuplicateButton, &kEditorUndoButton, &kEditorRedoButton,
+    &kEditorCheckButton, &kEditorSaveButton, &kEditorBackButton, &kEditorStepDown, &kEditorStepUp,
+    &kEditorSwitchButton, &kEditorPaletteSlot, &kEditorBrokenMark, &kEditorSelectedMark, &kEditorProgressFrame,
+    &kEditorProgressFill, &kEditorPanel};
 
 // Every picture file of the game: the sheets' files, then the number fonts'.
 inline constexpr std::size_t kPictureFileCount = [] {

@@ -32,6 +32,7 @@ enum class SceneCode : int {
     Records = 9,
     Settings = 10,
     Licences = 11,
+    Editor = 12,
 };
 
 // The game's levels: 4 chapters of 20, addressed from 0.

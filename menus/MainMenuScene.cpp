@@ -2,6 +2,8 @@
 
 #include "core/GameState.h"
 #include "art/ArtRegions.h"
+#include "art/EditorRegions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
@@ -34,6 +36,7 @@ constexpr engine::Vec2 kRecordsAt{125, 60};
 constexpr engine::Vec2 kStartAt{830, 150};
 constexpr engine::Vec2 kSoundAt{925, 30};
 constexpr engine::Vec2 kSettingsAt{215, 110};
+constexpr engine::Vec2 kEditorAt{300, 55};
 // The centre of the 45 × 45 sound button.
 constexpr engine::Vec2 kSoundOffMarkAt{22.5f, 22.5f};
 constexpr float kStartPulseScale = 1.3f;
@@ -100,6 +103,8 @@ bool MainMenuScene::init() {
 
     core::AddButton(ui, art::kMenuMoreButton.rect, this, kButtonZ, kSettingsAt, settingsButton,
                     &MainMenuScene::OnSettings);
+    core::AddButton(engine::TextureCache::instance().addImage(art::kFileEditorAtlas), art::kMenuEditorButton.rect, this,
+                    kButtonZ, kEditorAt, editorButton, &MainMenuScene::OnEditor);
 
     scheduleUpdate();
     core::AddBorderBands(this);
@@ -128,6 +133,12 @@ void MainMenuScene::OnRecords(engine::Ref*) {
     if (!TakesInput()) return;
     sound::PlayButtonSound();
     LeaveFor(core::SceneCode::Records);
+}
+
+void MainMenuScene::OnEditor(engine::Ref*) {
+    if (!TakesInput()) return;
+    sound::PlayButtonSound();
+    LeaveFor(core::SceneCode::Editor);
 }
 
 void MainMenuScene::OnStart(engine::Ref*) {

@@ -33,6 +33,8 @@ public:
     void OnHelp(engine::Ref* sender);
     void OnRecords(engine::Ref* sender);
     void OnStart(engine::Ref* sender);
+    // The level editor.
+    void OnEditor(engine::Ref* sender);
     // Switches the sound (the mark on the button, the settings scene's switch and the next start).
     void OnSound(engine::Ref* sender);
     // The "..." button opens the settings.
@@ -50,6 +52,7 @@ private:
     Button soundButton;
     engine::Sprite* soundOffMark = nullptr;
     Button settingsButton;
+    Button editorButton;
     // The nodes this scene keeps beyond their parents, given up together when it leaves.
     struct Kept {
         engine::Held<engine::Sprite> menuPicture;

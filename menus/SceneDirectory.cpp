@@ -1,6 +1,7 @@
 #include "menus/SceneDirectory.h"
 
 #include "core/SceneFlow.h"
+#include "editor/EditorScene.h"
 #include "menus/ChapterSelectPageTwoScene.h"
 #include "menus/ChapterSelectScene.h"
 #include "menus/HelpScene.h"
@@ -39,6 +40,7 @@ engine::Scene* MakeScene(const core::SceneRequest& request) {
         case SceneCode::Records: return RecordsScene::scene();
         case SceneCode::Settings: return SettingsScene::scene();
         case SceneCode::Licences: return LicencesScene::scene();
+        case SceneCode::Editor: return EditorScene::scene();
     }
     return nullptr;
 }

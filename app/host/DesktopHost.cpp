@@ -15,6 +15,7 @@
 #include "core/GameState.h"
 #include "app/host/DataDirLock.h"
 #include "app/host/FrameLoopTicker.h"
+#include "app/host/ScriptEditor.h"
 #include "app/host/GameFiles.h"
 #include "app/host/GameInputCallbacks.h"
 #include "app/host/HostOptions.h"
@@ -118,7 +119,7 @@ private:
     // a script waits for a tick count, the world stops on it and the ticks still due wait for the
     // next frame, so the next command comes on exactly the step waited for.
     void stepLogicOnVirtualClock();
-    void injectKey(ScriptKey key, bool shift);
+    void injectKey(ScriptKey key, bool shift, bool ctrl);
     // A window system answers a resize in its own time: waits (in real time, drawing nothing, so
     // a fast run stays the same frame for frame) until the frame has taken a new size and kept it
     // a moment, or a while has passed. Its events wait in the queue for the next frame.
@@ -292,16 +293,16 @@ void DesktopHost::injectWindowEvent(Uint8 which) {
     inject(event);
 }
 
-void DesktopHost::injectKey(ScriptKey key, bool shift) {
+void DesktopHost::injectKey(ScriptKey key, bool shift, bool ctrl) {
     static constexpr SDL_Keycode kCodes[] = {SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_F11,
                                              SDLK_p,     SDLK_r,      SDLK_n,      SDLK_m,         SDLK_LEFT,
                                              SDLK_RIGHT,
-                                             SDLK_UP,    SDLK_DOWN};
-    static_assert(std::size(kCodes) == std::size_t(ScriptKey::Down) + 1, "one code for every script key");
+                                             SDLK_UP,    SDLK_DOWN,   SDLK_DELETE, SDLK_z,        SDLK_y};
+    static_assert(std::size(kCodes) == std::size_t(ScriptKey::Y) + 1, "one code for every script key");
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = kCodes[int(key)];
-    event.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+    event.key.keysym.mod = Uint16((shift ? KMOD_LSHIFT : KMOD_NONE) | (ctrl ? KMOD_LCTRL : KMOD_NONE));
     event.key.state = SDL_PRESSED;
     event.key.windowID = SDL_GetWindowID(window_->native());
     inject(event);
@@ -415,7 +416,7 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
         }
         case ScriptOp::Key: {
             const engine::Size before = window_->frameSize();
-            injectKey(command.key, command.shift);
+            injectKey(command.key, command.shift, command.ctrl);
             if (command.key == ScriptKey::F11) awaitNewFrameSize(before);
             break;
         }
@@ -444,6 +445,9 @@ std::optional<std::string> DesktopHost::carryOut(const ScriptCommand& command) {
             }
             break;
         }
+        case ScriptOp::EditorAdd:
+        case ScriptOp::EditorCheck:
+        case ScriptOp::EditorSave: return CarryOutEditorCommand(command, [this] { return frame(); });
         case ScriptOp::Quit: {
             SDL_Event event{};
             event.type = SDL_QUIT;  // as if the player closed the window

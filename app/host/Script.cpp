@@ -68,6 +68,8 @@ constexpr OpName kOps[] = {
     {"foreground", ScriptOp::Foreground, 0}, {"screenshot", ScriptOp::Screenshot, 1},
     {"state", ScriptOp::State, 1},        {"key", ScriptOp::Key, 1},
     {"resize", ScriptOp::Resize, 2},      {"quit", ScriptOp::Quit, 0},
+    {"editor-add", ScriptOp::EditorAdd, 3}, {"editor-check", ScriptOp::EditorCheck, 0},
+    {"editor-save", ScriptOp::EditorSave, 0},
 };
 
 struct KeyName {
@@ -80,8 +82,10 @@ constexpr KeyName kKeys[] = {
     {"backspace", ScriptKey::Backspace}, {"f11", ScriptKey::F11}, {"p", ScriptKey::P},
     {"r", ScriptKey::R}, {"n", ScriptKey::N}, {"m", ScriptKey::M}, {"left", ScriptKey::Left},
     {"right", ScriptKey::Right}, {"up", ScriptKey::Up}, {"down", ScriptKey::Down},
+    {"delete", ScriptKey::Delete}, {"z", ScriptKey::Z}, {"y", ScriptKey::Y},
 };
 constexpr std::string_view kShiftPrefix = "shift+";
+constexpr std::string_view kCtrlPrefix = "ctrl+";
 
 // Fills `command` from the words after the command name, or says what is wrong.
 std::optional<std::string> ReadArguments(ScriptCommand& command,
@@ -131,6 +135,8 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             std::string_view name = words[1];
             command.shift = name.substr(0, kShiftPrefix.size()) == kShiftPrefix;
             if (command.shift) name.remove_prefix(kShiftPrefix.size());
+            command.ctrl = name.substr(0, kCtrlPrefix.size()) == kCtrlPrefix;
+            if (command.ctrl) name.remove_prefix(kCtrlPrefix.size());
             for (const KeyName& known : kKeys) {
                 if (known.word == name) {
                     command.key = known.key;
@@ -149,6 +155,16 @@ std::optional<std::string> ReadArguments(ScriptCommand& command,
             }
             command.width = int(*w);
             command.height = int(*h);
+            return std::nullopt;
+        }
+        case ScriptOp::EditorAdd: {
+            auto x = ParseCoordinate(words[2]);
+            auto y = ParseCoordinate(words[3]);
+            if (!x) return "bad number " + Quoted(words[2]);
+            if (!y) return "bad number " + Quoted(words[3]);
+            command.kind = std::string(words[1]);
+            command.x = static_cast<float>(*x);
+            command.y = static_cast<float>(*y);
             return std::nullopt;
         }
         default:

@@ -24,13 +24,16 @@ enum class ScriptOp {
     Foreground,
     Screenshot,  // path
     State,       // path
-    Key,         // key name, "shift+" before it for the key with Shift held
+    Key,         // key name, "shift+" and "ctrl+" before it (in that order) for the key with Shift or Ctrl held
     Resize,      // width height, in window pixels: the window is resized as a player would drag it
     Quit,
+    EditorAdd,    // kind x y: the level editor adds an object of the palette's kind ("target", "rock")
+    EditorCheck,  // the level editor proves its level, frames passing until the proof ends
+    EditorSave,   // the level editor writes its level to the player's levels folder
 };
 
 // The keys a script can press.
-enum class ScriptKey { Space, Enter, Escape, Backspace, F11, P, R, N, M, Left, Right, Up, Down };
+enum class ScriptKey { Space, Enter, Escape, Backspace, F11, P, R, N, M, Left, Right, Up, Down, Delete, Z, Y };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -42,7 +45,9 @@ struct ScriptCommand {
     std::string path;      // Screenshot, State
     ScriptKey key = ScriptKey::Space;  // Key
     bool shift = false;                // Key
+    bool ctrl = false;                 // Key
     int width = 0, height = 0;         // Resize
+    std::string kind;                  // EditorAdd, with x and y
 };
 
 struct ScriptError {

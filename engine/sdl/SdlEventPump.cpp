@@ -15,6 +15,7 @@ bool IsArrow(Key key) { return key == Key::Left || key == Key::Right || key == K
 std::optional<KeyPress> gameKey(SDL_Keycode code, Uint16 modifiers) {
     KeyPress press;
     press.shift = (modifiers & KMOD_SHIFT) != 0;
+    press.ctrl = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
     switch (code) {
         case SDLK_SPACE: press.key = Key::Space; break;
         case SDLK_RETURN:
@@ -27,6 +28,9 @@ std::optional<KeyPress> gameKey(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_RIGHT: press.key = Key::Right; break;
         case SDLK_UP: press.key = Key::Up; break;
         case SDLK_DOWN: press.key = Key::Down; break;
+        case SDLK_DELETE: press.key = Key::Delete; break;
+        case SDLK_z: press.key = Key::Z; break;
+        case SDLK_y: press.key = Key::Y; break;
         default: return std::nullopt;
     }
     return press;

@@ -146,3 +146,25 @@ TEST(Script, StopsAtTheFirstBadLine) {
 }
 
 }  // namespace
+
+TEST(Script, ReadsTheEditorsCommandsAndCtrlKeys) {
+    ScriptParse parse = ParseScript("editor-add black-hole 300 200.5\neditor-check\neditor-save\nkey shift+ctrl+z\nkey ctrl+y\nkey delete\n");
+    ASSERT_FALSE(parse.error) << parse.error->describe();
+    ASSERT_EQ(parse.commands.size(), 6u);
+    const auto& c = parse.commands;
+    EXPECT_EQ(c[0].op, ScriptOp::EditorAdd);
+    EXPECT_EQ(c[0].kind, "black-hole");
+    EXPECT_FLOAT_EQ(c[0].x, 300);
+    EXPECT_FLOAT_EQ(c[0].y, 200.5f);
+    EXPECT_EQ(c[1].op, ScriptOp::EditorCheck);
+    EXPECT_EQ(c[2].op, ScriptOp::EditorSave);
+    EXPECT_TRUE(c[3].shift && c[3].ctrl);
+    EXPECT_EQ(c[3].key, ScriptKey::Z);
+    EXPECT_TRUE(!c[4].shift && c[4].ctrl);
+    EXPECT_EQ(c[4].key, ScriptKey::Y);
+    EXPECT_EQ(c[5].key, ScriptKey::Delete);
+    EXPECT_FALSE(c[5].ctrl);
+
+    for (const char* bad : {"editor-add target 400\n", "editor-add target x 1\n", "editor-check now\n"})
+        EXPECT_TRUE(ParseScript(bad).error) << bad;
+}

@@ -26,6 +26,9 @@ const char* opWord(ScriptOp op) {
         case ScriptOp::Key: return "key";
         case ScriptOp::Resize: return "resize";
         case ScriptOp::Quit: return "quit";
+        case ScriptOp::EditorAdd: return "editor-add";
+        case ScriptOp::EditorCheck: return "editor-check";
+        case ScriptOp::EditorSave: return "editor-save";
     }
     return "?";
 }
@@ -50,8 +53,10 @@ std::string writeBack(const ScriptCommand& command) {
         case ScriptOp::Screenshot:
         case ScriptOp::State: line += " " + command.path; break;
         case ScriptOp::Key:
-            line += std::string(" ") + (command.shift ? "shift+" : "") + std::string(ScriptKeyName(command.key));
+            line += std::string(" ") + (command.shift ? "shift+" : "") + (command.ctrl ? "ctrl+" : "") +
+                    std::string(ScriptKeyName(command.key));
             break;
+        case ScriptOp::EditorAdd: line += " " + command.kind + " " + exact(command.x) + " " + exact(command.y); break;
         case ScriptOp::Resize: line += " " + std::to_string(command.width) + " " + std::to_string(command.height); break;
         default:
             if (isPointOp(command.op)) line += " " + exact(command.x) + " " + exact(command.y);
@@ -62,8 +67,8 @@ std::string writeBack(const ScriptCommand& command) {
 
 bool sameCommand(const ScriptCommand& a, const ScriptCommand& b) {
     return a.op == b.op && a.seconds == b.seconds && a.frames == b.frames && a.ticks == b.ticks && a.x == b.x &&
-           a.y == b.y && a.path == b.path && a.key == b.key && a.shift == b.shift && a.width == b.width &&
-           a.height == b.height;
+           a.y == b.y && a.path == b.path && a.key == b.key && a.shift == b.shift && a.ctrl == b.ctrl &&
+           a.width == b.width && a.height == b.height && a.kind == b.kind;
 }
 
 bool sameCommands(const ScriptParse& a, const ScriptParse& b) {
@@ -94,6 +99,12 @@ std::optional<std::string> checkValues(const ScriptCommand& command) {
                 command.path.find_first_of(" \t\r\n#") != std::string::npos) {
                 return "a path with a blank or comment in it was accepted";
             }
+            break;
+        case ScriptOp::EditorAdd:
+            if (command.kind.empty() || command.kind.find_first_of(" \t\r\n#") != std::string::npos)
+                return "a kind with a blank or comment in it was accepted";
+            if (!(std::isfinite(command.x) && std::isfinite(command.y)))
+                return "a point that is not a finite position on the screen was accepted";
             break;
         default:
             if (isPointOp(command.op) && !(std::isfinite(command.x) && std::isfinite(command.y))) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "levels/LevelCatalogue.h"
-#include "tools/levelcheck/LevelFairness.h"
-#include "tools/levelcheck/LevelReadability.h"
+#include "editor/rules/LevelFairness.h"
+#include "editor/rules/LevelReadability.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ TEST(ArtManifest, NamesExactlyTheFilesTheGameOpens) {
         "Cannon3.png", "jifenshuzi.png", "defenshuzi.png", "hongseshuzi.png", "lvseshuzi.png",
         "guankashuzi.png", "xingxingshuzi.png", "qianshuzi.png", "sys_fire.png", "quanquan.png", "yan.png",
         "guang.png", "xingxing.png", "xingxing1.png", "beijing.png", "zhubiaoti.png", "shangdian.png",
-        "bianyuan.png", "juqing.png", "sleep.png", "6U.png", "bangzhu.png", "xuke.png", "wenzi.png", "7U.png", "juqing_click.png",
+        "bianyuan.png", "juqing.png", "sleep.png", "6U.png", "bangzhu.png", "xuke.png", "wenzi.png", "7U.png", "8U.png", "juqing_click.png",
         "sleep_click.png"};
     EXPECT_EQ(ManifestImageFiles(), images);
     const std::set<std::string> sounds = {

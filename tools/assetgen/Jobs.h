@@ -28,6 +28,7 @@ void AddTextFontPicture(JobList& jobs);   // the text font
 void AddGuidePictures(JobList& jobs);     // 7U.png
 void AddParticlePictures(JobList& jobs);  // particle pictures
 void AddComfortPictures(JobList& jobs);  // 6U.png, help pages, licences
+void AddEditorPictures(JobList& jobs);   // 8U.png
 void AddSounds(JobList& jobs);            // every sound
 void AddTurnPicture(JobList& jobs);       // the browser page's picture for a phone held upright
 void AddWebIcons(JobList& jobs);          // the browser page's icons and share picture

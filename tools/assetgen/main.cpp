@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     assetgen::AddGuidePictures(pictures);
     assetgen::AddParticlePictures(pictures);
     assetgen::AddComfortPictures(pictures);
+    assetgen::AddEditorPictures(pictures);
 
     try {
         std::filesystem::create_directories(dir);

@@ -8,8 +8,8 @@
 #include "levels/file/LevelJson.h"
 #include "levels/file/LevelLimits.h"
 #include "levels/proof/LevelProof.h"
-#include "tools/levelcheck/LevelFairness.h"
-#include "tools/levelcheck/LevelReadability.h"
+#include "editor/rules/LevelFairness.h"
+#include "editor/rules/LevelReadability.h"
 
 int levelcheck::CheckLevelFileWithEngine(const std::string& path, const std::string& assets,
                                          const SearchOptions& options) {

@@ -25,7 +25,7 @@
 #include "levels/LevelBuild.h"
 #include "progress/save/SaveGame.h"
 #include "tools/headless/HeadlessStage.h"
-#include "tools/levelcheck/LevelFairness.h"
+#include "editor/rules/LevelFairness.h"
 
 namespace {
 

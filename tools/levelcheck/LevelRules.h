@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/rules/ChapterFloors.h"
 #include "levels/LevelCatalogue.h"
 #include "tools/levelcheck/ShotSearch.h"
 
 // What every level must give a person, and what fails the check.
 namespace levelcheck {
-
-// The narrowest three-star window (degrees, with the timing slack) a level of each chapter may
-// have: the first chapter forgives most.
-inline constexpr double kThreeStarFloor[core::kChapterCount] = {2.0, 1.2, 0.8, 0.5};
 
 // The recorded shot may lie this far (degrees) from the middle of its window.
 inline constexpr double kMiddleTolerance = 0.0125;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "tools/levelcheck/LevelFairness.h"
+#include "editor/rules/LevelFairness.h"
 
 namespace {
 

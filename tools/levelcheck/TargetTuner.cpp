@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/base/Geometry.h"
-#include "tools/levelcheck/LevelFairness.h"
-#include "tools/levelcheck/LevelReadability.h"
+#include "editor/rules/LevelFairness.h"
+#include "editor/rules/LevelReadability.h"
 
 namespace {
 

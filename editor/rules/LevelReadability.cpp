@@ -1,4 +1,4 @@
-#include "tools/levelcheck/LevelReadability.h"
+#include "editor/rules/LevelReadability.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,10 +98,10 @@ std::vector<FairnessFault> levelcheck::CheckReadability(const LevelData& level) 
     const int lastTick = std::min(kMaxTicksLooked, 2 * levelcheck::LongestOrbitPeriod(level));
 
     std::vector<bool> hazardSaid(rows.size() * rows.size(), false), hudSaid(rows.size(), false);
-    auto say = [&faults](const std::string& text, int tick) {
+    auto say = [&faults](const std::string& text, int tick, std::vector<std::size_t> who) {
         std::ostringstream line;
         line << text << " (step " << tick << ")";
-        faults.push_back({line.str()});
+        faults.push_back({line.str(), std::move(who)});
     };
     // The hint picture, and its child placed from the hint's lower-left corner.
     std::vector<engine::Rect> hint;
@@ -119,13 +119,13 @@ std::vector<FairnessFault> levelcheck::CheckReadability(const LevelData& level) 
             const float drawn = levelcheck::DrawnRadius(a);
             if (!hudSaid[i] && levelcheck::UnderHud(at[i], drawn)) {
                 hudSaid[i] = true;
-                say(levelcheck::ObjectName(level, i) + " sits under the head-up display", tick);
+                say(levelcheck::ObjectName(level, i) + " sits under the head-up display", tick, {i});
             }
             if (!IsTarget(a)) continue;
             for (const engine::Rect& picture : hint) {
                 if (hintSaid[i] || DistanceToRect(at[i], picture) >= drawn) continue;
                 hintSaid[i] = true;
-                say("the hint covers " + levelcheck::ObjectName(level, i), tick);
+                say("the hint covers " + levelcheck::ObjectName(level, i), tick, {i});
             }
             for (std::size_t j = 0; j < rows.size(); ++j) {
                 const LevelObject& b = level.objects[rows[j]];
@@ -134,7 +134,7 @@ std::vector<FairnessFault> levelcheck::CheckReadability(const LevelData& level) 
                 hazardSaid[i * rows.size() + j] = true;
                 say(levelcheck::ObjectName(level, i) + " touches the " +
                         (IsBlackHole(b) ? "swirl of " : "ring of ") + levelcheck::ObjectName(level, j),
-                    tick);
+                    tick, {i, j});
             }
         }
     }

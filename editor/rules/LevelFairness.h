@@ -36,9 +36,11 @@ std::string ObjectName(const LevelData& level, std::size_t index);
 
 }  // namespace levelcheck
 
-// One broken rule, readable for a report.
+// One broken rule, readable for a report, and the bodies that break it (indices of
+// BodyPositionsAt: a second teleporter end after the list), so an editor can mark them.
 struct FairnessFault {
     std::string text;
+    std::vector<std::size_t> bodies;
 };
 
 namespace levelcheck {

@@ -1,4 +1,4 @@
-#include "tools/levelcheck/LevelFairness.h"
+#include "editor/rules/LevelFairness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,10 +146,10 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
     // One report per rule and pair is enough: remember what was already said.
     std::vector<bool> overlapSaid(bodies.size() * bodies.size(), false);
     std::vector<bool> fieldSaid(bodies.size(), false), muzzleSaid(bodies.size(), false);
-    auto say = [&faults](std::string text, int tick) {
+    auto say = [&faults](std::string text, int tick, std::vector<std::size_t> who) {
         std::ostringstream line;
         line << text << " (step " << tick << ")";
-        faults.push_back({line.str()});
+        faults.push_back({line.str(), std::move(who)});
     };
 
     for (int tick = 0; tick <= lastTick; ++tick) {
@@ -159,16 +159,16 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
             const LevelObject& row = level.objects[a.object];
             if (!muzzleSaid[i] && at[a.index].distance(levelcheck::kMuzzle) < a.radius + levelcheck::kMuzzleClearance) {
                 muzzleSaid[i] = true;
-                say(levelcheck::ObjectName(level, a.index) + " crowds the muzzle", tick);
+                say(levelcheck::ObjectName(level, a.index) + " crowds the muzzle", tick, {a.index});
             }
             const bool isGravitySource = row.kind == ObjectKind::Teleporter || row.kind == ObjectKind::Planet;
             if (!muzzleSaid[i] && isGravitySource && at[a.index].distance(levelcheck::kMuzzle) <= GravityReach(row)) {
                 muzzleSaid[i] = true;
-                say("the range of " + levelcheck::ObjectName(level, a.index) + " reaches the muzzle", tick);
+                say("the range of " + levelcheck::ObjectName(level, a.index) + " reaches the muzzle", tick, {a.index});
             }
             if (!fieldSaid[i] && row.kind == ObjectKind::Scored && !InsideField(at[a.index])) {
                 fieldSaid[i] = true;
-                say(levelcheck::ObjectName(level, a.index) + " leaves the field", tick);
+                say(levelcheck::ObjectName(level, a.index) + " leaves the field", tick, {a.index});
             }
             for (std::size_t j = i + 1; j < bodies.size(); ++j) {
                 const Body& b = bodies[j];
@@ -177,7 +177,8 @@ std::vector<FairnessFault> levelcheck::CheckFairness(const LevelData& level) {
                     continue;
                 if (at[a.index].distance(at[b.index]) >= a.radius + b.radius) continue;
                 overlapSaid[i * bodies.size() + j] = true;
-                say(levelcheck::ObjectName(level, a.index) + " overlaps " + levelcheck::ObjectName(level, b.index), tick);
+                say(levelcheck::ObjectName(level, a.index) + " overlaps " + levelcheck::ObjectName(level, b.index), tick,
+                    {a.index, b.index});
             }
         }
     }

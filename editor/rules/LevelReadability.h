@@ -4,7 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "levels/LevelRecord.h"
-#include "tools/levelcheck/LevelFairness.h"
+#include "editor/rules/LevelFairness.h"
 
 // Whether a level reads clearly before the first shot: no target looks as if it sat inside a
 // black hole's swirl or a teleporter's ring or lies under the level's hint, and nothing the player
