@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "art/Cannons.h"
 #include "art/EditorRegions.h"
 #include "art/ObjectRegions.h"
 #include "art/PictureRegions.h"
@@ -110,7 +111,7 @@ EditorScene::EditorScene()
     : store(engine::FileUtils::instance().getWritablePath() + LevelStore::kFolderName) {
     LevelFile fresh;
     fresh.name = "My level";
-    fresh.level.isPositive = false;
+    fresh.level.losesWithoutProtected = false;
     edit = editor::LevelEditor(std::move(fresh));
 }
 
@@ -121,7 +122,7 @@ bool EditorScene::init() {
     objects = cache.addImage(art::kFileObjectAtlas[0]);
     editorAtlas = cache.addImage(art::kFileEditorAtlas);
     engine::Texture* background = cache.addImage(art::kFileChapterBackground[0]);
-    engine::Texture* cannon = cache.addImage(art::kFileCannon[0]);
+    engine::Texture* cannon = cache.addImage(art::kCannons[0].file);
     if (!objects || !editorAtlas || !background || !cannon) return false;
     addChild(core::CutSprite(background, art::kChapterBackground.rect, engine::kDesignCentre), 0);
     addChild(core::CutSprite(cannon, art::kCannonRest.rect, layout::kCannonPos), kFieldZ);

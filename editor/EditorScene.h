@@ -7,7 +7,7 @@
 
 #include "core/Button.h"
 #include "core/GameState.h"
-#include "core/Held.h"
+#include "engine/base/Held.h"
 #include "core/SceneFlow.h"
 #include "editor/LevelEditor.h"
 #include "editor/LevelStore.h"
@@ -103,13 +103,13 @@ private:
     Button lawSwitch, orbitSwitch, directionSwitch, centreSwitch;
     std::vector<Button*> allButtons;
     // One line of the selected object's fields beside each row of steppers and switches.
-    core::Held<engine::LabelAtlas> fieldLabels[7];
+    engine::Held<engine::LabelAtlas> fieldLabels[7];
 
     struct Kept {
-        core::Held<engine::Node> field;       // rebuilt on every change
-        core::Held<engine::Node> pathNode;
-        core::Held<engine::LabelAtlas> statusLabel;
-        core::Held<engine::Sprite> progressFrame;
-        core::Held<engine::Sprite> progressFill;
+        engine::Held<engine::Node> field;       // rebuilt on every change
+        engine::Held<engine::Node> pathNode;
+        engine::Held<engine::LabelAtlas> statusLabel;
+        engine::Held<engine::Sprite> progressFrame;
+        engine::Held<engine::Sprite> progressFill;
     } kept;
 };

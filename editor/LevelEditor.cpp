@@ -152,7 +152,7 @@ bool editor::LevelEditor::Add(PaletteKind kind, engine::Vec2 at) {
                                    return PaletteKindOf(o) == PaletteKind::FriendlyShip;
                                });
         // A level with a friendly ship is lost with it unless the maker says otherwise.
-        if (firstShip) file.level.isPositive = true;
+        if (firstShip) file.level.losesWithoutProtected = true;
         objects.push_back(NewObject(kind, InsideField(at)));
         selected = objects.size() - 1;
         return true;
@@ -226,7 +226,7 @@ bool editor::LevelEditor::SwitchOrbit() {
         }
         const engine::Vec2 at = object.position;
         object = object.AroundPoint(at - engine::Vec2(kNewOrbitRadius, 0), kNewOrbitRadius, kNewOrbitSpeed, 0, true,
-                                    object.kind == ObjectKind::Attack);
+                                    object.kind == ObjectKind::Scored);
         return true;
     });
 }
@@ -265,7 +265,7 @@ bool editor::LevelEditor::StepOrbitCentre(int steps) {
 
 bool editor::LevelEditor::SwitchLosesWithoutFriendly() {
     return Apply([](LevelFile& file, std::optional<std::size_t>&) {
-        file.level.isPositive = !file.level.isPositive;
+        file.level.losesWithoutProtected = !file.level.losesWithoutProtected;
         return true;
     });
 }
@@ -293,7 +293,7 @@ bool editor::LevelEditor::Delete() {
             return PaletteKindOf(o) == PaletteKind::FriendlyShip;
         });
         // Without a ship to lose, a level that is lost without one could never be played.
-        if (wasShip && !shipLeft) level.isPositive = false;
+        if (wasShip && !shipLeft) level.losesWithoutProtected = false;
         selected.reset();
         return true;
     });

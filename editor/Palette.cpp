@@ -45,14 +45,14 @@ std::optional<editor::PaletteKind> editor::PaletteKindOf(const LevelObject& obje
     switch (object.kind) {
         case ObjectKind::Teleporter: return PaletteKind::TeleporterPair;
         case ObjectKind::Weapon: return PaletteKind::Rock;
-        case ObjectKind::Attack:
-            if (object.species == physics::SpeciesTarget) return PaletteKind::Target;
-            if (object.species == physics::SpeciesProtected) return PaletteKind::FriendlyShip;
+        case ObjectKind::Scored:
+            if (object.species == physics::Species::Target) return PaletteKind::Target;
+            if (object.species == physics::Species::Protected) return PaletteKind::FriendlyShip;
             return std::nullopt;
         case ObjectKind::Planet:
-            if (object.species == physics::SpeciesRepellingPlanet) return PaletteKind::RepellingPlanet;
-            if (object.species == physics::SpeciesBlackHole) return PaletteKind::BlackHole;
-            if (object.species != physics::SpeciesPlanet || object.size > 2) return std::nullopt;
+            if (object.species == physics::Species::RepellingPlanet) return PaletteKind::RepellingPlanet;
+            if (object.species == physics::Species::BlackHole) return PaletteKind::BlackHole;
+            if (object.species != physics::Species::Planet || object.size > 2) return std::nullopt;
             return object.size == 0 ? PaletteKind::LargePlanet
                    : object.size == 1 ? PaletteKind::MediumPlanet
                                       : PaletteKind::SmallPlanet;

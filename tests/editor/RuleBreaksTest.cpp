@@ -12,7 +12,7 @@ namespace {
 
 LevelFile Keeper() {
     LevelFile file;
-    file.level.isPositive = false;
+    file.level.losesWithoutProtected = false;
     file.level.objects = {levels::Planet(1, {480, 250}, 3, 120), levels::Target({650, 150}),
                           levels::Target({700, 330}), levels::Target({820, 220})};
     return file;
