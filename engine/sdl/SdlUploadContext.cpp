@@ -33,6 +33,12 @@ SdlUploadContext::~SdlUploadContext() {
 
 bool SdlUploadContext::makeCurrent() { return SDL_GL_MakeCurrent(window_, context_) == 0; }
 
-void SdlUploadContext::release() { SDL_GL_MakeCurrent(window_, nullptr); }
+void SdlUploadContext::release() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    // The worker is not a thread SDL made, so SDL would never free what it keeps for the thread
+    // (the current context and window, the error text); nothing of it is needed until the next
+    // makeCurrent, which sets it again.
+    SDL_TLSCleanup();
+}
 
 }  // namespace engine

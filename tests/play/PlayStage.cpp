@@ -5,6 +5,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
@@ -69,6 +70,11 @@ void PlayStage::SetUp() {
 }
 
 void PlayStage::TearDown() {
+    // A loose shot still on the stage was never removed: its world reference goes here.
+    for (ShotSprite* shot : std::exchange(looseShots, {})) {
+        if (shot->getParent()) shot->release();
+        shot->release();
+    }
     if (!game) return;
     Frames(60);  // a fade that a leaving action started runs to its end
     core::Game().sceneState = core::SceneCode::LevelSelect;
@@ -116,8 +122,12 @@ void PlayStage::StepUntilDecided() {
 }
 
 ShotSprite* PlayStage::LooseShot(bool steered) {
+    // Made with the reference the world would hold, which a removal message hands over and
+    // releases; the stage keeps one of its own so that it can tell at the end whether that happened.
     auto* shot = new ShotSprite(nullptr, steered);
     engine::Director::instance().getRunningScene()->addChild(shot, 2);
+    shot->retain();
+    looseShots.push_back(shot);
     return shot;
 }
 

@@ -48,7 +48,7 @@ protected:
     // Steps the world without the thread until the outcome is decided (at most ten seconds).
     void StepUntilDecided();
     // A shot sprite on stage that no registry knows, so that its messages are the test's alone.
-    static ShotSprite* LooseShot(bool steered);
+    ShotSprite* LooseShot(bool steered);
     // The world's moves of `shot` through `points`, one message each, as a flight hands them over.
     void FlyThrough(ShotSprite* shot, const std::vector<engine::Vec2>& points);
     // Hands `messages` to the scene as the world's hand-over and one frame's drain would.
@@ -59,4 +59,5 @@ protected:
     static inline std::filesystem::path scratch;
     static inline HeadlessStage stage;
     PlayScene* game = nullptr;
+    std::vector<ShotSprite*> looseShots;  // made by LooseShot, each with one reference of the stage's
 };
