@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/WithCheckerEngine.h"
 #include "core/GameState.h"
 #include "levels/LevelCatalogue.h"
 #include "levels/proof/LevelProof.h"
@@ -158,17 +159,4 @@ BENCHMARK(BM_Proof_AllLevels)->Unit(benchmark::kSecond)->Iterations(1)->Repetiti
 
 }  // namespace
 
-// The checker's play scene needs the engine, started once for all runs as the checker does.
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::string error;
-    if (!HeadlessPlay::StartEngine(MORVA_ASSETS_DIR, &error)) {
-        std::fprintf(stderr, "bench_proof: %s\n", error.c_str());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    HeadlessPlay::StopEngine();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithCheckerEngine(argc, argv, "bench_proof"); }

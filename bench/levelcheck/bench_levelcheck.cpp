@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/HeaviestLevel.h"
+#include "bench/WithCheckerEngine.h"
 #include "tools/levelcheck/HeadlessPlay.h"
 
 namespace {
@@ -48,17 +49,4 @@ BENCHMARK(BM_LevelCheck_HeaviestLevel)
 
 }  // namespace
 
-// The engine is started once for all runs, as the checker itself does.
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::string error;
-    if (!HeadlessPlay::StartEngine(MORVA_ASSETS_DIR, &error)) {
-        std::fprintf(stderr, "bench_levelcheck: %s\n", error.c_str());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    HeadlessPlay::StopEngine();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithCheckerEngine(argc, argv, "bench_levelcheck"); }
