@@ -14,7 +14,10 @@
 //                              16.7 ms of a frame at 60 Hz), advance_ms (the most the switch added
 //                              to a frame on the drawing thread), frames (how many the switch
 //                              took), steady_ms (the peer: the worst of as many frames of the same
-//                              pictures right after, with nothing switching).
+//                              pictures right after, with nothing switching), context_ms (WAY 1:
+//                              making the upload context, which the switch's first frame does, as
+//                              a run's first switch does in the game; that frame is one of those
+//                              longest_ms covers).
 #include <benchmark/benchmark.h>
 
 #include <EGL/egl.h>
@@ -81,14 +84,14 @@ void BM_SetSwitch(benchmark::State& state) {
         state.SkipWithError(("no GLES2 context: " + gl.error()).c_str());
         return;
     }
+    // A new uploader each repetition, so that each one's switch makes its context.
     std::shared_ptr<engine::TextureUploader> uploader;
     if (aside) {
-        const EGLContext shared = gl.MakeSharedContext();
-        if (shared == EGL_NO_CONTEXT) {
-            state.SkipWithError("no shared GLES2 context");
-            return;
-        }
-        uploader = std::make_shared<engine::TextureUploader>(std::make_unique<SharedUploadContext>(gl, shared));
+        uploader = std::make_shared<engine::TextureUploader>([&gl]() -> std::unique_ptr<engine::UploadContext> {
+            const EGLContext shared = gl.MakeSharedContext();
+            if (shared == EGL_NO_CONTEXT) return nullptr;
+            return std::make_unique<SharedUploadContext>(gl, shared);
+        });
     }
     engine::GLES2Renderer renderer;
     engine::Renderer::setCurrent(&renderer);
@@ -97,7 +100,7 @@ void BM_SetSwitch(benchmark::State& state) {
     SetImageUnscramble(true, kImageKey);
     cache.setImageBytesHook(UnscrambleImageData);
     cache.setTextureUploader(uploader);
-    double longest = 0, longestAdvance = 0, steady = 0;
+    double longest = 0, longestAdvance = 0, steady = 0, makingContext = 0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -106,11 +109,15 @@ void BM_SetSwitch(benchmark::State& state) {
         for (const char* file : kMenuPictures) cache.addImage(file);
         DrawFrame(renderer, cache);
         state.ResumeTiming();
-        cache.requestPictureSet(to);
         longest = 0;
         frames = 0;
         for (bool more = true; more; ++frames) {
             const auto start = Clock::now();
+            if (frames == 0) {
+                cache.requestPictureSet(to);
+                makingContext = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                if (uploader && !uploader->hasContext()) state.SkipWithError("no shared GLES2 context");
+            }
             more = cache.advancePictureSetSwitch();
             const auto advanced = Clock::now();
             DrawFrame(renderer, cache);
@@ -141,6 +148,7 @@ void BM_SetSwitch(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["advance_ms"] = longestAdvance;
     state.counters["steady_ms"] = steady;
+    if (aside) state.counters["context_ms"] = makingContext;
 }
 
 void SetPairs(benchmark::internal::Benchmark* b) {

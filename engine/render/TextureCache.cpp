@@ -180,6 +180,9 @@ void TextureCache::usePictureSet(int scale) {
 
 void TextureCache::requestPictureSet(int scale) {
     if (scale == set_) return;
+    // The upload context is made by the first switch, here on the drawing thread, before any
+    // picture of it goes to another thread.
+    if (uploader_) uploader_->openContext();
     set_ = scale;
     inSet_.clear();
 }

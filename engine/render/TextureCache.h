@@ -57,8 +57,8 @@ public:
     void usePictureSet(int scale);
     // Starts a switch to set `scale`: pictures loaded from now on come from it, and the cached
     // ones move over one at a time through advancePictureSetSwitch, each decoded on another
-    // thread. With a texture uploader that thread also makes its texture, and the call that
-    // finds it ready only takes it over; without one (the browser) the picture is handed to the
+    // thread. With a texture uploader that thread also makes its texture (the uploader's context
+    // is made here, by the first switch), and the call that finds it ready only takes it over; without one (the browser) the picture is handed to the
     // renderer a few rows a call, so that no frame pays for more than kStagedBytesPerStep of
     // upload. Asking for the set in force does nothing.
     void requestPictureSet(int scale);

@@ -6,9 +6,20 @@
 
 namespace engine {
 
-TextureUploader::TextureUploader(std::unique_ptr<UploadContext> context) : context_(std::move(context)) {}
+TextureUploader::TextureUploader(ContextMaker makeContext) : makeContext_(std::move(makeContext)) {}
 
 TextureUploader::~TextureUploader() { close(); }
+
+bool TextureUploader::openContext() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (makeContext_) context_ = std::exchange(makeContext_, nullptr)();
+    return context_ != nullptr;
+}
+
+bool TextureUploader::hasContext() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return context_ != nullptr;
+}
 
 unsigned TextureUploader::upload(const DecodedImage& image) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -32,6 +43,7 @@ unsigned TextureUploader::upload(const DecodedImage& image) {
 
 void TextureUploader::close() {
     std::lock_guard<std::mutex> lock(mutex_);
+    makeContext_ = nullptr;
     context_.reset();
 }
 

@@ -3,8 +3,8 @@
 namespace engine {
 
 // A second GL context that shares its textures with the drawing one, for filling textures on a
-// worker thread while the drawing thread goes on drawing. Made on the drawing thread at start
-// (by the window that owns the drawing context); used on one thread at a time.
+// worker thread while the drawing thread goes on drawing. Made on the drawing thread when a switch
+// first needs it (see TextureUploader); used on one thread at a time.
 class UploadContext {
 public:
     virtual ~UploadContext() = default;

@@ -48,9 +48,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!window->context_) return fail("cannot create an OpenGL ES 2.0 context");
     if (SDL_GL_MakeCurrent(window->window_, window->context_) != 0)
         return fail("cannot make the OpenGL ES context current");
-    if (auto upload = SdlUploadContext::create(window->window_, window->context_))
-        window->uploader_ = std::make_shared<TextureUploader>(std::move(upload));
 #ifndef __EMSCRIPTEN__
+    // Its context is made only when a set switch first asks for one (WebGL shares nothing between
+    // contexts, so a browser has no uploader).
+    window->uploader_ = std::make_shared<TextureUploader>(
+        [native = window->window_, drawing = window->context_]() -> std::unique_ptr<UploadContext> {
+            return SdlUploadContext::create(native, drawing);
+        });
     // The frame pacer keeps time; vsync would only add a second clock on top. (In a browser the
     // page's frame callback is the clock, and SDL would take this for a change of that loop.)
     SDL_GL_SetSwapInterval(0);

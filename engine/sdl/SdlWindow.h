@@ -52,8 +52,8 @@ public:
     // readFrame() written as a PNG file; false with the reason in `error`.
     bool writeScreenshot(const std::string& path, std::string* error) const;
 
-    // Fills textures on a worker thread through a context sharing this one's; null where there
-    // are no shared contexts (a browser).
+    // Fills textures on a worker thread through a context sharing this one's, made when first
+    // asked for; null where there are no shared contexts (a browser).
     const std::shared_ptr<TextureUploader>& textureUploader() const { return uploader_; }
 
     bool isHeadless() const { return headless_; }

@@ -124,36 +124,75 @@ protected:
 };
 
 TEST_F(TextureUploadTest, TheWorkerMakesTheNewSetsTextureAndTheOldOneIsGoneOnceItIsTakenOver) {
-    auto upload = SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext());
-    if (!upload) GTEST_SKIP() << "no shared context: " << SDL_GetError();
-    auto watched = std::make_unique<WatchedUploadContext>(std::move(upload), std::this_thread::get_id());
-    WatchedUploadContext* watch = watched.get();
-    cache.setTextureUploader(std::make_shared<TextureUploader>(std::move(watched)));
+    if (!SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext()))
+        GTEST_SKIP() << "no shared context: " << SDL_GetError();
+    WatchedUploadContext* watch = nullptr;
+    int made = 0;
+    auto uploader = std::make_shared<TextureUploader>([&]() -> std::unique_ptr<UploadContext> {
+        ++made;
+        auto watched = std::make_unique<WatchedUploadContext>(
+            SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext()), std::this_thread::get_id());
+        watch = watched.get();
+        return watched;
+    });
+    cache.setTextureUploader(uploader);
 
     Texture* big = cache.addImage("big.png");
     ASSERT_NE(big, nullptr) << cache.lastError();
     EXPECT_EQ(drawnMiddle(*big), (std::vector<std::uint8_t>{255, 0, 0}));
     const GLuint old = big->glName();
     ASSERT_TRUE(glIsTexture(old));
+    cache.requestPictureSet(1);
+    EXPECT_EQ(made, 0) << "no context while the set stays";
 
     renderer->uploadsHere = 0;
     cache.requestPictureSet(2);
+    EXPECT_EQ(made, 1) << "made on the drawing thread as the switch starts";
     finishSwitch();
     EXPECT_EQ(big->texelScale(), 2);
     EXPECT_EQ(renderer->adopted, 1) << "the worker's texture taken over";
     EXPECT_EQ(renderer->stagedSteps + renderer->uploadsHere, 0) << "nothing handed over on the drawing thread";
     EXPECT_EQ(drawnMiddle(*big), (std::vector<std::uint8_t>{0, 255, 0})) << "the worker's texture, complete";
     EXPECT_EQ(big->pixels().size(), 0u) << "no CPU copy kept";
+    ASSERT_NE(watch, nullptr);
     EXPECT_GE(watch->uses.load(), 1);
     EXPECT_EQ(watch->usesOnDrawingThread.load(), 0);
     EXPECT_FALSE(glIsTexture(old)) << "the 1x texture let go: one set resident";
+
+    cache.requestPictureSet(1);
+    finishSwitch();
+    EXPECT_EQ(made, 1) << "one context for every later switch";
+    EXPECT_EQ(renderer->adopted, 2);
+}
+
+TEST_F(TextureUploadTest, TheWindowsUploadContextIsMadeOnlyByTheFirstSwitch) {
+    const std::shared_ptr<TextureUploader>& uploader = window->textureUploader();
+    ASSERT_NE(uploader, nullptr);
+    EXPECT_FALSE(uploader->hasContext()) << "none while the window is as it opened";
+    cache.setTextureUploader(uploader);
+    Texture* big = cache.addImage("big.png");
+    ASSERT_NE(big, nullptr) << cache.lastError();
+    drawnMiddle(*big);
+    EXPECT_FALSE(uploader->hasContext()) << "loading and drawing pictures make none";
+
+    if (!SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext()))
+        GTEST_SKIP() << "no shared context: " << SDL_GetError();
+    cache.requestPictureSet(2);
+    EXPECT_TRUE(uploader->hasContext()) << "made as the switch starts";
+    finishSwitch();
+    EXPECT_EQ(renderer->adopted, 1) << "the picture came through the window's upload context";
+    EXPECT_EQ(renderer->stagedSteps, 0);
+    EXPECT_EQ(drawnMiddle(*big), (std::vector<std::uint8_t>{0, 255, 0}));
 }
 
 TEST_F(TextureUploadTest, WithoutASharedContextTheDrawingThreadHandsThePictureOverInSteps) {
-    // No uploader (the browser), and one whose context has gone (the window closing).
-    auto closed = std::make_shared<TextureUploader>(SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext()));
+    // No uploader (the browser), one whose context has gone (the window closing), and one whose
+    // driver gives no shared context.
+    auto closed = std::make_shared<TextureUploader>(
+        [&] { return SdlUploadContext::create(window->native(), SDL_GL_GetCurrentContext()); });
     closed->close();
-    for (const std::shared_ptr<TextureUploader>& uploader : {std::shared_ptr<TextureUploader>(), closed}) {
+    auto refused = std::make_shared<TextureUploader>([] { return std::unique_ptr<UploadContext>(); });
+    for (const std::shared_ptr<TextureUploader>& uploader : {std::shared_ptr<TextureUploader>(), closed, refused}) {
         cache.removeAllTextures();
         cache.usePictureSet(1);
         cache.setTextureUploader(uploader);
@@ -162,8 +201,8 @@ TEST_F(TextureUploadTest, WithoutASharedContextTheDrawingThreadHandsThePictureOv
         ASSERT_NE(big, nullptr) << cache.lastError();
         cache.requestPictureSet(2);
         finishSwitch();
-        EXPECT_EQ(drawnMiddle(*big), (std::vector<std::uint8_t>{0, 255, 0})) << (uploader ? "closed" : "none");
-        EXPECT_GE(renderer->stagedSteps, 2) << (uploader ? "closed" : "none");
+        EXPECT_EQ(drawnMiddle(*big), (std::vector<std::uint8_t>{0, 255, 0})) << (uploader == closed ? "closed" : uploader ? "refused" : "none");
+        EXPECT_GE(renderer->stagedSteps, 2) << (uploader == closed ? "closed" : uploader ? "refused" : "none");
     }
 }
 
